@@ -1,0 +1,2 @@
+#include "common/number_text.h"
+// Filled in by the number-format work.

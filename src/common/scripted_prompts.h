@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+#include "common/user_prompts.h"
+
+namespace terval {
+
+// A UserPrompts for tests: records what was shown, answers from queues filled beforehand.
+// An empty queue answers No, cancels an input box and cancels a file or print dialog.
+class ScriptedPrompts : public UserPrompts {
+public:
+    struct Shown {
+        enum Kind { Message, Question, Input, Beep, OpenDialog, SaveDialog, PrintDialog } kind;
+        QString text;  // message, question or prompt text; the filter for file dialogs
+        MessageIcon icon = MessageIcon::Information;
+        QString defaultText;  // input boxes only
+    };
+
+    void message(const QString& text, MessageIcon icon) override;
+    bool askYesNo(const QString& text) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& defaultText) override;
+    void beep() override;
+    QString openFileName(const QString& filter) override;
+    QString saveFileName(const QString& filter) override;
+    bool printDialog(QPrinter& printer) override;
+    void setBusy(bool busy) override;
+
+    // What was shown, in order.
+    std::vector<Shown> shown;
+    // Answers, consumed in order.
+    std::deque<bool> yesNoAnswers;
+    std::deque<std::optional<QString>> inputAnswers;
+    std::deque<QString> fileNames;
+    std::deque<bool> printAnswers;
+    int busyDepth = 0;
+    int busyCalls = 0;
+
+    // Conveniences for assertions.
+    QStringList messages() const;  // texts of message boxes only
+    int beeps() const;
+    void clear() { shown.clear(); }
+};
+
+}  // namespace terval

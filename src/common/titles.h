@@ -1,0 +1,8 @@
+#pragma once
+
+namespace terval {
+
+inline constexpr const char* AppShortTitle = "Terval 2000 PRO";
+inline constexpr const char* AppTitle = "Terval 2000 PRO per Windows 9x/ME/2000/XP";
+
+}  // namespace terval

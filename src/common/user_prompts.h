@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QPrinter;
+
+namespace terval {
+
+enum class MessageIcon { Information, Critical, Exclamation, Question };
+
+// Everything the program asks of or tells the person goes through this interface, so that the
+// window logic runs headless under tests and in terval-batch. Every box has the title AppTitle.
+class UserPrompts {
+public:
+    virtual ~UserPrompts() = default;
+
+    // A message box with an OK button.
+    virtual void message(const QString& text, MessageIcon icon) = 0;
+    // A question with Yes and No buttons, the question icon and No as the default; true for Yes.
+    virtual bool askYesNo(const QString& text) = 0;
+    // An input box; std::nullopt when cancelled.
+    virtual std::optional<QString> inputBox(const QString& prompt, const QString& defaultText) = 0;
+    virtual void beep() = 0;
+    // File dialogs with the given filter ("Files programma (*.qam)|*.qam|"); empty when cancelled.
+    // The save dialog asks before overwriting an existing file.
+    virtual QString openFileName(const QString& filter) = 0;
+    virtual QString saveFileName(const QString& filter) = 0;
+    // The platform's print dialog on `printer`; false when cancelled.
+    virtual bool printDialog(QPrinter& printer) = 0;
+    // The hourglass pointer while files are read or written.
+    virtual void setBusy(bool busy) = 0;
+};
+
+}  // namespace terval

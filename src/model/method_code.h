@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace terval {
+
+// The calculation method; the numeric values are the ones the older program used.
+enum class MethodCode : std::int16_t {
+    TerzaghiStrip = 1,
+    TerzaghiSquare = 12,
+    TerzaghiCircular = 13,
+    Meyerhof = 2,
+    BrinchHansen = 3,
+    Vesic = 4,
+};
+
+inline bool isTerzaghi(MethodCode m) {
+    return m == MethodCode::TerzaghiStrip || m == MethodCode::TerzaghiSquare ||
+           m == MethodCode::TerzaghiCircular;
+}
+
+}  // namespace terval
