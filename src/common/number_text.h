@@ -10,7 +10,11 @@ namespace terval {
 
 // The value of the text when it reads as a number, as a whole, in the locale's number format,
 // thousands separators included: in Italian "1.5" reads as fifteen and "2,5" as two and a half.
-std::optional<double> readUserNumber(const QString& text, const QLocale& locale = QLocale::system());
+// Blanks around the number and one leading sign are allowed; a group separator may follow any
+// integer digit, and a text may end in either separator ("1." and "5," while typing). No exponent,
+// no "inf"/"nan", at least one digit; a value too large for a double is not a number.
+std::optional<double> readUserNumber(const QString& text,
+                                     const QLocale& locale = QLocale::system());
 
 // A number formatted with a picture: "0" a digit always shown, "#" a digit shown only when
 // significant, "." the locale's decimal separator; the value is rounded to the picture, a half
@@ -30,5 +34,10 @@ QString shortestDouble(double value, const QLocale& locale = QLocale::system());
 // The print format of a number: a leading blank (the minus sign for a negative number), the
 // shortest decimal form, and a trailing blank (2 gives " 2 ").
 QString printFormat(double value, const QLocale& locale = QLocale::system());
+
+// Every writer above gives an empty text for NaN or infinity, never a made-up number, and writes
+// all digits rather than an exponent, so that its text always reads back with readUserNumber.
+// A single field (an angle, a width) goes through generalSingle or the float picture: widened to
+// double, 12.3f would show as 12.3000001907349.
 
 }  // namespace terval
