@@ -1,0 +1,128 @@
+#include "io/project_commands.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "io/project_file.h"
+
+namespace terval {
+
+namespace {
+
+// The hourglass for the lifetime of a file routine, whichever way it leaves.
+class BusyPointer {
+  public:
+    explicit BusyPointer(UserPrompts& prompts) : prompts_(prompts) { prompts_.setBusy(true); }
+    ~BusyPointer() { release(); }
+    void release() {
+        if (!released_) prompts_.setBusy(false);
+        released_ = true;
+    }
+
+  private:
+    UserPrompts& prompts_;
+    bool released_ = false;
+};
+
+ProjectFileContent contentOf(const ProjectWindow& window) {
+    ProjectFileContent content;
+    for (int i = 0; i < kProjectBoxCount; ++i) {
+        content.boxTexts[i] = window.boxText(static_cast<ProjectBox>(i));
+    }
+    content.layerCount = window.state().LayerCount;
+    content.drainageText = window.drainageText();
+    content.layers = window.state().Layers;
+    return content;
+}
+
+bool writeAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// At most one byte more than a project file may hold, so that a larger one is told apart.
+std::optional<QByteArray> readBounded(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!file.isSequential() && file.size() > kMaxProjectFileBytes) return std::nullopt;
+    QByteArray bytes = file.read(kMaxProjectFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
+}
+
+void apply(ProjectWindow& window, const ProjectFileReading& reading) {
+    for (int i = 0; i < kProjectBoxCount; ++i) {
+        if (reading.boxTexts[i])
+            window.setBoxText(static_cast<ProjectBox>(i), *reading.boxTexts[i]);
+    }
+    if (reading.layerCount) window.chooseLayerCount(*reading.layerCount);
+    if (reading.drainageText) window.setDrainageText(*reading.drainageText);
+    if (reading.drainage == DrainageCode::None) return;
+
+    window.selectCheck(reading.drainage == DrainageCode::Drained ? CheckKind::Drained
+                                                                 : CheckKind::Undrained);
+    for (int row = 0; row < static_cast<int>(reading.rows.size()); ++row) {
+        const LayerRowTexts& texts = reading.rows[row];
+        if (texts.bottom) window.setLayerText(LayerField::Bottom, row, *texts.bottom);
+        if (texts.cohesion) window.setLayerText(LayerField::Cohesion, row, *texts.cohesion);
+        if (texts.phi) window.setLayerText(LayerField::Phi, row, *texts.phi);
+        if (texts.gamma) window.setLayerText(LayerField::Gamma, row, *texts.gamma);
+    }
+}
+
+}  // namespace
+
+QString AskSaveFileName(UserPrompts& prompts) {
+    return prompts.saveFileName(QString::fromLatin1(kProjectFileFilter));
+}
+
+bool SaveProject(ProjectWindow& window, const QString& path) {
+    BusyPointer busy(window.prompts());
+    const std::optional<QByteArray> bytes = writeProjectFile(contentOf(window), window.locale());
+    const bool written = bytes && writeAtomically(path, *bytes);
+    busy.release();
+    if (!written) {
+        window.prompts().message(QString::fromLatin1(kSaveFailedMessage), MessageIcon::Exclamation);
+        return false;
+    }
+    window.setWindowCaption(QString::fromLatin1(kSavedCaption) + path);
+    return true;
+}
+
+void SaveProjectAs(ProjectWindow& window) {
+    const QString path = AskSaveFileName(window.prompts());
+    if (!path.isEmpty()) SaveProject(window, path);
+}
+
+bool LoadProject(ProjectWindow& window, const QString& path) {
+    if (path.isEmpty()) return false;
+    BusyPointer busy(window.prompts());
+    bool failed = true;
+    if (const std::optional<QByteArray> bytes = readBounded(path)) {
+        const WindowBeforeLoad before{window.shownLayerCount(), window.drainageText()};
+        if (const auto reading = readProjectFile(*bytes, before, window.locale())) {
+            apply(window, *reading);
+            failed = reading->failed;
+        }
+    }
+    busy.release();
+    if (failed) {
+        window.prompts().message(QString::fromLatin1(kOpenFailedMessage) + path,
+                                 MessageIcon::Information);
+        return false;
+    }
+    window.setWindowCaption(QString::fromLatin1(kLoadedCaption) + path);
+    return true;
+}
+
+void OpenProjectDialog(ProjectWindow& window) {
+    const QString path = window.prompts().openFileName(QString::fromLatin1(kProjectFileFilter));
+    if (!path.isEmpty()) LoadProject(window, path);
+}
+
+}  // namespace terval

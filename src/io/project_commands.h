@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include "common/user_prompts.h"
+#include "io/project_window.h"
+
+// The Save As and Open commands of the main window and the routines they use.
+namespace terval {
+
+inline constexpr const char* kProjectFileFilter = "Files programma (*.qam)|*.qam|";
+inline constexpr const char* kSavedCaption = "TERVAL 2000 per Windows 95/98, ver. 2.0   ";
+inline constexpr const char* kLoadedCaption = "Terval 2000 PRO 1.0 per Windows 9x/ME   ";
+inline constexpr const char* kSaveFailedMessage = "Errore durante il salvataggio del file";
+inline constexpr const char* kOpenFailedMessage = "Impossibile aprire il file ";
+
+// The save dialog (it asks before overwriting); empty when the user cancels.
+QString AskSaveFileName(UserPrompts& prompts);
+
+// Writes the project to `path`. The bytes go to a temporary file beside it, which replaces the
+// target only once everything was written, so a failed save leaves the file on disk as it was.
+// False, after the message, when the file could not be written.
+bool SaveProject(ProjectWindow& window, const QString& path);
+
+// Save As: the dialog, then SaveProject unless cancelled.
+void SaveProjectAs(ProjectWindow& window);
+
+// Reads the project at `path` into the window's boxes, whose rules rebuild the project state.
+// True when every field was read; false, after the message, when the file could not be opened
+// or read in full. An empty path does nothing and gives false.
+bool LoadProject(ProjectWindow& window, const QString& path);
+
+// Open: the dialog, then LoadProject unless cancelled.
+void OpenProjectDialog(ProjectWindow& window);
+
+}  // namespace terval

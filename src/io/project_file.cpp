@@ -1,0 +1,168 @@
+#include "io/project_file.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/number_text.h"
+#include "io/windows1252.h"
+
+namespace terval {
+
+namespace {
+
+constexpr char kCtrlZ = 0x1A;
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+QString withoutSurroundingBlanks(QStringView line) {
+    qsizetype begin = 0;
+    qsizetype end = line.size();
+    while (begin < end && isBlank(line[begin])) ++begin;
+    while (end > begin && isBlank(line[end - 1])) --end;
+    return line.sliced(begin, end - begin).toString();
+}
+
+// A box holds one line; a line break inside it would shift every later field of the file.
+QString asOneLine(QString text) {
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return text;
+}
+
+bool isBinaryByte(unsigned char b) { return b < 0x20 && b != '\t' && b != '\r' && b != '\n'; }
+
+// A number field as a finite value, or nothing.
+std::optional<double> readNumberField(const QString& field, const QLocale& locale) {
+    const std::optional<double> value = readUserNumber(field, locale);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
+
+// A layer value stored in hundredths, as the text its box receives.
+std::optional<QString> hundredthsField(const std::optional<QString>& field, const QLocale& locale) {
+    if (!field) return std::nullopt;
+    const std::optional<double> value = readNumberField(*field, locale);
+    if (!value) return std::nullopt;
+    return shortestDouble(*value / 100, locale);
+}
+
+// Hands out the fields in order; a field past the end of the file is missing.
+class FieldCursor {
+  public:
+    explicit FieldCursor(const QStringList& fields) : fields_(fields) {}
+    std::optional<QString> next() {
+        if (index_ >= fields_.size()) return std::nullopt;
+        return fields_[index_++];
+    }
+
+  private:
+    const QStringList& fields_;
+    qsizetype index_ = 0;
+};
+
+}  // namespace
+
+DrainageCode drainageCodeOf(const QString& text, const QLocale& locale) {
+    const std::optional<double> value = readUserNumber(text, locale);
+    if (value == 1.0) return DrainageCode::Drained;
+    if (value == 2.0) return DrainageCode::Undrained;
+    return DrainageCode::None;
+}
+
+std::optional<QByteArray> writeProjectFile(const ProjectFileContent& content,
+                                           const QLocale& locale) {
+    QStringList lines;
+    for (const QString& text : content.boxTexts) lines << asOneLine(text);
+    lines << printFormat(content.layerCount, locale);
+    lines << asOneLine(content.drainageText);
+
+    const DrainageCode drainage = drainageCodeOf(content.drainageText, locale);
+    if (drainage != DrainageCode::None) {
+        const int rows = std::clamp(content.layerCount, 0, kMaxLayers);
+        for (int i = 0; i < rows; ++i) {
+            const SoilLayer& layer = content.layers[i];
+            std::vector<double> values = {layer.LayerBottom, layer.LayerCohesion};
+            if (drainage == DrainageCode::Drained) values.push_back(layer.LayerPhi);
+            values.push_back(layer.LayerGamma);
+            for (const double value : values) {
+                const double hundredfold = 100 * value;
+                if (!std::isfinite(hundredfold)) return std::nullopt;
+                lines << printFormat(hundredfold, locale);
+            }
+        }
+    }
+
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += toWindows1252(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+std::optional<QStringList> readProjectFields(QByteArrayView bytes) {
+    if (bytes.size() > kMaxProjectFileBytes) return std::nullopt;
+    // Editors of the older program's time ended a text file with Ctrl-Z.
+    if (!bytes.isEmpty() && bytes.back() == kCtrlZ) bytes.chop(1);
+    for (const char b : bytes) {
+        if (isBinaryByte(static_cast<unsigned char>(b))) return std::nullopt;
+    }
+    const bool utf8 = bytes.startsWith("\xEF\xBB\xBF");
+    const QString text = utf8 ? QString::fromUtf8(bytes.sliced(3)) : fromWindows1252(bytes);
+
+    QStringList fields;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n') continue;
+        fields << withoutSurroundingBlanks(QStringView(text).sliced(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) fields << withoutSurroundingBlanks(QStringView(text).sliced(start));
+    return fields;
+}
+
+std::optional<ProjectFileReading> readProjectFile(QByteArrayView bytes,
+                                                  const WindowBeforeLoad& before,
+                                                  const QLocale& locale) {
+    const std::optional<QStringList> fields = readProjectFields(bytes);
+    if (!fields) return std::nullopt;
+    FieldCursor cursor(*fields);
+    ProjectFileReading reading;
+    auto note = [&reading](const auto& field) {
+        if (!field) reading.failed = true;
+        return field;
+    };
+
+    for (auto& text : reading.boxTexts) text = note(cursor.next());
+
+    int shownCount = before.shownLayerCount;
+    if (const std::optional<QString> countField = note(cursor.next())) {
+        const std::optional<double> count = readNumberField(*countField, locale);
+        if (count && *count >= 1 && *count <= kMaxLayers && *count == std::floor(*count)) {
+            reading.layerCount = static_cast<int>(*count);
+            shownCount = *reading.layerCount;
+        } else {
+            reading.failed = true;
+        }
+    }
+
+    reading.drainageText = note(cursor.next());
+    reading.drainage = drainageCodeOf(reading.drainageText.value_or(before.drainageText), locale);
+    if (reading.drainage == DrainageCode::None) return reading;
+
+    for (int i = 0; i < std::clamp(shownCount, 0, kMaxLayers); ++i) {
+        LayerRowTexts row;
+        row.bottom = note(cursor.next());
+        row.cohesion = note(hundredthsField(cursor.next(), locale));
+        if (reading.drainage == DrainageCode::Drained) {
+            row.phi = note(hundredthsField(cursor.next(), locale));
+        }
+        row.gamma = note(hundredthsField(cursor.next(), locale));
+        reading.rows.push_back(row);
+    }
+    return reading;
+}
+
+}  // namespace terval

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "model/project_state.h"
+
+// The .qam project file as bytes, apart from any window: the fields it holds and how they are
+// written and read. The file commands apply the fields to the main window.
+namespace terval {
+
+// The text lines 1 to 18 of a project file, in file order.
+enum class ProjectBox {
+    Client,          // TxtCommittente
+    Site,            // TxtCantiere
+    Locality,        // TxtLocalità
+    WaterDepth,      // TxtFalda
+    WidthMin,        // Text1(0)
+    WidthMax,        // Text2
+    WidthStep,       // Text3
+    Length,          // Text4
+    DepthMin,        // Text5
+    DepthMax,        // Text6
+    DepthStep,       // Text7
+    SafetyFactor,    // Text8
+    EccentricityB,   // Text11
+    EccentricityL,   // Text12
+    SlopeAngle,      // Text13
+    BaseTiltAngle,   // Text14
+    LoadVertical,    // Text9
+    LoadHorizontal,  // Text10
+};
+inline constexpr int kProjectBoxCount = 18;
+
+// A project file is a few hundred bytes; anything larger is refused unread.
+inline constexpr qsizetype kMaxProjectFileBytes = 1024 * 1024;
+
+// The drainage code of Text15: "1" drained, "2" undrained (read as a number in the user's format);
+// any other text stands for neither, and the file then has no layer block.
+enum class DrainageCode { Drained, Undrained, None };
+DrainageCode drainageCodeOf(const QString& text, const QLocale& locale);
+
+// What a save writes: the boxes' texts, the layer count, Text15 and the stored layer values.
+struct ProjectFileContent {
+    std::array<QString, kProjectBoxCount> boxTexts;
+    int layerCount = 0;
+    QString drainageText;
+    std::array<SoilLayer, kMaxLayers> layers{};
+};
+
+// The file's bytes: Windows-1252, CR LF after every line, numbers in the print format. Empty when a
+// layer value times 100 is not a finite number, so that no such value reaches a file.
+std::optional<QByteArray> writeProjectFile(const ProjectFileContent& content,
+                                           const QLocale& locale);
+
+// The lines of a file, each one whole field with the blanks around it dropped. A line ends at
+// CR LF, LF or a lone CR. Empty when the file is refused whole: larger than kMaxProjectFileBytes,
+// or holding control characters no text file has (NUL and the like), which marks it as binary.
+// A UTF-8 byte-order mark makes the rest read as UTF-8; otherwise the bytes are Windows-1252.
+std::optional<QStringList> readProjectFields(QByteArrayView bytes);
+
+// Texts for one row of the layer table; empty where the field was missing or unreadable.
+struct LayerRowTexts {
+    std::optional<QString> bottom;    // TxtA(i), as read
+    std::optional<QString> cohesion;  // TxtCoesione(i): the value / 100 in the user's format
+    std::optional<QString> phi;       // TxtPhi(i); drained files only
+    std::optional<QString> gamma;     // TxtGamma(i)
+};
+
+// The window state that decides how far a file is read: the layer count the list shows and the
+// text of Text15, both as they stand before the file is read.
+struct WindowBeforeLoad {
+    int shownLayerCount = 0;
+    QString drainageText;
+};
+
+// Everything a load puts into the window, in the order it is put there.
+struct ProjectFileReading {
+    std::array<std::optional<QString>, kProjectBoxCount> boxTexts;  // empty: the line is missing
+    std::optional<int> layerCount;        // the item of the layer-count list to choose (1 to 10)
+    std::optional<QString> drainageText;  // line 20, for Text15
+    DrainageCode drainage = DrainageCode::None;  // of Text15 as it stands after line 20
+    std::vector<LayerRowTexts> rows;  // one per row the list shows after line 19, for a layer block
+    bool failed = false;              // a field was missing or unreadable, or line 19 named no item
+};
+
+// Reads a whole file the way a load does; empty when readProjectFields refuses it.
+std::optional<ProjectFileReading> readProjectFile(QByteArrayView bytes,
+                                                  const WindowBeforeLoad& before,
+                                                  const QLocale& locale);
+
+}  // namespace terval
