@@ -1,0 +1,156 @@
+#include "ui/results/table_form.h"
+
+#include <cmath>
+#include <utility>
+
+#include "common/number_math.h"
+#include "common/number_text.h"
+
+namespace terval {
+
+QString TableCaption(MethodCode method) {
+    switch (method) {
+        case MethodCode::Meyerhof:
+            return QStringLiteral(
+                "METODO DI MEYERHOF (1951) - CAPACITA' PORTANTE AMMISSIBILE Qamm (t/mq)");
+        case MethodCode::BrinchHansen:
+            return QStringLiteral(
+                "METODO DI BRINCH HANSEN (1970) - CAPACITA' PORTANTE AMMISSIBILE Qamm (t/mq)");
+        case MethodCode::Vesic:
+            return QStringLiteral(
+                "METODO DI VESIC (1974) - CAPACITA' PORTANTE AMMISSIBILE Qamm (t/mq)");
+        case MethodCode::TerzaghiStrip:
+        case MethodCode::TerzaghiSquare:
+        case MethodCode::TerzaghiCircular:
+            break;
+    }
+    return QStringLiteral("METODO DI TERZAGHI (1943) - CAPACITA' PORTANTE AMMISSIBILE Qamm (t/mq)");
+}
+
+class TableForm::CellSink final : public CellListener {
+  public:
+    explicit CellSink(TableForm& form) : form_(form) {}
+    void cellReady(int k, int n, float rounded) override { form_.storeCell(n + 1, k + 1, rounded); }
+
+  private:
+    TableForm& form_;
+};
+
+namespace {
+
+// Brackets a refill for the view even if the sweep leaves early.
+class RefillScope {
+  public:
+    explicit RefillScope(TableFormView* view) : view_(view) {
+        if (view_) view_->beginRefill();
+    }
+    ~RefillScope() {
+        if (view_) view_->endRefill();
+    }
+    RefillScope(const RefillScope&) = delete;
+    RefillScope& operator=(const RefillScope&) = delete;
+
+  private:
+    TableFormView* view_;
+};
+
+QString headerText(const char* prefix, float cm, const QLocale& locale) {
+    QString text = QString::fromLatin1(prefix);
+    if (std::isfinite(cm)) text += formatPicture(cm, "00", locale);
+    return text;
+}
+
+// A size the grids can hold; anything else would make the sweep write outside them. The Calculate
+// checks refuse such ranges, so this only guards against a caller that skipped them.
+bool fitsGrids(const TableSize& size) {
+    return size.columns >= 2 && size.rows >= 2 && size.columns - 1 <= kMaxWidths &&
+           size.widths >= 0 && size.widths <= kMaxWidths && size.depths >= 0 &&
+           size.depths <= kMaxDepths;
+}
+
+}  // namespace
+
+TableForm::TableForm(ProjectState& state, TableHost& host, QLocale locale, SweepRunner sweep)
+    : state_(state), host_(host), locale_(std::move(locale)), sweep_(std::move(sweep)) {
+    if (!sweep_) sweep_ = [](ProjectState& s, CellListener* listener) { RunSweep(s, listener); };
+}
+
+void TableForm::activate() {
+    if (view_) view_->centre();
+    state_.QammMax = 0;
+    state_.QammMin = 10000;
+    host_.hideInputSections();
+    state_.WaterDepth = state_.Selections.waterTablePresent
+                            ? leadingNumber(state_.Selections.waterDepthText) / 100
+                            : kUnbounded;
+
+    RefillScope refill(view_);
+    caption_ = TableCaption(state_.MethodCode);
+
+    const TableSize size = ComputeTableSize(state_);
+    if (!fitsGrids(size)) {
+        resize(1, 1);
+        return;
+    }
+    resize(size.rows, size.columns);
+
+    const std::vector<float> depths = HeaderDepthsCm(state_, rows_ - 1);
+    for (int r = 1; r < rows_ && r - 1 < static_cast<int>(depths.size()); ++r)
+        rowHeaders_[r - 1] = headerText("D = ", depths[r - 1], locale_);
+    const std::vector<float> widths = HeaderWidthsCm(state_, columns_ - 1);
+    for (int c = 1; c < columns_ && c - 1 < static_cast<int>(widths.size()); ++c)
+        columnHeaders_[c - 1] = headerText("B = ", widths[c - 1], locale_);
+
+    CellSink sink(*this);
+    sweep_(state_, &sink);
+}
+
+void TableForm::parametersClicked() {
+    if (onParameters) onParameters();
+}
+
+void TableForm::graphClicked() {
+    if (onGraph) onGraph();
+}
+
+void TableForm::printClicked() {
+    if (onPrint) onPrint();
+}
+
+void TableForm::closeClicked() {
+    state_.Grids.QammGrid.clear();
+    if (view_) view_->hideWindow();
+    host_.returnFromTable();
+}
+
+QString TableForm::text(int row, int column) const {
+    if (row < 0 || column < 0 || row >= rows_ || column >= columns_ || (row == 0 && column == 0))
+        return {};
+    if (row == 0) return columnHeaders_[column - 1];
+    if (column == 0) return rowHeaders_[row - 1];
+    const size_t i = static_cast<size_t>(row - 1) * (columns_ - 1) + (column - 1);
+    return filled_[i] ? generalSingle(cells_[i], locale_) : QString();
+}
+
+// Every activation starts from an empty grid: a cell this sweep does not compute (the last column
+// of a width range that ends between two steps) must not keep a value of an earlier table.
+void TableForm::resize(int rows, int columns) {
+    rows_ = rows;
+    columns_ = columns;
+    rowHeaders_.assign(rows - 1, QString());
+    columnHeaders_.assign(columns - 1, QString());
+    const size_t cellCount = static_cast<size_t>(rows - 1) * (columns - 1);
+    cells_.assign(cellCount, 0.0f);
+    filled_.assign(cellCount, false);
+}
+
+void TableForm::storeCell(int row, int column, float value) {
+    if (row < 1 || column < 1 || row >= rows_ || column >= columns_) return;
+    // A value that is not a number has no text the user could read; the cell stays empty.
+    if (!std::isfinite(value)) return;
+    const size_t i = static_cast<size_t>(row - 1) * (columns_ - 1) + (column - 1);
+    cells_[i] = value;
+    filled_[i] = true;
+}
+
+}  // namespace terval

@@ -1,0 +1,169 @@
+#include "ui/results/table_window.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTableView>
+#include <algorithm>
+
+#include "ui/results/activation_gate.h"
+#include "ui/results/center_form.h"
+#include "ui/results/table_model.h"
+
+namespace terval {
+
+namespace {
+
+// The window was laid out in twips, 15 to the pixel at 96 dpi.
+constexpr int px(int twips) { return twips / 15; }
+
+const QColor kLabelColour(192, 0, 0);
+
+// A push button whose caption wraps onto several lines when it does not fit on one.
+class WrappingButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        const QRect textArea =
+            style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        painter.drawItemText(textArea, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(),
+                             text(), QPalette::ButtonText);
+    }
+};
+
+QLabel* makeLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kLabelColour);
+    label->setPalette(palette);
+    label->setAutoFillBackground(false);
+    return label;
+}
+
+// The row-header heading: three centred lines over the 1200-twip band left of the grid, each as
+// wide as its place or its text, whichever is more.
+void placeCentred(QLabel* label, int leftTwips, int topTwips) {
+    const int centre = px(600);
+    const int width = std::max(2 * (centre - px(leftTwips)), label->sizeHint().width());
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setGeometry(centre - width / 2, px(topTwips), width, label->sizeHint().height());
+}
+
+}  // namespace
+
+TableWindow::TableWindow(TableForm& form)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      form_(form),
+      model_(new TableModel(form, this)),
+      gate_(new ActivationGate(this)) {
+    setObjectName(QStringLiteral("Form8"));
+    setWindowTitle(form_.caption());
+    setFixedSize(px(9975), px(5760));
+
+    QFont windowFont = font();
+    windowFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                            QStringLiteral("Liberation Sans")});
+    windowFont.setPointSizeF(8.25);
+    windowFont.setBold(true);
+    setFont(windowFont);
+
+    QLabel* columnHeading = makeLabel(QStringLiteral("Dimensione B della fondazione (cm)"), this);
+    columnHeading->setObjectName(QStringLiteral("Label1"));
+    columnHeading->move(px(2280), px(120));
+    columnHeading->adjustSize();
+    const struct {
+        const char* name;
+        const char* text;
+        int left, top;
+    } rowHeading[] = {{"Label2", "Prof. piano", 120, 600},
+                      {"Label3", "di posa D", 180, 840},
+                      {"Label4", "(cm da p.c.)", 75, 1080}};
+    for (const auto& line : rowHeading) {
+        QLabel* label = makeLabel(QString::fromLatin1(line.text), this);
+        label->setObjectName(QString::fromLatin1(line.name));
+        placeCentred(label, line.left, line.top);
+    }
+
+    grid_ = new QTableView(this);
+    grid_->setObjectName(QStringLiteral("Grid"));
+    grid_->setGeometry(px(1200), px(360), px(8655), px(5295));
+    grid_->setModel(model_);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setCornerButtonEnabled(false);
+    grid_->setWordWrap(false);
+    // Fixed section sizes: a 201 x 199 table lays out without measuring every header.
+    const int rowHeight = grid_->fontMetrics().height() + 4;
+    for (QHeaderView* header : {grid_->horizontalHeader(), grid_->verticalHeader()}) {
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setMinimumSectionSize(rowHeight);
+        header->setHighlightSections(false);
+        header->setSectionsClickable(false);
+    }
+    grid_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    grid_->horizontalHeader()->setDefaultSectionSize(px(975));
+
+    parametersButton_ = new WrappingButton(QStringLiteral("Parametri di calcolo"), this);
+    parametersButton_->setObjectName(QStringLiteral("CmdParametri"));
+    parametersButton_->setGeometry(px(120), px(1920), px(975), px(615));
+    graphButton_ = new QPushButton(QStringLiteral("GRAFICO"), this);
+    graphButton_->setObjectName(QStringLiteral("Command2"));
+    graphButton_->setGeometry(px(120), px(2880), px(975), px(375));
+    printButton_ = new QPushButton(QStringLiteral("STAMPA"), this);
+    printButton_->setObjectName(QStringLiteral("Command4"));
+    printButton_->setGeometry(px(120), px(3600), px(975), px(375));
+    closeButton_ = new QPushButton(QStringLiteral("Chiudi"), this);
+    closeButton_->setObjectName(QStringLiteral("Command1"));
+    closeButton_->setGeometry(px(120), px(5040), px(975), px(375));
+
+    connect(parametersButton_, &QPushButton::clicked, this, [this] { form_.parametersClicked(); });
+    connect(graphButton_, &QPushButton::clicked, this, [this] { form_.graphClicked(); });
+    connect(printButton_, &QPushButton::clicked, this, [this] { form_.printClicked(); });
+    connect(closeButton_, &QPushButton::clicked, this, [this] { form_.closeClicked(); });
+
+    form_.setView(this);
+}
+
+TableWindow::~TableWindow() { form_.setView(nullptr); }
+
+void TableWindow::showTable() {
+    show();
+    raise();
+    activateWindow();
+}
+
+bool TableWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate && gate_->takeActivation()) form_.activate();
+    return handled;
+}
+
+void TableWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    gate_->windowShown();
+}
+
+void TableWindow::centre() { CenterForm(this); }
+
+void TableWindow::beginRefill() { model_->beginRefill(); }
+
+void TableWindow::endRefill() {
+    model_->endRefill();
+    setWindowTitle(form_.caption());
+}
+
+void TableWindow::hideWindow() { hide(); }
+
+}  // namespace terval

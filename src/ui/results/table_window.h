@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ui/results/table_form.h"
+
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace terval {
+
+class ActivationGate;
+class TableModel;
+
+// The Qamm table window `Form8`: widgets only, mirroring a TableForm.
+//
+// It is a window of its own with no parent: the main window is disabled while the table is up,
+// and a disabled parent would disable the table with it.
+class TableWindow : public QWidget, private TableFormView {
+    Q_OBJECT
+  public:
+    explicit TableWindow(TableForm& form);
+    ~TableWindow() override;
+
+    // Shows the window and makes it the active window, whose activation runs the sweep.
+    void showTable();
+
+    TableForm& form() { return form_; }
+    QTableView* grid() const { return grid_; }
+    TableModel* model() const { return model_; }
+    QPushButton* parametersButton() const { return parametersButton_; }
+    QPushButton* graphButton() const { return graphButton_; }
+    QPushButton* printButton() const { return printButton_; }
+    QPushButton* closeButton() const { return closeButton_; }
+
+  protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void centre() override;
+    void beginRefill() override;
+    void endRefill() override;
+    void hideWindow() override;
+
+    TableForm& form_;
+    TableModel* model_;
+    ActivationGate* gate_;
+    QTableView* grid_;
+    QPushButton* parametersButton_;
+    QPushButton* graphButton_;
+    QPushButton* printButton_;
+    QPushButton* closeButton_;
+};
+
+}  // namespace terval
