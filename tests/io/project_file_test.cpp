@@ -1,0 +1,272 @@
+#include "io/project_file.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "common/number_text.h"
+
+namespace terval {
+namespace {
+
+const QLocale kItalian(QLocale::Italian, QLocale::Italy);
+const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
+
+// The drained two-layer project of the format's documentation, as an Italian system writes it.
+const QByteArray kExampleFile =
+    "Impresa Bianchi\r\n"
+    "Capannone\r\n"
+    "Localit\xE0"
+    " Prati\r\n"
+    "\r\n"
+    "100\r\n300\r\n50\r\n500\r\n50\r\n200\r\n50\r\n3\r\n"
+    "\r\n\r\n\r\n\r\n\r\n\r\n"
+    " 2 \r\n"
+    "1\r\n"
+    " 300 \r\n 50 \r\n 3000 \r\n 185 \r\n"
+    " 100000000000 \r\n 0 \r\n 3500 \r\n 200 \r\n";
+
+ProjectFileContent exampleContent() {
+    ProjectFileContent c;
+    c.boxTexts = {"Impresa Bianchi",
+                  "Capannone",
+                  QString::fromUtf8("Località Prati"),
+                  "",
+                  "100",
+                  "300",
+                  "50",
+                  "500",
+                  "50",
+                  "200",
+                  "50",
+                  "3",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  ""};
+    c.layerCount = 2;
+    c.drainageText = "1";
+    c.layers[0] = {3, 0.5, 30, 1.85};
+    c.layers[1] = {kUnbounded, 0, 35, 2};
+    c.layers[2] = {7, 7, 7, 7};  // beyond the count: never written
+    return c;
+}
+
+QStringList texts(const std::vector<LayerRowTexts>& rows) {
+    QStringList out;
+    for (const LayerRowTexts& r : rows) {
+        for (const auto& t : {r.bottom, r.cohesion, r.phi, r.gamma}) out << t.value_or("<none>");
+    }
+    return out;
+}
+
+TEST(ProjectFileWriter, WritesTheDocumentedExampleByteForByte) {
+    EXPECT_EQ(writeProjectFile(exampleContent(), kItalian), kExampleFile);
+}
+
+TEST(ProjectFileWriter, UndrainedWritesThreeLinesPerLayerWithoutTheAngle) {
+    ProjectFileContent c = exampleContent();
+    c.drainageText = "2";
+    c.layerCount = 3;
+    c.layers[0] = {2.5, 1.25, 0, 1.9};
+    c.layers[1] = {4, 0.125, 0, 2.05};
+    c.layers[2] = {kUnbounded, 3, 0, 2};
+    const QByteArray bytes = writeProjectFile(c, kItalian).value();
+    EXPECT_TRUE(
+        bytes.endsWith(" 3 \r\n2\r\n"
+                       " 250 \r\n 125 \r\n 190 \r\n"
+                       " 400 \r\n 12,5 \r\n 205 \r\n"
+                       " 100000000000 \r\n 300 \r\n 200 \r\n"))
+        << bytes.toStdString();
+}
+
+TEST(ProjectFileWriter, WritesNoLayerBlockForAnUnknownDrainageCode) {
+    ProjectFileContent c = exampleContent();
+    c.drainageText = "3";
+    EXPECT_TRUE(writeProjectFile(c, kItalian).value().endsWith("\r\n\r\n 2 \r\n3\r\n"));
+}
+
+TEST(ProjectFileWriter, KeepsOneLinePerFieldAndNegativesTakeTheBlank) {
+    ProjectFileContent c = exampleContent();
+    c.boxTexts[0] = "riga\r\ndue\nfine";
+    c.layers[0].LayerCohesion = -0.5;
+    const QByteArray bytes = writeProjectFile(c, kEnglish).value();
+    EXPECT_TRUE(bytes.startsWith("riga  due fine\r\nCapannone\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\n 300 \r\n-50 \r\n 3000 \r\n 185 \r\n"));
+}
+
+TEST(ProjectFileWriter, RefusesAValueThatIsNotFiniteTimesAHundred) {
+    ProjectFileContent c = exampleContent();
+    c.layers[1].LayerGamma = 1e307;  // finite, but not a hundred times over
+    EXPECT_FALSE(writeProjectFile(c, kItalian).has_value());
+    c.layers[1].LayerGamma = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(writeProjectFile(c, kItalian).has_value());
+}
+
+TEST(ProjectFileReader, ReadsTheDocumentedExample) {
+    const ProjectFileReading r = readProjectFile(kExampleFile, {0, "1"}, kItalian).value();
+    EXPECT_FALSE(r.failed);
+    const ProjectFileContent c = exampleContent();
+    for (int i = 0; i < kProjectBoxCount; ++i) EXPECT_EQ(r.boxTexts[i], c.boxTexts[i]) << i;
+    EXPECT_EQ(r.layerCount, 2);
+    EXPECT_EQ(r.drainageText, "1");
+    EXPECT_EQ(r.drainage, DrainageCode::Drained);
+    EXPECT_EQ(texts(r.rows),
+              QStringList({"300", "0,5", "30", "1,85", "100000000000", "0", "35", "2"}));
+}
+
+TEST(ProjectFileReader, AcceptsEveryLineEndAndDropsTheBlanksAroundFields) {
+    QByteArray lf = kExampleFile;
+    lf.replace("\r\n", "\n");
+    QByteArray cr = kExampleFile;
+    cr.replace("\r\n", "\r");
+    QByteArray loose = kExampleFile;
+    loose.replace("Capannone", " \t Capannone  ");
+    loose.chop(2);  // no line end after the last field
+    loose.append('\x1A');
+    for (const QByteArray& bytes : {lf, cr, loose}) {
+        const ProjectFileReading r = readProjectFile(bytes, {0, "1"}, kItalian).value();
+        EXPECT_FALSE(r.failed);
+        EXPECT_EQ(r.boxTexts[1], "Capannone");
+        EXPECT_EQ(texts(r.rows).last(), "2");
+    }
+}
+
+TEST(ProjectFileReader, ReadsEachLineAsOneWholeField) {
+    QByteArray bytes = kExampleFile;
+    bytes.replace("Capannone", "Capannone, lotto \"B\"");
+    bytes.replace("\r\n50\r\n500\r\n", "\r\n12,5\r\n500\r\n");
+    const ProjectFileReading r = readProjectFile(bytes, {0, "1"}, kItalian).value();
+    EXPECT_FALSE(r.failed);
+    EXPECT_EQ(r.boxTexts[1], "Capannone, lotto \"B\"");
+    EXPECT_EQ(r.boxTexts[6], "12,5");
+    EXPECT_EQ(r.boxTexts[7], "500");
+}
+
+TEST(ProjectFileReader, ReadsTheOlderProgramsAccentedTexts) {
+    QByteArray bytes = kExampleFile;
+    bytes.replace("Impresa Bianchi", "Societ\xE0 Edile Per\xF9 \x80");
+    const ProjectFileReading r = readProjectFile(bytes, {0, "1"}, kItalian).value();
+    EXPECT_EQ(r.boxTexts[0], QString::fromUtf8("Società Edile Perù €"));
+    EXPECT_EQ(r.boxTexts[2], QString::fromUtf8("Località Prati"));
+}
+
+TEST(ProjectFileReader, ReadsUtf8AfterAByteOrderMark) {
+    const QByteArray bytes = "\xEF\xBB\xBF" + QString::fromUtf8("Società").toUtf8() + "\r\n";
+    const ProjectFileReading r = readProjectFile(bytes, {0, "1"}, kItalian).value();
+    EXPECT_EQ(r.boxTexts[0], QString::fromUtf8("Società"));
+}
+
+TEST(ProjectFileReader, UndrainedReadsThreeFieldsPerRow) {
+    ProjectFileContent c = exampleContent();
+    c.drainageText = "2";
+    c.layers[0] = {2.5, 1.25, 0, 1.9};
+    const QByteArray bytes = writeProjectFile(c, kEnglish).value();
+    const ProjectFileReading r = readProjectFile(bytes, {4, "1"}, kEnglish).value();
+    EXPECT_FALSE(r.failed);
+    EXPECT_EQ(r.drainage, DrainageCode::Undrained);
+    EXPECT_EQ(texts(r.rows),
+              QStringList({"250", "1.25", "<none>", "1.9", "100000000000", "0", "<none>", "2"}));
+}
+
+TEST(ProjectFileReader, AnUnknownDrainageCodeSkipsTheLayerBlockWithoutFailing) {
+    QByteArray bytes = kExampleFile;
+    bytes.replace(" 2 \r\n1\r\n", " 2 \r\n7\r\n");
+    const ProjectFileReading r = readProjectFile(bytes, {0, "1"}, kItalian).value();
+    EXPECT_FALSE(r.failed);
+    EXPECT_EQ(r.drainage, DrainageCode::None);
+    EXPECT_TRUE(r.rows.empty());
+}
+
+// A layer count that names no item of the list fails and leaves the list's count in force,
+// which decides how many rows are read.
+TEST(ProjectFileReader, ALayerCountThatIsNoItemFailsAndKeepsTheShownCount) {
+    for (const char* count : {" 0 ", " 11 ", " 2,5 ", "due", ""}) {
+        QByteArray bytes = kExampleFile;
+        bytes.replace(" 2 \r\n1\r\n", QByteArray(count) + "\r\n1\r\n");
+        const ProjectFileReading r = readProjectFile(bytes, {1, "1"}, kItalian).value();
+        EXPECT_TRUE(r.failed) << count;
+        EXPECT_FALSE(r.layerCount.has_value()) << count;
+        EXPECT_EQ(texts(r.rows), QStringList({"300", "0,5", "30", "1,85"})) << count;
+    }
+}
+
+TEST(ProjectFileReader, AnUnreadableLayerValueFailsAndLaterFieldsStayInPlace) {
+    QByteArray bytes = kExampleFile;
+    bytes.replace(" 3000 ", "trenta");
+    const ProjectFileReading r = readProjectFile(bytes, {0, "1"}, kItalian).value();
+    EXPECT_TRUE(r.failed);
+    EXPECT_EQ(texts(r.rows),
+              QStringList({"300", "0,5", "<none>", "1,85", "100000000000", "0", "35", "2"}));
+}
+
+TEST(ProjectFileReader, ATruncatedFileKeepsWhatWasReadAndFails) {
+    struct Case {
+        int lines;
+        int boxesRead;
+        bool countRead;
+        int rows;
+    };
+    const Case cases[] = {{0, 0, false, 0},
+                          {5, 5, false, 0},
+                          {19, 18, true, 2},
+                          {20, 18, true, 2},
+                          {26, 18, true, 2}};
+    const QList<QByteArray> lines = kExampleFile.split('\n');
+    for (const Case& c : cases) {
+        const QByteArray bytes = lines.mid(0, c.lines).join('\n');
+        const ProjectFileReading r = readProjectFile(bytes, {0, "1"}, kItalian).value();
+        EXPECT_TRUE(r.failed) << c.lines;
+        int boxes = 0;
+        for (const auto& t : r.boxTexts) boxes += t.has_value();
+        EXPECT_EQ(boxes, c.boxesRead) << c.lines;
+        EXPECT_EQ(r.layerCount.has_value(), c.countRead) << c.lines;
+        EXPECT_EQ(static_cast<int>(r.rows.size()), c.rows) << c.lines;
+    }
+    // Ended before line 20: Text15 as it stood decides the block, whose fields are all missing.
+    const ProjectFileReading r =
+        readProjectFile(lines.mid(0, 19).join('\n'), {0, "2"}, kItalian).value();
+    EXPECT_EQ(r.drainage, DrainageCode::Undrained);
+    EXPECT_EQ(texts(r.rows).count("<none>"), 8);
+}
+
+TEST(ProjectFileReader, RefusesBinaryAndOversizedFilesWhole) {
+    QByteArray withNul = kExampleFile;
+    withNul[10] = '\0';
+    QByteArray withEscape = kExampleFile;
+    withEscape.insert(3, '\x1B');
+    const QByteArray utf16 = QByteArray("\xFF\xFEI\0m\0", 6);
+    QByteArray huge = kExampleFile;
+    huge.append(QByteArray(kMaxProjectFileBytes, ' '));
+    for (const QByteArray& bytes : {withNul, withEscape, utf16, huge}) {
+        EXPECT_FALSE(readProjectFile(bytes, {0, "1"}, kItalian).has_value());
+    }
+    QByteArray largestAccepted = kExampleFile;
+    largestAccepted.append(QByteArray(kMaxProjectFileBytes - kExampleFile.size(), ' '));
+    EXPECT_TRUE(readProjectFile(largestAccepted, {0, "1"}, kItalian).has_value());
+}
+
+TEST(ProjectFileReader, ReadsBackWhatTheWriterWroteInEitherLocale) {
+    ProjectFileContent c = exampleContent();
+    c.boxTexts[0] = QString::fromUtf8("Società Edile Perù");
+    c.layerCount = 3;
+    c.layers[1] = {6.5, 0.125, 27.75, 1.95};
+    c.layers[2] = {kUnbounded, 1234.5, 33, 2.1};
+    for (const QLocale& locale : {kItalian, kEnglish}) {
+        const QByteArray bytes = writeProjectFile(c, locale).value();
+        const ProjectFileReading r = readProjectFile(bytes, {0, "1"}, locale).value();
+        EXPECT_FALSE(r.failed);
+        EXPECT_EQ(r.boxTexts[0], c.boxTexts[0]);
+        EXPECT_EQ(r.layerCount, 3);
+        ASSERT_EQ(r.rows.size(), 3u);
+        EXPECT_EQ(readUserNumber(*r.rows[1].cohesion, locale), 0.125);
+        EXPECT_EQ(readUserNumber(*r.rows[1].phi, locale), 27.75);
+        EXPECT_EQ(readUserNumber(*r.rows[2].cohesion, locale), 1234.5);
+        EXPECT_EQ(readUserNumber(*r.rows[2].gamma, locale), 2.1);
+    }
+}
+
+}  // namespace
+}  // namespace terval
