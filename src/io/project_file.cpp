@@ -107,8 +107,7 @@ std::optional<QStringList> readProjectFields(QByteArrayView bytes) {
     for (const char b : bytes) {
         if (isBinaryByte(static_cast<unsigned char>(b))) return std::nullopt;
     }
-    const bool utf8 = bytes.startsWith("\xEF\xBB\xBF");
-    const QString text = utf8 ? QString::fromUtf8(bytes.sliced(3)) : fromWindows1252(bytes);
+    const QString text = fromWindows1252(bytes);
 
     QStringList fields;
     qsizetype start = 0;

@@ -62,7 +62,8 @@ std::optional<QByteArray> writeProjectFile(const ProjectFileContent& content,
 // The lines of a file, each one whole field with the blanks around it dropped. A line ends at
 // CR LF, LF or a lone CR. Empty when the file is refused whole: larger than kMaxProjectFileBytes,
 // or holding control characters no text file has (NUL and the like), which marks it as binary.
-// A UTF-8 byte-order mark makes the rest read as UTF-8; otherwise the bytes are Windows-1252.
+// The bytes are always Windows-1252: guessing UTF-8 from a leading mark would misread a file whose
+// first text happens to start with the same three characters.
 std::optional<QStringList> readProjectFields(QByteArrayView bytes);
 
 // Texts for one row of the layer table; empty where the field was missing or unreadable.

@@ -153,12 +153,6 @@ TEST(ProjectFileReader, ReadsTheOlderProgramsAccentedTexts) {
     EXPECT_EQ(r.boxTexts[2], QString::fromUtf8("Località Prati"));
 }
 
-TEST(ProjectFileReader, ReadsUtf8AfterAByteOrderMark) {
-    const QByteArray bytes = "\xEF\xBB\xBF" + QString::fromUtf8("Società").toUtf8() + "\r\n";
-    const ProjectFileReading r = readProjectFile(bytes, {0, "1"}, kItalian).value();
-    EXPECT_EQ(r.boxTexts[0], QString::fromUtf8("Società"));
-}
-
 TEST(ProjectFileReader, UndrainedReadsThreeFieldsPerRow) {
     ProjectFileContent c = exampleContent();
     c.drainageText = "2";

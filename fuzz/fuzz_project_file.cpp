@@ -1,0 +1,68 @@
+// libFuzzer target for the .qam reader: any bytes must give either a refusal or a reading whose
+// fields are single lines and whose numbers are finite, and whatever was read must be written
+// back and read again unchanged.
+#include <QLocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "common/number_text.h"
+#include "io/project_file.h"
+
+namespace {
+
+void require(bool condition) {
+    if (!condition) std::abort();
+}
+
+bool isOneLine(const QString& text) { return !text.contains(u'\r') && !text.contains(u'\n'); }
+
+void checkReading(const terval::ProjectFileReading& r, const QLocale& locale) {
+    for (const auto& text : r.boxTexts) require(!text || isOneLine(*text));
+    require(!r.drainageText || isOneLine(*r.drainageText));
+    require(!r.layerCount || (*r.layerCount >= 1 && *r.layerCount <= terval::kMaxLayers));
+    require(r.rows.size() <= static_cast<size_t>(terval::kMaxLayers));
+    for (const auto& row : r.rows) {
+        require(!row.bottom || isOneLine(*row.bottom));
+        for (const auto& value : {row.cohesion, row.phi, row.gamma}) {
+            if (!value) continue;
+            const std::optional<double> read = terval::readUserNumber(*value, locale);
+            require(read.has_value() && std::isfinite(*read));
+        }
+    }
+}
+
+void checkRoundTrip(const terval::ProjectFileReading& r, const QLocale& locale) {
+    terval::ProjectFileContent content;
+    for (int i = 0; i < terval::kProjectBoxCount; ++i) {
+        content.boxTexts[i] = r.boxTexts[i].value_or(QString());
+    }
+    content.layerCount = r.layerCount.value_or(0);
+    content.drainageText = r.drainageText.value_or(QString());
+    const std::optional<QByteArray> bytes = terval::writeProjectFile(content, locale);
+    require(bytes.has_value());
+    const auto again = terval::readProjectFile(*bytes, {content.layerCount, "1"}, locale);
+    require(again.has_value());
+    for (int i = 0; i < terval::kProjectBoxCount; ++i) {
+        require(again->boxTexts[i] == content.boxTexts[i]);
+    }
+    require(again->drainageText == content.drainageText);
+    require(again->layerCount == r.layerCount);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const QLocale locales[] = {QLocale(QLocale::Italian, QLocale::Italy),
+                                      QLocale(QLocale::English, QLocale::UnitedStates)};
+    const QByteArrayView bytes(data, static_cast<qsizetype>(size));
+    for (const QLocale& locale : locales) {
+        const int shown = static_cast<int>(size % (terval::kMaxLayers + 1));
+        const QString drainage = size % 2 ? "1" : "2";
+        const auto reading = terval::readProjectFile(bytes, {shown, drainage}, locale);
+        if (!reading) continue;
+        checkReading(*reading, locale);
+        checkRoundTrip(*reading, locale);
+    }
+    return 0;
+}
