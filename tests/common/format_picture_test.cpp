@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <limits>
 
 #include "common/number_math.h"
@@ -127,19 +128,35 @@ TEST(FormatPicture, IgnoresTheCLocaleThatQtSetsFromTheEnvironment) {
     const char* commaLocales[] = {"it_IT.UTF-8", "it_IT.utf8", "de_DE.UTF-8", "de_DE.utf8"};
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous != nullptr ? previous : "C";
-    bool switched = false;
-    for (const char* name : commaLocales) {
-        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
-            switched = true;
-            break;
+    auto switchToCommaLocale = [&] {
+        for (const char* name : commaLocales) {
+            if (std::setlocale(LC_NUMERIC, name) != nullptr) return true;
         }
+        return false;
+    };
+    bool switched = switchToCommaLocale();
+#ifdef TERVAL_TEST_LOCALES
+    if (!switched) {
+        // The Italian locale the build made for this test, where the machine has none.
+        setenv("LOCPATH", TERVAL_TEST_LOCALES, 1);
+        switched = switchToCommaLocale();
+        unsetenv("LOCPATH");
     }
+#endif
     if (!switched) GTEST_SKIP() << "no decimal-comma C locale installed";
+    const char decimalPoint = *std::localeconv()->decimal_point;
     const QString picture = formatPicture(12.345f, "#0.00", english());
+    const QString shortest = shortestDouble(1.85, english());
+    const QString general = generalSingle(12.35f, english());
+    const auto read = readUserNumber("1,000.5", english());
     const double rounded = roundSingleToDecimals(12.345f, 2);
     const double lead = leadingNumber("12.5");
     std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(decimalPoint, ',');
     EXPECT_EQ(utf8(picture), "12.35");
+    EXPECT_EQ(utf8(shortest), "1.85");
+    EXPECT_EQ(utf8(general), "12.35");
+    EXPECT_EQ(read, 1000.5);
     EXPECT_EQ(rounded, 12.35);
     EXPECT_EQ(lead, 12.5);
 }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "common/number_math.h"
 #include "common/number_text.h"
 #include "locales.h"
 
@@ -68,6 +69,21 @@ TEST(GeneralSingle, SevenSignificantDigitsAtMostNoTrailingZeros) {
     for (const auto& c : cases) {
         EXPECT_EQ(utf8(generalSingle(c.value, italian())), c.italian) << c.value;
         EXPECT_EQ(utf8(generalSingle(c.value, english())), c.pointDecimal) << c.value;
+    }
+}
+
+TEST(GeneralSingle, ShowsAQammCellAsTheTableDoes) {
+    // A cell holds the single of Qamm rounded to two decimals and shows it in the general form.
+    const struct {
+        float qamm;
+        const char* italian;
+    } cases[] = {
+        {12.345f, "12,35"}, {7.5f, "7,5"}, {12.5f, "12,5"},        {100.0f, "100"},
+        {2.675f, "2,68"},   {0.004f, "0"}, {1234.567f, "1234,57"},
+    };
+    for (const auto& c : cases) {
+        const float cell = single(roundSingleToDecimals(c.qamm, 2));
+        EXPECT_EQ(utf8(generalSingle(cell, italian())), c.italian) << c.qamm;
     }
 }
 
