@@ -1,0 +1,108 @@
+#include "report/print_command.h"
+
+#include <QApplication>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <exception>
+
+#include "common/number_math.h"
+#include "common/number_text.h"
+#include "report/print_progress_window.h"
+#include "report/qt_page_canvas.h"
+#include "report/report_graph.h"
+#include "report/report_page.h"
+
+namespace terval {
+
+namespace {
+
+const QString kQuestion = QStringLiteral("Inizio stampa Report + Grafico. Continuare?");
+const QString kStepPrompt = QStringLiteral("SCALA ASSE Y (usare il punto per separare i decimali)");
+const QString kRefused = QStringLiteral("VALORE NON CONSENTITO");
+
+// Draws the page and ends the document, also when an operation fails part way.
+bool drawAndEnd(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
+                double stepY) {
+    bool complete = true;
+    try {
+        DrawReportPage(canvas, state, inputs, stepY);
+    } catch (const std::exception&) {
+        complete = false;
+    }
+    canvas.endDocument();
+    return complete;
+}
+
+}  // namespace
+
+void SetUpReportPrinter(QPrinter& printer) {
+    printer.setDocName(QStringLiteral("Report Terval"));
+    printer.setFullPage(false);
+    // Side margins of 0 put x = 0 at (P - W)/2 from the sheet's edge: the page is centred.
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(0, 18, 0, 18), QPageLayout::Point));
+}
+
+PrintOutcome ConfirmPrint(ProjectState& state, const ReportInputs& inputs, UserPrompts& prompts,
+                          const PrintOptions& options) {
+    if (!prompts.askYesNo(kQuestion)) return PrintOutcome::Declined;
+    if (state.PrintScaleY.empty()) state.PrintScaleY = std::string(1, '1');
+    const std::optional<QString> answer =
+        prompts.inputBox(kStepPrompt, QString::fromStdString(state.PrintScaleY));
+    const QString text = answer.value_or(QString());
+    state.PrintScaleY = text.toStdString();
+    if (text.isEmpty()) return PrintOutcome::NoStep;
+
+    const double step = leadingNumber(state.PrintScaleY);
+    const bool accepted =
+        readUserNumber(text, inputs.locale).has_value() && step > 0 && StepAllowed(state, step);
+    if (!accepted) {
+        prompts.beep();
+        prompts.message(kRefused, MessageIcon::Critical);
+        state.PrintScaleY.clear();
+        return PrintOutcome::RefusedStep;
+    }
+    return RunPrintJob(state, inputs, prompts, step, options);
+}
+
+PrintOutcome RunPrintJob(const ProjectState& state, const ReportInputs& inputs,
+                         UserPrompts& prompts, double stepY, const PrintOptions& options) {
+    std::unique_ptr<PrintProgressWindow> progress;
+    if (options.showProgressWindow && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        progress = std::make_unique<PrintProgressWindow>();
+        progress->show();
+        progress->repaint();
+    }
+
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpReportPrinter(printer);
+    // Cancel ends a document that holds nothing: no page is sent.
+    if (!prompts.printDialog(printer)) return PrintOutcome::Cancelled;
+
+    std::unique_ptr<PageCanvas> canvas =
+        options.canvasFor ? options.canvasFor(printer) : std::make_unique<QtPageCanvas>(printer);
+    return drawAndEnd(*canvas, state, inputs, stepY) ? PrintOutcome::Printed : PrintOutcome::Failed;
+}
+
+bool WriteReportPdf(const QString& path, ProjectState& state, const ReportInputs& inputs,
+                    double stepY, QString* error) {
+    auto fail = [&](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (!StepAllowed(state, stepY)) return fail(kRefused);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    SetUpReportPrinter(printer);
+    QtPageCanvas canvas(printer);
+    if (!canvas.isOpen()) return fail(QStringLiteral("Impossibile scrivere il file ") + path);
+    if (!drawAndEnd(canvas, state, inputs, stepY))
+        return fail(QStringLiteral("Stampa interrotta: il file ") + path + " è incompleto");
+    return true;
+}
+
+}  // namespace terval

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "common/user_prompts.h"
+#include "model/project_state.h"
+#include "report/page_canvas.h"
+#include "report/report_inputs.h"
+
+class QPrinter;
+
+namespace terval {
+
+// How a print command ended.
+enum class PrintOutcome {
+    Declined,     // No at the question
+    NoStep,       // empty answer or Cancel at the axis-step prompt
+    RefusedStep,  // "VALORE NON CONSENTITO"
+    Cancelled,    // Cancel in the print dialog
+    Failed,       // a drawing operation failed; what was drawn before it was printed
+    Printed,
+};
+
+using CanvasFactory = std::function<std::unique_ptr<PageCanvas>(QPrinter&)>;
+
+struct PrintOptions {
+    // Show the progress window `Frmprint` during the job; needs a QApplication.
+    bool showProgressWindow = true;
+    // The canvas the page is drawn on once the printer is chosen; by default a QtPageCanvas.
+    CanvasFactory canvasFor;
+};
+
+// The "STAMPA" command of the table window: the question, the axis-step prompt (which writes
+// ProjectState::PrintScaleY) and, for an accepted step, the print job.
+PrintOutcome ConfirmPrint(ProjectState& state, const ReportInputs& inputs, UserPrompts& prompts,
+                          const PrintOptions& options = {});
+
+// The print job alone: the print dialog, then the page on the chosen printer.
+PrintOutcome RunPrintJob(const ProjectState& state, const ReportInputs& inputs,
+                         UserPrompts& prompts, double stepY, const PrintOptions& options = {});
+
+// A4 portrait, the document name, and margins that leave the page centred across the sheet.
+void SetUpReportPrinter(QPrinter& printer);
+
+// The report as a PDF file, without any dialog (terval-batch). False, with the reason in `error`,
+// when the step is refused or the file cannot be written. Needs a QGuiApplication for the fonts.
+bool WriteReportPdf(const QString& path, ProjectState& state, const ReportInputs& inputs,
+                    double stepY, QString* error);
+
+}  // namespace terval

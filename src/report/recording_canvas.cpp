@@ -1,0 +1,93 @@
+#include "report/recording_canvas.h"
+
+#include <stdexcept>
+
+namespace terval {
+
+double RecordingCanvas::widthOf(const QString& t, double points, bool bold, bool italic) {
+    return static_cast<double>(t.size()) * points * (10 + (bold ? 2 : 0) + (italic ? 1 : 0));
+}
+
+double RecordingCanvas::heightOf(double points) { return points * 23; }
+
+void RecordingCanvas::countDrawing() {
+    if (failFrom_ >= 0 && drawn_ >= failFrom_) throw CanvasFailure("recording canvas told to fail");
+    ++drawn_;
+}
+
+void RecordingCanvas::drawText(double x, double y, const QString& t) {
+    countDrawing();
+    Op op;
+    op.kind = Op::Text;
+    op.x = x;
+    op.y = y;
+    op.text = t;
+    op.state = state();
+    ops.push_back(op);
+}
+
+void RecordingCanvas::drawLine(double x1, double y1, double x2, double y2, Rgb color) {
+    countDrawing();
+    Op op;
+    op.kind = Op::Line;
+    op.x = x1;
+    op.y = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    op.lineColor = color;
+    op.state = state();
+    ops.push_back(op);
+}
+
+void RecordingCanvas::drawBox(double x, double y, double w, double v) {
+    countDrawing();
+    Op op;
+    op.kind = Op::Box;
+    op.x = x;
+    op.y = y;
+    op.w = w;
+    op.v = v;
+    op.state = state();
+    ops.push_back(op);
+}
+
+double RecordingCanvas::measureWidth(const QString& t) {
+    return widthOf(t, state().fontSize, state().bold, state().italic);
+}
+
+double RecordingCanvas::measureHeight() { return heightOf(state().fontSize); }
+
+void RecordingCanvas::finishDocument() {
+    Op op;
+    op.kind = Op::EndDocument;
+    op.state = state();
+    ops.push_back(op);
+}
+
+namespace {
+std::vector<RecordingCanvas::Op> ofKind(const std::vector<RecordingCanvas::Op>& ops,
+                                        RecordingCanvas::Op::Kind kind) {
+    std::vector<RecordingCanvas::Op> out;
+    for (const auto& op : ops)
+        if (op.kind == kind) out.push_back(op);
+    return out;
+}
+}  // namespace
+
+std::vector<RecordingCanvas::Op> RecordingCanvas::texts() const { return ofKind(ops, Op::Text); }
+std::vector<RecordingCanvas::Op> RecordingCanvas::lines() const { return ofKind(ops, Op::Line); }
+std::vector<RecordingCanvas::Op> RecordingCanvas::boxes() const { return ofKind(ops, Op::Box); }
+
+const RecordingCanvas::Op& RecordingCanvas::findText(const QString& t) const {
+    for (const auto& op : ops)
+        if (op.kind == Op::Text && op.text == t) return op;
+    throw std::out_of_range(("no text drawn: " + t).toStdString());
+}
+
+bool RecordingCanvas::hasText(const QString& t) const {
+    for (const auto& op : ops)
+        if (op.kind == Op::Text && op.text == t) return true;
+    return false;
+}
+
+}  // namespace terval

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "report/page_canvas.h"
+
+namespace terval {
+
+// A canvas that draws nothing and records every operation with the state it was drawn in, for
+// exact layout tests. Its text measures are simple and exact, so that a test can compute every
+// position by hand: see widthOf and heightOf.
+class RecordingCanvas : public PageCanvas {
+  public:
+    struct Op {
+        enum Kind { Text, Line, Box, EndDocument } kind = Text;
+        double x = 0, y = 0;    // text position, line start, box corner
+        double x2 = 0, y2 = 0;  // line end
+        double w = 0, v = 0;    // box size
+        QString text;
+        Rgb lineColor = kBlack;
+        DrawState state;
+    };
+
+    // Width of t: per character pt x (10, + 2 when bold, + 1 when italic) twips.
+    static double widthOf(const QString& t, double points, bool bold, bool italic);
+    // Line height: pt x 23 twips, whatever the weight.
+    static double heightOf(double points);
+
+    // The drawing operation with this index (0 = the first text, line or box) and every later one
+    // fails, as a printer that stops answering.
+    void failFrom(int drawIndex) { failFrom_ = drawIndex; }
+
+    std::vector<Op> ops;
+
+    // Conveniences for assertions.
+    std::vector<Op> texts() const;
+    std::vector<Op> lines() const;
+    std::vector<Op> boxes() const;
+    // The first text op whose text is t; throws std::out_of_range when there is none.
+    const Op& findText(const QString& t) const;
+    bool hasText(const QString& t) const;
+    bool ended() const { return !ops.empty() && ops.back().kind == Op::EndDocument; }
+
+  protected:
+    void drawText(double x, double y, const QString& t) override;
+    void drawLine(double x1, double y1, double x2, double y2, Rgb color) override;
+    void drawBox(double x, double y, double w, double v) override;
+    double measureWidth(const QString& t) override;
+    double measureHeight() override;
+    void finishDocument() override;
+
+  private:
+    void countDrawing();
+    int drawn_ = 0;
+    int failFrom_ = -1;
+};
+
+}  // namespace terval

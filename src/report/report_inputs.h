@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <array>
+
+#include "model/project_state.h"
+
+namespace terval {
+
+// The texts of one row of the main window's layer table, as they stand.
+struct ReportLayerTexts {
+    QString top;       // TxtDa(i), "da cm"
+    QString bottom;    // TxtA(i), "a cm"
+    QString cohesion;  // TxtCoesione(i)
+    QString phi;       // TxtPhi(i)
+    QString gamma;     // TxtGamma(i)
+};
+
+// What the report prints from the main window besides ProjectState: the box texts as the user
+// typed them. The option selections (drained or undrained, water table, load option) are read
+// from ProjectState::Selections, which the main window keeps in step and the sweep used, so the
+// printed legend always matches the calculation.
+struct ReportInputs {
+    QString client;    // TxtCommittente
+    QString site;      // TxtCantiere
+    QString locality;  // TxtLocalità
+    std::array<ReportLayerTexts, kMaxLayers> layers;
+    // The user's number format, for the numbers printed and for reading the axis step.
+    QLocale locale = QLocale::system();
+};
+
+}  // namespace terval

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/project_state.h"
+#include "report/page_canvas.h"
+#include "report/report_inputs.h"
+
+// The one-page report, drawn on a PageCanvas in twips. Every section only reads the state.
+namespace terval {
+
+// The whole page in its order; the caller ends the document. `stepY` is the step of the graph's
+// vertical axis (t/m2), already accepted by StepAllowed.
+void DrawReportPage(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
+                    double stepY);
+
+// The sections, in the order DrawReportPage draws them.
+void DrawCreditAndTitle(PageCanvas& canvas, const ProjectState& state);
+void DrawSiteBlock(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs);
+void DrawQammTable(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs);
+void DrawFoundationData(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs);
+void DrawFormulaLegend(PageCanvas& canvas, const ProjectState& state);
+void DrawGraph(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
+               double stepY);
+void DrawFooter(PageCanvas& canvas);
+
+// Our own credit line, in the band above the title box.
+inline constexpr const char* kReportCreditLine =
+    "Terval - capacità portante delle fondazioni superficiali";
+
+}  // namespace terval

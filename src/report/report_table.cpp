@@ -1,0 +1,145 @@
+// The middle block: the Qamm table and the geometry, load and other data of the left third.
+#include <algorithm>
+#include <vector>
+
+#include "common/number_math.h"
+#include "common/number_text.h"
+#include "engine/sweep.h"
+#include "report/report_geometry.h"
+#include "report/report_page.h"
+#include "report/sweep_extent.h"
+
+namespace terval {
+
+namespace {
+
+constexpr double W = kContentWidth;
+
+// A length in metres written in whole centimetres with the picture "00".
+QString centimetres(float metres, const QLocale& locale) {
+    return formatPicture(single(100.0f * metres), "00", locale);
+}
+
+// A section title over the left third: placed by its width in 10 pt italic, drawn bold italic.
+void sectionTitle(PageCanvas& c, double boxY, double textBaseY, const QString& title) {
+    c.box(0, boxY, W / 3, 300);
+    c.setFont(10, false, true);
+    const double x = (W / 3 - c.textWidth(title)) / 2;
+    c.setFont(10, true, true);
+    c.text(x, textBaseY + c.lineHeight() / 2, title);
+}
+
+bool usesBaseTilt(MethodCode method) {
+    return method == MethodCode::BrinchHansen || method == MethodCode::Vesic;
+}
+
+}  // namespace
+
+void DrawQammTable(PageCanvas& c, const ProjectState& st, const ReportInputs& in) {
+    const double cq = W / 21;
+    c.box(W / 3, 2900, 2 * W / 3, 300);
+    c.setFont(10, true, true);
+    const QString title = QStringLiteral("VALORI CAPACITA' PORTANTE AMMISSIBILE (t/mq)");
+    c.text(2 * W / 3 - c.textWidth(title) / 2, 2850 + c.lineHeight() / 2, title);
+
+    for (int r = 0; r <= 7; ++r) c.lineBy(W / 3, 3300 + 250 * r, 2 * W / 3, 0);
+    for (int j = 0; j <= 14; ++j) c.lineBy(W / 3 + j * cq, 3300, 0, 1750);
+    c.lineTo(W / 3, 3300, W / 3 + cq, 3550);
+
+    c.setFont(8, true, false);
+    c.text(W / 3 + 50, 3550 - c.lineHeight(), QStringLiteral("D"));
+    c.text(W / 3 + 350, 3305, QStringLiteral("B"));
+
+    // Always 13 widths and 6 depths, going on by the same step beyond the sweep's range; summed
+    // as the table window sums its headers.
+    const std::vector<float> widths = HeaderWidthsCm(st, 13);
+    for (int j = 1; j <= 13; ++j)
+        c.text(W / 3 + 50 + j * cq, 3305, formatPicture(widths[j - 1], "00", in.locale));
+    const std::vector<float> depths = HeaderDepthsCm(st, 6);
+    for (int k = 1; k <= 6; ++k)
+        c.text(W / 3 + 50, 3540 + 245 * k - c.lineHeight(),
+               formatPicture(depths[k - 1], "00", in.locale));
+
+    c.setTextColor(kRed);
+    c.setFont(8, false, false);
+    const SweepExtent extent = SweepExtentOf(st);
+    for (int n = 0; n <= std::min(5, extent.lastDepth); ++n) {
+        for (int k = 0; k <= std::min(12, extent.lastWidth); ++k) {
+            const float q = st.Grids.QammGrid.at(k, n);
+            if (q == 0.0f) break;  // an empty cell ends the row
+            const double x =
+                W / 3 + (k + 1) * cq + 250 - c.textWidth(generalSingle(q, in.locale)) / 2;
+            c.text(x, 3790 + 250 * n - c.lineHeight(), formatPicture(q, "0.##", in.locale));
+        }
+    }
+    c.setTextColor(kBlack);
+}
+
+void DrawFoundationData(PageCanvas& c, const ProjectState& st, const ReportInputs& in) {
+    const QLocale& loc = in.locale;
+    const MethodCode method = st.MethodCode;
+
+    // Geometry
+    sectionTitle(c, 2900, 2850, QStringLiteral("GEOMETRIA DELLA FONDAZIONE"));
+    c.lineBy(0, 3300, W / 3, 0);
+    c.lineBy(0, 7400, W, 0);
+    c.lineBy(0, 3300, 0, 4100);
+    c.lineBy(W / 3, 3300, 0, 4100);
+
+    c.setFont(8, false, false);
+    auto above = [&](double y, const QString& t) { c.text(50, y - c.lineHeight(), t); };
+    if (method == MethodCode::TerzaghiSquare)
+        above(3540, QStringLiteral("FONDAZIONE TIPO PLINTO QUADRATO"));
+    else if (method == MethodCode::TerzaghiCircular)
+        above(3540, QStringLiteral("FONDAZIONE TIPO PLINTO CIRCOLARE"));
+    else
+        above(3540, QStringLiteral("LATO MAGGIORE (L): cm ") + centimetres(st.LengthL, loc));
+    above(3900, QStringLiteral("LATO MINORE (B): da cm ") + centimetres(st.WidthB, loc) +
+                    QStringLiteral(" a cm ") + centimetres(st.WidthMax, loc));
+    above(4145,
+          QStringLiteral("INCREMENTO DIMENSIONE LATO B: cm ") + centimetres(st.WidthStep, loc));
+    above(4390, QStringLiteral("PROF. PIANO POSA (D): da cm ") + centimetres(st.DepthD, loc) +
+                    QStringLiteral(" a cm ") + centimetres(st.DepthMax, loc));
+    above(4635,
+          QStringLiteral("INCREMENTO PROF. PIANO POSA: cm ") + centimetres(st.DepthStep, loc));
+    // The methods without a base-tilt factor print 0; the typed angle stays in the state for a
+    // later Brinch Hansen or Vesic calculation.
+    const float tilt = usesBaseTilt(method) ? st.BaseTiltAngle : 0.0f;
+    above(5000, QStringLiteral("INCLINAZIONE BASE FONDAZIONE ") + generalSingle(tilt, loc) +
+                    QStringLiteral("°"));
+
+    // Load
+    sectionTitle(c, 5050, 5000, QStringLiteral("DATI APPLICAZIONE CARICO"));
+    c.lineBy(0, 5350, W, 0);
+    c.setFont(8, false, false);
+    auto below = [&](double y, const QString& t) { c.text(50, y + c.lineHeight() / 4, t); };
+    const bool vertical = st.Selections.load == LoadOption::Vertical;
+    const QString verticalLoad = QStringLiteral("CARICO VERTICALE");
+    if (isTerzaghi(method) || vertical) {
+        below(5430, verticalLoad);
+    } else if (method == MethodCode::Meyerhof) {
+        below(5430, QStringLiteral("ANGOLO INCLINAZIONE CARICO ") +
+                        generalSingle(st.LoadAngle, loc) + QStringLiteral("°"));
+    } else {
+        below(5430, QStringLiteral("COMPONENTE VERTICALE CARICO t ") +
+                        shortestDouble(st.LoadVertical, loc));
+        below(5675, QStringLiteral("COMPONENTE ORIZZONTALE CARICO t ") +
+                        shortestDouble(st.LoadHorizontal, loc));
+    }
+    if (method != MethodCode::TerzaghiSquare && method != MethodCode::TerzaghiCircular) {
+        below(5920, QStringLiteral("ECCENTRICITA' DIREZIONE B: cm ") +
+                        shortestDouble(100 * st.EccentricityB, loc));
+        below(6165, QStringLiteral("ECCENTRICITA' DIREZIONE L: cm ") +
+                        shortestDouble(100 * st.EccentricityL, loc));
+    }
+
+    // Other data
+    if (usesBaseTilt(method)) {
+        sectionTitle(c, 6500, 6450, QStringLiteral("ALTRI DATI"));
+        c.setFont(8, false, false);
+        above(7200, QStringLiteral("INCLINAZIONE PENDIO ") + generalSingle(st.SlopeAngle, loc) +
+                        QStringLiteral("°"));
+    }
+}
+
+}  // namespace terval

@@ -1,0 +1,221 @@
+#include "report/print_command.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "common/scripted_prompts.h"
+#include "report/print_progress_window.h"
+#include "report/report_page.h"
+#include "report_fixture.h"
+
+namespace terval::test {
+namespace {
+
+const QString kPrompt = "SCALA ASSE Y (usare il punto per separare i decimali)";
+
+// Keeps what the print job drew after the job has dropped its canvas.
+struct Capture {
+    std::vector<RecordingCanvas::Op> ops;
+    int canvases = 0;
+    int failFrom = -1;
+};
+
+class CapturingCanvas : public RecordingCanvas {
+  public:
+    explicit CapturingCanvas(Capture& capture) : capture_(capture) {
+        ++capture_.canvases;
+        failFrom(capture_.failFrom);
+    }
+    ~CapturingCanvas() override { capture_.ops = ops; }
+
+  private:
+    Capture& capture_;
+};
+
+class ConfirmPrintTest : public ::testing::Test {
+  protected:
+    PrintOutcome run() {
+        PrintOptions options;
+        options.showProgressWindow = false;
+        options.canvasFor = [this](QPrinter&) {
+            return std::make_unique<CapturingCanvas>(capture);
+        };
+        return ConfirmPrint(st, in, prompts, options);
+    }
+    // The default text of the last input box.
+    QString lastDefault() const {
+        for (auto it = prompts.shown.rbegin(); it != prompts.shown.rend(); ++it)
+            if (it->kind == ScriptedPrompts::Shown::Input) return it->defaultText;
+        return "<none>";
+    }
+    bool dialogShown() const {
+        for (const auto& s : prompts.shown)
+            if (s.kind == ScriptedPrompts::Shown::PrintDialog) return true;
+        return false;
+    }
+    bool drew(const QString& text) const {
+        for (const auto& op : capture.ops)
+            if (op.kind == RecordingCanvas::Op::Text && op.text == text) return true;
+        return false;
+    }
+
+    ProjectState st = MakeState(MethodCode::Meyerhof);  // QammMin 10, QammMax 20
+    ReportInputs in = ItalianInputs();
+    ScriptedPrompts prompts;
+    Capture capture;
+};
+
+TEST_F(ConfirmPrintTest, FirstPromptOffersOneAndPrintsTheWholePage) {
+    prompts.yesNoAnswers = {true};
+    prompts.inputAnswers = {QString("1")};
+    prompts.printAnswers = {true};
+    EXPECT_EQ(run(), PrintOutcome::Printed);
+
+    ASSERT_EQ(prompts.shown.size(), 3u);
+    EXPECT_EQ(prompts.shown[0].kind, ScriptedPrompts::Shown::Question);
+    EXPECT_EQ(prompts.shown[0].text, "Inizio stampa Report + Grafico. Continuare?");
+    EXPECT_EQ(prompts.shown[1].text, kPrompt);
+    EXPECT_EQ(prompts.shown[1].defaultText, "1");
+    EXPECT_EQ(prompts.shown[2].kind, ScriptedPrompts::Shown::PrintDialog);
+    EXPECT_EQ(st.PrintScaleY, "1");
+
+    // The sections in their order, then the end of the document.
+    const QStringList order = {QString::fromUtf8(kReportCreditLine),
+                               "   CALCOLO CAPACITA' PORTANTE: METODO DI MEYERHOF  ",
+                               "GENERALITA' CANTIERE",
+                               "PARAMETRI GEOTECNICI",
+                               "VALORI CAPACITA' PORTANTE AMMISSIBILE (t/mq)",
+                               "GEOMETRIA DELLA FONDAZIONE",
+                               "DATI APPLICAZIONE CARICO",
+                               "FORMULA DI MEYERHOF",
+                               "GRAFICO VALORI CAPACITA' PORTANTE Qamm (t/mq)",
+                               "SPAZIO RISERVATO DATI PERSONALI"};
+    QStringList seen;
+    for (const auto& op : capture.ops)
+        if (op.kind == RecordingCanvas::Op::Text && order.contains(op.text) &&
+            !seen.contains(op.text))
+            seen << op.text;
+    EXPECT_EQ(seen, order);
+    ASSERT_FALSE(capture.ops.empty());
+    EXPECT_EQ(capture.ops.back().kind, RecordingCanvas::Op::EndDocument);
+    EXPECT_TRUE(drew(" 11 ") && drew(" 19 "));  // step 1 over 10..20
+}
+
+TEST_F(ConfirmPrintTest, NoAtTheQuestionDoesNothing) {
+    EXPECT_EQ(run(), PrintOutcome::Declined);
+    EXPECT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(st.PrintScaleY.empty());
+    EXPECT_EQ(capture.canvases, 0);
+}
+
+TEST_F(ConfirmPrintTest, RefusedAnswersPrintNothingAndTheNextPromptOffersOne) {
+    for (const char* answer : {"0", "-2", "abc", "0,5", "1e3"}) {
+        prompts.clear();
+        st.PrintScaleY = "2";
+        prompts.yesNoAnswers = {true};
+        prompts.inputAnswers = {QString(answer)};
+        EXPECT_EQ(run(), PrintOutcome::RefusedStep) << answer;
+        EXPECT_EQ(lastDefault(), "2");
+        EXPECT_EQ(prompts.beeps(), 1) << answer;
+        EXPECT_EQ(prompts.messages(), QStringList{"VALORE NON CONSENTITO"});
+        EXPECT_EQ(prompts.shown.back().icon, MessageIcon::Critical);
+        EXPECT_FALSE(dialogShown());
+        EXPECT_TRUE(st.PrintScaleY.empty());
+
+        prompts.clear();
+        prompts.yesNoAnswers = {true};
+        EXPECT_EQ(run(), PrintOutcome::NoStep);  // cancelled: only to see the default
+        EXPECT_EQ(lastDefault(), "1") << answer;
+    }
+    EXPECT_EQ(capture.canvases, 0);
+}
+
+TEST_F(ConfirmPrintTest, EmptyAnswerOrCancelEndsQuietly) {
+    for (std::optional<QString> answer : {std::optional<QString>(""), std::optional<QString>()}) {
+        prompts.clear();
+        prompts.yesNoAnswers = {true};
+        prompts.inputAnswers = {answer};
+        EXPECT_EQ(run(), PrintOutcome::NoStep);
+        EXPECT_EQ(prompts.shown.size(), 2u);
+        EXPECT_EQ(prompts.beeps(), 0);
+        EXPECT_TRUE(st.PrintScaleY.empty());
+    }
+    EXPECT_EQ(capture.canvases, 0);
+}
+
+TEST_F(ConfirmPrintTest, LeadingNumberStopsAtTheComma) {
+    struct Case {
+        const char* answer;
+        const char* drawnLabel;   // a value label only this step draws
+        const char* absentLabel;  // one it must not draw
+    };
+    for (const Case& k : {Case{"1,5", " 11 ", " 11,5 "}, Case{"0.5", " 10,5 ", " 10,25 "}}) {
+        prompts.clear();
+        prompts.yesNoAnswers = {true};
+        prompts.inputAnswers = {QString(k.answer)};
+        prompts.printAnswers = {true};
+        EXPECT_EQ(run(), PrintOutcome::Printed) << k.answer;
+        EXPECT_TRUE(drew(k.drawnLabel)) << k.answer;
+        EXPECT_FALSE(drew(k.absentLabel)) << k.answer;
+        EXPECT_EQ(st.PrintScaleY, k.answer);  // the next default, here and in the graph window
+    }
+}
+
+TEST_F(ConfirmPrintTest, TooFineAStepIsRefused) {
+    prompts.yesNoAnswers = {true};
+    prompts.inputAnswers = {QString("0.001")};  // 10000 grid lines over 10..20
+    EXPECT_EQ(run(), PrintOutcome::RefusedStep);
+    EXPECT_EQ(prompts.messages(), QStringList{"VALORE NON CONSENTITO"});
+    EXPECT_TRUE(st.PrintScaleY.empty());
+}
+
+TEST_F(ConfirmPrintTest, CancelInThePrintDialogPrintsNothing) {
+    st.PrintScaleY = "2.5";  // typed last in the graph window
+    prompts.yesNoAnswers = {true};
+    prompts.inputAnswers = {QString("2.5")};
+    prompts.printAnswers = {false};
+    EXPECT_EQ(run(), PrintOutcome::Cancelled);
+    EXPECT_EQ(lastDefault(), "2.5");
+    EXPECT_TRUE(dialogShown());
+    EXPECT_EQ(capture.canvases, 0);
+}
+
+TEST_F(ConfirmPrintTest, AFailingOperationEndsTheDocumentWithWhatWasDrawn) {
+    capture.failFrom = 10;
+    prompts.yesNoAnswers = {true};
+    prompts.inputAnswers = {QString("1")};
+    prompts.printAnswers = {true};
+    EXPECT_EQ(run(), PrintOutcome::Failed);
+    ASSERT_EQ(capture.ops.size(), 11u);
+    EXPECT_EQ(capture.ops.back().kind, RecordingCanvas::Op::EndDocument);
+    EXPECT_EQ(prompts.messages(), QStringList{});
+}
+
+// Looks for the progress window while the print dialog is up.
+class WatchingPrompts : public ScriptedPrompts {
+  public:
+    bool printDialog(QPrinter& printer) override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<PrintProgressWindow*>(w); p && p->isVisible())
+                progressCaption = p->windowTitle(),
+                background = p->palette().color(QPalette::Window);
+        return ScriptedPrompts::printDialog(printer);
+    }
+    QString progressCaption;
+    QColor background;
+};
+
+TEST(PrintProgress, ShownDuringTheJobAndGoneAfterIt) {
+    ProjectState st = MakeState(MethodCode::Vesic);
+    WatchingPrompts prompts;
+    prompts.printAnswers = {false};
+    EXPECT_EQ(RunPrintJob(st, ItalianInputs(), prompts, 1), PrintOutcome::Cancelled);
+    EXPECT_EQ(prompts.progressCaption, "ATTENDERE LA CONCLUSIONE DELLA STAMPA");
+    EXPECT_EQ(prompts.background, QColor(0, 0, 128));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<PrintProgressWindow*>(w), nullptr);
+}
+
+}  // namespace
+}  // namespace terval::test

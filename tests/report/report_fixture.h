@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <vector>
+
+#include "common/number_math.h"
+#include "model/project_state.h"
+#include "report/recording_canvas.h"
+#include "report/report_inputs.h"
+
+namespace terval::test {
+
+inline constexpr double W = 10575;
+
+// Text measures of the recording canvas, for expected positions.
+inline double tw(const QString& t, double pt, bool bold = false, bool italic = false) {
+    return RecordingCanvas::widthOf(t, pt, bold, italic);
+}
+inline double h(double pt) { return RecordingCanvas::heightOf(pt); }
+
+// Ranges in centimetres, as typed in the boxes.
+struct Ranges {
+    int bMin = 100, bMax = 200, bStep = 50;
+    int dMin = 50, dMax = 100, dStep = 50;
+};
+
+// A state as the main window and a sweep leave it: ranges, method, options, extremes.
+inline ProjectState MakeState(MethodCode method, Ranges r = {}) {
+    ProjectState st;
+    st.MethodCode = method;
+    auto& sel = st.Selections;
+    sel.widthMinText = std::to_string(r.bMin);
+    sel.widthMaxText = std::to_string(r.bMax);
+    sel.widthStepText = std::to_string(r.bStep);
+    sel.depthMinText = std::to_string(r.dMin);
+    sel.lengthText = "1000";
+    st.WidthB = single(r.bMin / 100.0);
+    st.WidthMax = single(r.bMax / 100.0);
+    st.WidthStep = single(r.bStep / 100.0);
+    st.DepthD = single(r.dMin / 100.0);
+    st.DepthMax = single(r.dMax / 100.0);
+    st.DepthStep = single(r.dStep / 100.0);
+    st.LengthL = 10;
+    st.SafetyFactorX10 = 30;
+    st.LayerCount = 1;
+    st.QammMin = 10;
+    st.QammMax = 20;
+    return st;
+}
+
+// Fills QammGrid[k][n] from rows of values, row n = depth index.
+inline void FillGrid(ProjectState& st, const std::vector<std::vector<float>>& rows) {
+    for (size_t n = 0; n < rows.size(); ++n)
+        for (size_t k = 0; k < rows[n].size(); ++k)
+            st.Grids.QammGrid.at(static_cast<int>(k), static_cast<int>(n)) = rows[n][k];
+}
+
+inline ReportInputs ItalianInputs() {
+    ReportInputs in;
+    in.locale = QLocale(QLocale::Italian, QLocale::Italy);
+    return in;
+}
+
+// Texts drawn at the given y, in drawing order.
+inline std::vector<RecordingCanvas::Op> TextsAt(const RecordingCanvas& c, double y) {
+    std::vector<RecordingCanvas::Op> out;
+    for (const auto& op : c.texts())
+        if (op.y == y) out.push_back(op);
+    return out;
+}
+
+}  // namespace terval::test
