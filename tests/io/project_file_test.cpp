@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/number_text.h"
+#include "example_file.h"
 
 namespace terval {
 namespace {
@@ -12,19 +13,7 @@ namespace {
 const QLocale kItalian(QLocale::Italian, QLocale::Italy);
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 
-// The drained two-layer project of the format's documentation, as an Italian system writes it.
-const QByteArray kExampleFile =
-    "Impresa Bianchi\r\n"
-    "Capannone\r\n"
-    "Localit\xE0"
-    " Prati\r\n"
-    "\r\n"
-    "100\r\n300\r\n50\r\n500\r\n50\r\n200\r\n50\r\n3\r\n"
-    "\r\n\r\n\r\n\r\n\r\n\r\n"
-    " 2 \r\n"
-    "1\r\n"
-    " 300 \r\n 50 \r\n 3000 \r\n 185 \r\n"
-    " 100000000000 \r\n 0 \r\n 3500 \r\n 200 \r\n";
+using test::kExampleFile;
 
 ProjectFileContent exampleContent() {
     ProjectFileContent c;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace terval::test {
+
+// The drained two-layer project of the format's documentation, as an Italian system writes it:
+// client, site and locality, no water table, B 100 to 300 by 50, L 500, D 50 to 200 by 50, Fs 3,
+// layer 1 to 300 cm with c 0,5, phi 30, gamma 1,85, layer 2 unbounded with c 0, phi 35, gamma 2.
+inline const QByteArray kExampleFile =
+    "Impresa Bianchi\r\n"
+    "Capannone\r\n"
+    "Localit\xE0"
+    " Prati\r\n"
+    "\r\n"
+    "100\r\n300\r\n50\r\n500\r\n50\r\n200\r\n50\r\n3\r\n"
+    "\r\n\r\n\r\n\r\n\r\n\r\n"
+    " 2 \r\n"
+    "1\r\n"
+    " 300 \r\n 50 \r\n 3000 \r\n 185 \r\n"
+    " 100000000000 \r\n 0 \r\n 3500 \r\n 200 \r\n";
+
+}  // namespace terval::test

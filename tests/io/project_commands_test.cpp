@@ -1,0 +1,342 @@
+#include "io/project_commands.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "common/scripted_prompts.h"
+#include "example_file.h"
+#include "io/main_form_project_window.h"
+#include "ui/main/main_form.h"
+
+namespace terval {
+namespace {
+
+const QLocale kItalian(QLocale::Italian, QLocale::Italy);
+const QString kOpenFailed = QString::fromUtf8("Impossibile aprire il file ");
+const QString kSaveFailed = QString::fromUtf8("Errore durante il salvataggio del file");
+
+constexpr Box kFileBoxes[] = {
+    Box::TxtCommittente, Box::TxtCantiere, Box::TxtLocalita, Box::TxtFalda, Box::Text1,
+    Box::Text2,          Box::Text3,       Box::Text4,       Box::Text5,    Box::Text6,
+    Box::Text7,          Box::Text8,       Box::Text11,      Box::Text12,   Box::Text13,
+    Box::Text14,         Box::Text9,       Box::Text10,      Box::Text15};
+constexpr LayerBox kLayerColumns[] = {LayerBox::TxtA, LayerBox::TxtCoesione, LayerBox::TxtPhi,
+                                      LayerBox::TxtGamma};
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Everything a load may touch, to show that a refused file changed nothing.
+QStringList snapshot(const MainForm& f) {
+    QStringList all;
+    for (int b = 0; b <= static_cast<int>(Box::TxtFalda); ++b) all << f.text(static_cast<Box>(b));
+    for (LayerBox column : kLayerColumns)
+        for (int row = 0; row < kMaxLayers; ++row) all << f.layerText(column, row);
+    all << f.layerCountText() << QString::number(int(f.check())) << f.windowCaption();
+    return all;
+}
+
+struct Form {
+    ScriptedPrompts prompts;
+    MainForm form{prompts, kItalian};
+    MainFormProjectWindow window{form};
+
+    void type(Box box, const char* text) { form.setText(box, QString::fromUtf8(text)); }
+    void typeRow(int row, const char* bottom, const char* c, const char* phi, const char* gamma) {
+        form.setLayerText(LayerBox::TxtA, row, QString::fromUtf8(bottom));
+        form.setLayerText(LayerBox::TxtCoesione, row, QString::fromUtf8(c));
+        if (phi) form.setLayerText(LayerBox::TxtPhi, row, QString::fromUtf8(phi));
+        form.setLayerText(LayerBox::TxtGamma, row, QString::fromUtf8(gamma));
+    }
+    void fillExample() {
+        type(Box::TxtCommittente, "Impresa Bianchi");
+        type(Box::TxtCantiere, "Capannone");
+        type(Box::TxtLocalita, "Località Prati");
+        const char* values[] = {"100", "300", "50", "500", "50", "200", "50", "3"};
+        const Box boxes[] = {Box::Text1, Box::Text2, Box::Text3, Box::Text4,
+                             Box::Text5, Box::Text6, Box::Text7, Box::Text8};
+        for (int i = 0; i < 8; ++i) type(boxes[i], values[i]);
+        form.chooseLayerCount(2);
+        typeRow(0, "300", "0,5", "30", "1,85");
+        typeRow(1, "x", "0", "35", "2");
+    }
+    // Every box of the file filled, three layers.
+    void fillThreeLayers(CheckKind check) {
+        fillExample();
+        form.clickCheck(check);
+        const bool drained = check == CheckKind::Drained;
+        type(Box::TxtFalda, "150");
+        type(Box::Text11, "10");
+        type(Box::Text12, "20");
+        type(Box::Text13, "5");
+        type(Box::Text14, "3");
+        type(Box::Text9, "20");
+        type(Box::Text10, "4");
+        form.chooseLayerCount(3);
+        typeRow(0, "300", "0,5", drained ? "30" : nullptr, "1,85");
+        typeRow(1, "600", "1,25", drained ? "27,5" : nullptr, "1,9");
+        typeRow(2, "x", "0", drained ? "35" : nullptr, "2");
+    }
+};
+
+class ProjectCommands : public ::testing::Test {
+  protected:
+    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    QTemporaryDir dir;
+};
+
+TEST_F(ProjectCommands, SavesTheDocumentedExampleByteForByte) {
+    Form f;
+    f.fillExample();
+    ASSERT_TRUE(f.prompts.messages().isEmpty()) << f.prompts.messages().join('|').toStdString();
+    EXPECT_TRUE(SaveProject(f.window, path("esempio.qam")));
+    EXPECT_EQ(readAll(path("esempio.qam")), test::kExampleFile);
+    EXPECT_EQ(f.form.windowCaption(),
+              "TERVAL 2000 per Windows 95/98, ver. 2.0   " + path("esempio.qam"));
+    EXPECT_EQ(f.prompts.busyDepth, 0);
+    EXPECT_EQ(f.prompts.busyCalls, 2);
+}
+
+TEST_F(ProjectCommands, SaveThenLoadGivesBackEveryBoxAndLayer) {
+    for (CheckKind check : {CheckKind::Drained, CheckKind::Undrained}) {
+        Form saved;
+        saved.fillThreeLayers(check);
+        saved.type(Box::TxtData, "2003");
+        ASSERT_TRUE(saved.prompts.messages().isEmpty());
+        ASSERT_TRUE(SaveProject(saved.window, path("progetto.qam")));
+
+        Form loaded;
+        ASSERT_TRUE(LoadProject(loaded.window, path("progetto.qam")));
+        EXPECT_TRUE(loaded.prompts.messages().isEmpty());
+        for (Box box : kFileBoxes) EXPECT_EQ(loaded.form.text(box), saved.form.text(box));
+        for (LayerBox column : kLayerColumns) {
+            for (int row = 0; row < 3; ++row) {
+                EXPECT_EQ(loaded.form.layerText(column, row), saved.form.layerText(column, row))
+                    << int(column) << " " << row;
+            }
+        }
+        EXPECT_EQ(loaded.form.layerText(LayerBox::TxtA, 2), "indefinito");
+        EXPECT_EQ(loaded.form.layerText(LayerBox::TxtDa, 2), "600");
+        EXPECT_EQ(loaded.form.layerCountText(), "3");
+        EXPECT_EQ(loaded.form.check(), check);
+        EXPECT_EQ(loaded.form.isLayerBoxEnabled(LayerBox::TxtPhi, 0), check == CheckKind::Drained);
+        EXPECT_EQ(loaded.form.text(Box::TxtData), "");  // the date is not in the file
+
+        const ProjectState& a = saved.form.state();
+        const ProjectState& b = loaded.form.state();
+        EXPECT_EQ(b.LayerCount, 3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(b.Layers[i].LayerBottom, a.Layers[i].LayerBottom) << i;
+            EXPECT_EQ(b.Layers[i].LayerCohesion, a.Layers[i].LayerCohesion) << i;
+            EXPECT_EQ(b.Layers[i].LayerPhi, a.Layers[i].LayerPhi) << i;
+            EXPECT_EQ(b.Layers[i].LayerGamma, a.Layers[i].LayerGamma) << i;
+        }
+        EXPECT_EQ(b.Layers[1].LayerCohesion, 1.25);
+        EXPECT_EQ(b.Layers[1].LayerPhi, check == CheckKind::Drained ? 27.5 : 0.0);
+        EXPECT_EQ(b.Layers[2].LayerBottom, kUnbounded);
+        EXPECT_EQ(b.WidthB, a.WidthB);
+        EXPECT_EQ(b.DepthStep, a.DepthStep);
+        EXPECT_EQ(b.SafetyFactorX10, 30.0);
+        EXPECT_EQ(b.EccentricityB, 0.1);
+        EXPECT_EQ(b.SlopeAngle, 5.0f);
+        EXPECT_EQ(loaded.form.windowCaption(),
+                  "Terval 2000 PRO 1.0 per Windows 9x/ME   " + path("progetto.qam"));
+        EXPECT_EQ(loaded.prompts.busyDepth, 0);
+        EXPECT_EQ(loaded.prompts.busyCalls, 2);
+    }
+}
+
+TEST_F(ProjectCommands, AnUndrainedFileHoldsThreeLinesPerLayer) {
+    Form f;
+    f.fillThreeLayers(CheckKind::Undrained);
+    ASSERT_TRUE(SaveProject(f.window, path("nd.qam")));
+    const QByteArray bytes = readAll(path("nd.qam"));
+    EXPECT_EQ(bytes.count("\r\n"), 20 + 3 * 3);
+    EXPECT_TRUE(
+        bytes.endsWith("2\r\n 300 \r\n 50 \r\n 185 \r\n 600 \r\n 125 \r\n 190 \r\n"
+                       " 100000000000 \r\n 0 \r\n 200 \r\n"));
+}
+
+TEST_F(ProjectCommands, LoadingLeavesTheOptionsDateAndTestNumberAsTheyWere) {
+    Form saved;
+    saved.fillThreeLayers(CheckKind::Drained);
+    ASSERT_TRUE(SaveProject(saved.window, path("p.qam")));
+
+    Form f;
+    f.form.clickMethod(MethodCode::Vesic);
+    f.form.clickWaterTable(true);
+    f.form.clickLoad(LoadOption::InclinedB);
+    f.type(Box::TxtData, "1999");
+    f.type(Box::Combo, "7");
+    ASSERT_TRUE(LoadProject(f.window, path("p.qam")));
+    EXPECT_EQ(f.form.method(), MethodCode::Vesic);
+    EXPECT_TRUE(f.form.waterTablePresent());
+    EXPECT_EQ(f.form.load(), LoadOption::InclinedB);
+    EXPECT_EQ(f.form.text(Box::TxtData), "1999");
+    EXPECT_EQ(f.form.text(Box::Combo), "7");
+}
+
+TEST_F(ProjectCommands, EmptyEccentricitySlopeAndTiltLinesSetTheirFieldsToZero) {
+    writeAll(path("esempio.qam"), test::kExampleFile);
+    Form f;
+    f.fillThreeLayers(CheckKind::Drained);
+    ASSERT_NE(f.form.state().EccentricityB, 0.0);
+    ASSERT_TRUE(LoadProject(f.window, path("esempio.qam")));
+    EXPECT_EQ(f.form.state().EccentricityB, 0.0);
+    EXPECT_EQ(f.form.state().EccentricityL, 0.0);
+    EXPECT_EQ(f.form.state().SlopeAngle, 0.0f);
+    EXPECT_EQ(f.form.state().BaseTiltAngle, 0.0f);
+    EXPECT_EQ(f.form.layerCountText(), "2");
+    EXPECT_EQ(f.form.layerText(LayerBox::TxtA, 1), "indefinito");
+}
+
+TEST_F(ProjectCommands, ReadsAFileOfTheOlderProgramWithAccentedTexts) {
+    QByteArray bytes = test::kExampleFile;
+    bytes.replace("Impresa Bianchi", "Societ\xE0 Edile Per\xF9");
+    bytes.replace("Localit\xE0 Prati", "Localit\xE0 Sant'Andrea");
+    writeAll(path("vecchio.qam"), bytes);
+    Form f;
+    ASSERT_TRUE(LoadProject(f.window, path("vecchio.qam")));
+    EXPECT_EQ(f.form.text(Box::TxtCommittente), QString::fromUtf8("Società Edile Perù"));
+    EXPECT_EQ(f.form.text(Box::TxtLocalita), QString::fromUtf8("Località Sant'Andrea"));
+    EXPECT_EQ(f.form.layerText(LayerBox::TxtGamma, 0), "1,85");
+    EXPECT_EQ(f.form.state().Layers[0].LayerGamma, 1.85);
+    // Saved again, the file comes back byte for byte.
+    ASSERT_TRUE(SaveProject(f.window, path("nuovo.qam")));
+    EXPECT_EQ(readAll(path("nuovo.qam")), bytes);
+}
+
+// Files refused whole: the message, and no box, list or option changed.
+TEST_F(ProjectCommands, AnUnreadableFileChangesNothingAndGivesTheMessage) {
+    QByteArray binary = test::kExampleFile;
+    binary[20] = '\0';
+    QByteArray huge = test::kExampleFile;
+    huge.append(QByteArray(kMaxProjectFileBytes, ' '));
+    writeAll(path("binario.qam"), binary);
+    writeAll(path("enorme.qam"), huge);
+    QDir(dir.path()).mkdir("cartella.qam");
+    for (const char* name : {"manca.qam", "binario.qam", "enorme.qam", "cartella.qam"}) {
+        Form f;
+        f.fillThreeLayers(CheckKind::Undrained);
+        const QStringList before = snapshot(f.form);
+        EXPECT_FALSE(LoadProject(f.window, path(name))) << name;
+        EXPECT_EQ(snapshot(f.form), before) << name;
+        ASSERT_EQ(f.prompts.shown.size(), 1u) << name;
+        EXPECT_EQ(f.prompts.shown[0].text, kOpenFailed + path(name));
+        EXPECT_EQ(f.prompts.shown[0].icon, MessageIcon::Information);
+        EXPECT_EQ(f.prompts.busyDepth, 0);
+    }
+}
+
+TEST_F(ProjectCommands, ATruncatedFileKeepsTheFieldsReadAndGivesTheMessage) {
+    writeAll(path("corto.qam"), test::kExampleFile.left(test::kExampleFile.indexOf("500")));
+    Form f;
+    f.type(Box::Text4, "800");
+    f.type(Box::Text8, "2");
+    EXPECT_FALSE(LoadProject(f.window, path("corto.qam")));
+    EXPECT_EQ(f.form.text(Box::TxtCommittente), "Impresa Bianchi");
+    EXPECT_EQ(f.form.text(Box::Text3), "50");
+    EXPECT_EQ(f.form.text(Box::Text4), "800");  // the file ended before it
+    EXPECT_EQ(f.form.text(Box::Text8), "2");
+    EXPECT_EQ(f.form.layerCountText(), "");
+    EXPECT_EQ(f.prompts.messages(), QStringList{kOpenFailed + path("corto.qam")});
+    EXPECT_EQ(f.form.windowCaption(), MainForm(f.prompts, kItalian).windowCaption());
+}
+
+// A count that is no item of the list leaves the list as it was; the layer block is read for the
+// rows it shows, and the message follows.
+TEST_F(ProjectCommands, ALayerCountThatIsNoItemLeavesTheListAndGivesTheMessage) {
+    for (const char* count : {" 0 ", " 11 "}) {
+        QByteArray bytes = test::kExampleFile;
+        bytes.replace(" 2 \r\n1\r\n", QByteArray(count) + "\r\n1\r\n");
+        writeAll(path("strati.qam"), bytes);
+        Form f;
+        f.form.chooseLayerCount(1);
+        EXPECT_FALSE(LoadProject(f.window, path("strati.qam")));
+        EXPECT_EQ(f.form.layerCountText(), "1") << count;
+        EXPECT_EQ(f.form.layerText(LayerBox::TxtA, 0), "indefinito");
+        EXPECT_EQ(f.form.layerText(LayerBox::TxtGamma, 0), "1,85");
+        EXPECT_EQ(f.prompts.messages(), QStringList{kOpenFailed + path("strati.qam")});
+    }
+}
+
+TEST_F(ProjectCommands, AFailedSaveLeavesTheFileOnDiskIntact) {
+    const QByteArray old = "vecchio progetto\r\n";
+    writeAll(path("p.qam"), old);
+    Form f;
+    f.fillExample();
+    // Accepted by its box, but a hundred times it is no finite number.
+    f.form.setLayerText(LayerBox::TxtCoesione, 0, "1" + QString(307, '0'));
+    ASSERT_TRUE(f.prompts.messages().isEmpty());
+    const QString caption = f.form.windowCaption();
+
+    EXPECT_FALSE(SaveProject(f.window, path("p.qam")));
+    EXPECT_FALSE(SaveProject(f.window, path("manca/p.qam")));
+    EXPECT_EQ(readAll(path("p.qam")), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"p.qam"});
+    EXPECT_EQ(f.prompts.messages(), QStringList({kSaveFailed, kSaveFailed}));
+    EXPECT_EQ(f.prompts.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(f.form.windowCaption(), caption);
+    EXPECT_EQ(f.prompts.busyDepth, 0);
+}
+
+TEST_F(ProjectCommands, AnUnwritableFolderLeavesTheFileOnDiskIntact) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    const QByteArray old = "vecchio progetto\r\n";
+    writeAll(path("p.qam"), old);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    Form f;
+    f.fillExample();
+    EXPECT_FALSE(SaveProject(f.window, path("p.qam")));
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(readAll(path("p.qam")), old);
+    EXPECT_EQ(f.prompts.messages(), QStringList{kSaveFailed});
+}
+
+TEST_F(ProjectCommands, CancelledDialogsChangeNothing) {
+    Form f;
+    f.fillExample();
+    const QStringList before = snapshot(f.form);
+    SaveProjectAs(f.window);
+    OpenProjectDialog(f.window);
+    EXPECT_EQ(snapshot(f.form), before);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    ASSERT_EQ(f.prompts.shown.size(), 2u);
+    EXPECT_EQ(f.prompts.shown[0].kind, ScriptedPrompts::Shown::SaveDialog);
+    EXPECT_EQ(f.prompts.shown[1].kind, ScriptedPrompts::Shown::OpenDialog);
+    for (const auto& shown : f.prompts.shown) {
+        EXPECT_EQ(shown.text, "Files programma (*.qam)|*.qam|");
+    }
+    EXPECT_EQ(f.prompts.busyCalls, 0);
+}
+
+TEST_F(ProjectCommands, TheDialogsSaveAndOpenTheChosenFile) {
+    Form saved;
+    saved.fillExample();
+    saved.prompts.fileNames.push_back(path("scelto.qam"));
+    SaveProjectAs(saved.window);
+    EXPECT_EQ(readAll(path("scelto.qam")), test::kExampleFile);
+
+    Form loaded;
+    loaded.prompts.fileNames.push_back(path("scelto.qam"));
+    OpenProjectDialog(loaded.window);
+    EXPECT_EQ(loaded.form.text(Box::TxtCommittente), "Impresa Bianchi");
+    EXPECT_EQ(loaded.form.windowCaption(),
+              "Terval 2000 PRO 1.0 per Windows 9x/ME   " + path("scelto.qam"));
+}
+
+}  // namespace
+}  // namespace terval
