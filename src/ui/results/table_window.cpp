@@ -162,6 +162,14 @@ void TableWindow::beginRefill() { model_->beginRefill(); }
 void TableWindow::endRefill() {
     model_->endRefill();
     setWindowTitle(form_.caption());
+    // Columns keep their designed width unless a header would be cut ("B = 10000").
+    QHeaderView* header = grid_->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    int widest = 0;
+    for (int c = 1; c < form_.columns(); ++c)
+        widest = std::max(widest, metrics.horizontalAdvance(form_.text(0, c)));
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    header->setDefaultSectionSize(std::max(px(975), widest + margins + 4));
 }
 
 void TableWindow::hideWindow() { hide(); }

@@ -1,0 +1,249 @@
+#include "ui/results/table_window.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+#include "common/number_text.h"
+#include "table_test_support.h"
+#include "ui/results/table_model.h"
+
+using namespace terval;
+using terval::testing::FakeHost;
+using terval::testing::makeState;
+
+namespace {
+
+const QLocale kItalian(QLocale::Italian, QLocale::Italy);
+
+// Runs a modal dialog and accepts it once it has become the active window, as a user would.
+void runAndAnswer(QDialog& dialog) {
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, &dialog, [&dialog] {
+        if (dialog.isActiveWindow()) dialog.accept();
+    });
+    answer.start(10);
+    dialog.exec();
+}
+
+void activate(QWidget& window) {
+    window.activateWindow();
+    QTRY_VERIFY(window.isActiveWindow());
+}
+
+}  // namespace
+
+class TableWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void layoutAndWiring();
+    void captionsFitTheirPlaces();
+    void activationCountsOnlyReturnsFromOtherWindows();
+};
+
+void TableWindowTest::layoutAndWiring() {
+    ProjectState state = makeState(100, 200, 50, 50, 150, 50);
+    FakeHost host;
+    TableForm form(state, host, kItalian);
+    TableWindow window(form);
+
+    QCOMPARE(window.size(), QSize(665, 384));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QCOMPARE(window.windowType(), Qt::Dialog);
+    QVERIFY(window.windowFlags() & Qt::CustomizeWindowHint);
+    QVERIFY(
+        !(window.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(window.windowTitle(), QString("METODO DI TERZAGHI - TABELLA VALORI Qamm (t/mq)"));
+
+    window.showTable();
+    QTRY_COMPARE(host.hides, 1);
+    QCOMPARE(window.windowTitle(), TableCaption(MethodCode::TerzaghiStrip));
+    const QRect area = window.screen()->availableGeometry();
+    QVERIFY(qAbs(window.frameGeometry().center().x() - area.center().x()) <= 1);
+    QVERIFY(qAbs(window.frameGeometry().center().y() - area.center().y()) <= 1);
+
+    const TableModel* model = window.model();
+    QCOMPARE(window.grid()->model(), model);
+    QCOMPARE(model->rowCount(), 3);
+    QCOMPARE(model->columnCount(), 3);
+    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QString("B = 100"));
+    QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QString("B = 200"));
+    QCOMPARE(model->headerData(0, Qt::Vertical).toString(), QString("D = 50"));
+    QCOMPARE(model->headerData(2, Qt::Vertical).toString(), QString("D = 150"));
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(model->data(model->index(r, c)).toString(),
+                     generalSingle(state.Grids.QammGrid.at(c, r), kItalian));
+    QVERIFY(model->data(model->index(0, 0)).toString().contains(','));
+
+    const struct {
+        const char* name;
+        QString text;
+        QPoint place;
+    } labels[] = {{"Label1", "Dimensione B della fondazione (cm)", {152, 8}},
+                  {"Label2", "Prof. piano", {-1, 40}},
+                  {"Label3", "di posa D", {-1, 56}},
+                  {"Label4", "(cm da p.c.)", {-1, 72}}};
+    for (const auto& expected : labels) {
+        auto* label = window.findChild<QLabel*>(expected.name);
+        QVERIFY2(label, expected.name);
+        QCOMPARE(label->text(), expected.text);
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+        QVERIFY(!label->autoFillBackground());
+        if (expected.place.x() >= 0) QCOMPARE(label->pos().x(), expected.place.x());
+        QCOMPARE(label->pos().y(), expected.place.y());
+    }
+    QCOMPARE(window.grid()->geometry(), QRect(80, 24, 577, 353));
+
+    const struct {
+        QPushButton* button;
+        QString text;
+        QRect place;
+    } buttons[] = {{window.parametersButton(), "Parametri di calcolo", {8, 128, 65, 41}},
+                   {window.graphButton(), "GRAFICO", {8, 192, 65, 25}},
+                   {window.printButton(), "STAMPA", {8, 240, 65, 25}},
+                   {window.closeButton(), "Chiudi", {8, 336, 65, 25}}};
+    for (const auto& expected : buttons) {
+        QCOMPARE(expected.button->text(), expected.text);
+        QCOMPARE(expected.button->geometry(), expected.place);
+    }
+
+    QStringList clicked;
+    form.onParameters = [&] { clicked << "parameters"; };
+    form.onGraph = [&] { clicked << "graph"; };
+    form.onPrint = [&] { clicked << "print"; };
+    QTest::mouseClick(window.parametersButton(), Qt::LeftButton);
+    QTest::mouseClick(window.graphButton(), Qt::LeftButton);
+    QTest::mouseClick(window.printButton(), Qt::LeftButton);
+    QCOMPARE(clicked, QStringList({"parameters", "graph", "print"}));
+
+    QVERIFY(state.Grids.QammGrid.at(0, 0) != 0.0f);
+    QTest::mouseClick(window.closeButton(), Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(host.returns, 1);
+    QCOMPARE(state.Grids.QammGrid.at(0, 0), 0.0f);
+    QCOMPARE(state.Grids.QammGrid.at(2, 2), 0.0f);
+}
+
+// No caption may be cut: the one-line buttons and labels take their whole text, the parameters
+// button wraps its caption onto the lines it has room for.
+void TableWindowTest::captionsFitTheirPlaces() {
+    ProjectState state = makeState(100, 200, 50, 50, 150, 50);
+    FakeHost host;
+    TableForm form(state, host, kItalian);
+    TableWindow window(form);
+
+    auto contentsOf = [](QPushButton* button) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    };
+    for (QPushButton* button : {window.graphButton(), window.printButton(), window.closeButton()})
+        QVERIFY2(
+            button->fontMetrics().horizontalAdvance(button->text()) <= contentsOf(button).width(),
+            qPrintable(button->text()));
+
+    QPushButton* parameters = window.parametersButton();
+    const QRect contents = contentsOf(parameters);
+    const QFontMetrics metrics = parameters->fontMetrics();
+    QVERIFY(metrics.horizontalAdvance(parameters->text()) > contents.width());
+    const QRect wrapped =
+        metrics.boundingRect(contents, Qt::AlignCenter | Qt::TextWordWrap, parameters->text());
+    QVERIFY(contents.contains(wrapped));
+    QVERIFY(wrapped.height() > metrics.lineSpacing());
+
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
+        QVERIFY2(label->sizeHint().height() <= label->height(), qPrintable(label->text()));
+        QVERIFY2(!label->geometry().intersects(window.grid()->geometry()),
+                 qPrintable(label->text()));
+        QVERIFY2(window.rect().contains(label->geometry()), qPrintable(label->text()));
+    }
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        QVERIFY(!button->geometry().intersects(window.grid()->geometry()));
+    QVERIFY(window.rect().contains(window.grid()->geometry()));
+
+    // Columns widen when a header would not fit their designed width.
+    QHeaderView* header = window.grid()->horizontalHeader();
+    form.activate();
+    QCOMPARE(header->sectionSize(0), 65);
+    terval::testing::setRanges(state, 99900, 100000, 50, 50, 150, 50);
+    state.LengthL = 2000;
+    form.activate();
+    QCOMPARE(form.text(0, 3), QString("B = 100000"));
+    QVERIFY(header->fontMetrics().horizontalAdvance(form.text(0, 3)) < header->sectionSize(2));
+}
+
+void TableWindowTest::activationCountsOnlyReturnsFromOtherWindows() {
+    ProjectState state = makeState(100, 200, 50, 50, 150, 50);
+    FakeHost host;
+    int sweeps = 0;
+    TableForm form(state, host, kItalian, [&](ProjectState&, CellListener*) { ++sweeps; });
+    TableWindow window(form);
+
+    window.showTable();
+    QTRY_COMPARE(sweeps, 1);
+    QTRY_VERIFY(window.isActiveWindow());
+
+    // One of our prompts opens over the table and closes: no new sweep.
+    QMessageBox question(QMessageBox::Question, "Terval", "Continuare?",
+                         QMessageBox::Yes | QMessageBox::No, &window);
+    runAndAnswer(question);
+    activate(window);
+    QTest::qWait(20);
+    QCOMPARE(sweeps, 1);
+
+    // Coming back from another window of the program sweeps again...
+    QWidget graph;
+    graph.setWindowTitle("GRAFICO");
+    graph.show();
+    activate(graph);
+    activate(window);
+    QTRY_COMPARE(sweeps, 2);
+
+    // ...also when that window asked something of its own before the user came back.
+    activate(graph);
+    QInputDialog scale(&graph);
+    scale.setLabelText("SCALA ASSE Y");
+    runAndAnswer(scale);
+    activate(graph);
+    activate(window);
+    QTRY_COMPARE(sweeps, 3);
+
+    // ...and when that window was closed and no longer exists.
+    auto* parameters = new QWidget;
+    parameters->setAttribute(Qt::WA_DeleteOnClose);
+    parameters->show();
+    activate(*parameters);
+    parameters->close();
+    activate(window);
+    QTRY_COMPARE(sweeps, 4);
+
+    // "Chiudi" hands over to the main window; a new Calculate shows the table again.
+    QWidget mainWindow;
+    mainWindow.setWindowTitle("Terval");
+    host.onReturn = [&] {
+        mainWindow.show();
+        mainWindow.activateWindow();
+    };
+    QTest::mouseClick(window.closeButton(), Qt::LeftButton);
+    QTRY_VERIFY(mainWindow.isActiveWindow());
+    QCOMPARE(sweeps, 4);
+    window.showTable();
+    QTRY_COMPARE(sweeps, 5);
+    QCOMPARE(host.hides, 5);
+}
+
+QTEST_MAIN(TableWindowTest)
+#include "table_window_test.moc"
