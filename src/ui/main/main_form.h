@@ -193,7 +193,7 @@ class MainForm : public QObject, public TableHost {
         int row = 0;
     };
 
-    void load();
+    void loadWindow();
     void runRule(Box box);
     void runLayerRule(LayerBox column, int row);
     void siteTextRule(Box box);
@@ -236,7 +236,8 @@ class MainForm : public QObject, public TableHost {
     std::array<bool, static_cast<int>(Control::TxtFalda) + 1> visible_{};
     std::array<bool, static_cast<int>(Control::TxtFalda) + 1> underlined_{};
     std::array<QString, static_cast<int>(Control::TxtFalda) + 1> captions_;
-    bool layerTableShown_ = false;
+    std::array<bool, kMaxLayers> rowVisible_{};
+    std::array<bool, kMaxLayers> phiEnabled_{};
 
     int changeDepth_ = 0;
     std::optional<Focus> pendingFocus_;

@@ -1,0 +1,119 @@
+// The Calculate command: the gate between the main window and the sweep.
+#include "common/number_math.h"
+#include "engine/sweep.h"
+#include "ui/main/main_form.h"
+#include "ui/main/main_form_scope.h"
+#include "ui/main/main_texts.h"
+
+namespace terval {
+
+using main_texts::u;
+
+namespace {
+
+double leading(const QString& text) { return leadingNumber(text.toStdString()); }
+
+// Beyond this many steps a range cannot fit the grids whatever the rounding; checked before the
+// table size is computed, so that no huge quotient reaches its integer arithmetic.
+constexpr double kStepsBound = 100000;
+
+bool quotientFits(float from, float to, float step) {
+    const double q = (static_cast<double>(to) - from) / step;
+    return q <= kStepsBound;  // false for NaN as well
+}
+
+}  // namespace
+
+bool MainForm::incomplete() {
+    prompts_.message(u(main_texts::kIncompleteData), MessageIcon::Information);
+    return false;
+}
+
+bool MainForm::inconsistent() {
+    prompts_.message(u(main_texts::kInconsistentData), MessageIcon::Information);
+    return false;
+}
+
+bool MainForm::calculate() {
+    ChangeScope scope(*this);
+    ProjectState& s = state_;
+    const bool lengthUsed = isEnabled(Control::Frame9);
+
+    // 1. Geometry and safety factor
+    for (Box box : {Box::Text1, Box::Text2, Box::Text3})
+        if (text(box).isEmpty()) return incomplete();
+    if (lengthUsed && text(Box::Text4).isEmpty()) return incomplete();
+    for (Box box : {Box::Text5, Box::Text6, Box::Text7, Box::Text8})
+        if (text(box).isEmpty()) return incomplete();
+
+    // 2. Layer count, 3. layer rows
+    if (layerCountText().isEmpty()) return incomplete();
+    for (int row = 0; row < s.LayerCount; ++row)
+        for (LayerBox column :
+             {LayerBox::TxtA, LayerBox::TxtCoesione, LayerBox::TxtPhi, LayerBox::TxtGamma})
+            if (layerText(column, row).isEmpty()) return incomplete();
+
+    // 4. Water table
+    if (waterTablePresent() && text(Box::TxtFalda).isEmpty()) return incomplete();
+
+    // 5. Ranges: the increments are compared with the maxima, equal values pass.
+    if (s.WidthB > s.WidthMax || s.WidthStep > s.WidthMax || s.DepthD > s.DepthMax ||
+        s.DepthStep > s.DepthMax || (lengthUsed && s.WidthMax > s.LengthL))
+        return inconsistent();
+
+    // 6. Optional boxes left empty
+    if (text(Box::Text11).isEmpty()) s.EccentricityB = 0;
+    if (text(Box::Text12).isEmpty()) s.EccentricityL = 0;
+    if (text(Box::Text13).isEmpty()) s.SlopeAngle = 0;
+    if (text(Box::Text14).isEmpty()) s.BaseTiltAngle = 0;
+
+    // 7. Meyerhof's load angle
+    if (s.MethodCode == MethodCode::Meyerhof) {
+        if (load() == LoadOption::Vertical) {
+            s.LoadAngle = 0;
+        } else if (load() == LoadOption::InclinedL) {
+            s.LoadAngle = single(leading(text(Box::Text10)));
+            if (s.LoadAngle == 0) return incomplete();
+        }
+    }
+
+    // 8. Brinch Hansen's and Vesic's load components
+    if (s.MethodCode == MethodCode::BrinchHansen || s.MethodCode == MethodCode::Vesic) {
+        if (load() == LoadOption::Vertical) {
+            s.LoadVertical = 0;
+            s.LoadHorizontal = 0;
+        } else {
+            s.LoadVertical = leading(text(Box::Text9));
+            s.LoadHorizontal = leading(text(Box::Text10));
+            if (s.LoadVertical == 0 || s.LoadHorizontal == 0) return incomplete();
+        }
+    }
+
+    // An eccentricity accepted before a smaller B or L was typed would leave the sweep a reduced
+    // width or length of zero or less. L counts only where its section is in use.
+    // Compared in single precision as well, so that B = 2 eB as typed counts as zero.
+    const auto nothingLeft = [](float dimension, double eccentricity) {
+        return !(dimension > single(2 * eccentricity)) || single(dimension - 2 * eccentricity) <= 0;
+    };
+    if (nothingLeft(s.WidthB, s.EccentricityB)) return inconsistent();
+    if (lengthUsed && nothingLeft(s.LengthL, s.EccentricityL)) return inconsistent();
+
+    // The grids hold 201 widths (202 columns with the header) and 199 depths.
+    bool fits = quotientFits(s.WidthB, s.WidthMax, s.WidthStep) &&
+                quotientFits(s.DepthD, s.DepthMax, s.DepthStep);
+    if (fits) {
+        const TableSize size = ComputeTableSize(s);
+        fits = size.widths <= kMaxWidths && size.columns <= kMaxWidths + 1 &&
+               size.depths <= kMaxDepths;
+    }
+    if (!fits) {
+        prompts_.message(u(main_texts::kTableTooLarge), MessageIcon::Information);
+        return false;
+    }
+
+    // 9. Launch: the table window opens over the disabled main window.
+    windowEnabled_ = false;
+    return true;
+}
+
+}  // namespace terval

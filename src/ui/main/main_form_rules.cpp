@@ -1,0 +1,357 @@
+// The entry rules of the main window's boxes and the depth column of the layer table.
+#include <cmath>
+
+#include "common/number_math.h"
+#include "common/number_text.h"
+#include "ui/main/main_form.h"
+#include "ui/main/main_form_scope.h"
+#include "ui/main/main_texts.h"
+
+namespace terval {
+
+using main_texts::u;
+
+namespace {
+
+double leading(const QString& text) { return leadingNumber(text.toStdString()); }
+
+// A reading that gave infinity or NaN is no number.
+std::optional<double> readFinite(const QString& text, const QLocale& locale) {
+    const std::optional<double> value = readUserNumber(text, locale);
+    if (value && !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+void MainForm::runRule(Box box) {
+    switch (box) {
+        case Box::TxtCommittente:
+        case Box::TxtCantiere:
+        case Box::TxtLocalita:
+        case Box::Combo:
+            siteTextRule(box);
+            break;
+        case Box::TxtData:
+            if (CheckIntegerText(text(Box::TxtData)) == 1) setText(Box::TxtData, QString());
+            break;
+        case Box::Text1:
+        case Box::Text2:
+        case Box::Text3:
+        case Box::Text4:
+        case Box::Text5:
+        case Box::Text6:
+        case Box::Text7:
+        case Box::Text8:
+        case Box::Text9:
+        case Box::Text10:
+        case Box::TxtFalda:
+            singleValueRule(box);
+            break;
+        case Box::Text11:
+        case Box::Text12:
+        case Box::Text13:
+        case Box::Text14:
+            zeroWhenEmptyRule(box);
+            break;
+        case Box::ComboGiorno:
+        case Box::ComboMese:
+        case Box::Text15:
+            break;
+    }
+}
+
+void MainForm::runLayerRule(LayerBox column, int row) {
+    switch (column) {
+        case LayerBox::TxtDa:
+            break;
+        case LayerBox::TxtA:
+            depthRule(row);
+            break;
+        case LayerBox::TxtCoesione:
+            cohesionRule(row);
+            break;
+        case LayerBox::TxtPhi:
+            phiRule(row);
+            break;
+        case LayerBox::TxtGamma:
+            gammaRule(row);
+            break;
+    }
+}
+
+void MainForm::refuse(Box box, const QString& message, MessageIcon icon, bool beep) {
+    if (beep) prompts_.beep();
+    prompts_.message(message, icon);
+    setText(box, QString());
+}
+
+void MainForm::refuseLayer(LayerBox column, int row, const QString& message, MessageIcon icon) {
+    prompts_.beep();
+    prompts_.message(message, icon);
+    setLayerText(column, row, QString());
+}
+
+// --- Site data ---------------------------------------------------------------------------------
+
+void MainForm::siteTextRule(Box box) {
+    if (!text(box).contains(QLatin1Char(','))) return;
+    refuse(box, u(main_texts::kAvoidComma), MessageIcon::Information, true);
+}
+
+// --- Whole positive numbers --------------------------------------------------------------------
+
+int MainForm::CheckIntegerText(const QString& text) {
+    integerCheckText_ = text;
+    if (text.isEmpty()) return integerCheckFailed_;
+    if (!readFinite(text, locale_) || leading(text) <= 0) {
+        prompts_.beep();
+        prompts_.message(u(main_texts::kPositiveNumber), MessageIcon::Information);
+        integerCheckFailed_ = 1;
+    } else if (text.contains(QLatin1Char('.')) || text.contains(QLatin1Char(','))) {
+        prompts_.message(u(main_texts::kWholeNumber), MessageIcon::Information);
+        integerCheckText_.clear();
+        integerCheckFailed_ = 1;
+    } else {
+        integerCheckFailed_ = 0;
+    }
+    return integerCheckFailed_;
+}
+
+// --- Single-value boxes ------------------------------------------------------------------------
+
+void MainForm::singleValueRule(Box box) {
+    const QString t = text(box);
+    if (t.isEmpty()) return;
+    const double n = leading(t);
+    const bool zeroAllowed = box == Box::Text5 || box == Box::TxtFalda;
+    bool accepted = readFinite(t, locale_).has_value() && (zeroAllowed ? n >= 0 : n > 0);
+
+    // The stored value must stay a finite number, and above 0 where 0 is refused: a text too
+    // long or too small for a single would otherwise reach the sweep as infinity or 0.
+    const float metres = single(n / 100);
+    const bool inMetres =
+        box != Box::Text8 && box != Box::Text9 && box != Box::Text10 && box != Box::TxtFalda;
+    if (accepted && inMetres) accepted = std::isfinite(metres) && (zeroAllowed || metres > 0);
+    if (accepted && box == Box::Text8) accepted = std::isfinite(n * 10);
+    if (accepted && box == Box::Text10 && state_.MethodCode == MethodCode::Meyerhof)
+        accepted = std::isfinite(single(n));
+
+    if (!accepted) {
+        refuse(box, u(main_texts::kPositiveNumber), MessageIcon::Information, true);
+        return;
+    }
+    switch (box) {
+        case Box::Text1:
+            state_.WidthB = metres;
+            break;
+        case Box::Text2:
+            state_.WidthMax = metres;
+            break;
+        case Box::Text3:
+            state_.WidthStep = metres;
+            break;
+        case Box::Text4:
+            state_.LengthL = metres;
+            break;
+        case Box::Text5:
+            state_.DepthD = metres;
+            break;
+        case Box::Text6:
+            state_.DepthMax = metres;
+            break;
+        case Box::Text7:
+            state_.DepthStep = metres;
+            break;
+        case Box::Text8:
+            state_.SafetyFactorX10 = n * 10;
+            break;
+        case Box::TxtFalda:
+            state_.WaterDepth = n / 100;
+            break;
+        case Box::Text10:
+            if (state_.MethodCode == MethodCode::Meyerhof) state_.LoadAngle = single(n);
+            break;
+        default:
+            break;
+    }
+}
+
+// --- Eccentricities and angles: an empty box means 0 -------------------------------------------
+
+void MainForm::zeroWhenEmptyRule(Box box) {
+    const QString t = text(box);
+    const bool angle = box == Box::Text13 || box == Box::Text14;
+    double value = 0;
+    if (!t.isEmpty()) {
+        const double n = leading(t);
+        const bool accepted = readFinite(t, locale_).has_value() && n >= 0 && (!angle || n <= 90);
+        if (!accepted) {
+            // Emptying the box runs this rule again, which sets the field to 0.
+            refuse(box, u(angle ? main_texts::kAngleUpTo90 : main_texts::kPositiveNumber),
+                   MessageIcon::Information, true);
+            return;
+        }
+        value = angle ? n : n / 100;
+    }
+    switch (box) {
+        case Box::Text11:
+            state_.EccentricityB = value;
+            break;
+        case Box::Text12:
+            state_.EccentricityL = value;
+            break;
+        case Box::Text13:
+            state_.SlopeAngle = single(value);
+            break;
+        case Box::Text14:
+            state_.BaseTiltAngle = single(value);
+            break;
+        default:
+            break;
+    }
+    if (!t.isEmpty() && !angle) eccentricityLimit(box);
+}
+
+// Keeps an eccentricity below half the minimum width (or half of L) as typed; the message
+// offers half the stored dimension less 1 cm, computed in single precision like the field.
+void MainForm::eccentricityLimit(Box box) {
+    const bool alongB = box == Box::Text11;
+    const double eccentricity = alongB ? state_.EccentricityB : state_.EccentricityL;
+    const double dimensionCm = leading(text(alongB ? Box::Text1 : Box::Text4));
+    if (!(eccentricity > 0 && 200 * eccentricity >= dimensionCm)) return;
+    if (!alongB) prompts_.beep();
+    const float dimension = alongB ? state_.WidthB : state_.LengthL;
+    const float limitCm = 100.0f * dimension / 2.0f - 1.0f;
+    prompts_.message(u(alongB ? main_texts::kMaxEccentricityB : main_texts::kMaxEccentricityL) +
+                         generalSingle(limitCm, locale_) + u(main_texts::kCm),
+                     MessageIcon::Information);
+    setText(box, QString());
+    requestFocus(box);
+}
+
+// --- Depth column ------------------------------------------------------------------------------
+
+void MainForm::depthRule(int k) {
+    const int n = state_.LayerCount;
+    const QString t = layerText(LayerBox::TxtA, k);
+    integerCheckText_ = t;
+    if (k < n - 1)
+        CheckIntegerText(t);
+    else if (k == n - 1)
+        integerCheckFailed_ = 0;
+
+    if (integerCheckFailed_ == 1) {
+        setLayerText(LayerBox::TxtA, k, QString());
+        setLayerText(LayerBox::TxtDa, k + 1, QString());
+        return;
+    }
+    if (k < n - 1) {
+        setLayerText(LayerBox::TxtDa, k + 1, t);
+        state_.Layers[k].LayerBottom = leading(t) / 100;
+    } else if (k == n - 1) {
+        // The bottom layer has no bottom; setting the word runs this rule once more, and
+        // setting it again changes nothing, which ends the chain.
+        setLayerText(LayerBox::TxtA, k, u(main_texts::kUndefinedBottom));
+        state_.Layers[k].LayerBottom = kUnbounded;
+        setLayerText(LayerBox::TxtDa, k + 1, layerText(LayerBox::TxtA, k));
+    }
+}
+
+void MainForm::depthOrderOnLeave(int k) {
+    setLayerText(LayerBox::TxtDa, 1, layerText(LayerBox::TxtA, 0));
+    if (k == 0 || k >= state_.LayerCount - 1) return;
+    const QString t = layerText(LayerBox::TxtA, k);
+    if (leading(layerText(LayerBox::TxtA, k - 1)) < leading(t)) {
+        setLayerText(LayerBox::TxtDa, k + 1, t);
+    } else {
+        // Not deeper than the layer above: refused without a word.
+        setLayerText(LayerBox::TxtA, k, QString());
+        setLayerText(LayerBox::TxtDa, k + 1, QString());
+        requestLayerFocus(LayerBox::TxtA, k - 1);
+    }
+}
+
+// --- Layer parameters --------------------------------------------------------------------------
+
+void MainForm::cohesionRule(int row) {
+    const QString t = layerText(LayerBox::TxtCoesione, row);
+    if (t.isEmpty()) return;
+    const std::optional<double> value = readFinite(t, locale_);
+    if (!value || *value < 0) {
+        refuseLayer(LayerBox::TxtCoesione, row, u(main_texts::kPositiveNumber),
+                    MessageIcon::Critical);
+        return;
+    }
+    state_.Layers[row].LayerCohesion = *value;
+}
+
+void MainForm::phiRule(int row) {
+    const QString t = layerText(LayerBox::TxtPhi, row);
+    if (t.isEmpty()) return;
+    const std::optional<double> value = readFinite(t, locale_);
+    if (!value) {
+        refuseLayer(LayerBox::TxtPhi, row, u(main_texts::kPositiveNumber), MessageIcon::Critical);
+        return;
+    }
+    if (state_.Selections.check == CheckKind::Drained && *value <= 0) {
+        refuseLayer(LayerBox::TxtPhi, row, u(main_texts::kAboveZero), MessageIcon::Information);
+        return;
+    }
+    // tan(45° + φ/2) and the factors built on it break down from 90 degrees on.
+    if (*value >= 90) {
+        refuseLayer(LayerBox::TxtPhi, row, u(main_texts::kPhiBelow90), MessageIcon::Critical);
+        return;
+    }
+    state_.Layers[row].LayerPhi = *value;
+}
+
+void MainForm::gammaRule(int row) {
+    const QString t = layerText(LayerBox::TxtGamma, row);
+    if (t.isEmpty()) return;
+    const std::optional<double> value = readFinite(t, locale_);
+    if (!value || leading(t) <= 0) {
+        refuseLayer(LayerBox::TxtGamma, row, u(main_texts::kPositiveNumber), MessageIcon::Critical);
+        return;
+    }
+    state_.Layers[row].LayerGamma = *value;
+}
+
+// --- Leaving a box -----------------------------------------------------------------------------
+
+void MainForm::focusLost(Box) {
+    // Only the layer boxes have a rule for leaving them.
+}
+
+void MainForm::layerFocusLost(LayerBox column, int row) {
+    // A hidden or disabled box cannot have had the focus.
+    if (!isRowVisible(row) || !isLayerBoxEnabled(column, row)) return;
+    ChangeScope scope(*this);
+    switch (column) {
+        case LayerBox::TxtDa:
+            break;
+        case LayerBox::TxtA:
+            depthOrderOnLeave(row);
+            break;
+        case LayerBox::TxtCoesione:
+        case LayerBox::TxtPhi:
+        case LayerBox::TxtGamma:
+            decimalSeparatorOnLeave(column, row);
+            break;
+    }
+}
+
+// The layer values are read in the user's number format: the separator that format does not use
+// for decimals is refused when the box is left.
+void MainForm::decimalSeparatorOnLeave(LayerBox column, int row) {
+    const bool pointDecimals = locale_.decimalPoint() == QLatin1String(".");
+    const QLatin1Char wrong(pointDecimals ? ',' : '.');
+    if (!layerText(column, row).contains(wrong)) return;
+    prompts_.beep();
+    prompts_.message(u(pointDecimals ? main_texts::kUsePoint : main_texts::kUseComma),
+                     MessageIcon::Information);
+    setLayerText(column, row, QString());
+    requestLayerFocus(column, row);
+}
+
+}  // namespace terval

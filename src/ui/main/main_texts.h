@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+// The main window's own texts, kept in one place so the form and the widgets agree.
+namespace terval::main_texts {
+
+inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Messages of the entry rules
+inline constexpr const char* kAvoidComma = "Evitare la virgola";
+inline constexpr const char* kPositiveNumber = "Immettere un numero positivo";
+inline constexpr const char* kWholeNumber = "Immettere valore intero";
+inline constexpr const char* kAngleUpTo90 = "Immettere un numero positivo non superiore a 90";
+inline constexpr const char* kAboveZero = "Immettere valore maggiore di 0";
+inline constexpr const char* kPhiBelow90 = "Immettere un valore inferiore a 90";
+inline constexpr const char* kUseComma = "Usare la virgola al posto del punto";
+inline constexpr const char* kUsePoint = "Usare il punto al posto della virgola";
+inline constexpr const char* kMaxEccentricityB = "Massima eccentricità per il lato B: ";
+inline constexpr const char* kMaxEccentricityL = "Massima eccentricità per il lato L: ";
+inline constexpr const char* kCm = " cm";
+
+// Questions
+inline constexpr const char* kAskNew = "Eventuali dati in memoria saranno cancellati. Continuare?";
+inline constexpr const char* kAskExit =
+    "I cambiamenti apportati al file non saranno registrati. Continuare?";
+
+// Calculate
+inline constexpr const char* kIncompleteData =
+    "DATI INCOMPLETI PER ESEGUIRE IL CALCOLO. Controllare di aver immesso tutti i dati necessari "
+    "per il calcolo. Se si seleziona 'CARICO INCLINATO' o 'FALDA PRESENTE' riempire le "
+    "corrispondenti caselle";
+inline constexpr const char* kInconsistentData =
+    "IMMESSI DATI NON CORRETTI. Possibili cause: Lato B MAX inferiore a Lato B MIN - Prof. D MAX "
+    "inferiore a prof. D MIN - Lato L inferiore a Lato B MAX - INCREMENTO troppo elevato";
+inline constexpr const char* kTableTooLarge =
+    "INTERVALLO TROPPO AMPIO PER LA TABELLA. La tabella contiene al massimo 201 valori di B e "
+    "199 valori di D: aumentare l'INCREMENTO o ridurre l'intervallo";
+
+// Captions
+inline constexpr const char* kNewCaption = "Terval 2000 PRO 1.0 per Windows 9X/ME";
+inline constexpr const char* kUndefinedBottom = "indefinito";
+
+}  // namespace terval::main_texts

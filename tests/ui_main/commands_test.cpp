@@ -1,0 +1,323 @@
+// New, Exit, the Calculate checks and the return from the table window.
+#include "form_fixture.h"
+
+namespace terval::testing {
+namespace {
+
+constexpr const char* kIncomplete =
+    "info:DATI INCOMPLETI PER ESEGUIRE IL CALCOLO. Controllare di aver immesso tutti i dati "
+    "necessari per il calcolo. Se si seleziona 'CARICO INCLINATO' o 'FALDA PRESENTE' riempire "
+    "le corrispondenti caselle";
+constexpr const char* kInconsistent =
+    "info:IMMESSI DATI NON CORRETTI. Possibili cause: Lato B MAX inferiore a Lato B MIN - Prof. "
+    "D MAX inferiore a prof. D MIN - Lato L inferiore a Lato B MAX - INCREMENTO troppo elevato";
+constexpr const char* kTooLarge =
+    "info:INTERVALLO TROPPO AMPIO PER LA TABELLA. La tabella contiene al massimo 201 valori di B "
+    "e 199 valori di D: aumentare l'INCREMENTO o ridurre l'intervallo";
+
+struct CalculateCase {
+    const char* name;
+    std::function<void(MainForm&)> change;
+    const char* shown;  // "" when Calculate passes
+};
+
+TEST_F(FormTest, CalculateChecksInTheirOrder) {
+    const auto set = [](Box box, const char* text) {
+        return [=](MainForm& f) { f.setText(box, QString::fromUtf8(text)); };
+    };
+    const auto setLayer = [](LayerBox column, int row, const char* text) {
+        return [=](MainForm& f) { f.setLayerText(column, row, QString::fromUtf8(text)); };
+    };
+    const std::vector<CalculateCase> cases = {
+        {"complete", [](MainForm&) {}, ""},
+        {"no B minimum", set(Box::Text1, ""), kIncomplete},
+        {"no B increment", set(Box::Text3, ""), kIncomplete},
+        {"no L", set(Box::Text4, ""), kIncomplete},
+        {"no L for a square pad",
+         [](MainForm& f) {
+             f.setText(Box::Text4, QString());
+             f.clickMethod(MethodCode::TerzaghiSquare);
+         },
+         ""},
+        {"no Fs", set(Box::Text8, ""), kIncomplete},
+        {"layer gamma empty", setLayer(LayerBox::TxtGamma, 1, ""), kIncomplete},
+        {"last depth never typed", [](MainForm& f) { f.chooseLayerCount(3); }, kIncomplete},
+        {"water table present without depth", [](MainForm& f) { f.clickWaterTable(true); },
+         kIncomplete},
+        {"water table absent without depth",
+         [](MainForm& f) {
+             f.clickWaterTable(true);
+             f.clickWaterTable(false);
+         },
+         ""},
+        // An empty box is found before an inconsistent range.
+        {"empty before inconsistent",
+         [](MainForm& f) {
+             f.setText(Box::Text1, QStringLiteral("400"));
+             f.setText(Box::Text8, QString());
+         },
+         kIncomplete},
+        {"B min above B max", set(Box::Text1, "350"), kInconsistent},
+        {"B min equals B max, step equals B max",
+         [](MainForm& f) {
+             f.setText(Box::Text1, QStringLiteral("300"));
+             f.setText(Box::Text3, QStringLiteral("300"));
+         },
+         ""},
+        {"B step above B max", set(Box::Text3, "301"), kInconsistent},
+        {"D min above D max", set(Box::Text5, "151"), kInconsistent},
+        {"D step above D max", set(Box::Text7, "151"), kInconsistent},
+        {"L equals B max", set(Box::Text4, "300"), ""},
+        {"L below B max", set(Box::Text4, "299"), kInconsistent},
+        {"L below B max for a circular pad",
+         [](MainForm& f) {
+             f.setText(Box::Text4, QStringLiteral("10"));
+             f.clickMethod(MethodCode::TerzaghiCircular);
+         },
+         ""},
+        {"Meyerhof inclined without angle",
+         [](MainForm& f) {
+             f.clickMethod(MethodCode::Meyerhof);
+             f.clickLoad(LoadOption::InclinedL);
+         },
+         kIncomplete},
+        {"Meyerhof vertical without angle",
+         [](MainForm& f) { f.clickMethod(MethodCode::Meyerhof); }, ""},
+        {"Vesic inclined without H",
+         [](MainForm& f) {
+             f.clickMethod(MethodCode::Vesic);
+             f.clickLoad(LoadOption::InclinedB);
+             f.setText(Box::Text9, QStringLiteral("20"));
+         },
+         kIncomplete},
+        {"Brinch Hansen inclined with V and H",
+         [](MainForm& f) {
+             f.clickMethod(MethodCode::BrinchHansen);
+             f.clickLoad(LoadOption::InclinedL);
+             f.setText(Box::Text9, QStringLiteral("20"));
+             f.setText(Box::Text10, QStringLiteral("5"));
+         },
+         ""},
+        // Eccentricities accepted before a smaller B or L leave nothing of the footing.
+        {"reduced width zero",
+         [](MainForm& f) {
+             f.setText(Box::Text11, QStringLiteral("49"));
+             f.setText(Box::Text1, QStringLiteral("98"));
+         },
+         kInconsistent},
+        {"reduced width just above zero",
+         [](MainForm& f) {
+             f.setText(Box::Text11, QStringLiteral("49"));
+             f.setText(Box::Text1, QStringLiteral("99"));
+         },
+         ""},
+        {"reduced length zero",
+         [](MainForm& f) {
+             f.setText(Box::Text12, QStringLiteral("200"));
+             f.setText(Box::Text4, QStringLiteral("400"));
+         },
+         kInconsistent},
+        {"reduced length zero where L is unused",
+         [](MainForm& f) {
+             f.setText(Box::Text12, QStringLiteral("200"));
+             f.setText(Box::Text4, QStringLiteral("400"));
+             f.clickMethod(MethodCode::TerzaghiSquare);
+         },
+         ""},
+        {"201 widths",
+         [](MainForm& f) {
+             f.setText(Box::Text1, QStringLiteral("1"));
+             f.setText(Box::Text2, QStringLiteral("201"));
+             f.setText(Box::Text3, QStringLiteral("1"));
+         },
+         ""},
+        {"202 widths",
+         [](MainForm& f) {
+             f.setText(Box::Text1, QStringLiteral("1"));
+             f.setText(Box::Text2, QStringLiteral("202"));
+             f.setText(Box::Text3, QStringLiteral("1"));
+         },
+         kTooLarge},
+        {"199 depths",
+         [](MainForm& f) {
+             f.setText(Box::Text5, QStringLiteral("0"));
+             f.setText(Box::Text6, QStringLiteral("198"));
+             f.setText(Box::Text7, QStringLiteral("1"));
+         },
+         ""},
+        {"200 depths",
+         [](MainForm& f) {
+             f.setText(Box::Text5, QStringLiteral("0"));
+             f.setText(Box::Text6, QStringLiteral("199"));
+             f.setText(Box::Text7, QStringLiteral("1"));
+         },
+         kTooLarge},
+        {"a million widths",
+         [](MainForm& f) {
+             f.setText(Box::Text4, QStringLiteral("100000000"));
+             f.setText(Box::Text1, QStringLiteral("1"));
+             f.setText(Box::Text2, QStringLiteral("100000000"));
+             f.setText(Box::Text3, QStringLiteral("1"));
+         },
+         kTooLarge},
+    };
+    for (const CalculateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompts casePrompts;
+        MainForm f(casePrompts, locale_);
+        terval::testing::fillValidProject(f);
+        c.change(f);
+        casePrompts.clear();
+        const bool passed = f.calculate();
+        EXPECT_EQ(shownLine(casePrompts), QString::fromUtf8(c.shown));
+        EXPECT_EQ(passed, QString::fromUtf8(c.shown).isEmpty());
+        EXPECT_EQ(f.isWindowEnabled(), !passed);
+    }
+}
+
+TEST_F(FormTest, NoBoxFilledIsIncomplete) {
+    EXPECT_FALSE(form.calculate());
+    EXPECT_EQ(shown(), QString::fromUtf8(kIncomplete));
+    EXPECT_TRUE(form.isWindowEnabled());
+}
+
+TEST_F(FormTest, CalculateSetsTheOptionalValuesAndTheLoad) {
+    fillValidProject();
+    ProjectState& s = form.state();
+    s.EccentricityB = s.EccentricityL = 0.5;
+    s.SlopeAngle = s.BaseTiltAngle = 5;
+    s.LoadAngle = 9;
+    s.LoadVertical = s.LoadHorizontal = 9;
+    ASSERT_TRUE(form.calculate());
+    EXPECT_EQ(s.EccentricityB, 0.0);
+    EXPECT_EQ(s.EccentricityL, 0.0);
+    EXPECT_EQ(s.SlopeAngle, 0.0f);
+    EXPECT_EQ(s.BaseTiltAngle, 0.0f);
+    EXPECT_EQ(s.LoadAngle, 9.0f);  // Terzaghi leaves the load alone
+    EXPECT_EQ(s.LoadVertical, 9.0);
+    EXPECT_FALSE(form.isWindowEnabled());
+    form.returnFromTable();
+
+    // Meyerhof: vertical gives 0; inclined takes the angle box.
+    form.clickMethod(MethodCode::Meyerhof);
+    ASSERT_TRUE(form.calculate());
+    EXPECT_EQ(s.LoadAngle, 0.0f);
+    form.clickLoad(LoadOption::InclinedL);
+    form.setText(Box::Text10, QStringLiteral("12"));
+    s.LoadAngle = 3;
+    ASSERT_TRUE(form.calculate());
+    EXPECT_EQ(s.LoadAngle, 12.0f);
+    // Option3 chosen under Vesic and hidden by Meyerhof: the angle stays as it is.
+    form.clickMethod(MethodCode::Vesic);
+    form.clickLoad(LoadOption::InclinedB);
+    form.clickMethod(MethodCode::Meyerhof);
+    s.LoadAngle = 3;
+    ASSERT_TRUE(form.calculate());
+    EXPECT_EQ(s.LoadAngle, 3.0f);
+
+    // Vesic: vertical gives 0 and 0 whatever the boxes hold.
+    form.clickMethod(MethodCode::Vesic);
+    form.setText(Box::Text9, QStringLiteral("20"));
+    form.clickLoad(LoadOption::Vertical);
+    ASSERT_TRUE(form.calculate());
+    EXPECT_EQ(s.LoadVertical, 0.0);
+    EXPECT_EQ(s.LoadHorizontal, 0.0);
+    // Inclined with H missing: refused after the components were set.
+    form.returnFromTable();
+    form.clickLoad(LoadOption::InclinedL);
+    form.setText(Box::Text10, QString());
+    EXPECT_FALSE(form.calculate());
+    EXPECT_EQ(s.LoadVertical, 20.0);
+    EXPECT_EQ(s.LoadHorizontal, 0.0);
+    EXPECT_TRUE(form.isWindowEnabled());
+}
+
+TEST_F(FormTest, UndrainedAnglesPassAndDrainedAgainRefusesUntilRetyped) {
+    fillValidProject();
+    form.clickCheck(CheckKind::Undrained);
+    EXPECT_TRUE(form.calculate());
+    form.returnFromTable();
+    form.clickCheck(CheckKind::Drained);
+    prompts.clear();
+    EXPECT_FALSE(form.calculate());
+    EXPECT_EQ(shown(), QString::fromUtf8(kIncomplete));
+}
+
+TEST_F(FormTest, TheTableWindowHidesTheSectionsAndChiudiBringsThemBack) {
+    const Control sections[] = {Control::Frame1,  Control::Frame2, Control::Frame3,
+                                Control::Frame4,  Control::Frame5, Control::Frame6,
+                                Control::Frame11, Control::Frame12};
+    fillValidProject();
+    ASSERT_TRUE(form.calculate());
+    form.hideInputSections();
+    for (Control c : sections) EXPECT_FALSE(form.isVisible(c));
+    EXPECT_TRUE(form.isVisible(Control::Frame7));
+    form.returnFromTable();
+    EXPECT_TRUE(form.isWindowEnabled());
+    for (Control c : sections) EXPECT_TRUE(form.isVisible(c));
+}
+
+TEST_F(FormTest, NewAnsweredNoChangesNothing) {
+    fillValidProject();
+    form.setText(Box::TxtCommittente, QStringLiteral("Rossi"));
+    prompts.yesNoAnswers = {false};
+    EXPECT_FALSE(form.newProject());
+    EXPECT_EQ(shown(),
+              QStringLiteral("ask:Eventuali dati in memoria saranno cancellati. Continuare?"));
+    EXPECT_EQ(form.text(Box::TxtCommittente), QStringLiteral("Rossi"));
+    EXPECT_EQ(form.state().LayerCount, 2);
+}
+
+TEST_F(FormTest, NewAnsweredYesEmptiesTheBoxesAndKeepsTheOptions) {
+    fillValidProject();
+    form.setText(Box::TxtCommittente, QStringLiteral("Rossi"));
+    form.setText(Box::TxtData, QStringLiteral("2024"));
+    form.setText(Box::Text11, QStringLiteral("10"));
+    form.setText(Box::Text13, QStringLiteral("10"));
+    form.setText(Box::ComboGiorno, QStringLiteral("12"));
+    form.clickMethod(MethodCode::Vesic);
+    form.clickWaterTable(true);
+    form.setText(Box::TxtFalda, QStringLiteral("100"));
+    form.clickLoad(LoadOption::InclinedL);
+    form.clickCheck(CheckKind::Undrained);
+    prompts.clear();
+    prompts.yesNoAnswers = {true};
+
+    EXPECT_TRUE(form.newProject());
+    EXPECT_EQ(shown(),
+              QStringLiteral("ask:Eventuali dati in memoria saranno cancellati. Continuare?"));
+    for (Box box : {Box::TxtCommittente, Box::TxtData, Box::TxtFalda, Box::Text1, Box::Text8,
+                    Box::Text11, Box::Text13, Box::Text14})
+        EXPECT_EQ(form.text(box), QString());
+    EXPECT_EQ(form.text(Box::Text15), QStringLiteral("1"));
+    EXPECT_EQ(form.state().EccentricityB, 0.0);
+    EXPECT_EQ(form.state().SlopeAngle, 0.0f);
+    EXPECT_FLOAT_EQ(form.state().WidthB, 1.0f);  // kept until the box is filled again
+    EXPECT_EQ(form.state().LayerCount, 1);
+    for (int row = 0; row < 10; ++row) EXPECT_EQ(form.isRowVisible(row), row == 0);
+    EXPECT_EQ(form.check(), CheckKind::Drained);
+    // Row 0 held a depth: emptying it makes the bottom layer's word.
+    EXPECT_EQ(form.layerText(LayerBox::TxtA, 0), QStringLiteral("indefinito"));
+    for (LayerBox column : {LayerBox::TxtCoesione, LayerBox::TxtPhi, LayerBox::TxtGamma})
+        EXPECT_EQ(form.layerText(column, 0), QString());
+    EXPECT_EQ(form.layerText(LayerBox::TxtDa, 10), QString());
+    EXPECT_EQ(form.windowCaption(), QStringLiteral("Terval 2000 PRO 1.0 per Windows 9X/ME"));
+    EXPECT_EQ(form.method(), MethodCode::Vesic);
+    EXPECT_TRUE(form.waterTablePresent());
+    EXPECT_EQ(form.load(), LoadOption::InclinedL);
+    EXPECT_EQ(form.text(Box::ComboGiorno), QStringLiteral("12"));
+    EXPECT_DOUBLE_EQ(form.state().Layers[0].LayerCohesion, 0.5);  // stored values stay
+}
+
+TEST_F(FormTest, ExitAsksAndEndsOnlyOnYes) {
+    prompts.yesNoAnswers = {false, true};
+    EXPECT_FALSE(form.exitRequested());
+    EXPECT_TRUE(form.exitRequested());
+    EXPECT_EQ(
+        shown(),
+        QStringLiteral("ask:I cambiamenti apportati al file non saranno registrati. Continuare? | "
+                       "ask:I cambiamenti apportati al file non saranno registrati. Continuare?"));
+}
+
+}  // namespace
+}  // namespace terval::testing
