@@ -1,0 +1,25 @@
+// terval-batch: loads a .qam project, runs the Calculate checks and the sweep, writes the table.
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QStringList>
+#include <iostream>
+#include <memory>
+
+#include "batch/batch_run.h"
+
+int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+
+    // Drawing the report needs fonts and a paint device, hence a GUI application without a
+    // screen; the table needs neither.
+    std::unique_ptr<QCoreApplication> app;
+    if (terval::batchNeedsGui(arguments)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    return terval::runBatch(arguments, QLocale::system(), std::cout, std::cerr);
+}

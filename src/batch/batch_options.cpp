@@ -1,0 +1,159 @@
+#include "batch/batch_options.h"
+
+#include <array>
+#include <utility>
+
+namespace terval {
+
+namespace {
+
+struct MethodName {
+    const char* name;
+    MethodCode code;
+};
+
+constexpr std::array<MethodName, 6> kMethods = {{
+    {"terzaghi-strip", MethodCode::TerzaghiStrip},
+    {"terzaghi-square", MethodCode::TerzaghiSquare},
+    {"terzaghi-circular", MethodCode::TerzaghiCircular},
+    {"meyerhof", MethodCode::Meyerhof},
+    {"brinch-hansen", MethodCode::BrinchHansen},
+    {"vesic", MethodCode::Vesic},
+}};
+
+std::optional<MethodCode> methodNamed(const QString& name) {
+    for (const MethodName& m : kMethods)
+        if (name == QLatin1String(m.name)) return m.code;
+    return std::nullopt;
+}
+
+std::optional<LoadOption> loadNamed(const QString& name) {
+    if (name == u"vertical") return LoadOption::Vertical;
+    // Meyerhof and Brinch Hansen offer one inclined case, the window's Option5.
+    if (name == u"inclined" || name == u"inclined-l") return LoadOption::InclinedL;
+    if (name == u"inclined-b") return LoadOption::InclinedB;
+    return std::nullopt;
+}
+
+std::optional<BatchFormat> formatNamed(const QString& name) {
+    if (name == u"text") return BatchFormat::Text;
+    if (name == u"csv") return BatchFormat::Csv;
+    if (name == u"json") return BatchFormat::Json;
+    return std::nullopt;
+}
+
+// The window offers a load option only where the method's load section shows it.
+std::optional<QString> loadConflict(const BatchOptions& o) {
+    if (o.load == LoadOption::Vertical) return std::nullopt;
+    if (isTerzaghi(o.method)) {
+        return QStringLiteral("--load applies only to meyerhof, brinch-hansen and vesic");
+    }
+    if (o.load == LoadOption::InclinedB && o.method != MethodCode::Vesic) {
+        return QStringLiteral("--load inclined-b applies only to vesic");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<BatchOptions, BatchHelp, BatchUsageError> parseBatchArguments(
+    const QStringList& arguments) {
+    BatchOptions options;
+    bool formatGiven = false;
+    std::optional<QString> file;
+    bool optionsEnded = false;
+
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        QString arg = arguments[i];
+        if (optionsEnded || !arg.startsWith(u'-') || arg == u"-") {
+            if (file) return BatchUsageError{QStringLiteral("only one project file may be given")};
+            file = arg;
+            continue;
+        }
+        if (arg == u"--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg == u"--help" || arg == u"-h") return BatchHelp{};
+        if (arg == u"--water-table") {
+            options.waterTable = true;
+            continue;
+        }
+
+        // Options with a value: "--name value" or "--name=value".
+        std::optional<QString> value;
+        if (const qsizetype eq = arg.indexOf(u'='); eq > 0) {
+            value = arg.mid(eq + 1);
+            arg.truncate(eq);
+        }
+        const bool takesValue = arg == u"--method" || arg == u"--load" || arg == u"--format" ||
+                                arg == u"--pdf" || arg == u"--scale-y";
+        if (!takesValue) return BatchUsageError{QStringLiteral("unknown option ") + arg};
+        if (!value) {
+            if (i + 1 >= arguments.size()) {
+                return BatchUsageError{arg + QStringLiteral(" needs a value")};
+            }
+            value = arguments[++i];
+        }
+
+        if (arg == u"--method") {
+            const std::optional<MethodCode> method = methodNamed(*value);
+            if (!method) return BatchUsageError{QStringLiteral("unknown method ") + *value};
+            options.method = *method;
+            options.methodName = *value;
+        } else if (arg == u"--load") {
+            const std::optional<LoadOption> load = loadNamed(*value);
+            if (!load) return BatchUsageError{QStringLiteral("unknown load ") + *value};
+            options.load = *load;
+        } else if (arg == u"--format") {
+            const std::optional<BatchFormat> format = formatNamed(*value);
+            if (!format) return BatchUsageError{QStringLiteral("unknown format ") + *value};
+            options.format = *format;
+            formatGiven = true;
+        } else if (arg == u"--pdf") {
+            if (value->isEmpty()) return BatchUsageError{QStringLiteral("--pdf needs a file")};
+            options.pdfPath = *value;
+        } else {
+            options.scaleY = *value;
+        }
+    }
+
+    if (!file || file->isEmpty()) return BatchUsageError{QStringLiteral("no project file given")};
+    options.projectPath = *file;
+    if (options.pdfPath && formatGiven) {
+        return BatchUsageError{QStringLiteral("--format and --pdf exclude each other")};
+    }
+    if (options.scaleY && !options.pdfPath) {
+        return BatchUsageError{QStringLiteral("--scale-y applies only to --pdf")};
+    }
+    if (const std::optional<QString> conflict = loadConflict(options)) {
+        return BatchUsageError{*conflict};
+    }
+    return options;
+}
+
+QString batchUsage() {
+    return QStringLiteral(
+        "Usage: terval-batch [options] FILE.qam\n"
+        "Loads a project file as Open does, runs the Calculate checks and the sweep of the\n"
+        "chosen method, and writes the Qamm table to standard output.\n"
+        "\n"
+        "  --method NAME   terzaghi-strip (default), terzaghi-square, terzaghi-circular,\n"
+        "                  meyerhof, brinch-hansen, vesic\n"
+        "  --water-table   water table present, at the depth the file holds\n"
+        "                  (default: absent)\n"
+        "  --load KIND     vertical (default); inclined or inclined-l (horizontal\n"
+        "                  component parallel to L: meyerhof, brinch-hansen, vesic);\n"
+        "                  inclined-b (parallel to B: vesic)\n"
+        "  --format KIND   text (default, the table as the window shows it), csv, json\n"
+        "  --pdf FILE      the printed report as a PDF file instead of the table\n"
+        "  --scale-y STEP  step of the graph's vertical axis in the report\n"
+        "  -h, --help      this text\n"
+        "\n"
+        "Numbers are read and written in the system's number format (LC_ALL, LC_NUMERIC,\n"
+        "LANG); csv and json always use the point. Messages go to standard error.\n"
+        "Exit status: 0 done, 2 file unreadable or data refused, 64 wrong command line,\n"
+        "69 output not available.\n");
+}
+
+}  // namespace terval

@@ -1,0 +1,67 @@
+#include "batch/batch_run.h"
+
+#include "batch/batch_options.h"
+#include "batch/pdf_report.h"
+#include "batch/stream_prompts.h"
+#include "batch/table_output.h"
+#include "engine/sweep.h"
+#include "io/main_form_project_window.h"
+#include "io/project_commands.h"
+#include "ui/main/main_form.h"
+#include "ui/results/table_form.h"
+
+namespace terval {
+
+bool batchNeedsGui(const QStringList& arguments) {
+    const auto parsed = parseBatchArguments(arguments);
+    const auto* options = std::get_if<BatchOptions>(&parsed);
+    return options && options->pdfPath;
+}
+
+int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& out,
+             std::ostream& err) {
+    const auto parsed = parseBatchArguments(arguments);
+    if (std::holds_alternative<BatchHelp>(parsed)) {
+        out << batchUsage().toStdString();
+        return kBatchDone;
+    }
+    if (const auto* error = std::get_if<BatchUsageError>(&parsed)) {
+        err << "terval-batch: " << error->reason.toStdString() << '\n'
+            << "Try 'terval-batch --help'.\n";
+        return kBatchUsage;
+    }
+    const BatchOptions& options = std::get<BatchOptions>(parsed);
+
+    // The same steps a user takes in the window: the options, Open, Calculate, the table.
+    StreamPrompts prompts(err);
+    MainForm form(prompts, locale);
+    form.clickMethod(options.method);
+    form.clickWaterTable(options.waterTable);
+    form.clickLoad(options.load);
+
+    MainFormProjectWindow window(form);
+    if (!LoadProject(window, options.projectPath)) return kBatchRefused;
+    if (!form.calculate()) return kBatchRefused;
+
+    TableForm table(form.state(), form, locale);
+    table.activate();
+
+    if (options.pdfPath) return writePdfReport(form, *options.pdfPath, options.scaleY, err);
+
+    const TableSize size = ComputeTableSize(form.state());
+    switch (options.format) {
+        case BatchFormat::Text:
+            out << tableAsText(table);
+            break;
+        case BatchFormat::Csv:
+            out << tableAsCsv(form.state(), size);
+            break;
+        case BatchFormat::Json:
+            out << tableAsJson(form.state(), size, options.methodName);
+            break;
+    }
+    out.flush();
+    return out ? kBatchDone : kBatchUnavailable;
+}
+
+}  // namespace terval

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLocale>
+#include <QStringList>
+#include <ostream>
+
+namespace terval {
+
+// Exit statuses of terval-batch.
+inline constexpr int kBatchDone = 0;
+inline constexpr int kBatchRefused = 2;       // the file could not be read or Calculate refused
+inline constexpr int kBatchUsage = 64;        // the command line cannot be used
+inline constexpr int kBatchUnavailable = 69;  // the output asked for cannot be made
+
+// terval-batch without its process: `arguments` without the program's name, `locale` the user's
+// number format. The table goes to `out`, every message to `err`; returns the exit status.
+int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& out,
+             std::ostream& err);
+
+// Whether the run will draw (the PDF report), so that the caller sets up a GUI application.
+bool batchNeedsGui(const QStringList& arguments);
+
+}  // namespace terval

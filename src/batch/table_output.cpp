@@ -1,0 +1,120 @@
+#include "batch/table_output.h"
+
+#include <QLocale>
+#include <charconv>
+#include <cmath>
+
+#include "common/number_text.h"
+#include "ui/results/table_form.h"
+
+namespace terval {
+
+namespace {
+
+// Digits that give back the stored single and double exactly.
+constexpr int kSingleDigits = 9;
+constexpr int kDoubleDigits = 17;
+
+// to_chars, unlike printf, writes the point whatever the C locale is.
+std::string jsonNumber(double value, int digits) {
+    if (!std::isfinite(value)) return "null";
+    char buf[64];
+    const auto end =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
+    return std::string(buf, end.ptr);
+}
+
+std::string jsonSingle(float value) { return jsonNumber(value, kSingleDigits); }
+
+std::string jsonSingles(const std::vector<float>& values) {
+    std::string out = "[";
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) out += ", ";
+        out += jsonSingle(values[i]);
+    }
+    return out + "]";
+}
+
+// The window's general number form with the point, as CSV readers expect.
+std::string csvNumber(float value) { return generalSingle(value, QLocale::c()).toStdString(); }
+
+}  // namespace
+
+std::string tableAsText(const TableForm& table) {
+    std::string out;
+    for (int row = 0; row < table.rows(); ++row) {
+        for (int column = 0; column < table.columns(); ++column) {
+            if (column > 0) out += '\t';
+            out += table.text(row, column).toStdString();
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::string tableAsCsv(const ProjectState& state, const TableSize& size) {
+    const std::vector<float> widths = HeaderWidthsCm(state, size.columns - 1);
+    const std::vector<float> depths = HeaderDepthsCm(state, size.depths);
+    std::string out;
+    for (const float width : widths) out += ',' + csvNumber(width);
+    out += "\r\n";
+    for (int n = 0; n < size.depths; ++n) {
+        out += csvNumber(depths[n]);
+        for (int k = 0; k < size.columns - 1; ++k) {
+            out += ',';
+            if (k < size.widths) out += csvNumber(state.Grids.QammGrid.at(k, n));
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string tableAsJson(const ProjectState& state, const TableSize& size,
+                        const QString& methodName) {
+    const ResultGrids& g = state.Grids;
+    const bool drained = state.Selections.check == CheckKind::Drained;
+    std::string out = "{\n";
+    out += "  \"method\": \"" + methodName.toStdString() + "\",\n";
+    out += std::string("  \"check\": \"") + (drained ? "drained" : "undrained") + "\",\n";
+    out += "  \"columns\": " + std::to_string(size.columns) + ",\n";
+    out += "  \"rows\": " + std::to_string(size.rows) + ",\n";
+    out += "  \"widths_cm\": " + jsonSingles(HeaderWidthsCm(state, size.widths)) + ",\n";
+    out += "  \"depths_cm\": " + jsonSingles(HeaderDepthsCm(state, size.depths)) + ",\n";
+    out += "  \"qamm_max\": " + jsonSingle(state.QammMax) + ",\n";
+    out += "  \"qamm_min\": " + jsonSingle(state.QammMin) + ",\n";
+    out += "  \"cells\": [";
+
+    struct Column {
+        const char* key;
+        const Grid& grid;
+    };
+    const Column soil[] = {{"c", g.CohesionGrid}, {"phi", g.PhiGrid}, {"gamma", g.GammaGrid}};
+    const Column factors[] = {
+        {"Nc", g.NcGrid}, {"Nq", g.NqGrid}, {"Ny", g.NyGrid}, {"Sc", g.ScGrid}, {"Sq", g.SqGrid},
+        {"Sy", g.SyGrid}, {"Dc", g.DcGrid}, {"Dq", g.DqGrid}, {"Dy", g.DyGrid}, {"Ic", g.IcGrid},
+        {"Iq", g.IqGrid}, {"Iy", g.IyGrid}, {"Bc", g.BcGrid}, {"Bq", g.BqGrid}, {"By", g.ByGrid},
+        {"Gc", g.GcGrid}, {"Gq", g.GqGrid}, {"Gy", g.GyGrid},
+    };
+    auto cellValues = [](std::string& out, const auto& columns, int k, int n) {
+        for (const Column& column : columns) {
+            out += std::string(", \"") + column.key + "\": " + jsonSingle(column.grid.at(k, n));
+        }
+    };
+    bool first = true;
+    for (int n = 0; n < size.depths; ++n) {
+        for (int k = 0; k < size.widths; ++k) {
+            out += first ? "\n    {" : ",\n    {";
+            first = false;
+            out += "\"k\": " + std::to_string(k) + ", \"n\": " + std::to_string(n);
+            out += ", \"qamm\": " + jsonSingle(g.QammGrid.at(k, n));
+            cellValues(out, soil, k, n);
+            out += ", \"q\": " + jsonNumber(state.OverburdenByDepth[n], kDoubleDigits);
+            cellValues(out, factors, k, n);
+            out += '}';
+        }
+    }
+    out += first ? "]\n}\n" : "\n  ]\n}\n";
+    return out;
+}
+
+}  // namespace terval

@@ -1,0 +1,245 @@
+#include "batch/batch_run.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <sstream>
+
+namespace terval {
+namespace {
+
+const QLocale kItalian(QLocale::Italian, QLocale::Italy);
+const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
+
+// One undrained layer, c 5 t/m2 and gamma 2 t/m3, no water; B 100 to 250 by 40 cm (four widths,
+// a fifth header without values), D 50 to 200 by 50 cm, Fs 3. For the square pad every cell is
+// (c * 5.7 * 1.3 + 2 * D) / 3 whatever B: 12.68, 13.02, 13.35 and 13.68 t/m2.
+const QString kProject = QStringLiteral(TERVAL_BATCH_DATA "/square_undrained.qam");
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(QStringList arguments, const QLocale& locale = kItalian) {
+    std::ostringstream out, err;
+    Outcome r;
+    r.status = runBatch(arguments, locale, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+class BatchRun : public ::testing::Test {
+  protected:
+    // The project with one line replaced.
+    QString variant(int line, const QByteArray& text) {
+        QFile in(kProject);
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = in.readAll().split('\n');
+        lines[line - 1] = text + '\r';
+        const QString path = dir.filePath(QString("variant%1.qam").arg(++count));
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(lines.join('\n'));
+        return path;
+    }
+    QTemporaryDir dir;
+    int count = 0;
+};
+
+TEST_F(BatchRun, WritesTheTableAsTheWindowShowsIt) {
+    const Outcome r = run({"--method", "terzaghi-square", kProject});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out,
+              "\tB = 100\tB = 140\tB = 180\tB = 220\tB = 260\n"
+              "D = 50\t12,68\t12,68\t12,68\t12,68\t\n"
+              "D = 100\t13,02\t13,02\t13,02\t13,02\t\n"
+              "D = 150\t13,35\t13,35\t13,35\t13,35\t\n"
+              "D = 200\t13,68\t13,68\t13,68\t13,68\t\n");
+    EXPECT_EQ(run({"--method=terzaghi-square", "--format=text", kProject}, kEnglish).out,
+              "\tB = 100\tB = 140\tB = 180\tB = 220\tB = 260\n"
+              "D = 50\t12.68\t12.68\t12.68\t12.68\t\n"
+              "D = 100\t13.02\t13.02\t13.02\t13.02\t\n"
+              "D = 150\t13.35\t13.35\t13.35\t13.35\t\n"
+              "D = 200\t13.68\t13.68\t13.68\t13.68\t\n");
+}
+
+TEST_F(BatchRun, WritesCsvWithThePointWhateverTheLocale) {
+    const std::string expected =
+        ",100,140,180,220,260\r\n"
+        "50,12.68,12.68,12.68,12.68,\r\n"
+        "100,13.02,13.02,13.02,13.02,\r\n"
+        "150,13.35,13.35,13.35,13.35,\r\n"
+        "200,13.68,13.68,13.68,13.68,\r\n";
+    for (const QLocale& locale : {kItalian, kEnglish}) {
+        const Outcome r = run({"--format", "csv", "--method", "terzaghi-square", kProject}, locale);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, expected);
+    }
+}
+
+TEST_F(BatchRun, WritesJsonWithEveryCellInSweepOrder) {
+    const Outcome r = run({"--format", "json", "--method", "terzaghi-square", kProject});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(run({"--format", "json", "--method", "terzaghi-square", kProject}, kEnglish).out,
+              r.out);
+    QJsonParseError error;
+    const QJsonObject json =
+        QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << r.out;
+
+    EXPECT_EQ(json["method"], "terzaghi-square");
+    EXPECT_EQ(json["check"], "undrained");
+    EXPECT_EQ(json["columns"], 6);
+    EXPECT_EQ(json["rows"], 5);
+    EXPECT_EQ(json["widths_cm"], QJsonArray({100, 140, 180, 220}));
+    EXPECT_EQ(json["depths_cm"], QJsonArray({50, 100, 150, 200}));
+    EXPECT_NEAR(json["qamm_max"].toDouble(), 41.05 / 3, 1e-5);
+    EXPECT_NEAR(json["qamm_min"].toDouble(), 38.05 / 3, 1e-5);
+
+    const QJsonArray cells = json["cells"].toArray();
+    ASSERT_EQ(cells.size(), 16);
+    const float qamm[] = {12.68f, 13.02f, 13.35f, 13.68f};
+    for (int i = 0; i < 16; ++i) {
+        const QJsonObject cell = cells[i].toObject();
+        const int n = i / 4;
+        EXPECT_EQ(cell["n"], n);
+        EXPECT_EQ(cell["k"], i % 4);
+        EXPECT_EQ(static_cast<float>(cell["qamm"].toDouble()), qamm[n]) << i;
+        EXPECT_EQ(cell["q"].toDouble(), 1.0 + n) << i;
+        EXPECT_EQ(static_cast<float>(cell["c"].toDouble()), 5.0f) << i;
+        EXPECT_EQ(static_cast<float>(cell["phi"].toDouble()), 0.0f) << i;
+        EXPECT_EQ(static_cast<float>(cell["Nc"].toDouble()), 5.7f) << i;
+        EXPECT_EQ(static_cast<float>(cell["Sc"].toDouble()), 1.3f) << i;
+    }
+    // The keys of a cell, in their order.
+    const QString first = QString::fromStdString(r.out).section('{', 2, 2).section('}', 0, 0);
+    QStringList keys;
+    for (const auto& m : QRegularExpression("\"(\\w+)\":").globalMatch(first))
+        keys << m.captured(1);
+    EXPECT_EQ(keys.join(' '),
+              "k n qamm c phi gamma q Nc Nq Ny Sc Sq Sy Dc Dq Dy Ic Iq Iy Bc Bq By Gc Gq Gy");
+    EXPECT_FALSE(QString::fromStdString(r.out).contains(QRegularExpression("nan|inf|null")));
+}
+
+TEST_F(BatchRun, ReadsTheWaterDepthFromTheFileWhenTheWaterTableIsPresent) {
+    // Water at ground level: q is the buoyant weight (2 - 1) * D.
+    const Outcome r =
+        run({"--format=json", "--water-table", "--method=terzaghi-square", variant(4, "0")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
+    EXPECT_EQ(json["cells"].toArray()[0].toObject()["q"].toDouble(), 0.5);
+    // Without the option the same file is dry.
+    const Outcome dry = run({"--format=json", "--method=terzaghi-square", variant(4, "0")});
+    const QJsonObject dryJson =
+        QJsonDocument::fromJson(QByteArray::fromStdString(dry.out)).object();
+    EXPECT_EQ(dryJson["cells"].toArray()[0].toObject()["q"].toDouble(), 1.0);
+}
+
+TEST_F(BatchRun, RefusedDataAndUnreadableFilesExitWithTwoAndTheWindowsMessage) {
+    const QString incomplete = QString::fromUtf8(
+        "DATI INCOMPLETI PER ESEGUIRE IL CALCOLO. Controllare di aver immesso tutti i dati "
+        "necessari per il calcolo. Se si seleziona 'CARICO INCLINATO' o 'FALDA PRESENTE' "
+        "riempire le corrispondenti caselle\n");
+    const QString missing = dir.filePath("manca.qam");
+    struct Case {
+        QStringList arguments;
+        QString err;
+    };
+    const Case cases[] = {
+        {{missing}, "Impossibile aprire il file " + missing + "\n"},
+        {{variant(19, " 12 ")},
+         "Impossibile aprire il file " + dir.filePath("variant1.qam") + "\n"},
+        {{variant(12, "")}, incomplete},            // no safety factor
+        {{"--water-table", kProject}, incomplete},  // no water depth in the file
+        {{"--method", "meyerhof", "--load", "inclined", kProject}, incomplete},  // no angle
+        {{variant(6, "90")},
+         QString::fromUtf8(  // B maximum below B minimum
+             "IMMESSI DATI NON CORRETTI. Possibili cause: Lato B MAX inferiore a Lato B MIN - "
+             "Prof. D MAX inferiore a prof. D MIN - Lato L inferiore a Lato B MAX - INCREMENTO "
+             "troppo elevato\n")},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run(c.arguments);
+        EXPECT_EQ(r.status, 2) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(QString::fromStdString(r.err), c.err);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST_F(BatchRun, RuleMessagesGoToStandardErrorOneLineEach) {
+    // A letter in the B minimum box is refused by its rule, which leaves the box empty for
+    // Calculate to refuse in turn.
+    const Outcome r = run({variant(5, "x")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(QString::fromStdString(r.err).startsWith("Immettere un numero positivo\nDATI"))
+        << r.err;
+}
+
+TEST_F(BatchRun, UsageErrorsExitWith64AndHelpWith0) {
+    const QStringList wrong[] = {
+        {},
+        {"--method", "rankine", kProject},
+        {"--method"},
+        {"--load", "obliquo", kProject},
+        {"--format", "xml", kProject},
+        {"--bogus", kProject},
+        {kProject, kProject},
+        {""},
+        {"--load", "inclined", kProject},  // Terzaghi has no load section
+        {"--method", "meyerhof", "--load", "inclined-b", kProject},
+        {"--scale-y", "5", kProject},
+        {"--pdf", "r.pdf", "--format", "csv", kProject},
+    };
+    for (const QStringList& arguments : wrong) {
+        const Outcome r = run(arguments);
+        EXPECT_EQ(r.status, 64) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(r.err.starts_with("terval-batch: ")) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: terval-batch [options] FILE.qam\n"));
+    EXPECT_EQ(help.err, "");
+}
+
+TEST_F(BatchRun, AcceptsEveryMethodAndLoadTheWindowOffers) {
+    const char* accepted[][2] = {
+        {"vesic", "inclined-b"},        {"vesic", "inclined-l"},  {"brinch-hansen", "inclined"},
+        {"terzaghi-strip", "vertical"}, {"meyerhof", "vertical"},
+    };
+    for (const auto& [method, load] : accepted) {
+        // V 20 t and H 4 t, or an angle of 4 degrees for Meyerhof.
+        QString path = variant(17, "20");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        bytes.replace("\r\n\r\n 1 \r\n", "\r\n4\r\n 1 \r\n");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const Outcome r = run({"--method", method, "--load", load, "--format", "csv", path});
+        EXPECT_EQ(r.status, 0) << method << " " << load << ": " << r.err;
+        EXPECT_TRUE(r.out.starts_with(",100,140,180,220,260\r\n50,")) << r.out;
+    }
+}
+
+TEST_F(BatchRun, ThePdfReportIsNotAvailableYet) {
+    const Outcome r = run({"--pdf", dir.filePath("r.pdf"), "--scale-y", "5", kProject});
+    EXPECT_EQ(r.status, 69);
+    EXPECT_EQ(r.err, "terval-batch: --pdf is not available yet\n");
+    EXPECT_FALSE(QFile::exists(dir.filePath("r.pdf")));
+}
+
+}  // namespace
+}  // namespace terval
