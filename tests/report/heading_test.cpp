@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CreditLine, StaysInTheTopBandAndNamesNoMaker) {
     RecordingCanvas c;
     DrawCreditAndTitle(c, MakeState(MethodCode::Vesic));
-    const auto& credit = c.texts().front();
+    const auto credit = c.texts().front();
     EXPECT_EQ(credit.text,
               QString::fromUtf8("Terval - capacità portante delle fondazioni superficiali"));
     EXPECT_GE(credit.y, -250);
