@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "common/number_text.h"
@@ -43,11 +45,14 @@ int filledCells(const TableForm& form) {
 }
 
 struct SizeCase {
+    const char* name;
     int bMin, bMax, bStep, dMin, dMax, dStep;  // cm
     int rows, columns;
     QStringList columnHeaders, rowHeaders;
     int filled;
 };
+
+void PrintTo(const SizeCase& tc, std::ostream* os) { *os << tc.name; }
 
 class TableSizeTest : public ::testing::TestWithParam<SizeCase> {};
 
@@ -78,49 +83,30 @@ TEST_P(TableSizeTest, SizesHeadersAndFilledCells) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, TableSizeTest,
-    ::testing::Values(
-        SizeCase{100,
-                 300,
-                 50,
-                 50,
-                 150,
-                 50,
-                 4,
-                 6,
-                 {"B = 100", "B = 150", "B = 200", "B = 250", "B = 300"},
-                 {"D = 50", "D = 100", "D = 150"},
-                 15},
-        SizeCase{100, 100, 100, 5, 25, 10, 4, 2, {"B = 100"}, {"D = 05", "D = 15", "D = 25"}, 3},
-        // A width range ending between two steps: the last column has a header and no values.
-        SizeCase{100,
-                 250,
-                 40,
-                 50,
-                 200,
-                 40,
-                 6,
-                 6,
-                 {"B = 100", "B = 140", "B = 180", "B = 220", "B = 260"},
-                 {"D = 50", "D = 90", "D = 130", "D = 170", "D = 210"},
-                 20},
-        SizeCase{1250, 1250, 50, 100, 100, 50, 2, 2, {"B = 1250"}, {"D = 100"}, 1},
-        // qB comes out as 5.9999995 in single precision; all seven widths are still computed.
-        SizeCase{10,
-                 70,
-                 10,
-                 50,
-                 50,
-                 10,
-                 2,
-                 8,
-                 {"B = 10", "B = 20", "B = 30", "B = 40", "B = 50", "B = 60", "B = 70"},
-                 {"D = 50"},
-                 7},
-        // An exact half rounds to even: three columns of values.
-        SizeCase{
-            100, 200, 40, 50, 50, 10, 2, 4, {"B = 100", "B = 140", "B = 180"}, {"D = 50"}, 3}));
+// clang-format off
+const SizeCase kSizeCases[] = {
+    {"FourRowsSixColumns", 100, 300, 50, 50, 150, 50, 4, 6,
+     {"B = 100", "B = 150", "B = 200", "B = 250", "B = 300"}, {"D = 50", "D = 100", "D = 150"}, 15},
+    {"MinimumDepthFive", 100, 100, 100, 5, 25, 10, 4, 2,
+     {"B = 100"}, {"D = 05", "D = 15", "D = 25"}, 3},
+    // A width range ending between two steps: the last column has a header and no values.
+    {"WidthRangeEndingBetweenSteps", 100, 250, 40, 50, 200, 40, 6, 6,
+     {"B = 100", "B = 140", "B = 180", "B = 220", "B = 260"},
+     {"D = 50", "D = 90", "D = 130", "D = 170", "D = 210"}, 20},
+    {"WideFooting", 1250, 1250, 50, 100, 100, 50, 2, 2, {"B = 1250"}, {"D = 100"}, 1},
+    // qB comes out as 5.9999995 in single precision; all seven widths are still computed.
+    {"SinglePrecisionQuotient", 10, 70, 10, 50, 50, 10, 2, 8,
+     {"B = 10", "B = 20", "B = 30", "B = 40", "B = 50", "B = 60", "B = 70"}, {"D = 50"}, 7},
+    // An exact half rounds to even: three columns of values.
+    {"HalfRoundsToEven", 100, 200, 40, 50, 50, 10, 2, 4,
+     {"B = 100", "B = 140", "B = 180"}, {"D = 50"}, 3},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Ranges, TableSizeTest, ::testing::ValuesIn(kSizeCases),
+                         [](const ::testing::TestParamInfo<SizeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(TableFormTest, DepthZeroHeader) {
     ProjectState state = makeState(100, 100, 50, 0, 100, 50);
