@@ -9,16 +9,20 @@ namespace terval {
 // Receives each cell of a sweep as soon as its value is final (the table window writes its grid
 // cell by cell). `rounded` is the two-decimal value stored in QammGrid[k][n].
 class CellListener {
-public:
+  public:
     virtual ~CellListener() = default;
     virtual void cellReady(int k, int n, float rounded) = 0;
 };
+
+// Counts of a table size stop here: far beyond what the grids hold, so a range this large (or one
+// with a zero step) is refused like any other range too large for the grids.
+inline constexpr int kTableSizeLimit = 1000000;
 
 // The size of the table a sweep fills, fixed from the inputs before the loops.
 struct TableSize {
     int columns = 0;  // nearest(2 + qB), header column included
     int rows = 0;     // GridRows = nearest(2 + qD), header row included
-    int widths = 0;   // NW: widths computed
+    int widths = 0;   // NW: widths computed, from the exact quotient of the cm texts
     int depths = 0;   // ND = rows - 1: depths computed
 };
 
@@ -31,7 +35,9 @@ TableSize ComputeTableSize(const ProjectState& state);
 std::vector<float> HeaderWidthsCm(const ProjectState& state, int count);
 std::vector<float> HeaderDepthsCm(const ProjectState& state, int count);
 
-// The whole B x D sweep for the method and check selected in the state.
+// The whole B x D sweep for the method and check selected in the state. Widths and depths beyond
+// the grids' capacity are not computed. A cell whose formula has no finite value (a friction
+// angle at a pole of the factors) gets no value: 0 in QammGrid, left out of QammMax and QammMin.
 void RunSweep(ProjectState& state, CellListener* listener = nullptr);
 
 // Steps of the sweep, exposed for tests and for the parameters window.

@@ -1,0 +1,90 @@
+#include "engine/averaging.h"
+
+#include <cmath>
+
+#include "engine/engine_math.h"
+#include "engine/state_steps.h"
+#include "engine/sweep.h"
+
+namespace terval {
+
+SoilAverages AverageOverZone(float depthD, float widthB, double phiAtFoundation,
+                             const SoilProfile& soil, ZoneWork& work) {
+    using engine::kDegToRad;
+    using engine::kQuarterPi;
+    const int n = soil.count();
+    const double d = depthD;
+    const double zi = 0.5 * widthB * std::tan(kQuarterPi + kDegToRad * phiAtFoundation / 2) + d;
+    const double h = zi - d;
+
+    SoilAverages avg;
+    avg.influenceDepth = zi;
+    const int top = soil.layerAt(d);
+    work.part[top] = soil.bottom(top) - d;
+
+    if (top == n - 1 || soil.bottom(top) >= zi) {
+        avg.cohesion = soil[top].LayerCohesion;
+        avg.phi = soil[top].LayerPhi;
+        avg.gamma = soil[top].LayerGamma;
+    } else {
+        int last = top;
+        for (int i = top + 1; i < n; ++i) {
+            last = i;
+            if (i < n - 1 && soil.bottom(i) <= zi) {
+                work.part[i] = soil.thickness(i);
+            } else {
+                work.part[i] = zi - soil.bottom(i - 1);
+                break;
+            }
+        }
+        for (int i = top; i <= last; ++i) {
+            work.weightedCohesion[i] = soil[i].LayerCohesion * work.part[i] / h;
+            work.weightedPhi[i] = soil[i].LayerPhi * work.part[i] / h;
+            work.weightedGamma[i] = soil[i].LayerGamma * work.part[i] / h;
+            avg.cohesion += work.weightedCohesion[i];
+            avg.phi += work.weightedPhi[i];
+            avg.gamma += work.weightedGamma[i];
+        }
+    }
+
+    // Above the water table the soil counts with its natural weight, below it with the buoyant one.
+    const double zw = soil.waterDepth;
+    const double gamma = avg.gamma;
+    const double g = engine::kWaterUnitWeight;
+    if (zw >= zi) {
+        avg.gamma = gamma;
+    } else if (d < zw) {
+        avg.gamma = (gamma * (zw - d) + (gamma - g) * (zi - zw)) / h;
+    } else {
+        avg.gamma = gamma - g;
+    }
+    return avg;
+}
+
+namespace engine {
+
+bool averageSoilParametersInState(ProjectState& state) {
+    ZoneWork work{state.LayerZonePart, state.WeightedCohesion, state.WeightedPhi,
+                  state.WeightedGamma};
+    const SoilAverages avg = AverageOverZone(state.DepthD, state.WidthB, state.PhiAtFoundation,
+                                             soilProfileOf(state), work);
+    state.InfluenceDepth = avg.influenceDepth;
+    state.AvgCohesion = avg.cohesion;
+    state.AvgPhi = avg.phi;
+    state.AvgGamma = avg.gamma;
+    return computeFactorsInState(state);
+}
+
+}  // namespace engine
+
+void AverageSoilParameters(ProjectState& state) { engine::averageSoilParametersInState(state); }
+
+void ResetLayerWork(ProjectState& state) {
+    state.DepthD = single(leadingNumber(state.Selections.depthMinText) / 100);
+    state.InfluenceDepth = 0;
+    state.WeightedCohesion.fill(0);
+    state.WeightedPhi.fill(0);
+    state.WeightedGamma.fill(0);
+}
+
+}  // namespace terval

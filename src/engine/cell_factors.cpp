@@ -1,0 +1,78 @@
+#include "engine/cell_factors.h"
+
+#include <cmath>
+
+#include "engine/factors_internal.h"
+
+namespace terval {
+
+namespace {
+
+// A factor with no finite value becomes 0, so that no infinity or NaN outlives the cell.
+bool keepFinite(double& x) {
+    if (std::isfinite(x)) return true;
+    x = 0;
+    return false;
+}
+
+bool allFinite(CellFactors& f) {
+    bool finite = true;
+    for (double* x : {&f.PassiveCoefficient, &f.Nc, &f.Nq, &f.Ny, &f.Sc, &f.Sq, &f.Sy, &f.Dc, &f.Dq,
+                      &f.Dy, &f.Ic, &f.Iq, &f.Iy, &f.Gc, &f.Gq, &f.Gy, &f.Bc, &f.Bq, &f.By}) {
+        finite = keepFinite(*x) && finite;
+    }
+    return finite;
+}
+
+}  // namespace
+
+bool ComputeCellFactors(const CellConditions& in, CellFactors& f) {
+    switch (in.method) {
+        case MethodCode::TerzaghiStrip:
+        case MethodCode::TerzaghiSquare:
+        case MethodCode::TerzaghiCircular:
+            engine::terzaghiFactors(in, f);
+            break;
+        case MethodCode::Meyerhof:
+            engine::meyerhofFactors(in, f);
+            break;
+        case MethodCode::BrinchHansen:
+        case MethodCode::Vesic:
+            engine::hansenVesicFactors(in, f);
+            break;
+    }
+    const bool finite = allFinite(f);
+    // The drained formulas hold for 0 < φ < 90° only; beyond, their tangents change sign.
+    const bool phiInRange = in.check == CheckKind::Undrained || (in.phi > 0 && in.phi < 90);
+    return finite && phiInRange;
+}
+
+double QammTimesSafetyFactor(MethodCode method, CheckKind check, double c, double gamma, double q,
+                             float widthB, const CellFactors& f) {
+    const double b = widthB;
+    const bool drained = check == CheckKind::Drained;
+    switch (method) {
+        case MethodCode::TerzaghiStrip:
+        case MethodCode::TerzaghiSquare:
+        case MethodCode::TerzaghiCircular:
+            if (drained) return c * f.Nc * f.Sc + q * f.Nq * f.Sq + 0.5 * gamma * b * f.Ny * f.Sy;
+            return c * f.Nc * f.Sc + q;
+        case MethodCode::Meyerhof:
+            if (drained) {
+                return c * f.Nc * f.Sc * f.Ic * f.Dc + q * f.Nq * f.Sq * f.Iq * f.Dq +
+                       0.5 * gamma * b * f.Ny * f.Sy * f.Iy * f.Dy;
+            }
+            return 5.14 * c * f.Sc * f.Ic * f.Dc + q;
+        case MethodCode::BrinchHansen:
+        case MethodCode::Vesic:
+            if (drained) {
+                return c * f.Nc * f.Sc * f.Ic * f.Dc * f.Gc * f.Bc +
+                       q * f.Nq * f.Sq * f.Iq * f.Dq * f.Gq * f.Bq +
+                       0.5 * gamma * b * f.Ny * f.Sy * f.Iy * f.Dy * f.Gy * f.By;
+            }
+            return 5.14 * c * (1 + f.Sc + f.Dc - f.Ic - f.Bc - f.Gc) + q;
+    }
+    return 0;
+}
+
+}  // namespace terval

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "model/project_state.h"
+
+// The sweep's steps on the state, telling the sweep whether the cell's factors all have a finite
+// value (ComputeFactors and AverageSoilParameters are these without the answer).
+namespace terval::engine {
+
+bool computeFactorsInState(ProjectState& state);
+bool averageSoilParametersInState(ProjectState& state);
+
+}  // namespace terval::engine

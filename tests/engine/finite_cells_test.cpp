@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/sweep.h"
+#include "engine_inputs.h"
+
+namespace terval {
+namespace {
+
+using testing::Layer;
+
+constexpr MethodCode kMethods[] = {MethodCode::TerzaghiStrip,    MethodCode::TerzaghiSquare,
+                                   MethodCode::TerzaghiCircular, MethodCode::Meyerhof,
+                                   MethodCode::BrinchHansen,     MethodCode::Vesic};
+
+std::vector<Layer> layers(int count, double phi, double cohesion) {
+    std::vector<Layer> result;
+    for (int i = 0; i < count; ++i) {
+        // Unit weights from 0.5 (buoyant weight below zero) to 2.3 t/m3.
+        result.push_back({0.3 * (i + 1), cohesion * (i % 2), phi, 0.5 + 0.2 * i});
+    }
+    if (count == 1) result[0].gamma = 1.8;
+    return result;
+}
+
+// Counts the values of the computed cells and of the state that are not finite.
+int nonFinite(const ProjectState& s, int widths, int depths) {
+    const ResultGrids& g = s.Grids;
+    const Grid* grids[] = {&g.QammGrid, &g.NcGrid,   &g.NqGrid, &g.NyGrid, &g.ScGrid,
+                           &g.SqGrid,   &g.SyGrid,   &g.DcGrid, &g.DqGrid, &g.DyGrid,
+                           &g.IcGrid,   &g.IqGrid,   &g.IyGrid, &g.GcGrid, &g.GqGrid,
+                           &g.GyGrid,   &g.BcGrid,   &g.BqGrid, &g.ByGrid, &g.CohesionGrid,
+                           &g.PhiGrid,  &g.GammaGrid};
+    int count = 0;
+    for (const Grid* grid : grids) {
+        for (int k = 0; k < widths; ++k) {
+            for (int n = 0; n < depths; ++n) count += !std::isfinite(grid->at(k, n));
+        }
+    }
+    for (int n = 0; n < depths; ++n) count += !std::isfinite(s.OverburdenByDepth[n]);
+    const double working[] = {s.Overburden,  s.PhiAtFoundation,
+                              s.AvgCohesion, s.AvgPhi,
+                              s.AvgGamma,    s.PassiveCoefficient,
+                              s.Nc,          s.Nq,
+                              s.Ny,          s.Sc,
+                              s.Sq,          s.Sy,
+                              s.Dc,          s.Dq,
+                              s.Dy,          s.Ic,
+                              s.Iq,          s.Iy,
+                              s.Gc,          s.Gq,
+                              s.Gy,          s.Bc,
+                              s.Bq,          s.By};
+    for (const double x : working) count += !std::isfinite(x);
+    count += !std::isfinite(s.QammMax) + !std::isfinite(s.QammMin);
+    return count;
+}
+
+// The corners of what the main window admits, for all six methods and both checks.
+TEST(RunSweep, EveryCellIsFiniteAtTheCornersOfTheInputs) {
+    ProjectState s;
+    int sweeps = 0;
+    for (const MethodCode method : kMethods) {
+        for (const double phi : {0.0, 0.001, 30.0, 64.3, 89.9}) {
+            const CheckKind check = phi == 0 ? CheckKind::Undrained : CheckKind::Drained;
+            for (const char* water : {"", "0", "150"}) {
+                for (const int count : {1, 10}) {
+                    for (const double cohesion : {0.0, 5.0}) {
+                        for (const float angle : {0.0f, 90.0f}) {
+                            for (const LoadOption load :
+                                 {LoadOption::Vertical, LoadOption::InclinedB,
+                                  LoadOption::InclinedL}) {
+                                for (const double eccentricity : {0.0, 0.04}) {
+                                    s.MethodCode = method;
+                                    s.Selections.check = check;
+                                    testing::setRanges(s,
+                                                       {"10", "30", "10", "30", "0", "200", "100"});
+                                    testing::setLayers(s, layers(count, phi, cohesion));
+                                    testing::setWater(s, water);
+                                    testing::setSafetyFactor(s, 2.5);
+                                    s.Selections.load = load;
+                                    s.EccentricityB = eccentricity;
+                                    s.EccentricityL = eccentricity;
+                                    s.SlopeAngle = angle;
+                                    s.BaseTiltAngle = angle;
+                                    const bool vertical = load == LoadOption::Vertical;
+                                    s.LoadAngle =
+                                        vertical ? 0 : (load == LoadOption::InclinedB ? 89 : 200);
+                                    s.LoadVertical = vertical ? 0 : 0.001;
+                                    s.LoadHorizontal = vertical ? 0 : 1e6;
+                                    RunSweep(s);
+                                    ++sweeps;
+                                    std::ostringstream label;
+                                    label << static_cast<int>(method) << " φ " << phi << " water '"
+                                          << water << "' layers " << count << " c " << cohesion
+                                          << " angles " << angle << " load "
+                                          << static_cast<int>(load) << " e " << eccentricity;
+                                    ASSERT_EQ(nonFinite(s, 3, 3), 0) << label.str();
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(sweeps, 6 * 5 * 3 * 2 * 2 * 2 * 3 * 2);
+}
+
+// Near 90° the exponential of the factors passes the double range: those cells have no value and
+// stay out of the extremes.
+TEST(RunSweep, CellsWithoutFiniteFactorsHaveNoValue) {
+    for (const MethodCode method : kMethods) {
+        ProjectState s;
+        s.MethodCode = method;
+        testing::setRanges(s, {"100", "200", "50", "400", "0", "200", "100"});
+        testing::setLayers(s, {{0, 1.0, 89.9, 1.8}});
+        testing::setSafetyFactor(s, 3);
+        std::vector<float> handed;
+        struct : CellListener {
+            std::vector<float>* values;
+            void cellReady(int, int, float rounded) override { values->push_back(rounded); }
+        } listener;
+        listener.values = &handed;
+        RunSweep(s, &listener);
+        EXPECT_EQ(handed, std::vector<float>(9, 0.0f)) << static_cast<int>(method);
+        EXPECT_EQ(s.QammMax, 0.0f);
+        EXPECT_EQ(s.QammMin, 10000.0f);
+        EXPECT_EQ(s.Grids.NqGrid.at(1, 1), 0.0f);
+        EXPECT_EQ(s.Nq, 0.0);
+    }
+}
+
+}  // namespace
+}  // namespace terval

@@ -1,0 +1,361 @@
+#include "engine/sweep.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine_inputs.h"
+
+namespace terval {
+namespace {
+
+using testing::Layer;
+using testing::Ranges;
+
+ProjectState makeState(MethodCode method, CheckKind check, const Ranges& ranges,
+                       const std::vector<Layer>& layers, double fs = 3) {
+    ProjectState s;
+    s.MethodCode = method;
+    s.Selections.check = check;
+    testing::setRanges(s, ranges);
+    testing::setLayers(s, layers);
+    testing::setSafetyFactor(s, fs);
+    return s;
+}
+
+const std::vector<Layer> kSand = {{0, 1.0, 30, 1.8}};
+const std::vector<Layer> kClay = {{0, 5.0, 0, 1.8}};
+
+// Records every cell handed over, with the width the cell was computed with.
+struct Recorder : CellListener {
+    explicit Recorder(const ProjectState& s) : state(s) {}
+    void cellReady(int k, int n, float rounded) override {
+        cells.push_back({k, n});
+        values.push_back(rounded);
+        widths.push_back(state.WidthB);
+        EXPECT_EQ(state.Grids.QammGrid.at(k, n), rounded);
+    }
+    const ProjectState& state;
+    std::vector<std::pair<int, int>> cells;
+    std::vector<float> values;
+    std::vector<float> widths;
+};
+
+TEST(RunSweep, EachCellUsesTheReducedWidthOfItsNominalWidth) {
+    ProjectState s = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                               {"100", "250", "50", "400", "100", "150", "50"}, kSand);
+    s.EccentricityB = 0.10;
+    Recorder rec(s);
+    RunSweep(s, &rec);
+    const std::vector<float> row = {0.8f, 1.3f, 1.8f, 2.3f};
+    std::vector<float> expected = row;
+    expected.insert(expected.end(), row.begin(), row.end());
+    EXPECT_EQ(rec.widths, expected);
+}
+
+TEST(RunSweep, WidthsAreSummedInSinglePrecision) {
+    ProjectState s = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                               {"10", "80", "10", "400", "100", "100", "50"}, kSand);
+    Recorder rec(s);
+    RunSweep(s, &rec);
+    ASSERT_EQ(rec.widths.size(), 8u);
+    EXPECT_EQ(rec.widths[5], 0.6f);
+    EXPECT_EQ(rec.widths[6], 0.7000000476837158f);  // not 0.7f
+    EXPECT_EQ(rec.widths[7], 0.8000000715255737f);
+}
+
+struct ExtentCase {
+    const char* name;
+    Ranges ranges;
+    int widths, depths;
+};
+
+class SweepExtent : public ::testing::TestWithParam<ExtentCase> {};
+
+TEST_P(SweepExtent, FillsExactlyTheComputedCellsInOrder) {
+    const ExtentCase& c = GetParam();
+    ProjectState s = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained, c.ranges, kSand);
+    Recorder rec(s);
+    RunSweep(s, &rec);
+    std::vector<std::pair<int, int>> order;
+    for (int n = 0; n < c.depths; ++n) {
+        for (int k = 0; k < c.widths; ++k) order.push_back({k, n});
+    }
+    EXPECT_EQ(rec.cells, order);
+    for (int k = 0; k < kMaxWidths; ++k) {
+        for (int n = 0; n < kMaxDepths; ++n) {
+            const bool computed = k < c.widths && n < c.depths;
+            EXPECT_EQ(s.Grids.QammGrid.at(k, n) > 0, computed) << k << " " << n;
+            if (!computed) {
+                ASSERT_EQ(s.Grids.NcGrid.at(k, n), 0.0f);
+            }
+        }
+    }
+    EXPECT_EQ(s.GridRows, ComputeTableSize(s).rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, SweepExtent,
+    ::testing::Values(
+        ExtentCase{"OneCell", {"100", "100", "50", "400", "100", "100", "50"}, 1, 1},
+        // Column 260 stays empty; the depth 210 below Dmax is computed.
+        ExtentCase{"FractionAboveHalf", {"100", "250", "40", "400", "50", "200", "40"}, 4, 5},
+        ExtentCase{"QuotientBelowWhole", {"10", "70", "10", "400", "100", "100", "50"}, 7, 1},
+        ExtentCase{"HalfToEven", {"100", "350", "100", "400", "100", "100", "50"}, 3, 1},
+        ExtentCase{"TableWindowCase", {"100", "300", "50", "400", "50", "150", "50"}, 5, 3},
+        // More than the grids hold: the sweep stops at their capacity.
+        ExtentCase{"BeyondCapacity", {"1", "300", "1", "400", "1", "300", "1"}, 201, 199}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RunSweep, LastDepthBelowTheMaximum) {
+    ProjectState s = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                               {"100", "100", "50", "400", "50", "200", "40"}, kSand);
+    RunSweep(s);
+    EXPECT_NEAR(s.OverburdenByDepth[4], 1.8 * 2.1, 1e-6);
+    EXPECT_EQ(s.OverburdenByDepth[5], 0.0);
+}
+
+struct RoundingCase {
+    double gamma;   // with c = 0, D = 1 m and Fs = 1, Qamm = γ
+    float qammMax;  // unrounded single
+    float qammMin;
+    float cell;  // two decimals, a half away from zero
+};
+
+TEST(RunSweep, ExtremesBeforeAndGridAfterTheTwoDecimalRounding) {
+    const RoundingCase cases[] = {
+        {12.345, 12.345f, 12.345f, 12.35f},
+        {12.125, 12.125f, 12.125f, 12.13f},
+        {7.5, 7.5f, 7.5f, 7.5f},
+        {20000, 20000, 10000, 20000},  // every Qamm above 10000 leaves QammMin at 10000
+    };
+    for (const RoundingCase& c : cases) {
+        ProjectState s =
+            makeState(MethodCode::TerzaghiSquare, CheckKind::Undrained,
+                      {"100", "100", "50", "", "100", "100", "50"}, {{0, 0.0, 0, c.gamma}}, 1);
+        RunSweep(s);
+        EXPECT_EQ(s.QammMax, c.qammMax) << c.gamma;
+        EXPECT_EQ(s.QammMin, c.qammMin) << c.gamma;
+        EXPECT_EQ(s.Grids.QammGrid.at(0, 0), c.cell) << c.gamma;
+    }
+}
+
+ProjectState busyState() {
+    ProjectState s = makeState(MethodCode::BrinchHansen, CheckKind::Drained,
+                               {"100", "300", "50", "500", "50", "200", "50"},
+                               {{0.8, 1.0, 28, 1.7}, {1.6, 2.5, 22, 1.9}, {0, 0.5, 34, 2.0}});
+    s.EccentricityB = 0.10;
+    s.EccentricityL = 0.20;
+    s.Selections.load = LoadOption::InclinedL;
+    s.LoadVertical = 120;
+    s.LoadHorizontal = 15;
+    s.SlopeAngle = 5;
+    s.BaseTiltAngle = 8;
+    testing::setWater(s, "150");
+    return s;
+}
+
+std::vector<const Grid*> gridsOf(const ResultGrids& g) {
+    return {&g.QammGrid, &g.NcGrid,       &g.NqGrid,  &g.NyGrid,   &g.ScGrid, &g.SqGrid,
+            &g.SyGrid,   &g.DcGrid,       &g.DqGrid,  &g.DyGrid,   &g.IcGrid, &g.IqGrid,
+            &g.IyGrid,   &g.GcGrid,       &g.GqGrid,  &g.GyGrid,   &g.BcGrid, &g.BqGrid,
+            &g.ByGrid,   &g.CohesionGrid, &g.PhiGrid, &g.GammaGrid};
+}
+
+TEST(RunSweep, TwoSweepsGiveIdenticalGrids) {
+    ProjectState s = busyState();
+    RunSweep(s);
+    const ProjectState first = s;
+    RunSweep(s);
+    const auto a = gridsOf(first.Grids);
+    const auto b = gridsOf(s.Grids);
+    for (size_t g = 0; g < a.size(); ++g) {
+        for (int k = 0; k < kMaxWidths; ++k) {
+            for (int n = 0; n < kMaxDepths; ++n) ASSERT_EQ(a[g]->at(k, n), b[g]->at(k, n)) << g;
+        }
+    }
+    EXPECT_EQ(first.OverburdenByDepth, s.OverburdenByDepth);
+    EXPECT_EQ(first.QammMax, s.QammMax);
+    EXPECT_EQ(first.QammMin, s.QammMin);
+    EXPECT_GT(s.QammMin, 0);
+}
+
+TEST(RunSweep, LeavesTheInputsAsTheBoxesGiveThem) {
+    ProjectState s = busyState();
+    s.InfluenceDepth = 7;
+    RunSweep(s);
+    EXPECT_EQ(s.WidthB, 1.0f);
+    EXPECT_EQ(s.LengthL, 5.0f);
+    EXPECT_EQ(s.DepthD, 0.5f);
+    EXPECT_EQ(s.WaterDepth, 1.5);
+    EXPECT_EQ(s.InfluenceDepth, 0.0);
+    EXPECT_EQ(s.WeightedCohesion, (std::array<double, kMaxLayers>{}));
+    EXPECT_EQ(s.WeightedPhi, (std::array<double, kMaxLayers>{}));
+    EXPECT_EQ(s.WeightedGamma, (std::array<double, kMaxLayers>{}));
+    EXPECT_EQ(s.GridRows, 5);
+
+    testing::setWater(s, "");
+    s.WaterDepth = 2.0;  // stale: the sweep takes the option
+    RunSweep(s);
+    EXPECT_EQ(s.WaterDepth, kUnbounded);
+}
+
+// Every factor field, to check which ones a method and check leave alone.
+const std::vector<std::pair<const char*, double ProjectState::*>> kFactorFields = {
+    {"PassiveCoefficient", &ProjectState::PassiveCoefficient},
+    {"Nc", &ProjectState::Nc},
+    {"Nq", &ProjectState::Nq},
+    {"Ny", &ProjectState::Ny},
+    {"Sc", &ProjectState::Sc},
+    {"Sq", &ProjectState::Sq},
+    {"Sy", &ProjectState::Sy},
+    {"Dc", &ProjectState::Dc},
+    {"Dq", &ProjectState::Dq},
+    {"Dy", &ProjectState::Dy},
+    {"Ic", &ProjectState::Ic},
+    {"Iq", &ProjectState::Iq},
+    {"Iy", &ProjectState::Iy},
+    {"Gc", &ProjectState::Gc},
+    {"Gq", &ProjectState::Gq},
+    {"Gy", &ProjectState::Gy},
+    {"Bc", &ProjectState::Bc},
+    {"Bq", &ProjectState::Bq},
+    {"By", &ProjectState::By}};
+
+const Grid* gridOf(const ResultGrids& g, const std::string& name) {
+    const std::vector<std::pair<std::string, const Grid*>> named = {
+        {"Nc", &g.NcGrid}, {"Nq", &g.NqGrid}, {"Ny", &g.NyGrid}, {"Sc", &g.ScGrid},
+        {"Sq", &g.SqGrid}, {"Sy", &g.SyGrid}, {"Dc", &g.DcGrid}, {"Dq", &g.DqGrid},
+        {"Dy", &g.DyGrid}, {"Ic", &g.IcGrid}, {"Iq", &g.IqGrid}, {"Iy", &g.IyGrid},
+        {"Gc", &g.GcGrid}, {"Gq", &g.GqGrid}, {"Gy", &g.GyGrid}, {"Bc", &g.BcGrid},
+        {"Bq", &g.BqGrid}, {"By", &g.ByGrid}};
+    for (const auto& [n, grid] : named) {
+        if (n == name) return grid;
+    }
+    return nullptr;
+}
+
+struct KeepCase {
+    MethodCode firstMethod;
+    CheckKind firstCheck;
+    MethodCode method;
+    CheckKind check;
+    std::vector<std::string> kept;
+};
+
+TEST(RunSweep, FactorsAMethodDoesNotComputeKeepTheirValues) {
+    const KeepCase cases[] = {
+        {MethodCode::BrinchHansen,
+         CheckKind::Drained,
+         MethodCode::TerzaghiSquare,
+         CheckKind::Undrained,
+         {"PassiveCoefficient", "Sq", "Sy", "Dc", "Dq", "Dy", "Ic", "Iq", "Iy", "Gc", "Gq", "Gy",
+          "Bc", "Bq", "By"}},
+        {MethodCode::Vesic,
+         CheckKind::Drained,
+         MethodCode::Meyerhof,
+         CheckKind::Undrained,
+         {"Sq", "Sy", "Dq", "Dy", "Iq", "Iy", "Gc", "Gq", "Gy", "Bc", "Bq", "By"}},
+        {MethodCode::BrinchHansen,
+         CheckKind::Drained,
+         MethodCode::BrinchHansen,
+         CheckKind::Undrained,
+         {"PassiveCoefficient", "Sq", "Sy", "Dq", "Dy", "Iq", "Iy", "Gq", "Gy", "Bq", "By"}},
+        {MethodCode::Meyerhof,
+         CheckKind::Drained,
+         MethodCode::TerzaghiStrip,
+         CheckKind::Drained,
+         {"PassiveCoefficient", "Dc", "Dq", "Dy", "Ic", "Iq", "Iy", "Gc", "Gq", "Gy", "Bc", "Bq",
+          "By"}},
+    };
+    for (const KeepCase& c : cases) {
+        ProjectState s = busyState();
+        s.MethodCode = c.firstMethod;
+        s.Selections.check = c.firstCheck;
+        s.LoadAngle = 10;
+        RunSweep(s);
+        const ProjectState before = s;
+        s.MethodCode = c.method;
+        s.Selections.check = c.check;
+        if (c.check == CheckKind::Undrained) {
+            s.Layers[0].LayerPhi = s.Layers[1].LayerPhi = s.Layers[2].LayerPhi = 0;
+        }
+        RunSweep(s);
+        for (const auto& [name, field] : kFactorFields) {
+            const bool kept = std::find(c.kept.begin(), c.kept.end(), name) != c.kept.end();
+            if (!kept) continue;
+            EXPECT_EQ(s.*field, before.*field) << name;
+            const Grid* grid = gridOf(s.Grids, name);
+            if (grid) {
+                EXPECT_EQ(grid->at(3, 2), single(before.*field)) << name;
+            }
+        }
+    }
+}
+
+// One cell of each method and check: B = 200 cm, L = 400 cm, D = 100 cm, eB = 10 cm, eL = 20 cm,
+// water table at 150 cm (inside the zone), Fs = 3. Drained: c = 1, φ = 30°, γ = 1.8; undrained:
+// c = 5, φ = 0. The expected values were worked out apart from this program, straight from the
+// formulas (for the strip, drained: Nq = 22.456, Nc = 37.162, Ny = 19.319, Sc = 1.1, Sy = 0.9,
+// B′ = 1.8, q = 1.8, γ = 1.12075 over the zone, so Qamm = (40.879 + 40.420 + 17.538) / 3
+// = 32.9456).
+struct HandCase {
+    MethodCode method;
+    CheckKind check;
+    LoadOption load;
+    float qamm;
+    float cell;
+};
+
+TEST(RunSweep, OneCellOfEachMethodAgainstAHandCalculation) {
+    const HandCase cases[] = {
+        {MethodCode::TerzaghiStrip, CheckKind::Drained, LoadOption::Vertical, 32.94559988979327f,
+         32.95f},
+        {MethodCode::TerzaghiSquare, CheckKind::Drained, LoadOption::Vertical, 34.773547874108225f,
+         34.77f},
+        {MethodCode::TerzaghiCircular, CheckKind::Drained, LoadOption::Vertical, 33.47445256308381f,
+         33.47f},
+        {MethodCode::Meyerhof, CheckKind::Drained, LoadOption::InclinedL, 25.933310516959665f,
+         25.93f},
+        {MethodCode::BrinchHansen, CheckKind::Drained, LoadOption::InclinedL, 17.3110444409641f,
+         17.31f},
+        {MethodCode::Vesic, CheckKind::Drained, LoadOption::InclinedB, 20.40147331866532f, 20.40f},
+        {MethodCode::TerzaghiStrip, CheckKind::Undrained, LoadOption::Vertical, 11.049999999999999f,
+         11.05f},
+        {MethodCode::TerzaghiSquare, CheckKind::Undrained, LoadOption::Vertical,
+         12.950000000000001f, 12.95f},
+        {MethodCode::TerzaghiCircular, CheckKind::Undrained, LoadOption::Vertical,
+         12.950000000000001f, 12.95f},
+        {MethodCode::Meyerhof, CheckKind::Undrained, LoadOption::InclinedL, 8.79015639635274f,
+         8.79f},
+        {MethodCode::BrinchHansen, CheckKind::Undrained, LoadOption::InclinedL, 2.2965225447848243f,
+         2.30f},
+        {MethodCode::Vesic, CheckKind::Undrained, LoadOption::InclinedL, 2.1250548094926516f,
+         2.13f},
+    };
+    for (const HandCase& c : cases) {
+        const bool drained = c.check == CheckKind::Drained;
+        ProjectState s =
+            makeState(c.method, c.check, {"200", "200", "50", "400", "100", "100", "50"},
+                      {{0, drained ? 1.0 : 5.0, drained ? 30.0 : 0.0, 1.8}});
+        s.EccentricityB = 0.10;
+        s.EccentricityL = 0.20;
+        testing::setWater(s, "150");
+        s.Selections.load = c.load;
+        if (c.method == MethodCode::Meyerhof) s.LoadAngle = 10;
+        if (c.method == MethodCode::BrinchHansen || c.method == MethodCode::Vesic) {
+            s.LoadVertical = 100;
+            s.LoadHorizontal = 10;
+            s.BaseTiltAngle = 10;
+            s.SlopeAngle = 5;
+        }
+        RunSweep(s);
+        EXPECT_FLOAT_EQ(s.QammMax, c.qamm) << static_cast<int>(c.method) << drained;
+        EXPECT_EQ(s.Grids.QammGrid.at(0, 0), c.cell) << static_cast<int>(c.method) << drained;
+    }
+}
+
+}  // namespace
+}  // namespace terval
