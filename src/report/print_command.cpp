@@ -1,10 +1,12 @@
 #include "report/print_command.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <exception>
 
 #include "common/number_math.h"
@@ -78,6 +80,12 @@ PrintOutcome RunPrintJob(const ProjectState& state, const ReportInputs& inputs,
 
     QPrinter printer(QPrinter::HighResolution);
     SetUpReportPrinter(printer);
+    // Without any printer the dialog offers only "Print to File (PDF)"; give it a file name, which
+    // the dialog otherwise fills with a bare folder on some platforms.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QDir::home().filePath(printer.docName() + ".pdf"));
+    }
     // Cancel ends a document that holds nothing: no page is sent.
     if (!prompts.printDialog(printer)) return PrintOutcome::Cancelled;
 

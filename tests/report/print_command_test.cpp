@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 #include "common/scripted_prompts.h"
 #include "report/print_progress_window.h"
@@ -205,6 +208,28 @@ class WatchingPrompts : public ScriptedPrompts {
     QString progressCaption;
     QColor background;
 };
+
+// Keeps what the print dialog was offered.
+class DialogPrompts : public ScriptedPrompts {
+  public:
+    bool printDialog(QPrinter& printer) override {
+        format = printer.outputFormat();
+        fileName = printer.outputFileName();
+        return ScriptedPrompts::printDialog(printer);
+    }
+    QPrinter::OutputFormat format = QPrinter::NativeFormat;
+    QString fileName;
+};
+
+TEST(PrintDialog, WithoutPrintersItOffersAPdfFile) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed";
+    DialogPrompts prompts;
+    EXPECT_EQ(RunPrintJob(MakeState(MethodCode::Vesic), ItalianInputs(), prompts, 1,
+                          PrintOptions{false, {}}),
+              PrintOutcome::Cancelled);
+    EXPECT_EQ(prompts.format, QPrinter::PdfFormat);
+    EXPECT_EQ(prompts.fileName, QDir::home().filePath("Report Terval.pdf"));
+}
 
 TEST(PrintProgress, ShownDuringTheJobAndGoneAfterIt) {
     ProjectState st = MakeState(MethodCode::Vesic);
