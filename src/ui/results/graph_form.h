@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QLocale>
+#include <QRgb>
+#include <QSizeF>
+#include <QString>
+#include <vector>
+
+#include "model/project_state.h"
+
+namespace terval {
+
+inline constexpr const char* kGraphDesignCaption = "grafico";
+
+// The caption that "GRAFICO" gives the graph window for a method.
+QString GraphCaption(MethodCode method);
+
+// The standard 16-colour palette that colours the curves of both graphs.
+QRgb paletteColour(int index);
+// The palette index of the curve of the n-th depth; -1 from the 44th curve on, which has no colour
+// and is not drawn.
+int curvePaletteIndex(int depthIndex);
+
+// A step that would draw more horizontal grid lines than this is refused at the prompt.
+inline constexpr int kMaxGridLines = 1000;
+
+// What the graph draws, taken from ProjectState when the window is activated, so that a repaint
+// shows the graph of that activation whatever the table does to the grids afterwards.
+struct GraphData {
+    float bMinCm = 0, bMaxCm = 0, bStepCm = 0;  // Bmin, Bmax, Bs
+    float depthMin = 0, depthStep = 0;          // Dmin, Ds in m
+    float qammMax = 0;                          // Qmax
+    double q0 = 0;                              // floor of QammMin
+    int widths = 0;                             // K + 1
+    int depths = 0;
+    std::vector<float> cells;  // Q(k, n) at n * widths + k
+
+    static GraphData capture(const ProjectState& state);
+    float q(int k, int n) const { return cells[static_cast<size_t>(n) * widths + k]; }
+    // R, the vertical range.
+    double range() const { return static_cast<double>(qammMax) - q0; }
+    // How many horizontal grid lines the step draws (kMaxGridLines + 1 for any more).
+    int gridLineCount(double step) const;
+};
+
+// Text measures of the window's font, in pixels.
+class GraphTextMeasure {
+  public:
+    virtual ~GraphTextMeasure() = default;
+    virtual double widthPx(const QString& text) const = 0;
+    // The height of a line of text.
+    virtual double heightPx() const = 0;
+};
+
+// One drawing operation in the window's user coordinates (x in cm, y in t/m2 growing upwards).
+struct GraphOp {
+    enum Kind { Line, Text };
+    Kind kind = Line;
+    double x1 = 0, y1 = 0;  // a line's start; a text's top-left corner
+    double x2 = 0, y2 = 0;  // a line's end
+    int penWidth = 1;       // pixels
+    bool dotted = false;
+    int paletteIndex = 0;  // a line's colour
+    QString text;
+
+    bool operator==(const GraphOp&) const = default;
+};
+
+// The graph as a list of operations in drawing order, with the user coordinate system of the
+// client area: x runs from `left` to the right by `width`, y from `top` downwards by `height`.
+struct GraphPicture {
+    double left = 0, top = 0, width = 0, height = 0;
+    QSizeF clientPx;
+    std::vector<GraphOp> ops;
+
+    bool empty() const { return ops.empty(); }
+    // Pixel position of a point in user coordinates.
+    double pxX(double x) const { return (x - left) / width * clientPx.width(); }
+    double pxY(double y) const { return (top - y) / height * clientPx.height(); }
+};
+
+// The whole graph for a client area of `clientPx` and the step `step`. Empty when the coordinate
+// system cannot be set (no area, no width range).
+GraphPicture buildGraph(const GraphData& data, double step, QSizeF clientPx,
+                        const GraphTextMeasure& measure, const QLocale& locale = QLocale::system());
+
+}  // namespace terval

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QLocale>
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+
+#include "common/user_prompts.h"
+#include "model/project_state.h"
+#include "ui/results/graph_form.h"
+
+namespace terval {
+
+class ActivationGate;
+
+// The graph window `Frmgraf`: Qamm against B, one curve per depth. Each time the user comes to it
+// from another window of the program it asks for the step of the vertical axis and draws the
+// results that ProjectState holds at that moment; it repaints that graph whenever it is exposed or
+// resized. Its own prompts closing over it are not such an activation.
+class GraphWindow : public QWidget {
+    Q_OBJECT
+  public:
+    GraphWindow(ProjectState& state, UserPrompts& prompts, QLocale locale = QLocale::system(),
+                QWidget* parent = nullptr);
+
+    // "GRAFICO": the caption of the method in ProjectState.
+    void setMethodCaption();
+    // The window is about to be shown by "GRAFICO": its next activation prompts.
+    void aboutToShow();
+
+    // The prompt and the drawing of an activation.
+    void promptAndDraw();
+
+    bool hasGraph() const { return data_.has_value(); }
+    double step() const { return step_; }
+    // The graph as drawn at the window's present size; empty before the first accepted step.
+    GraphPicture picture() const;
+
+  protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    ProjectState& state_;
+    UserPrompts& prompts_;
+    QLocale locale_;
+    QFont textFont_;
+    ActivationGate* gate_;
+    bool prompting_ = false;
+    bool promptQueued_ = false;
+    std::optional<GraphData> data_;
+    double step_ = 0;
+};
+
+// The "GRAFICO" button of the table window: shows the graph window, loading it when the user has
+// not opened it yet or has closed it, and sets its caption.
+class GraphWindowLauncher {
+  public:
+    GraphWindowLauncher(ProjectState& state, UserPrompts& prompts,
+                        QLocale locale = QLocale::system());
+    ~GraphWindowLauncher();
+    GraphWindowLauncher(const GraphWindowLauncher&) = delete;
+    GraphWindowLauncher& operator=(const GraphWindowLauncher&) = delete;
+
+    void show();
+    // The loaded window, or null.
+    GraphWindow* window() const { return window_; }
+
+  private:
+    ProjectState& state_;
+    UserPrompts& prompts_;
+    QLocale locale_;
+    QPointer<GraphWindow> window_;
+};
+
+}  // namespace terval

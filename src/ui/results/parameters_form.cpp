@@ -1,0 +1,233 @@
+#include "ui/results/parameters_form.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/number_math.h"
+#include "common/number_text.h"
+#include "engine/sweep.h"
+
+namespace terval {
+
+namespace {
+
+constexpr const char* kFactorPicture = "#0.000";
+constexpr const char* kQammPicture = "#0.00";
+
+// The items of a list: the k-th value first + k * step in cm, cut to its whole part. The product,
+// unlike the sweep's running sum, carries no drift, so the 201st width of 1 cm steps is 201, not
+// 200.998; and the value is first written with seven significant digits, so that a single a hair
+// below a whole number (69.999999 for 0.7 m) is not cut to the number below.
+QStringList wholeCentimetres(float first, float step, int count) {
+    QStringList items;
+    items.reserve(count);
+    for (int k = 0; k < count; ++k) {
+        const float cm = single((static_cast<double>(first) + k * static_cast<double>(step)) * 100);
+        const double seven = roundSingleToDecimals(cm, 9);
+        items << QString::number(static_cast<long long>(std::trunc(seven)));
+    }
+    return items;
+}
+
+void hide(ParametersSetUp& setUp, std::initializer_list<ParamField> fields) {
+    for (const ParamField f : fields) setUp.fieldVisible[static_cast<int>(f)] = false;
+}
+
+void disable(ParametersSetUp& setUp, std::initializer_list<FactorGroup> groups) {
+    for (const FactorGroup g : groups) setUp.groupEnabled[static_cast<int>(g)] = false;
+}
+
+}  // namespace
+
+ParametersSetUp ParametersForm::setUpFor(const ProjectState& state) {
+    ParametersSetUp setUp;
+    const bool drained = state.Selections.check == CheckKind::Drained;
+    setUp.cohesionCaption =
+        QString::fromUtf8(drained ? kDrainedCohesionCaption : kUndrainedCohesionCaption);
+
+    // The lists never offer a position the grids cannot hold.
+    const TableSize size = ComputeTableSize(state);
+    const int widths = std::clamp(size.widths, 0, kMaxWidths);
+    const int depths = std::clamp(size.depths, 0, kMaxDepths);
+    setUp.widthItems = wholeCentimetres(state.WidthB, state.WidthStep, widths);
+    setUp.depthItems = wholeCentimetres(state.DepthD, state.DepthStep, depths);
+
+    setUp.groupEnabled.fill(true);
+    const MethodCode method = state.MethodCode;
+    if (isTerzaghi(method)) {
+        disable(setUp, {FactorGroup::Depth, FactorGroup::LoadInclination, FactorGroup::BaseTilt,
+                        FactorGroup::GroundSlope});
+    } else if (method == MethodCode::Meyerhof) {
+        disable(setUp, {FactorGroup::BaseTilt, FactorGroup::GroundSlope});
+    }
+
+    setUp.fieldVisible.fill(true);
+    if (!drained) {
+        hide(setUp, {ParamField::TextSQ, ParamField::TextSY});
+        if (!isTerzaghi(method)) {
+            hide(setUp,
+                 {ParamField::TextDQ, ParamField::TextDY, ParamField::TextIQ, ParamField::TextIY});
+        }
+        if (method == MethodCode::BrinchHansen || method == MethodCode::Vesic) {
+            hide(setUp,
+                 {ParamField::TextGQ, ParamField::TextGY, ParamField::TextBQ, ParamField::TextBY});
+        }
+    }
+    return setUp;
+}
+
+void ParametersForm::load(const ProjectState& state) {
+    setUp_ = setUpFor(state);
+    width_ = -1;
+    depth_ = -1;
+    texts_.fill(QString());
+}
+
+void ParametersForm::showAgain(const ProjectState& state) {
+    if (setUpFor(state) != setUp_) {
+        load(state);
+        return;
+    }
+    if (width_ >= 0 || depth_ >= 0) fill(state);
+}
+
+void ParametersForm::chooseWidth(int position, const ProjectState& state) {
+    width_ = position >= 0 && position < setUp_.widthItems.size() ? position : -1;
+    fill(state);
+}
+
+void ParametersForm::chooseDepth(int position, const ProjectState& state) {
+    depth_ = position >= 0 && position < setUp_.depthItems.size() ? position : -1;
+    fill(state);
+}
+
+FactorGroup ParametersForm::groupOf(ParamField field) {
+    switch (field) {
+        case ParamField::TextSC:
+        case ParamField::TextSQ:
+        case ParamField::TextSY:
+            return FactorGroup::Shape;
+        case ParamField::TextDC:
+        case ParamField::TextDQ:
+        case ParamField::TextDY:
+            return FactorGroup::Depth;
+        case ParamField::TextIC:
+        case ParamField::TextIQ:
+        case ParamField::TextIY:
+            return FactorGroup::LoadInclination;
+        case ParamField::TextBC:
+        case ParamField::TextBQ:
+        case ParamField::TextBY:
+            return FactorGroup::BaseTilt;
+        case ParamField::TextGC:
+        case ParamField::TextGQ:
+        case ParamField::TextGY:
+            return FactorGroup::GroundSlope;
+        default:
+            return FactorGroup::BearingCapacity;
+    }
+}
+
+QString ParametersForm::fieldCaption(ParamField field) {
+    switch (field) {
+        case ParamField::TextQ:
+            return QStringLiteral(
+                "Pressione litostatica efficace a livello del piano di posa della fondazione "
+                "(t/mq)");
+        case ParamField::TextFI:
+            return QStringLiteral(
+                "Angolo di attrito dello strato significativo di terreno sotto il piano di posa "
+                "della fondazione (gradi)");
+        case ParamField::TextY:
+            return QStringLiteral(
+                "Peso di volume dello strato significativo di terreno sotto il piano di posa della "
+                "fondazione (t/mc)");
+        case ParamField::TextQamm:
+            return QStringLiteral("CAPACITA' PORTANTE AMMISSIBILE (t/mq)");
+        case ParamField::TextC:
+            return {};
+        case ParamField::TextNC:
+            return QStringLiteral("Nc");
+        case ParamField::TextNQ:
+            return QStringLiteral("Nq");
+        case ParamField::TextNY:
+            return QStringLiteral("Ny");
+        case ParamField::TextSC:
+            return QStringLiteral("Sc");
+        case ParamField::TextSQ:
+            return QStringLiteral("Sq");
+        case ParamField::TextSY:
+            return QStringLiteral("Sy");
+        case ParamField::TextDC:
+            return QStringLiteral("Dc");
+        case ParamField::TextDQ:
+            return QStringLiteral("Dq");
+        case ParamField::TextDY:
+            return QStringLiteral("Dy");
+        case ParamField::TextIC:
+            return QStringLiteral("Ic");
+        case ParamField::TextIQ:
+            return QStringLiteral("Iq");
+        case ParamField::TextIY:
+            return QStringLiteral("Iy");
+        case ParamField::TextBC:
+            return QStringLiteral("Bc");
+        case ParamField::TextBQ:
+            return QStringLiteral("Bq");
+        case ParamField::TextBY:
+            return QStringLiteral("By");
+        case ParamField::TextGC:
+            return QStringLiteral("Gc");
+        case ParamField::TextGQ:
+            return QStringLiteral("Gq");
+        case ParamField::TextGY:
+            return QStringLiteral("Gy");
+    }
+    return {};
+}
+
+void ParametersForm::fill(const ProjectState& state) {
+    const int b = width_;
+    const int d = depth_;
+    const bool hasDepth = d >= 0 && d < kMaxDepths;
+    const ResultGrids& g = state.Grids;
+
+    if (hasDepth) {
+        set(ParamField::TextQ, formatPicture(state.OverburdenByDepth[d], kFactorPicture, locale_));
+    }
+    // Every other field reads the cell [b][d]: without a width there is none, and each of those
+    // steps is skipped. Without a depth the cell reads as one whose values are all 0.
+    if (b < 0 || b >= kMaxWidths) return;
+    const auto show = [&](ParamField field, const Grid& grid, const char* picture) {
+        const float value = hasDepth ? grid.at(b, d) : 0.0f;
+        set(field, formatPicture(value, picture, locale_));
+    };
+    const auto group = [&](FactorGroup which, std::initializer_list<ParamField> fields,
+                           std::initializer_list<const Grid*> grids) {
+        if (!groupEnabled(which)) return;
+        auto grid = grids.begin();
+        for (const ParamField f : fields) show(f, **grid++, kFactorPicture);
+    };
+
+    show(ParamField::TextNC, g.NcGrid, kFactorPicture);
+    show(ParamField::TextNQ, g.NqGrid, kFactorPicture);
+    show(ParamField::TextNY, g.NyGrid, kFactorPicture);
+    show(ParamField::TextSC, g.ScGrid, kFactorPicture);
+    show(ParamField::TextSQ, g.SqGrid, kFactorPicture);
+    show(ParamField::TextSY, g.SyGrid, kFactorPicture);
+    group(FactorGroup::Depth, {ParamField::TextDC, ParamField::TextDQ, ParamField::TextDY},
+          {&g.DcGrid, &g.DqGrid, &g.DyGrid});
+    group(FactorGroup::LoadInclination,
+          {ParamField::TextIC, ParamField::TextIQ, ParamField::TextIY},
+          {&g.IcGrid, &g.IqGrid, &g.IyGrid});
+    group(FactorGroup::BaseTilt, {ParamField::TextBC, ParamField::TextBQ, ParamField::TextBY},
+          {&g.BcGrid, &g.BqGrid, &g.ByGrid});
+    group(FactorGroup::GroundSlope, {ParamField::TextGC, ParamField::TextGQ, ParamField::TextGY},
+          {&g.GcGrid, &g.GqGrid, &g.GyGrid});
+    show(ParamField::TextC, g.CohesionGrid, kFactorPicture);
+    show(ParamField::TextFI, g.PhiGrid, kFactorPicture);
+    show(ParamField::TextY, g.GammaGrid, kFactorPicture);
+    show(ParamField::TextQamm, g.QammGrid, kQammPicture);
+}
+
+}  // namespace terval

@@ -1,0 +1,265 @@
+#include "ui/results/parameters_form.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "common/number_text.h"
+#include "engine/sweep.h"
+#include "views_test_support.h"
+
+using namespace terval;
+using terval::views_test::italian;
+using terval::views_test::makeState;
+using terval::views_test::utf8;
+
+namespace {
+
+using F = ParamField;
+using G = FactorGroup;
+
+std::vector<std::string> items(const QStringList& list) {
+    std::vector<std::string> out;
+    for (const QString& s : list) out.push_back(utf8(s));
+    return out;
+}
+
+// ---- Lists ----
+
+struct ListCase {
+    const char *min, *max, *step;
+    std::vector<std::string> expected;
+};
+
+class ParametersLists : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(ParametersLists, HoldTheWidthsAndDepthsOfTheSweepInWholeCentimetres) {
+    const ListCase& c = GetParam();
+    ProjectState s = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained, c.min, c.max, c.step,
+                               c.min, c.max, c.step);
+    ParametersForm form(italian());
+    form.load(s);
+    EXPECT_EQ(items(form.setUp().widthItems), c.expected);
+    EXPECT_EQ(items(form.setUp().depthItems), c.expected);
+    EXPECT_EQ(form.chosenWidth(), -1);
+    EXPECT_EQ(form.chosenDepth(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, ParametersLists,
+    ::testing::Values(ListCase{"100", "200", "50", {"100", "150", "200"}},
+                      ListCase{"10", "35", "5", {"10", "15", "20", "25", "30", "35"}},
+                      // A half centimetre is cut, not rounded.
+                      ListCase{"12.5", "62.5", "25", {"12", "37", "62"}},
+                      // The sweep's running single sum reaches 209.99998 cm here...
+                      ListCase{"10", "210", "50", {"10", "60", "110", "160", "210"}},
+                      ListCase{"1", "5", "1", {"1", "2", "3", "4", "5"}},
+                      // ...and 0.01 m + 0.26 m in single precision is 26.999998 cm.
+                      ListCase{"1", "27", "26", {"1", "27"}},
+                      ListCase{"160", "160", "10", {"160"}}));
+
+TEST(ParametersLists, StopAtTheCapacityOfTheGrids) {
+    ProjectState s =
+        makeState(MethodCode::TerzaghiStrip, CheckKind::Drained, "1", "500", "1", "1", "500", "1");
+    ParametersForm form;
+    form.load(s);
+    EXPECT_EQ(form.setUp().widthItems.size(), kMaxWidths);
+    EXPECT_EQ(form.setUp().depthItems.size(), kMaxDepths);
+    EXPECT_EQ(utf8(form.setUp().widthItems.back()), "201");
+}
+
+// ---- Groups, hidden fields and the cohesion caption, by method and check ----
+
+struct SetUpCase {
+    MethodCode method;
+    CheckKind check;
+    std::set<G> disabled;
+    std::set<F> hidden;
+};
+
+class ParametersSetUpByMethod : public ::testing::TestWithParam<SetUpCase> {};
+
+TEST_P(ParametersSetUpByMethod, DisablesGroupsAndHidesFields) {
+    const SetUpCase& c = GetParam();
+    ProjectState s = makeState(c.method, c.check, "100", "200", "50", "50", "100", "50");
+    ParametersForm form;
+    form.load(s);
+    for (int g = 0; g < kFactorGroupCount; ++g) {
+        EXPECT_EQ(form.groupEnabled(G(g)), !c.disabled.count(G(g))) << "group " << g;
+    }
+    for (int f = 0; f < kParamFieldCount; ++f) {
+        EXPECT_EQ(form.fieldVisible(F(f)), !c.hidden.count(F(f))) << "field " << f;
+    }
+    EXPECT_EQ(utf8(form.setUp().cohesionCaption), c.check == CheckKind::Drained
+                                                      ? ParametersForm::kDrainedCohesionCaption
+                                                      : ParametersForm::kUndrainedCohesionCaption);
+}
+
+const std::set<G> kTerzaghiDisabled = {G::Depth, G::LoadInclination, G::BaseTilt, G::GroundSlope};
+const std::set<G> kMeyerhofDisabled = {G::BaseTilt, G::GroundSlope};
+const std::set<F> kMeyerhofHidden = {F::TextSQ, F::TextSY, F::TextDQ,
+                                     F::TextDY, F::TextIQ, F::TextIY};
+const std::set<F> kHansenHidden = {F::TextSQ, F::TextSY, F::TextDQ, F::TextDY, F::TextIQ,
+                                   F::TextIY, F::TextGQ, F::TextGY, F::TextBQ, F::TextBY};
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, ParametersSetUpByMethod,
+    ::testing::Values(
+        SetUpCase{MethodCode::TerzaghiStrip, CheckKind::Drained, kTerzaghiDisabled, {}},
+        SetUpCase{MethodCode::TerzaghiSquare,
+                  CheckKind::Undrained,
+                  kTerzaghiDisabled,
+                  {F::TextSQ, F::TextSY}},
+        SetUpCase{MethodCode::TerzaghiCircular,
+                  CheckKind::Undrained,
+                  kTerzaghiDisabled,
+                  {F::TextSQ, F::TextSY}},
+        SetUpCase{MethodCode::Meyerhof, CheckKind::Drained, kMeyerhofDisabled, {}},
+        SetUpCase{MethodCode::Meyerhof, CheckKind::Undrained, kMeyerhofDisabled, kMeyerhofHidden},
+        SetUpCase{MethodCode::BrinchHansen, CheckKind::Drained, {}, {}},
+        SetUpCase{MethodCode::BrinchHansen, CheckKind::Undrained, {}, kHansenHidden},
+        SetUpCase{MethodCode::Vesic, CheckKind::Drained, {}, {}},
+        SetUpCase{MethodCode::Vesic, CheckKind::Undrained, {}, kHansenHidden}));
+
+TEST(ParametersSetUp, UndrainedVesicShowsOnlyTheCohesionTermsBesideTheBearingFactors) {
+    ProjectState s =
+        makeState(MethodCode::Vesic, CheckKind::Undrained, "100", "200", "50", "50", "100", "50");
+    ParametersForm form;
+    form.load(s);
+    std::vector<std::string> visible;
+    for (int f = int(F::TextNC); f <= int(F::TextGY); ++f) {
+        if (form.fieldVisible(F(f))) visible.push_back(utf8(ParametersForm::fieldCaption(F(f))));
+    }
+    EXPECT_EQ(visible, (std::vector<std::string>{"Nc", "Nq", "Ny", "Sc", "Dc", "Ic", "Bc", "Gc"}));
+}
+
+// ---- Filling the fields ----
+
+// A Vesic state whose grids hold a distinct value in cell [1][2], so that every field shows
+// which grid it read.
+class ParametersFill : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        s = makeState(MethodCode::Vesic, CheckKind::Drained, "100", "200", "50", "50", "200", "50");
+        ResultGrids& g = s.Grids;
+        const std::pair<Grid*, float> cells[] = {
+            {&g.NcGrid, 30.1396f},   {&g.NqGrid, 18.4012f}, {&g.NyGrid, 22.4f},
+            {&g.ScGrid, 1.2f},       {&g.SqGrid, 1.1f},     {&g.SyGrid, 0.6f},
+            {&g.DcGrid, 1.25f},      {&g.DqGrid, 1.1447f},  {&g.DyGrid, 1.0f},
+            {&g.IcGrid, 0.9f},       {&g.IqGrid, 0.91f},    {&g.IyGrid, 0.8555f},
+            {&g.BcGrid, 0.98f},      {&g.BqGrid, 0.97f},    {&g.ByGrid, 0.96f},
+            {&g.GcGrid, 0.88f},      {&g.GqGrid, 0.87f},    {&g.GyGrid, 0.86f},
+            {&g.CohesionGrid, 1.0f}, {&g.PhiGrid, 30.0f},   {&g.GammaGrid, 1.8f},
+            {&g.QammGrid, 12.345f}};
+        for (const auto& [grid, value] : cells) grid->at(1, 2) = value;
+        s.OverburdenByDepth[2] = 2.7;
+    }
+
+    ProjectState s;
+    ParametersForm form{italian()};
+};
+
+TEST_F(ParametersFill, EveryFieldShowsItsGridInItsPicture) {
+    form.load(s);
+    form.chooseWidth(1, s);
+    form.chooseDepth(2, s);
+    const std::pair<F, const char*> expected[] = {
+        {F::TextQ, "2,700"},   {F::TextNC, "30,140"}, {F::TextNQ, "18,401"}, {F::TextNY, "22,400"},
+        {F::TextSC, "1,200"},  {F::TextSQ, "1,100"},  {F::TextSY, "0,600"},  {F::TextDC, "1,250"},
+        {F::TextDQ, "1,145"},  {F::TextDY, "1,000"},  {F::TextIC, "0,900"},  {F::TextIQ, "0,910"},
+        {F::TextIY, "0,856"},  {F::TextBC, "0,980"},  {F::TextBQ, "0,970"},  {F::TextBY, "0,960"},
+        {F::TextGC, "0,880"},  {F::TextGQ, "0,870"},  {F::TextGY, "0,860"},  {F::TextC, "1,000"},
+        {F::TextFI, "30,000"}, {F::TextY, "1,800"},   {F::TextQamm, "12,35"}};
+    for (const auto& [field, text] : expected) {
+        EXPECT_EQ(utf8(form.text(field)), text) << "field " << int(field);
+    }
+}
+
+TEST_F(ParametersFill, ADepthWithoutAWidthFillsOnlyTheOverburden) {
+    form.load(s);
+    form.chooseDepth(2, s);
+    EXPECT_EQ(utf8(form.text(F::TextQ)), "2,700");
+    for (int f = int(F::TextNC); f < kParamFieldCount; ++f) {
+        EXPECT_EQ(utf8(form.text(F(f))), "") << "field " << f;
+    }
+}
+
+TEST_F(ParametersFill, AWidthWithoutADepthShowsZeroesAndLeavesTheOverburden) {
+    form.load(s);
+    form.chooseWidth(1, s);
+    EXPECT_EQ(utf8(form.text(F::TextQ)), "");
+    EXPECT_EQ(utf8(form.text(F::TextNC)), "0,000");
+    EXPECT_EQ(utf8(form.text(F::TextGY)), "0,000");
+    EXPECT_EQ(utf8(form.text(F::TextY)), "0,000");
+    EXPECT_EQ(utf8(form.text(F::TextQamm)), "0,00");
+}
+
+TEST_F(ParametersFill, DisabledGroupsStayEmptyAndHiddenFieldsAreFilled) {
+    s.MethodCode = MethodCode::Meyerhof;
+    s.Selections.check = CheckKind::Undrained;
+    form.load(s);
+    form.chooseWidth(1, s);
+    form.chooseDepth(2, s);
+    for (const F f : {F::TextBC, F::TextBQ, F::TextBY, F::TextGC, F::TextGQ, F::TextGY}) {
+        EXPECT_EQ(utf8(form.text(f)), "") << "field " << int(f);
+    }
+    EXPECT_FALSE(form.fieldVisible(F::TextDQ));
+    EXPECT_EQ(utf8(form.text(F::TextDQ)), "1,145");
+    EXPECT_EQ(utf8(form.text(F::TextSY)), "0,600");
+}
+
+TEST_F(ParametersFill, ANewChoiceRewritesEveryFilledField) {
+    form.load(s);
+    form.chooseWidth(1, s);
+    form.chooseDepth(2, s);
+    form.chooseDepth(0, s);  // a depth whose cells are all 0
+    EXPECT_EQ(utf8(form.text(F::TextQ)), "0,000");
+    EXPECT_EQ(utf8(form.text(F::TextNC)), "0,000");
+    EXPECT_EQ(utf8(form.text(F::TextQamm)), "0,00");
+}
+
+// ---- Showing the loaded window again ----
+
+TEST(ParametersShowAgain, SameCalculationKeepsTheChoiceAndRereadsTheResults) {
+    ProjectState s =
+        makeState(MethodCode::Meyerhof, CheckKind::Drained, "100", "200", "50", "50", "150", "50");
+    RunSweep(s);
+    ParametersForm form(italian());
+    form.load(s);
+    form.chooseWidth(2, s);
+    form.chooseDepth(1, s);
+    const QString before = form.text(F::TextQamm);
+    EXPECT_EQ(before, formatPicture(s.Grids.QammGrid.at(2, 1), "#0.00", italian()));
+
+    // A stronger soil over the same ranges: same lists, new values.
+    s.Layers[0].LayerCohesion = 3.0;
+    RunSweep(s);
+    form.showAgain(s);
+    EXPECT_EQ(form.chosenWidth(), 2);
+    EXPECT_EQ(form.chosenDepth(), 1);
+    EXPECT_EQ(form.text(F::TextQamm), formatPicture(s.Grids.QammGrid.at(2, 1), "#0.00", italian()));
+    EXPECT_NE(form.text(F::TextQamm), before);
+}
+
+TEST(ParametersShowAgain, ANewRangeOrMethodSetsTheWindowUpAgain) {
+    ProjectState s =
+        makeState(MethodCode::Meyerhof, CheckKind::Drained, "100", "200", "50", "50", "150", "50");
+    RunSweep(s);
+    ParametersForm form(italian());
+    form.load(s);
+    form.chooseWidth(2, s);
+    form.chooseDepth(1, s);
+
+    views_test::setRanges(s, "100", "300", "100", "50", "150", "50");
+    RunSweep(s);
+    form.showAgain(s);
+    EXPECT_EQ(items(form.setUp().widthItems), (std::vector<std::string>{"100", "200", "300"}));
+    EXPECT_EQ(form.chosenWidth(), -1);
+    EXPECT_EQ(utf8(form.text(F::TextQamm)), "");
+
+    s.MethodCode = MethodCode::Vesic;
+    form.showAgain(s);
+    EXPECT_TRUE(form.groupEnabled(G::BaseTilt));
+}
+
+}  // namespace

@@ -1,0 +1,296 @@
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest>
+#include <deque>
+
+#include "common/number_text.h"
+#include "engine/sweep.h"
+#include "ui/results/axis_step_prompt.h"
+#include "ui/results/graph_window.h"
+#include "ui/results/parameters_window.h"
+#include "views_test_support.h"
+
+using namespace terval;
+using terval::views_test::italian;
+using terval::views_test::makeState;
+
+namespace {
+
+// Runs a modal dialog and accepts it once it has become the active window, as a user would.
+void runAndAnswer(QDialog& dialog) {
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, &dialog, [&dialog] {
+        if (dialog.isActiveWindow()) dialog.accept();
+    });
+    answer.start(10);
+    dialog.exec();
+}
+
+// Prompts that really open a modal window over the program, so that closing it hands the
+// activation back to the window below, as the input box and the message box do.
+class ModalPrompts : public UserPrompts {
+  public:
+    void message(const QString& text, MessageIcon) override {
+        messages << text;
+        QDialog box;
+        box.setModal(true);
+        runAndAnswer(box);
+    }
+    bool askYesNo(const QString&) override { return false; }
+    std::optional<QString> inputBox(const QString&, const QString& defaultText) override {
+        defaults << defaultText;
+        QDialog box;
+        box.setModal(true);
+        runAndAnswer(box);
+        // Out of answers: accept the default, so a prompt that asks too often cannot hang.
+        if (answers.empty()) return defaultText;
+        const QString answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void beep() override {}
+    QString openFileName(const QString&) override { return {}; }
+    QString saveFileName(const QString&) override { return {}; }
+    bool printDialog(QPrinter&) override { return false; }
+    void setBusy(bool) override {}
+
+    std::deque<QString> answers;
+    QStringList defaults;
+    QStringList messages;
+};
+
+bool activate(QWidget& window) {
+    window.activateWindow();
+    return QTest::qWaitFor([&window] { return window.isActiveWindow(); });
+}
+
+void unloadClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+bool fixedMaximised(const QWidget& w) {
+    const Qt::WindowFlags f = w.windowFlags();
+    return w.windowState() == Qt::WindowMaximized && (f & Qt::CustomizeWindowHint) &&
+           (f & Qt::WindowCloseButtonHint) &&
+           !(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+}  // namespace
+
+class ViewsWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void parametersWindowMirrorsItsForm();
+    void parametersCaptionsFitTheirPlaces();
+    void parametersWindowIsSetUpWhenLoaded();
+    void graphPromptsOnceForEachReturnFromAnotherWindow();
+    void graphRepaintsItsGraphAtTheWindowSize();
+};
+
+void ViewsWindowTest::parametersWindowMirrorsItsForm() {
+    ProjectState state = makeState(MethodCode::Meyerhof, CheckKind::Undrained, "100", "200", "50",
+                                   "50", "150", "50");
+    RunSweep(state);
+    ParametersWindowLauncher launcher(state, italian());
+    launcher.show();
+    ParametersWindow* w = launcher.window();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QString("PARAMETRI GEOTECNICI E PARAMETRI ADIMENSIONALI"));
+    QVERIFY(fixedMaximised(*w));
+
+    auto* heading = w->findChild<QLabel*>("Heading");
+    QVERIFY(heading);
+    QCOMPARE(heading->text(), QString("SELEZIONARE UN VALORE PER IL LATO  MINORE E LA PROFONDITA' "
+                                      "DELLA FONDAZIONE"));
+    QCOMPARE(heading->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(w->field(ParamField::TextQamm)->palette().color(QPalette::Text), QColor(255, 0, 0));
+    QVERIFY(w->field(ParamField::TextQamm)->font().bold());
+
+    const ParametersForm& form = w->form();
+    QCOMPARE(w->comboB()->objectName(), QString("ComboB"));
+    QCOMPARE(w->comboB()->count(), 3);
+    QCOMPARE(w->comboB()->itemText(2), QString("200"));
+    QCOMPARE(w->comboD()->count(), 3);
+    QCOMPARE(w->comboB()->currentIndex(), -1);
+    QCOMPARE(w->comboD()->currentIndex(), -1);
+    QCOMPARE(w->fieldLabel(ParamField::TextC)->text(),
+             QString(ParametersForm::kUndrainedCohesionCaption));
+    for (int g = 0; g < kFactorGroupCount; ++g)
+        QCOMPARE(w->group(FactorGroup(g))->isEnabled(), form.groupEnabled(FactorGroup(g)));
+    QVERIFY(!w->group(FactorGroup::BaseTilt)->isEnabled());
+    for (int f = 0; f < kParamFieldCount; ++f) {
+        QCOMPARE(w->field(ParamField(f))->isVisibleTo(w), form.fieldVisible(ParamField(f)));
+        QCOMPARE(w->fieldLabel(ParamField(f))->isVisibleTo(w), form.fieldVisible(ParamField(f)));
+    }
+    QVERIFY(!w->field(ParamField::TextIQ)->isVisibleTo(w));
+
+    // A click of either list fills the fields from the form.
+    w->comboD()->setCurrentIndex(1);
+    emit w->comboD()->activated(1);
+    QCOMPARE(w->field(ParamField::TextQ)->text(),
+             formatPicture(state.OverburdenByDepth[1], "#0.000", italian()));
+    QCOMPARE(w->field(ParamField::TextNC)->text(), QString());
+    w->comboB()->setCurrentIndex(2);
+    emit w->comboB()->activated(2);
+    for (int f = 0; f < kParamFieldCount; ++f)
+        QCOMPARE(w->field(ParamField(f))->text(), form.text(ParamField(f)));
+    QCOMPARE(w->field(ParamField::TextQamm)->text(),
+             formatPicture(state.Grids.QammGrid.at(2, 1), "#0.00", italian()));
+    QVERIFY(w->field(ParamField::TextNC)->isReadOnly());
+}
+
+void ViewsWindowTest::parametersCaptionsFitTheirPlaces() {
+    for (const CheckKind check : {CheckKind::Drained, CheckKind::Undrained}) {
+        ProjectState state =
+            makeState(MethodCode::Vesic, check, "100", "200", "50", "50", "150", "50");
+        ParametersWindow w(state, italian());
+        w.show();
+        for (QLabel* label : w.findChildren<QLabel*>()) {
+            const QSize room = label->contentsRect().size();
+            const int needed = label->wordWrap() ? label->heightForWidth(label->width())
+                                                 : label->sizeHint().height();
+            QVERIFY2(needed <= label->height(), qPrintable(label->text()));
+            if (!label->wordWrap())
+                QVERIFY2(label->sizeHint().width() <= room.width() + 1, qPrintable(label->text()));
+        }
+        // A factor of seven characters fits its box.
+        for (QLineEdit* box : w.findChildren<QLineEdit*>()) {
+            QVERIFY2(box->fontMetrics().horizontalAdvance("271,760") <= box->width() - 8,
+                     qPrintable(box->objectName()));
+        }
+        for (QGroupBox* frame : w.findChildren<QGroupBox*>()) {
+            QVERIFY2(frame->minimumSizeHint().width() <= frame->width(),
+                     qPrintable(frame->title()));
+        }
+    }
+}
+
+void ViewsWindowTest::parametersWindowIsSetUpWhenLoaded() {
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained, "100", "200",
+                                   "50", "50", "150", "50");
+    RunSweep(state);
+    ParametersWindowLauncher launcher(state, italian());
+    launcher.show();
+    QPointer<ParametersWindow> first = launcher.window();
+    emit first->comboB()->activated(1);
+    emit first->comboD()->activated(0);
+    const QString qamm = first->field(ParamField::TextQamm)->text();
+    QVERIFY(!qamm.isEmpty());
+
+    // Shown again for the same calculation: the same window with the same choice.
+    launcher.show();
+    QCOMPARE(launcher.window(), first.data());
+    QCOMPARE(first->field(ParamField::TextQamm)->text(), qamm);
+    QVERIFY(!first->group(FactorGroup::Depth)->isEnabled());
+
+    // Closing unloads it; the next opening follows the calculation of that moment.
+    first->close();
+    unloadClosed();
+    QVERIFY(first.isNull());
+    QVERIFY(!launcher.window());
+    state.MethodCode = MethodCode::BrinchHansen;
+    state.Selections.check = CheckKind::Undrained;
+    launcher.show();
+    ParametersWindow* second = launcher.window();
+    QVERIFY(second);
+    QVERIFY(second->group(FactorGroup::Depth)->isEnabled());
+    QVERIFY(!second->field(ParamField::TextGQ)->isVisibleTo(second));
+    QCOMPARE(second->field(ParamField::TextQamm)->text(), QString());
+}
+
+void ViewsWindowTest::graphPromptsOnceForEachReturnFromAnotherWindow() {
+    ProjectState state =
+        makeState(MethodCode::Meyerhof, CheckKind::Drained, "100", "300", "50", "50", "150", "50");
+    RunSweep(state);
+    QWidget table;  // stands for the table window whose "GRAFICO" opens the graph
+    table.setWindowTitle("table");
+    table.resize(300, 200);
+    table.show();
+    QVERIFY(activate(table));
+
+    ModalPrompts prompts;
+    prompts.answers = {"0", "2"};
+    GraphWindowLauncher launcher(state, prompts, italian());
+    launcher.show();
+    GraphWindow* graph = launcher.window();
+    QVERIFY(graph);
+    QCOMPARE(graph->windowTitle(), GraphCaption(MethodCode::Meyerhof));
+    QVERIFY(fixedMaximised(*graph));
+    QTRY_VERIFY(graph->hasGraph());
+    QCOMPARE(graph->step(), 2.0);
+    QCOMPARE(prompts.defaults, QStringList({"1", "1"}));
+    QCOMPARE(prompts.messages, QStringList({kAxisStepRefused}));
+    QCOMPARE(state.PrintScaleY, std::string("2"));
+    // Closing the prompt and the message box activated the graph again: no new prompt.
+    QTest::qWait(300);
+    QCOMPARE(prompts.defaults.size(), 2);
+
+    // Back from another window of the program: a new prompt, with the last step as default.
+    prompts.answers = {"5"};
+    QVERIFY(activate(table));
+    graph->activateWindow();
+    QTRY_COMPARE(prompts.defaults.size(), 3);
+    QCOMPARE(prompts.defaults.back(), QString("2"));
+    QTRY_COMPARE(graph->step(), 5.0);
+    // The prompt's closing leaves no window active here; coming back to the graph from nowhere
+    // (another program) is no return from a window of this one.
+    QVERIFY(activate(*graph));
+    QTest::qWait(300);
+    QCOMPARE(prompts.defaults.size(), 3);
+
+    // "GRAFICO" on the loaded window prompts again and sets the caption of the new method.
+    state.MethodCode = MethodCode::Vesic;
+    prompts.answers = {"4"};
+    QVERIFY(activate(table));
+    launcher.show();
+    QCOMPARE(launcher.window(), graph);
+    QCOMPARE(graph->windowTitle(), GraphCaption(MethodCode::Vesic));
+    QTRY_COMPARE(graph->step(), 4.0);
+    QTest::qWait(300);
+    QCOMPARE(prompts.defaults.size(), 4);
+
+    // Closing unloads it; the next "GRAFICO" loads a new window.
+    QPointer<GraphWindow> closed = graph;
+    graph->close();
+    unloadClosed();
+    QVERIFY(closed.isNull());
+    prompts.answers = {"1"};
+    QVERIFY(activate(table));
+    launcher.show();
+    QVERIFY(launcher.window());
+    QTRY_VERIFY(launcher.window()->hasGraph());
+    QCOMPARE(prompts.defaults.size(), 5);
+}
+
+void ViewsWindowTest::graphRepaintsItsGraphAtTheWindowSize() {
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained, "100", "300",
+                                   "50", "50", "150", "50");
+    RunSweep(state);
+    ModalPrompts prompts;
+    GraphWindow graph(state, prompts, italian());
+    graph.promptAndDraw();
+    QVERIFY(graph.hasGraph());
+    QCOMPARE(graph.step(), 1.0);  // the default "1" accepted
+
+    // What was drawn stays when the table clears its grid after the drawing.
+    state.Grids.QammGrid.clear();
+    for (const QSize size : {QSize(800, 600), QSize(400, 300)}) {
+        graph.setAttribute(Qt::WA_DontShowOnScreen);
+        graph.resize(size);
+        const GraphPicture pic = graph.picture();
+        QCOMPARE(pic.clientPx, QSizeF(size));
+        QVERIFY(!pic.empty());
+        const QImage image = graph.grab().toImage();
+        // The first curve is drawn in dark blue somewhere on the surface.
+        bool curve = false;
+        for (int y = 0; y < image.height() && !curve; ++y)
+            for (int x = 0; x < image.width() && !curve; ++x)
+                curve = image.pixelColor(x, y) == QColor(0, 0, 128);
+        QVERIFY(curve);
+    }
+}
+
+QTEST_MAIN(ViewsWindowTest)
+#include "views_window_test.moc"
