@@ -57,7 +57,8 @@ int nonFinite(const ProjectState& s, int widths, int depths) {
     return count;
 }
 
-// The corners of what the main window admits, for all six methods and both checks.
+// The corners of what the main window admits, for all six methods and both checks; the last two
+// eccentricities leave B′ at 0 and below, which a width lowered after the eccentricity can reach.
 TEST(RunSweep, EveryCellIsFiniteAtTheCornersOfTheInputs) {
     ProjectState s;
     int sweeps = 0;
@@ -71,7 +72,7 @@ TEST(RunSweep, EveryCellIsFiniteAtTheCornersOfTheInputs) {
                             for (const LoadOption load :
                                  {LoadOption::Vertical, LoadOption::InclinedB,
                                   LoadOption::InclinedL}) {
-                                for (const double eccentricity : {0.0, 0.04}) {
+                                for (const double eccentricity : {0.0, 0.04, 0.05, 0.06}) {
                                     s.MethodCode = method;
                                     s.Selections.check = check;
                                     testing::setRanges(s,
@@ -105,7 +106,7 @@ TEST(RunSweep, EveryCellIsFiniteAtTheCornersOfTheInputs) {
             }
         }
     }
-    EXPECT_EQ(sweeps, 6 * 5 * 3 * 2 * 2 * 2 * 3 * 2);
+    EXPECT_EQ(sweeps, 6 * 5 * 3 * 2 * 2 * 2 * 3 * 4);
 }
 
 // Near 90° the exponential of the factors passes the double range: those cells have no value and

@@ -95,6 +95,12 @@ TEST(HeaderValues, SummedInSinglePrecisionAndScaledToCm) {
     EXPECT_EQ(widths[6], 70.00000762939453f);
     EXPECT_EQ(widths[7], 80.00000762939453f);
     EXPECT_TRUE(HeaderDepthsCm(s, 0).empty());
+
+    testing::setRanges(s, {"1250", "1250", "10", "1300", "5", "5", "10"});
+    EXPECT_EQ(HeaderWidthsCm(s, 1), std::vector<float>{1250});
+    EXPECT_EQ(HeaderDepthsCm(s, 1), std::vector<float>{5});
+    testing::setRanges(s, {"10", "10", "10", "1300", "0", "0", "10"});
+    EXPECT_EQ(HeaderDepthsCm(s, 2), (std::vector<float>{0, 10}));
 }
 
 }  // namespace
