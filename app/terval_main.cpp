@@ -1,0 +1,100 @@
+// Terval: start-up of the window program. Wiring only; every window's logic lives in src/.
+#include <QApplication>
+#include <QLocale>
+#include <memory>
+
+#include "ui/main/main_form.h"
+#include "ui/main/main_window.h"
+#include "ui/main/qt_prompts.h"
+#include "ui/main/splash_window.h"
+
+#ifdef TERVAL_HAVE_RESULTS
+#include "ui/results/graph_window.h"
+#include "ui/results/parameters_window.h"
+#include "ui/results/table_form.h"
+#include "ui/results/table_window.h"
+#endif
+#ifdef TERVAL_HAVE_IO
+#include "io/main_form_project_window.h"
+#include "io/project_commands.h"
+#endif
+#ifdef TERVAL_HAVE_REPORT
+#include "report/print_command.h"
+#include "report/report_inputs.h"
+#endif
+
+namespace {
+
+#ifdef TERVAL_HAVE_REPORT
+// The texts the report prints as the user typed them.
+terval::ReportInputs reportInputs(const terval::MainForm& form) {
+    using terval::Box;
+    using terval::LayerBox;
+    terval::ReportInputs inputs;
+    inputs.client = form.text(Box::TxtCommittente);
+    inputs.site = form.text(Box::TxtCantiere);
+    inputs.locality = form.text(Box::TxtLocalita);
+    for (int row = 0; row < terval::kMaxLayers; ++row) {
+        inputs.layers[row] = {
+            form.layerText(LayerBox::TxtDa, row), form.layerText(LayerBox::TxtA, row),
+            form.layerText(LayerBox::TxtCoesione, row), form.layerText(LayerBox::TxtPhi, row),
+            form.layerText(LayerBox::TxtGamma, row)};
+    }
+    inputs.locale = form.locale();
+    return inputs;
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The program takes no command-line arguments: Qt is not handed any either.
+    (void)argc;
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+
+    const QLocale locale = QLocale::system();
+    terval::QtPrompts prompts;
+    terval::MainForm form(prompts, locale);
+
+    terval::SplashWindow splash;
+    splash.start();
+
+    terval::MainWindow window(form);
+    prompts.setParent(&window);
+    window.centreOnScreen();
+
+#ifdef TERVAL_HAVE_RESULTS
+    terval::TableForm tableForm(form.state(), window, locale);
+    std::unique_ptr<terval::TableWindow> tableWindow;  // loaded by the first Calculate
+    terval::ParametersWindowLauncher parameters(form.state(), locale);
+    terval::GraphWindowLauncher graph(form.state(), prompts, locale);
+    tableForm.onParameters = [&] { parameters.show(); };
+    tableForm.onGraph = [&] { graph.show(); };
+    window.onShowTable = [&] {
+        if (!tableWindow) tableWindow = std::make_unique<terval::TableWindow>(tableForm);
+        tableWindow->showTable();
+    };
+#endif
+#ifdef TERVAL_HAVE_REPORT
+#ifdef TERVAL_HAVE_RESULTS
+    tableForm.onPrint = [&] { terval::ConfirmPrint(form.state(), reportInputs(form), prompts); };
+#endif
+#endif
+#ifdef TERVAL_HAVE_IO
+    terval::MainFormProjectWindow projectWindow(form);
+    window.onOpen = [&] { terval::OpenProjectDialog(projectWindow); };
+    window.onSaveAs = [&] { terval::SaveProjectAs(projectWindow); };
+#endif
+
+    QObject::connect(&splash, &terval::SplashWindow::finished, &window, [&window] {
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
+    const int result = app.exec();
+#ifdef TERVAL_HAVE_RESULTS
+    tableWindow.reset();
+#endif
+    return result;
+}

@@ -1,0 +1,97 @@
+#include "ui/main/qt_prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStringList>
+
+#include "common/titles.h"
+
+namespace terval {
+
+namespace {
+
+QString title() { return QString::fromUtf8(AppTitle); }
+
+QMessageBox::Icon boxIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Critical:
+            return QMessageBox::Critical;
+        case MessageIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MessageIcon::Question:
+            return QMessageBox::Question;
+    }
+    return QMessageBox::Information;
+}
+
+}  // namespace
+
+void QtPrompts::message(const QString& text, MessageIcon icon) {
+    QMessageBox box(boxIcon(icon), title(), text, QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+bool QtPrompts::askYesNo(const QString& text) {
+    QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::Yes | QMessageBox::No,
+                    parent_);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> QtPrompts::inputBox(const QString& prompt, const QString& defaultText) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(parent_, title(), prompt, QLineEdit::Normal, defaultText, &ok);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
+void QtPrompts::beep() { QApplication::beep(); }
+
+QString QtPrompts::qtFilter(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts[i];
+        const QString patterns = parts[i + 1];
+        if (description.isEmpty()) continue;
+        // A description that already names its patterns is kept as it is.
+        if (description.contains(QLatin1Char('(')))
+            filters << description;
+        else
+            filters << description + QStringLiteral(" (") +
+                           QString(patterns).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+                           QLatin1Char(')');
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+QString QtPrompts::openFileName(const QString& filter) {
+    return QFileDialog::getOpenFileName(parent_, QString(), QString(), qtFilter(filter));
+}
+
+QString QtPrompts::saveFileName(const QString& filter) {
+    // Qt's save dialog asks before replacing an existing file unless told otherwise.
+    return QFileDialog::getSaveFileName(parent_, QString(), QString(), qtFilter(filter));
+}
+
+bool QtPrompts::printDialog(QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent_);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtPrompts::setBusy(bool busy) {
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+}  // namespace terval

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/user_prompts.h"
+
+class QWidget;
+
+namespace terval {
+
+// UserPrompts on real dialogs: message boxes titled AppTitle, the system beep, Qt's file and
+// print dialogs and the wait cursor.
+class QtPrompts : public UserPrompts {
+  public:
+    // Dialogs are modal over `parent` (may be null).
+    explicit QtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    void message(const QString& text, MessageIcon icon) override;
+    bool askYesNo(const QString& text) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& defaultText) override;
+    void beep() override;
+    QString openFileName(const QString& filter) override;
+    QString saveFileName(const QString& filter) override;
+    bool printDialog(QPrinter& printer) override;
+    void setBusy(bool busy) override;
+
+    // "Files programma (*.qam)|*.qam|" (description|pattern pairs) in Qt's "Description (*.x)".
+    static QString qtFilter(const QString& filter);
+
+  private:
+    QWidget* parent_;
+};
+
+}  // namespace terval
