@@ -470,7 +470,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* option =
             qobject_cast<QRadioButton*>(watched->property(kOptionProperty).value<QObject*>());
-        if (option && option->isEnabled() && option->isVisible()) option->click();
+        if (option && option->isEnabled() && option->isVisibleTo(this)) option->click();
     } else if (event->type() == QEvent::FocusOut) {
         // Losing the focus to a message box or a menu is not leaving the box.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

@@ -1,0 +1,226 @@
+// The widgets of the main window mirror its form and hand it what the user does.
+#include "ui/main/main_window.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+#include <memory>
+
+#include "common/scripted_prompts.h"
+#include "ui/main/qt_prompts.h"
+#include "ui/main/splash_window.h"
+
+using namespace terval;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<ScriptedPrompts> prompts;
+    std::unique_ptr<MainForm> form;
+    std::unique_ptr<MainWindow> window;
+
+    void leave(QWidget* box, Qt::FocusReason reason) {
+        QFocusEvent event(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(box, &event);
+        QCoreApplication::processEvents();  // the rule runs once the focus has settled
+    }
+    void chooseLayers(int count) { emit window->layerCountBox()->activated(count - 1); }
+
+  private slots:
+    void init() {
+        prompts = std::make_unique<ScriptedPrompts>();
+        form = std::make_unique<MainForm>(*prompts, QLocale(QLocale::Italian, QLocale::Italy));
+        window = std::make_unique<MainWindow>(*form);
+    }
+    void cleanup() {
+        window.reset();
+        form.reset();
+        prompts.reset();
+    }
+
+    void hasTheWrittenSizeAndCaption() {
+        QCOMPARE(window->centralWidget()->size(), QSize(791, 535));
+        QCOMPARE(window->windowTitle(),
+                 QStringLiteral("Terval 2000 PRO per Windows 9x/ME/2000/XP"));
+        QCOMPARE(window->controlWidget(Control::Frame4)->geometry(), QRect(376, 32, 409, 289));
+    }
+
+    void typingStoresAtEveryKeystroke() {
+        QTest::keyClicks(window->boxEdit(Box::Text1), QStringLiteral("150"));
+        QCOMPARE(form->text(Box::Text1), QStringLiteral("150"));
+        QCOMPARE(form->state().WidthB, 1.5f);
+        QVERIFY(prompts->shown.empty());
+    }
+
+    void aRefusedTextEmptiesTheBox() {
+        // A box of a disabled section takes no keys.
+        QTest::keyClicks(window->boxEdit(Box::Text13), QStringLiteral("5"));
+        QCOMPARE(form->text(Box::Text13), QString());
+        form->clickMethod(MethodCode::Vesic);
+        QTest::keyClicks(window->boxEdit(Box::Text13), QStringLiteral("95"));
+        QCOMPARE(prompts->messages(),
+                 QStringList{QStringLiteral("Immettere un numero positivo non superiore a 90")});
+        QCOMPARE(window->boxEdit(Box::Text13)->text(), QString());
+        QCOMPARE(form->state().SlopeAngle, 0.0f);
+    }
+
+    void methodOptionsEnableTheirSections() {
+        QTest::mouseClick(window->methodOption(MethodCode::Vesic), Qt::LeftButton);
+        QCOMPARE(form->method(), MethodCode::Vesic);
+        QVERIFY(window->controlWidget(Control::Frame12)->isEnabled());
+        QVERIFY(window->controlWidget(Control::Option3)->isVisibleTo(window.get()));
+        QTest::mouseClick(window->methodOption(MethodCode::TerzaghiSquare), Qt::LeftButton);
+        QCOMPARE(qobject_cast<QGroupBox*>(window->controlWidget(Control::Frame6))->title(),
+                 QStringLiteral("LATO PLINTO QUADRATO (B)"));
+        QVERIFY(!window->controlWidget(Control::Frame9)->isEnabled());
+        QVERIFY(!window->boxEdit(Box::Text4)->isEnabled());
+    }
+
+    void aCaptionClickSelectsItsOption() {
+        auto* present = window->findChild<QRadioButton*>(QStringLiteral("Option2"));
+        QVERIFY(present);
+        QLabel* caption = nullptr;
+        for (QLabel* label : window->findChildren<QLabel*>())
+            if (label->text() == QStringLiteral("Presente")) caption = label;
+        QVERIFY(caption);
+        QTest::mouseClick(caption, Qt::LeftButton);
+        QVERIFY(form->waterTablePresent());
+        QVERIFY(present->isChecked());
+        QVERIFY(window->boxEdit(Box::TxtFalda)->isVisibleTo(window.get()));
+    }
+
+    void theLayerCountShowsItsRows() {
+        QVERIFY(!window->layerEdit(LayerBox::TxtA, 0)->isVisibleTo(window.get()));
+        chooseLayers(3);
+        QCOMPARE(form->state().LayerCount, 3);
+        for (int row = 0; row < 10; ++row)
+            QCOMPARE(window->layerEdit(LayerBox::TxtGamma, row)->isVisibleTo(window.get()),
+                     row < 3);
+        QCOMPARE(window->layerEdit(LayerBox::TxtDa, 0)->text(), QStringLiteral("0"));
+        QVERIFY(!window->layerEdit(LayerBox::TxtDa, 0)->isEnabled());
+
+        QTest::keyClicks(window->layerEdit(LayerBox::TxtA, 0), QStringLiteral("300"));
+        QCOMPARE(window->layerEdit(LayerBox::TxtDa, 1)->text(), QStringLiteral("300"));
+        QTest::keyClicks(window->layerEdit(LayerBox::TxtA, 2), QStringLiteral("1"));
+        QCOMPARE(window->layerEdit(LayerBox::TxtA, 2)->text(), QStringLiteral("indefinito"));
+    }
+
+    void leavingALayerBoxRunsItsRule() {
+        chooseLayers(1);
+        QLineEdit* gamma = window->layerEdit(LayerBox::TxtGamma, 0);
+        QTest::keyClicks(gamma, QStringLiteral("1.8"));
+        // Losing the focus to a message box or a menu is not leaving the box.
+        leave(gamma, Qt::ActiveWindowFocusReason);
+        leave(gamma, Qt::PopupFocusReason);
+        QVERIFY(prompts->shown.empty());
+        leave(gamma, Qt::TabFocusReason);
+        QCOMPARE(prompts->messages(),
+                 QStringList{QStringLiteral("Usare la virgola al posto del punto")});
+        QCOMPARE(gamma->text(), QString());
+    }
+
+    void undrainedDisablesTheAngleBoxes() {
+        chooseLayers(2);
+        QTest::mouseClick(window->findChild<QRadioButton*>(QStringLiteral("OptNonDrenate")),
+                          Qt::LeftButton);
+        QLineEdit* phi = window->layerEdit(LayerBox::TxtPhi, 1);
+        QCOMPARE(phi->text(), QStringLiteral("0.0"));
+        QVERIFY(!phi->isEnabled());
+        QCOMPARE(qobject_cast<QLabel*>(window->controlWidget(Control::Label16))->text(),
+                 QStringLiteral("Coesione totale\n(t/mq)"));
+    }
+
+    void calculateOpensTheTableOverADisabledWindow() {
+        int shown = 0;
+        window->onShowTable = [&] { ++shown; };
+        window->toolbarButtonClicked(QStringLiteral("Terzaghi"));
+        QCOMPARE(shown, 0);
+        QCOMPARE(prompts->messages().size(), 1);
+
+        form->setText(Box::Text1, QStringLiteral("100"));
+        form->setText(Box::Text2, QStringLiteral("200"));
+        form->setText(Box::Text3, QStringLiteral("50"));
+        form->setText(Box::Text4, QStringLiteral("500"));
+        form->setText(Box::Text5, QStringLiteral("50"));
+        form->setText(Box::Text6, QStringLiteral("100"));
+        form->setText(Box::Text7, QStringLiteral("50"));
+        form->setText(Box::Text8, QStringLiteral("3"));
+        form->chooseLayerCount(1);
+        form->setLayerText(LayerBox::TxtA, 0, QStringLiteral("x"));
+        form->setLayerText(LayerBox::TxtCoesione, 0, QStringLiteral("1"));
+        form->setLayerText(LayerBox::TxtPhi, 0, QStringLiteral("30"));
+        form->setLayerText(LayerBox::TxtGamma, 0, QStringLiteral("2"));
+        window->findChild<QAction*>(QStringLiteral("mnuTerzaghi"))->trigger();
+        QCOMPARE(shown, 1);
+        QVERIFY(!window->isEnabled());
+
+        // The table window hides the sections; "Chiudi" brings them back.
+        TableHost& host = *window;
+        host.hideInputSections();
+        QVERIFY(!window->controlWidget(Control::Frame5)->isVisibleTo(window.get()));
+        QVERIFY(window->toolBar()->isVisibleTo(window.get()));
+        host.returnFromTable();
+        QVERIFY(window->isEnabled());
+        QVERIFY(window->controlWidget(Control::Frame5)->isVisibleTo(window.get()));
+    }
+
+    void menusAndToolbarRunTheirCommands() {
+        QCOMPARE(window->findChild<QAction*>(QStringLiteral("mnuFExit"))->shortcut(),
+                 QKeySequence(Qt::SHIFT | Qt::Key_F4));
+        QStringList keys;
+        for (QAction* action : window->toolBar()->actions())
+            keys << action->data().toString() + QLatin1Char('=') + action->text();
+        QCOMPARE(keys, QStringList({"Exit=Esci", "New=Nuovo", "Open=Apri", "Save=Salva",
+                                    "Terzaghi=Calcola"}));
+        int opened = 0, saved = 0;
+        window->onOpen = [&] { ++opened; };
+        window->onSaveAs = [&] { ++saved; };
+        window->toolbarButtonClicked(QStringLiteral("Open"));
+        window->findChild<QAction*>(QStringLiteral("mnuFSaveAs"))->trigger();
+        window->toolbarButtonClicked(QStringLiteral("Save"));
+        window->toolbarButtonClicked(QStringLiteral("Stampa"));
+        QCOMPARE(opened, 1);
+        QCOMPARE(saved, 2);
+
+        prompts->yesNoAnswers = {true};
+        form->setText(Box::TxtCommittente, QStringLiteral("Rossi"));
+        window->toolbarButtonClicked(QStringLiteral("New"));
+        QCOMPARE(window->boxEdit(Box::TxtCommittente)->text(), QString());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Terval 2000 PRO 1.0 per Windows 9X/ME"));
+    }
+
+    void theSplashClosesOnAKey() {
+        SplashWindow splash;
+        QSignalSpy finished(&splash, &SplashWindow::finished);
+        splash.start(60000);
+        QTest::keyClick(&splash, Qt::Key_Space);
+        QTest::mouseClick(&splash, Qt::LeftButton);
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!splash.isVisible());
+    }
+
+    void theSplashClosesByItself() {
+        SplashWindow splash;
+        QSignalSpy finished(&splash, &SplashWindow::finished);
+        splash.start(10);
+        QVERIFY(finished.wait(2000));
+        QVERIFY(!splash.isVisible());
+    }
+
+    void fileFiltersInQtsForm() {
+        QCOMPARE(QtPrompts::qtFilter(QStringLiteral("Files programma (*.qam)|*.qam|")),
+                 QStringLiteral("Files programma (*.qam)"));
+        QCOMPARE(QtPrompts::qtFilter(QStringLiteral("Testo|*.txt;*.csv|Tutti|*.*")),
+                 QStringLiteral("Testo (*.txt *.csv);;Tutti (*.*)"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
