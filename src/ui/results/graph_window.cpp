@@ -56,13 +56,20 @@ void GraphWindow::promptAndDraw() {
     prompting_ = false;
     data_ = data;
     step_ = step;
+    picture_.reset();
     update();
 }
 
-GraphPicture GraphWindow::picture() const {
-    if (!data_) return {};
-    const FontMeasure measure(textFont_, const_cast<GraphWindow*>(this));
-    return buildGraph(*data_, step_, QSizeF(size()), measure, locale_);
+GraphPicture GraphWindow::picture() const { return currentPicture(); }
+
+const GraphPicture& GraphWindow::currentPicture() const {
+    static const GraphPicture kNothing;
+    if (!data_) return kNothing;
+    if (!picture_ || picture_->clientPx != QSizeF(size())) {
+        const FontMeasure measure(textFont_, const_cast<GraphWindow*>(this));
+        picture_ = buildGraph(*data_, step_, QSizeF(size()), measure, locale_);
+    }
+    return *picture_;
 }
 
 bool GraphWindow::event(QEvent* event) {
@@ -97,7 +104,7 @@ void GraphWindow::changeEvent(QEvent* event) {
 void GraphWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    const GraphPicture pic = picture();
+    const GraphPicture& pic = currentPicture();
     if (pic.empty()) return;
     painter.setFont(textFont_);
     const double ascent = QFontMetricsF(textFont_, this).ascent();

@@ -42,6 +42,9 @@ class GraphWindow : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // The picture for the present size, built again when the size or the graph changes.
+    const GraphPicture& currentPicture() const;
+
     ProjectState& state_;
     UserPrompts& prompts_;
     QLocale locale_;
@@ -51,6 +54,7 @@ class GraphWindow : public QWidget {
     bool promptQueued_ = false;
     std::optional<GraphData> data_;
     double step_ = 0;
+    mutable std::optional<GraphPicture> picture_;
 };
 
 // The "GRAFICO" button of the table window: shows the graph window, loading it when the user has
@@ -68,6 +72,9 @@ class GraphWindowLauncher {
     GraphWindow* window() const { return window_; }
 
   private:
+    // The picture for the present size, built again when the size or the graph changes.
+    const GraphPicture& currentPicture() const;
+
     ProjectState& state_;
     UserPrompts& prompts_;
     QLocale locale_;
