@@ -153,7 +153,7 @@ QString batchUsage() {
         "Numbers are read and written in the system's number format (LC_ALL, LC_NUMERIC,\n"
         "LANG); csv and json always use the point. Messages go to standard error.\n"
         "Exit status: 0 done, 2 file unreadable or data refused, 64 wrong command line,\n"
-        "69 output not available.\n");
+        "69 output not available, 74 output could not be written.\n");
 }
 
 }  // namespace terval

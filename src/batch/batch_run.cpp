@@ -61,7 +61,11 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
             break;
     }
     out.flush();
-    return out ? kBatchDone : kBatchUnavailable;
+    if (!out) {
+        err << "terval-batch: the table could not be written\n";
+        return kBatchWriteFailed;
+    }
+    return kBatchDone;
 }
 
 }  // namespace terval

@@ -241,5 +241,12 @@ TEST_F(BatchRun, ThePdfReportIsNotAvailableYet) {
     EXPECT_FALSE(QFile::exists(dir.filePath("r.pdf")));
 }
 
+TEST_F(BatchRun, AnOutputThatCannotBeWrittenExitsWith74) {
+    std::ostringstream out, err;
+    out.setstate(std::ios::badbit);
+    EXPECT_EQ(runBatch({"--method", "terzaghi-square", kProject}, kItalian, out, err), 74);
+    EXPECT_EQ(err.str(), "terval-batch: the table could not be written\n");
+}
+
 }  // namespace
 }  // namespace terval

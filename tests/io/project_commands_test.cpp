@@ -285,8 +285,17 @@ TEST_F(ProjectCommands, AFailedSaveLeavesTheFileOnDiskIntact) {
     EXPECT_FALSE(SaveProject(f.window, path("p.qam")));
     EXPECT_FALSE(SaveProject(f.window, path("manca/p.qam")));
     EXPECT_EQ(readAll(path("p.qam")), old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"p.qam"});
-    EXPECT_EQ(f.prompts.messages(), QStringList({kSaveFailed, kSaveFailed}));
+
+    // A name so long that no temporary file fits beside it: the target exists and is writable,
+    // yet the save cannot be completed, even by the superuser.
+    const QString longName = QString(250, 'a') + ".qam";
+    writeAll(dir.filePath(longName), old);
+    f.form.setLayerText(LayerBox::TxtCoesione, 0, "0,5");
+    EXPECT_FALSE(SaveProject(f.window, dir.filePath(longName)));
+    EXPECT_EQ(readAll(dir.filePath(longName)), old);
+
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({longName, "p.qam"}));
+    EXPECT_EQ(f.prompts.messages(), QStringList({kSaveFailed, kSaveFailed, kSaveFailed}));
     EXPECT_EQ(f.prompts.shown[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(f.form.windowCaption(), caption);
     EXPECT_EQ(f.prompts.busyDepth, 0);
