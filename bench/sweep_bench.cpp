@@ -119,8 +119,10 @@ void BM_BareCellsMaximal(benchmark::State& st) {
     ZoneWork zoneWork{part, wc, wp, wg};
     CellFactors f;
 
+    float qammMax = 0, qammMin = 10000;
     for (auto _ : st) {
-        float qammMax = 0, qammMin = 10000;
+        qammMax = 0;
+        qammMin = 10000;
         double sum = 0;
         float depth = s->DepthD;
         for (int n = 0; n < kMaxDepths; ++n) {
@@ -153,6 +155,9 @@ void BM_BareCellsMaximal(benchmark::State& st) {
         benchmark::DoNotOptimize(qammMax);
         benchmark::DoNotOptimize(qammMin);
     }
+    // The bare loop must compute what the sweep computes, or the comparison means nothing.
+    RunSweep(*s);
+    if (s->QammMax != qammMax || s->QammMin != qammMin) st.SkipWithError("differs from RunSweep");
     st.counters["cells"] =
         benchmark::Counter(static_cast<double>(st.iterations()) * kMaxWidths * kMaxDepths,
                            benchmark::Counter::kIsRate);
