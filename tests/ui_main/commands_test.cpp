@@ -1,4 +1,7 @@
 // New, Exit, the Calculate checks and the return from the table window.
+#include <cmath>
+
+#include "engine/sweep.h"
 #include "form_fixture.h"
 
 namespace terval::testing {
@@ -173,6 +176,25 @@ TEST_F(FormTest, CalculateChecksInTheirOrder) {
         EXPECT_EQ(passed, QString::fromUtf8(c.shown).isEmpty());
         EXPECT_EQ(f.isWindowEnabled(), !passed);
     }
+}
+
+// What the form stores is all the sweep needs: a passed Calculate gives a full, finite table.
+TEST_F(FormTest, APassedCalculateFeedsTheSweep) {
+    fillValidProject();
+    form.clickWaterTable(true);
+    form.setText(Box::TxtFalda, QStringLiteral("120"));
+    ASSERT_TRUE(form.calculate());
+    ProjectState& s = form.state();
+    RunSweep(s);
+    for (int k = 0; k < 5; ++k)
+        for (int n = 0; n < 3; ++n) {
+            const float q = s.Grids.QammGrid.at(k, n);
+            EXPECT_TRUE(std::isfinite(q) && q > 0) << k << "," << n;
+        }
+    EXPECT_EQ(s.Grids.QammGrid.at(5, 0), 0.0f);
+    EXPECT_EQ(s.WidthB, 1.0f);
+    EXPECT_EQ(s.DepthD, 0.5f);
+    EXPECT_DOUBLE_EQ(s.WaterDepth, 1.2);
 }
 
 TEST_F(FormTest, NoBoxFilledIsIncomplete) {

@@ -1,11 +1,14 @@
 // The widgets of the main window mirror its form and hand it what the user does.
 #include "ui/main/main_window.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -219,6 +222,26 @@ class MainWindowTest : public QObject {
                  QStringLiteral("Files programma (*.qam)"));
         QCOMPARE(QtPrompts::qtFilter(QStringLiteral("Testo|*.txt;*.csv|Tutti|*.*")),
                  QStringLiteral("Testo (*.txt *.csv);;Tutti (*.*)"));
+        QCOMPARE(QtPrompts::defaultSuffix(QStringLiteral("Files programma (*.qam)|*.qam|")),
+                 QStringLiteral("qam"));
+        QCOMPARE(QtPrompts::defaultSuffix(QStringLiteral("Tutti|*.*")), QString());
+    }
+
+    void theAboutBoxAnswersWhileTheMainWindowIsDisabled() {
+        window->show();
+        window->runCommand(Command::About);
+        QDialog* about = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("frmAbout") && w->isVisible())
+                about = qobject_cast<QDialog*>(w);
+        QVERIFY(about);
+        QVERIFY(!window->isEnabled());
+        QVERIFY(about->isEnabled());
+        auto* ok = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        QVERIFY(ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(window->isEnabled());
+        QVERIFY(form->isWindowEnabled());
     }
 };
 

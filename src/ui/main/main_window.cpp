@@ -524,10 +524,13 @@ void MainWindow::toolbarButtonClicked(const QString& key) {
 
 void MainWindow::about() {
     form_.setWindowEnabled(false);
-    auto* box = new AboutWindow(this);
+    // A window of its own: a dialog owned by the disabled main window would be disabled with it.
+    auto* box = new AboutWindow(nullptr);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
+    box->move(frameGeometry().center() - box->rect().center());
     connect(box, &QDialog::finished, this, [this] { form_.setWindowEnabled(true); });
+    connect(this, &QObject::destroyed, box, &QObject::deleteLater);
     box->open();
 }
 

@@ -17,6 +17,15 @@ namespace {
 
 QString title() { return QString::fromUtf8(AppTitle); }
 
+// The window a dialog belongs to: the one the user is working in. A dialog owned by a disabled
+// window (the main window while the table is up) could not be answered.
+QWidget* owner(QWidget* fallback) {
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window) window = QApplication::activeWindow();
+    if (window && window->isEnabled()) return window;
+    return fallback && fallback->isEnabled() ? fallback : nullptr;
+}
+
 QMessageBox::Icon boxIcon(MessageIcon icon) {
     switch (icon) {
         case MessageIcon::Information:
@@ -34,13 +43,13 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
 }  // namespace
 
 void QtPrompts::message(const QString& text, MessageIcon icon) {
-    QMessageBox box(boxIcon(icon), title(), text, QMessageBox::Ok, parent_);
+    QMessageBox box(boxIcon(icon), title(), text, QMessageBox::Ok, owner(parent_));
     box.exec();
 }
 
 bool QtPrompts::askYesNo(const QString& text) {
     QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::Yes | QMessageBox::No,
-                    parent_);
+                    owner(parent_));
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -48,7 +57,7 @@ bool QtPrompts::askYesNo(const QString& text) {
 std::optional<QString> QtPrompts::inputBox(const QString& prompt, const QString& defaultText) {
     bool ok = false;
     const QString text =
-        QInputDialog::getText(parent_, title(), prompt, QLineEdit::Normal, defaultText, &ok);
+        QInputDialog::getText(owner(parent_), title(), prompt, QLineEdit::Normal, defaultText, &ok);
     if (!ok) return std::nullopt;
     return text;
 }
@@ -73,17 +82,34 @@ QString QtPrompts::qtFilter(const QString& filter) {
     return filters.join(QStringLiteral(";;"));
 }
 
+QString QtPrompts::defaultSuffix(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    if (parts.size() < 2) return {};
+    const QString pattern = parts[1].section(QLatin1Char(';'), 0, 0).trimmed();
+    if (!pattern.startsWith(QLatin1String("*."))) return {};
+    const QString suffix = pattern.mid(2);
+    if (suffix.isEmpty() || suffix.contains(QLatin1Char('*')) || suffix.contains(QLatin1Char('?')))
+        return {};
+    return suffix;
+}
+
 QString QtPrompts::openFileName(const QString& filter) {
-    return QFileDialog::getOpenFileName(parent_, QString(), QString(), qtFilter(filter));
+    return QFileDialog::getOpenFileName(owner(parent_), QString(), QString(), qtFilter(filter));
 }
 
 QString QtPrompts::saveFileName(const QString& filter) {
-    // Qt's save dialog asks before replacing an existing file unless told otherwise.
-    return QFileDialog::getSaveFileName(parent_, QString(), QString(), qtFilter(filter));
+    QFileDialog dialog(owner(parent_), QString(), QString(), qtFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // Asks before replacing an existing file; a name typed without extension gets the filter's.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    dialog.setDefaultSuffix(defaultSuffix(filter));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 bool QtPrompts::printDialog(QPrinter& printer) {
-    QPrintDialog dialog(&printer, parent_);
+    QPrintDialog dialog(&printer, owner(parent_));
     return dialog.exec() == QDialog::Accepted;
 }
 

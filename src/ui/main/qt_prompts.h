@@ -25,6 +25,8 @@ class QtPrompts : public UserPrompts {
 
     // "Files programma (*.qam)|*.qam|" (description|pattern pairs) in Qt's "Description (*.x)".
     static QString qtFilter(const QString& filter);
+    // The extension the save dialog gives a name typed without one: the first pattern's ("qam").
+    static QString defaultSuffix(const QString& filter);
 
   private:
     QWidget* parent_;
