@@ -53,12 +53,13 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
 
+    terval::SplashWindow splash;
+    splash.start();
+
+    // The main window's Load, while the splash is in view.
     const QLocale locale = QLocale::system();
     terval::QtPrompts prompts;
     terval::MainForm form(prompts, locale);
-
-    terval::SplashWindow splash;
-    splash.start();
 
     terval::MainWindow window(form);
     prompts.setParent(&window);

@@ -1,6 +1,7 @@
 #include "ui/main/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -119,6 +120,7 @@ QRadioButton* MainWindow::addOption(QWidget* parent, QLabel* caption, QPoint pla
 void MainWindow::watchFocus(QLineEdit* edit) { edit->installEventFilter(this); }
 
 void MainWindow::buildMenus() {
+    menuBar()->setFont(QApplication::font());
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     const auto item = [this](QMenu* menu, const char* text, const char* name, Command command) {
