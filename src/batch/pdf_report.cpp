@@ -1,13 +1,32 @@
 #include "batch/pdf_report.h"
 
 #include "batch/batch_run.h"
+#include "common/number_math.h"
+#include "report/main_form_report_inputs.h"
+#include "report/print_command.h"
+#include "ui/results/axis_step_prompt.h"
 
 namespace terval {
 
-// The report page is drawn by src/report; until it can draw into a PDF writer, say so.
-int writePdfReport(MainForm&, const QString&, const std::optional<QString>&, std::ostream& err) {
-    err << "terval-batch: --pdf is not available yet\n";
-    return kBatchUnavailable;
+// The same step rule as the print command's prompt; the step given on the command line stands for
+// the answer typed there (default: the last step, else "1").
+int writePdfReport(MainForm& form, const QString& path, const std::optional<QString>& scaleY,
+                   std::ostream& err) {
+    ProjectState& state = form.state();
+    if (scaleY) state.PrintScaleY = scaleY->toStdString();
+    if (state.PrintScaleY.empty()) state.PrintScaleY = std::string(1, '1');
+    const QString stepText = QString::fromStdString(state.PrintScaleY);
+    const std::optional<double> step = axisStepOf(stepText, form.locale());
+    if (!step) {
+        err << kAxisStepRefused << '\n';
+        return kBatchRefused;
+    }
+    QString error;
+    if (!WriteReportPdf(path, state, ReportInputsOf(form), *step, &error)) {
+        err << error.toStdString() << '\n';
+        return error == QString::fromUtf8(kAxisStepRefused) ? kBatchRefused : kBatchWriteFailed;
+    }
+    return kBatchDone;
 }
 
 }  // namespace terval

@@ -234,11 +234,27 @@ TEST_F(BatchRun, AcceptsEveryMethodAndLoadTheWindowOffers) {
     }
 }
 
-TEST_F(BatchRun, ThePdfReportIsNotAvailableYet) {
-    const Outcome r = run({"--pdf", dir.filePath("r.pdf"), "--scale-y", "5", kProject});
-    EXPECT_EQ(r.status, 69);
-    EXPECT_EQ(r.err, "terval-batch: --pdf is not available yet\n");
-    EXPECT_FALSE(QFile::exists(dir.filePath("r.pdf")));
+TEST_F(BatchRun, WritesTheReportAsAPdf) {
+    const QString pdf = dir.filePath("r.pdf");
+    const Outcome r = run({"--method", "terzaghi-square", "--pdf", pdf, "--scale-y", "5", kProject});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+}
+
+TEST_F(BatchRun, RefusesAReportStepThePromptWouldRefuse) {
+    // "0,5" reads as 0 at the leading number; "abc" is not a number; 0.0001 would need too
+    // many grid lines.
+    for (const char* step : {"0,5", "abc", "-2", "0.0001"}) {
+        const QString pdf = dir.filePath("refused.pdf");
+        const Outcome r = run({"--method", "terzaghi-square", "--pdf", pdf, "--scale-y", step,
+                               kProject});
+        EXPECT_EQ(r.status, 2) << step;
+        EXPECT_EQ(r.err, "VALORE NON CONSENTITO\n") << step;
+        EXPECT_FALSE(QFile::exists(pdf)) << step;
+    }
 }
 
 TEST_F(BatchRun, AnOutputThatCannotBeWrittenExitsWith74) {
