@@ -147,13 +147,14 @@ QString batchUsage() {
         "                  inclined-b (parallel to B: vesic)\n"
         "  --format KIND   text (default, the table as the window shows it), csv, json\n"
         "  --pdf FILE      the printed report as a PDF file instead of the table\n"
-        "  --scale-y STEP  step of the graph's vertical axis in the report\n"
+        "  --scale-y STEP  step of the graph's vertical axis in the report (t/m2, point\n"
+        "                  for decimals; default 1)\n"
         "  -h, --help      this text\n"
         "\n"
         "Numbers are read and written in the system's number format (LC_ALL, LC_NUMERIC,\n"
         "LANG); csv and json always use the point. Messages go to standard error.\n"
-        "Exit status: 0 done, 2 file unreadable or data refused, 64 wrong command line,\n"
-        "69 output not available, 74 output could not be written.\n");
+        "Exit status: 0 done, 2 file unreadable or data refused (a refused --scale-y\n"
+        "included), 64 wrong command line, 74 output could not be written.\n");
 }
 
 }  // namespace terval

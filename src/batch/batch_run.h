@@ -10,7 +10,6 @@ namespace terval {
 inline constexpr int kBatchDone = 0;
 inline constexpr int kBatchRefused = 2;       // the file could not be read or Calculate refused
 inline constexpr int kBatchUsage = 64;        // the command line cannot be used
-inline constexpr int kBatchUnavailable = 69;  // the output asked for cannot be made
 inline constexpr int kBatchWriteFailed = 74;  // the table could not be written out
 
 // terval-batch without its process: `arguments` without the program's name, `locale` the user's
