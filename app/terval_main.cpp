@@ -19,33 +19,9 @@
 #include "io/project_commands.h"
 #endif
 #ifdef TERVAL_HAVE_REPORT
+#include "report/main_form_report_inputs.h"
 #include "report/print_command.h"
-#include "report/report_inputs.h"
 #endif
-
-namespace {
-
-#ifdef TERVAL_HAVE_REPORT
-// The texts the report prints as the user typed them.
-terval::ReportInputs reportInputs(const terval::MainForm& form) {
-    using terval::Box;
-    using terval::LayerBox;
-    terval::ReportInputs inputs;
-    inputs.client = form.text(Box::TxtCommittente);
-    inputs.site = form.text(Box::TxtCantiere);
-    inputs.locality = form.text(Box::TxtLocalita);
-    for (int row = 0; row < terval::kMaxLayers; ++row) {
-        inputs.layers[row] = {
-            form.layerText(LayerBox::TxtDa, row), form.layerText(LayerBox::TxtA, row),
-            form.layerText(LayerBox::TxtCoesione, row), form.layerText(LayerBox::TxtPhi, row),
-            form.layerText(LayerBox::TxtGamma, row)};
-    }
-    inputs.locale = form.locale();
-    return inputs;
-}
-#endif
-
-}  // namespace
 
 int main(int argc, char** argv) {
     // The program takes no command-line arguments: Qt is not handed any either.
@@ -79,7 +55,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef TERVAL_HAVE_REPORT
 #ifdef TERVAL_HAVE_RESULTS
-    tableForm.onPrint = [&] { terval::ConfirmPrint(form.state(), reportInputs(form), prompts); };
+    tableForm.onPrint = [&] {
+        terval::ConfirmPrint(form.state(), terval::ReportInputsOf(form), prompts);
+    };
 #endif
 #endif
 #ifdef TERVAL_HAVE_IO
