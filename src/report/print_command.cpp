@@ -9,8 +9,7 @@
 #include <QPrinterInfo>
 #include <exception>
 
-#include "common/number_math.h"
-#include "common/number_text.h"
+#include "common/axis_step.h"
 #include "report/print_progress_window.h"
 #include "report/qt_page_canvas.h"
 #include "report/report_graph.h"
@@ -21,8 +20,8 @@ namespace terval {
 namespace {
 
 const QString kQuestion = QStringLiteral("Inizio stampa Report + Grafico. Continuare?");
-const QString kStepPrompt = QStringLiteral("SCALA ASSE Y (usare il punto per separare i decimali)");
-const QString kRefused = QStringLiteral("VALORE NON CONSENTITO");
+const QString kStepPrompt = QString::fromUtf8(kAxisStepPrompt);
+const QString kRefused = QString::fromUtf8(kAxisStepRefused);
 
 // Draws the page and ends the document, also when an operation fails part way.
 bool drawAndEnd(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
@@ -57,16 +56,14 @@ PrintOutcome ConfirmPrint(ProjectState& state, const ReportInputs& inputs, UserP
     state.PrintScaleY = text.toStdString();
     if (text.isEmpty()) return PrintOutcome::NoStep;
 
-    const double step = leadingNumber(state.PrintScaleY);
-    const bool accepted =
-        readUserNumber(text, inputs.locale).has_value() && step > 0 && StepAllowed(state, step);
-    if (!accepted) {
+    const std::optional<double> step = axisStepOf(text, inputs.locale);
+    if (!step || !StepAllowed(state, *step)) {
         prompts.beep();
         prompts.message(kRefused, MessageIcon::Critical);
         state.PrintScaleY.clear();
         return PrintOutcome::RefusedStep;
     }
-    return RunPrintJob(state, inputs, prompts, step, options);
+    return RunPrintJob(state, inputs, prompts, *step, options);
 }
 
 PrintOutcome RunPrintJob(const ProjectState& state, const ReportInputs& inputs,

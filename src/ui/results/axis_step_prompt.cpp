@@ -1,16 +1,7 @@
 #include "ui/results/axis_step_prompt.h"
 
-#include "common/number_math.h"
-#include "common/number_text.h"
 
 namespace terval {
-
-std::optional<double> axisStepOf(const QString& answer, const QLocale& locale) {
-    if (!readUserNumber(answer, locale)) return std::nullopt;
-    const double step = leadingNumber(answer.toStdString());
-    if (!(step > 0)) return std::nullopt;
-    return step;
-}
 
 double askAxisStep(std::string& printScaleY, UserPrompts& prompts, const QLocale& locale,
                    const std::function<bool(double)>& drawable) {
