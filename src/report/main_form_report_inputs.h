@@ -13,11 +13,10 @@ inline ReportInputs ReportInputsOf(const MainForm& form) {
     inputs.site = form.text(Box::TxtCantiere);
     inputs.locality = form.text(Box::TxtLocalita);
     for (int row = 0; row < kMaxLayers; ++row) {
-        inputs.layers[row] = {form.layerText(LayerBox::TxtDa, row),
-                              form.layerText(LayerBox::TxtA, row),
-                              form.layerText(LayerBox::TxtCoesione, row),
-                              form.layerText(LayerBox::TxtPhi, row),
-                              form.layerText(LayerBox::TxtGamma, row)};
+        inputs.layers[row] = {
+            form.layerText(LayerBox::TxtDa, row), form.layerText(LayerBox::TxtA, row),
+            form.layerText(LayerBox::TxtCoesione, row), form.layerText(LayerBox::TxtPhi, row),
+            form.layerText(LayerBox::TxtGamma, row)};
     }
     inputs.locale = form.locale();
     return inputs;

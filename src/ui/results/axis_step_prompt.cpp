@@ -1,6 +1,5 @@
 #include "ui/results/axis_step_prompt.h"
 
-
 namespace terval {
 
 double askAxisStep(std::string& printScaleY, UserPrompts& prompts, const QLocale& locale,

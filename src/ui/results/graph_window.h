@@ -72,9 +72,6 @@ class GraphWindowLauncher {
     GraphWindow* window() const { return window_; }
 
   private:
-    // The picture for the present size, built again when the size or the graph changes.
-    const GraphPicture& currentPicture() const;
-
     ProjectState& state_;
     UserPrompts& prompts_;
     QLocale locale_;
