@@ -19,7 +19,7 @@ SoilAverages AverageOverZone(float depthD, float widthB, double phiAtFoundation,
 
     SoilAverages avg;
     avg.influenceDepth = zi;
-    const int top = soil.layerAt(d);
+    const int top = soil.layerAt(depthD);
     work.part[top] = soil.bottom(top) - d;
 
     if (top == n - 1 || soil.bottom(top) >= zi) {

@@ -83,7 +83,7 @@ OverburdenAtDepth ComputeOverburdenAt(float depthD, const SoilProfile& soil, Ove
     }
     if (q == 0) q = 0;  // no -0 from a buoyant weight times a zero depth
 
-    return OverburdenAtDepth{q, soil[soil.layerAt(d)].LayerPhi};
+    return OverburdenAtDepth{q, soil[soil.layerAt(depthD)].LayerPhi};
 }
 
 void ComputeOverburden(ProjectState& state) {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
+#include <cmath>
 
+#include "common/number_math.h"
 #include "model/project_state.h"
 
 namespace terval {
@@ -19,12 +22,16 @@ struct SoilProfile {
     // Bottom of layer i; the top of layer 0 is ground level.
     double bottom(int i) const { return i < 0 ? 0.0 : (*layers)[i].LayerBottom; }
     double thickness(int i) const { return bottom(i) - bottom(i - 1); }
-    // The layer that holds depth d: a depth on a boundary belongs to the layer below it; a depth
-    // beyond the last bottom (only if it is not unbounded) to the last layer.
-    int layerAt(double d) const {
+    // The layer that holds the foundation level d: a level on a boundary belongs to the layer below
+    // it; a level beyond the last bottom (only if it is not unbounded) to the last layer. D is a
+    // single while a bottom is its cm text / 100 in double: 70 cm is 0.69999999f against 0.7, so
+    // the bottom is taken at D's precision, or a level typed on a boundary would fall in the layer
+    // above.
+    int layerAt(float d) const {
         const int n = count();
         for (int i = 0; i < n; ++i) {
-            if (d < bottom(i)) return i;
+            const double b = bottom(i);
+            if (d < (std::fabs(b) <= FLT_MAX ? single(b) : b)) return i;
         }
         return n - 1;
     }

@@ -67,13 +67,20 @@ TEST(AverageSoilParameters, UndrainedZoneIsHalfTheWidthDeep) {
 
 TEST(AverageSoilParameters, LevelOnABoundaryUsesTheLayerBelow) {
     // φD of the lower layer (20°) sets the zone; the lower layer is the last, so its values rule.
-    const ProjectState s =
-        zoneState({{1.0, 1.0, 40, 1.7}, {0, 2.0, 20, 2.0}}, kUnbounded, 1.0f, 2.0f);
-    EXPECT_EQ(s.PhiAtFoundation, 20.0);
-    EXPECT_NEAR(s.InfluenceDepth, 1.0 + 1.4281480067423065, 1e-12);  // tan 55°
-    EXPECT_EQ(s.AvgCohesion, 2.0);
-    EXPECT_EQ(s.AvgPhi, 20.0);
-    EXPECT_EQ(s.AvgGamma, 2.0);
+    // Typed as 70 cm, the level is 0.69999999f and the bottom 0.7 m: the level is still on it.
+    const struct {
+        double bottom;
+        float depth;
+    } cases[] = {{1.0, 1.0f}, {0.7, 0.7f}};
+    for (const auto& c : cases) {
+        const ProjectState s =
+            zoneState({{c.bottom, 1.0, 40, 1.7}, {0, 2.0, 20, 2.0}}, kUnbounded, c.depth, 2.0f);
+        EXPECT_EQ(s.PhiAtFoundation, 20.0) << c.bottom;
+        EXPECT_NEAR(s.InfluenceDepth, c.depth + 1.4281480067423065, 1e-12) << c.bottom;  // tan 55°
+        EXPECT_EQ(s.AvgCohesion, 2.0) << c.bottom;
+        EXPECT_EQ(s.AvgPhi, 20.0) << c.bottom;
+        EXPECT_EQ(s.AvgGamma, 2.0) << c.bottom;
+    }
 }
 
 TEST(AverageSoilParameters, ZoneEndingOnTheFoundationLayerBottom) {

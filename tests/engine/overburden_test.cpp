@@ -50,6 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
         OverburdenCase{"TwoLayersInFirst", kTwoLayers, kUnbounded, 0.5f, 0.8, 28},
         // A level on the boundary belongs to the layer below.
         OverburdenCase{"OnTheBoundary", kTwoLayers, kUnbounded, 1.0f, 1.6, 20},
+        // 70 cm is 0.69999999f as a depth and 0.7 as a bottom: still on the boundary.
+        OverburdenCase{"OnABoundaryTypedInCm",
+                       {{0.7, 1, 28, 1.6}, {0, 2, 20, 2.0}},
+                       kUnbounded,
+                       0.7f,
+                       1.6 * 0.7f,
+                       20},
         OverburdenCase{"ZeroDepthDry", kTwoLayers, kUnbounded, 0.0f, 0, 28},
         OverburdenCase{"ZeroDepthWaterAtGround", kLightLayers, 0, 0.0f, 0, 25},
         OverburdenCase{"ZeroDepthOneLightLayer", {{0, 0, 25, 0.9}}, 0, 0.0f, 0, 25}),

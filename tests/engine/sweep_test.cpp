@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -352,8 +353,69 @@ TEST(RunSweep, OneCellOfEachMethodAgainstAHandCalculation) {
             s.SlopeAngle = 5;
         }
         RunSweep(s);
-        EXPECT_FLOAT_EQ(s.QammMax, c.qamm) << static_cast<int>(c.method) << drained;
+        EXPECT_EQ(s.QammMax, c.qamm) << static_cast<int>(c.method) << drained;
         EXPECT_EQ(s.Grids.QammGrid.at(0, 0), c.cell) << static_cast<int>(c.method) << drained;
+    }
+}
+
+// The same cell in three layers, the foundation level on the first bottom (70 cm: 0.69999999f
+// against 0.7 m): the zone is set by the layer below (φ 24°), reaches 48.6 cm into the third
+// layer (drained; undrained it ends on the second bottom) and holds the water table at 150 cm.
+// Expected values recomputed apart from this program, straight from the formulas, every single
+// rounding included: drained c = 1.79882, φ = 26.8047, γ = 1.51231; q = 1.19.
+TEST(RunSweep, OneCellOfEachMethodInLayeredSoil) {
+    const HandCase cases[] = {
+        {MethodCode::TerzaghiStrip, CheckKind::Drained, LoadOption::Vertical, 29.726526260375977f,
+         29.73f},
+        {MethodCode::TerzaghiSquare, CheckKind::Drained, LoadOption::Vertical, 32.6731071472168f,
+         32.67f},
+        {MethodCode::TerzaghiCircular, CheckKind::Drained, LoadOption::Vertical,
+         31.659038543701172f, 31.66f},
+        {MethodCode::Meyerhof, CheckKind::Drained, LoadOption::InclinedL, 22.54435920715332f,
+         22.54f},
+        {MethodCode::BrinchHansen, CheckKind::Drained, LoadOption::InclinedL, 16.611494064331055f,
+         16.61f},
+        {MethodCode::Vesic, CheckKind::Drained, LoadOption::InclinedB, 19.384611129760742f, 19.38f},
+        {MethodCode::TerzaghiStrip, CheckKind::Undrained, LoadOption::Vertical, 13.981666564941406f,
+         13.98f},
+        {MethodCode::TerzaghiSquare, CheckKind::Undrained, LoadOption::Vertical, 16.4516658782959f,
+         16.45f},
+        {MethodCode::TerzaghiCircular, CheckKind::Undrained, LoadOption::Vertical,
+         16.4516658782959f, 16.45f},
+        {MethodCode::Meyerhof, CheckKind::Undrained, LoadOption::InclinedL, 10.753491401672363f,
+         10.75f},
+        {MethodCode::BrinchHansen, CheckKind::Undrained, LoadOption::InclinedL, 1.6767442226409912f,
+         1.68f},
+        {MethodCode::Vesic, CheckKind::Undrained, LoadOption::InclinedL, 1.5052765607833862f,
+         1.51f},
+    };
+    for (const HandCase& c : cases) {
+        const bool drained = c.check == CheckKind::Drained;
+        const std::vector<Layer> layers =
+            drained
+                ? std::vector<Layer>{{0.7, 1.0, 38, 1.7}, {1.6, 2.5, 24, 1.9}, {0, 0.5, 32, 2.0}}
+                : std::vector<Layer>{{0.7, 3.0, 0, 1.7}, {1.6, 6.5, 0, 1.9}, {0, 4.5, 0, 2.0}};
+        ProjectState s =
+            makeState(c.method, c.check, {"200", "200", "50", "400", "70", "70", "50"}, layers);
+        s.EccentricityB = 0.10;
+        s.EccentricityL = 0.20;
+        testing::setWater(s, "150");
+        s.Selections.load = c.load;
+        if (c.method == MethodCode::Meyerhof) s.LoadAngle = 10;
+        if (c.method == MethodCode::BrinchHansen || c.method == MethodCode::Vesic) {
+            s.LoadVertical = 100;
+            s.LoadHorizontal = 10;
+            s.BaseTiltAngle = 10;
+            s.SlopeAngle = 5;
+        }
+        RunSweep(s);
+        const std::string label =
+            std::to_string(static_cast<int>(c.method)) + (drained ? "D" : "U");
+        EXPECT_EQ(s.QammMax, c.qamm) << label;
+        EXPECT_EQ(s.Grids.QammGrid.at(0, 0), c.cell) << label;
+        EXPECT_EQ(s.Grids.GammaGrid.at(0, 0), drained ? 1.51231050491333f : 1.788888931274414f)
+            << label;
+        EXPECT_EQ(s.OverburdenByDepth[0], 1.7 * 0.7f) << label;
     }
 }
 
