@@ -31,9 +31,14 @@ QString asOneLine(QString text) {
 
 bool isBinaryByte(unsigned char b) { return b < 0x20 && b != '\t' && b != '\r' && b != '\n'; }
 
-// A number field as a finite value, or nothing.
-std::optional<double> readNumberField(const QString& field, const QLocale& locale) {
-    const std::optional<double> value = readUserNumber(field, locale);
+// A number field as a finite value, or nothing. The print format never groups digits, so one
+// point or comma can only be the decimal separator of the system that wrote the file: read in the
+// user's format, "12,5" from an Italian system would become 125 on an English one.
+std::optional<double> readNumberField(const QString& field) {
+    if (field.count(u'.') + field.count(u',') > 1) return std::nullopt;
+    QString text = field;
+    text.replace(u',', u'.');
+    const std::optional<double> value = readUserNumber(text, QLocale::c());
     if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
@@ -41,7 +46,7 @@ std::optional<double> readNumberField(const QString& field, const QLocale& local
 // A layer value stored in hundredths, as the text its box receives.
 std::optional<QString> hundredthsField(const std::optional<QString>& field, const QLocale& locale) {
     if (!field) return std::nullopt;
-    const std::optional<double> value = readNumberField(*field, locale);
+    const std::optional<double> value = readNumberField(*field);
     if (!value) return std::nullopt;
     return shortestDouble(*value / 100, locale);
 }
@@ -138,7 +143,7 @@ std::optional<ProjectFileReading> readProjectFile(QByteArrayView bytes,
 
     int shownCount = before.shownLayerCount;
     if (const std::optional<QString> countField = note(cursor.next())) {
-        const std::optional<double> count = readNumberField(*countField, locale);
+        const std::optional<double> count = readNumberField(*countField);
         if (count && *count >= 1 && *count <= kMaxLayers && *count == std::floor(*count)) {
             reading.layerCount = static_cast<int>(*count);
             shownCount = *reading.layerCount;

@@ -91,7 +91,9 @@ struct ProjectFileReading {
     bool failed = false;              // a field was missing or unreadable, or line 19 named no item
 };
 
-// Reads a whole file the way a load does; empty when readProjectFields refuses it.
+// Reads a whole file the way a load does; empty when readProjectFields refuses it. The number
+// fields (the layer count and the layer values) take the point or the comma as the decimal
+// separator, whichever system wrote the file, and no thousands separator.
 std::optional<ProjectFileReading> readProjectFile(QByteArrayView bytes,
                                                   const WindowBeforeLoad& before,
                                                   const QLocale& locale);

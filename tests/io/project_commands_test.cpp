@@ -16,6 +16,7 @@ namespace terval {
 namespace {
 
 const QLocale kItalian(QLocale::Italian, QLocale::Italy);
+const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 const QString kOpenFailed = QString::fromUtf8("Impossibile aprire il file ");
 const QString kSaveFailed = QString::fromUtf8("Errore durante il salvataggio del file");
 
@@ -49,8 +50,9 @@ QStringList snapshot(const MainForm& f) {
 }
 
 struct Form {
+    explicit Form(const QLocale& locale = kItalian) : form(prompts, locale) {}
     ScriptedPrompts prompts;
-    MainForm form{prompts, kItalian};
+    MainForm form;
     MainFormProjectWindow window{form};
 
     void type(Box box, const char* text) { form.setText(box, QString::fromUtf8(text)); }
@@ -155,6 +157,28 @@ TEST_F(ProjectCommands, SaveThenLoadGivesBackEveryBoxAndLayer) {
                   "Terval 2000 PRO 1.0 per Windows 9x/ME   " + path("progetto.qam"));
         EXPECT_EQ(loaded.prompts.busyDepth, 0);
         EXPECT_EQ(loaded.prompts.busyCalls, 2);
+    }
+}
+
+// A project saved on an Italian system and opened on an English one keeps its values.
+TEST_F(ProjectCommands, AFileReadsTheSameWhereTheOtherDecimalSeparatorIsUsed) {
+    Form italian;
+    italian.fillThreeLayers(CheckKind::Drained);
+    italian.form.setLayerText(LayerBox::TxtCoesione, 1, "0,125");
+    ASSERT_TRUE(SaveProject(italian.window, path("p.qam")));
+    ASSERT_TRUE(readAll(path("p.qam")).contains("\r\n 600 \r\n 12,5 \r\n 2750 \r\n"));
+
+    Form english(kEnglish);
+    ASSERT_TRUE(LoadProject(english.window, path("p.qam")));
+    EXPECT_TRUE(english.prompts.messages().isEmpty());
+    EXPECT_EQ(english.form.layerText(LayerBox::TxtCoesione, 1), "0.125");
+    EXPECT_EQ(english.form.layerText(LayerBox::TxtPhi, 1), "27.5");
+    for (int i = 0; i < 3; ++i) {
+        const SoilLayer& a = italian.form.state().Layers[i];
+        const SoilLayer& b = english.form.state().Layers[i];
+        EXPECT_EQ(b.LayerCohesion, a.LayerCohesion) << i;
+        EXPECT_EQ(b.LayerPhi, a.LayerPhi) << i;
+        EXPECT_EQ(b.LayerGamma, a.LayerGamma) << i;
     }
 }
 

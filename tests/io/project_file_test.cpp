@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 #include "common/number_text.h"
 #include "example_file.h"
@@ -173,6 +174,52 @@ TEST(ProjectFileReader, ALayerCountThatIsNoItemFailsAndKeepsTheShownCount) {
         EXPECT_TRUE(r.failed) << count;
         EXPECT_FALSE(r.layerCount.has_value()) << count;
         EXPECT_EQ(texts(r.rows), QStringList({"300", "0,5", "30", "1,85"})) << count;
+    }
+}
+
+// A file travels between systems: its numbers never carry thousands separators, so a point or a
+// comma is the decimal separator of whichever system wrote it, and the value stays the same.
+TEST(ProjectFileReader, NumberFieldsReadTheSameOnEverySystem) {
+    const struct {
+        const char* field;
+        const char* italian;
+        const char* english;
+    } cases[] = {
+        {" 12,5 ", "0,125", "0.125"},     // an Italian system's cohesion of 0.125 t/m2
+        {" 12.5 ", "0,125", "0.125"},     // an English system's
+        {" 1.000 ", "0,01", "0.01"},      // a point is never a thousands separator here
+        {" -50 ", "-0,5", "-0.5"},        // refused by the box, not by the file
+        {" 1.000,5 ", nullptr, nullptr},  // two separators: no number
+        {" 1e3 ", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        QByteArray bytes = kExampleFile;
+        bytes.replace("\r\n 50 \r\n", QByteArray("\r\n") + c.field + "\r\n");
+        for (const auto& [locale, expected] :
+             {std::pair{kItalian, c.italian}, std::pair{kEnglish, c.english}}) {
+            const ProjectFileReading r = readProjectFile(bytes, {0, "1"}, locale).value();
+            EXPECT_EQ(r.failed, expected == nullptr) << c.field;
+            EXPECT_EQ(r.rows[0].cohesion.value_or("<none>").toStdString(),
+                      expected ? expected : "<none>")
+                << c.field << " " << locale.name().toStdString();
+        }
+    }
+}
+
+// The item of the layer-count list is the one whose text is the number on line 19.
+TEST(ProjectFileReader, TheLayerCountIsTheNumberOnItsLine) {
+    const struct {
+        const char* field;
+        int count;
+    } cases[] = {{" 3 ", 3}, {"10", 10}, {" 1.0 ", 1}, {" 2,0 ", 2}, {"03", 3}};
+    for (const auto& c : cases) {
+        QByteArray bytes = kExampleFile;
+        bytes.replace(" 2 \r\n1\r\n", QByteArray(c.field) + "\r\n1\r\n");
+        for (const QLocale& locale : {kItalian, kEnglish}) {
+            const ProjectFileReading r = readProjectFile(bytes, {0, "1"}, locale).value();
+            EXPECT_EQ(r.layerCount, c.count) << c.field << " " << locale.name().toStdString();
+            EXPECT_EQ(static_cast<int>(r.rows.size()), c.count) << c.field;
+        }
     }
 }
 
