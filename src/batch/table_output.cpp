@@ -62,7 +62,9 @@ std::string tableAsCsv(const ProjectState& state, const TableSize& size) {
         out += csvNumber(depths[n]);
         for (int k = 0; k < size.columns - 1; ++k) {
             out += ',';
-            if (k < size.widths) out += csvNumber(state.Grids.QammGrid.at(k, n));
+            // A cell of 0 has no value, as in the graph and the printed report.
+            const float qamm = k < size.widths ? state.Grids.QammGrid.at(k, n) : 0.0f;
+            if (qamm != 0.0f) out += csvNumber(qamm);
         }
         out += "\r\n";
     }

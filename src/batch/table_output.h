@@ -15,7 +15,8 @@ class TableForm;
 std::string tableAsText(const TableForm& table);
 
 // RFC 4180 with the point as decimal separator: the widths in cm after an empty cell, then one
-// record per depth, the depth in cm and the Qamm of each width (empty where the column has none).
+// record per depth, the depth in cm and the Qamm of each width (empty where the cell has no value:
+// no width computed for its column, or 0 in QammGrid).
 std::string tableAsCsv(const ProjectState& state, const TableSize& size);
 
 // The sweep in full, for programs: sizes, the summed widths and depths, the extremes and every

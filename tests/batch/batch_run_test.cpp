@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <sstream>
 
+#include "batch/table_output.h"
+
 namespace terval {
 namespace {
 
@@ -236,7 +238,8 @@ TEST_F(BatchRun, AcceptsEveryMethodAndLoadTheWindowOffers) {
 
 TEST_F(BatchRun, WritesTheReportAsAPdf) {
     const QString pdf = dir.filePath("r.pdf");
-    const Outcome r = run({"--method", "terzaghi-square", "--pdf", pdf, "--scale-y", "5", kProject});
+    const Outcome r =
+        run({"--method", "terzaghi-square", "--pdf", pdf, "--scale-y", "5", kProject});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
     QFile file(pdf);
@@ -249,12 +252,31 @@ TEST_F(BatchRun, RefusesAReportStepThePromptWouldRefuse) {
     // many grid lines.
     for (const char* step : {"0,5", "abc", "-2", "0.0001"}) {
         const QString pdf = dir.filePath("refused.pdf");
-        const Outcome r = run({"--method", "terzaghi-square", "--pdf", pdf, "--scale-y", step,
-                               kProject});
+        const Outcome r =
+            run({"--method", "terzaghi-square", "--pdf", pdf, "--scale-y", step, kProject});
         EXPECT_EQ(r.status, 2) << step;
         EXPECT_EQ(r.err, "VALORE NON CONSENTITO\n") << step;
         EXPECT_FALSE(QFile::exists(pdf)) << step;
     }
+}
+
+// A cell of 0 has no value (none computed, or none the cell could hold): the report and the graph
+// leave it out, and so does the CSV, rather than hand a script a bearing capacity of 0.
+TEST(TableOutput, CsvLeavesTheCellsWithoutAValueEmpty) {
+    ProjectState state;
+    state.WidthB = 1.0f;
+    state.WidthStep = 0.5f;
+    state.DepthD = 0.5f;
+    state.DepthStep = 0.5f;
+    state.Grids.QammGrid.at(0, 0) = 12.5f;
+    state.Grids.QammGrid.at(0, 1) = 7.25f;
+    state.Grids.QammGrid.at(1, 1) = -1.5f;
+    state.Grids.QammGrid.at(2, 1) = 9.0f;  // beyond the widths computed: never shown
+    const TableSize size{.columns = 4, .rows = 3, .widths = 2, .depths = 2};
+    EXPECT_EQ(tableAsCsv(state, size),
+              ",100,150,200\r\n"
+              "50,12.5,,\r\n"
+              "100,7.25,-1.5,\r\n");
 }
 
 TEST_F(BatchRun, AnOutputThatCannotBeWrittenExitsWith74) {
