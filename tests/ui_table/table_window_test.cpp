@@ -49,6 +49,7 @@ class TableWindowTest : public QObject {
     void layoutAndWiring();
     void captionsFitTheirPlaces();
     void activationCountsOnlyReturnsFromOtherWindows();
+    void onlyChiudiClosesTheTable();
 };
 
 void TableWindowTest::layoutAndWiring() {
@@ -243,6 +244,26 @@ void TableWindowTest::activationCountsOnlyReturnsFromOtherWindows() {
     window.showTable();
     QTRY_COMPARE(sweeps, 5);
     QCOMPARE(host.hides, 5);
+}
+
+// The window manager's close (Alt+F4) would hide the table and leave the main window disabled for
+// good: the table has no close box, and "Chiudi" is the way back.
+void TableWindowTest::onlyChiudiClosesTheTable() {
+    ProjectState state = makeState(100, 200, 50, 50, 150, 50);
+    FakeHost host;
+    TableForm form(state, host, kItalian);
+    TableWindow window(form);
+    window.showTable();
+    QTRY_COMPARE(host.hides, 1);
+
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    QCOMPARE(host.returns, 0);
+    QVERIFY(state.Grids.QammGrid.at(0, 0) != 0.0f);
+
+    QTest::mouseClick(window.closeButton(), Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(host.returns, 1);
 }
 
 QTEST_MAIN(TableWindowTest)

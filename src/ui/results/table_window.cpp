@@ -1,5 +1,6 @@
 #include "ui/results/table_window.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -154,6 +155,10 @@ void TableWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     gate_->windowShown();
 }
+
+// A close from the window manager (Alt+F4) would hide the table and leave the main window
+// disabled with its sections hidden: only "Chiudi" hands control back.
+void TableWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void TableWindow::centre() { CenterForm(this); }
 

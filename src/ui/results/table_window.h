@@ -37,6 +37,7 @@ class TableWindow : public QWidget, private TableFormView {
   protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void centre() override;
