@@ -24,6 +24,18 @@ struct CalculateCase {
     const char* shown;  // "" when Calculate passes
 };
 
+// Three complete layers, their bottoms typed in this order: the first, the second, the first again.
+void threeLayers(MainForm& f, const char* first, const char* second, const char* firstAgain) {
+    f.chooseLayerCount(3);
+    f.setLayerText(LayerBox::TxtA, 0, QString::fromLatin1(first));
+    f.setLayerText(LayerBox::TxtA, 1, QString::fromLatin1(second));
+    f.setLayerText(LayerBox::TxtA, 2, QStringLiteral("x"));
+    f.setLayerText(LayerBox::TxtA, 0, QString::fromLatin1(firstAgain));
+    f.setLayerText(LayerBox::TxtCoesione, 2, QStringLiteral("1"));
+    f.setLayerText(LayerBox::TxtPhi, 2, QStringLiteral("25"));
+    f.setLayerText(LayerBox::TxtGamma, 2, QStringLiteral("2"));
+}
+
 TEST_F(FormTest, CalculateChecksInTheirOrder) {
     const auto set = [](Box box, const char* text) {
         return [=](MainForm& f) { f.setText(box, QString::fromUtf8(text)); };
@@ -101,6 +113,16 @@ TEST_F(FormTest, CalculateChecksInTheirOrder) {
              f.setText(Box::Text10, QStringLiteral("5"));
          },
          ""},
+        // Neither the menu nor the toolbar takes the focus: the box typed into last is not left.
+        {"unit weight with a point, its box not yet left", setLayer(LayerBox::TxtGamma, 1, "1.85"),
+         "beep | info:Usare la virgola al posto del punto"},
+        {"a point in a hidden row", setLayer(LayerBox::TxtPhi, 5, "2.5"), ""},
+        // The depth order is checked only on leaving a box, against the row above as it was then.
+        {"a bottom above the one of the row above",
+         [](MainForm& f) { threeLayers(f, "200", "300", "400"); }, kInconsistent},
+        {"a bottom equal to the one of the row above",
+         [](MainForm& f) { threeLayers(f, "200", "300", "300"); }, kInconsistent},
+        {"bottoms going deeper", [](MainForm& f) { threeLayers(f, "200", "300", "150"); }, ""},
         // Eccentricities accepted before a smaller B or L leave nothing of the footing.
         {"reduced width zero",
          [](MainForm& f) {
@@ -195,6 +217,43 @@ TEST_F(FormTest, APassedCalculateFeedsTheSweep) {
     EXPECT_EQ(s.WidthB, 1.0f);
     EXPECT_EQ(s.DepthD, 0.5f);
     EXPECT_DOUBLE_EQ(s.WaterDepth, 1.2);
+}
+
+struct UnleftBoxCase {
+    QLocale::Language language;
+    QLocale::Country country;
+    const char* text;
+    const char* shown;
+};
+
+// The leave rule runs for the box the focus has not left yet; the user retypes it there.
+TEST(CalculateWithABoxNotYetLeft, RefusesTheSeparatorTheUsersFormatDoesNotUseForDecimals) {
+    const UnleftBoxCase cases[] = {
+        {QLocale::Italian, QLocale::Italy, "1.85",
+         "beep | info:Usare la virgola al posto del punto"},
+        {QLocale::English, QLocale::UnitedStates, "1,85",
+         "beep | info:Usare il punto al posto della virgola"},
+    };
+    for (const UnleftBoxCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        ScriptedPrompts prompts;
+        MainForm form(prompts, QLocale(c.language, c.country));
+        fillValidProject(form);
+        for (int row = 0; row < 2; ++row)  // texts without a separator, alike in both formats
+            for (LayerBox column : {LayerBox::TxtCoesione, LayerBox::TxtGamma})
+                form.setLayerText(column, row, QStringLiteral("2"));
+        std::optional<std::pair<LayerBox, int>> focus;
+        QObject::connect(&form, &MainForm::layerFocusRequested, [&](LayerBox column, int row) {
+            focus = {column, row};
+        });
+        form.setLayerText(LayerBox::TxtGamma, 1, QString::fromLatin1(c.text));
+        prompts.clear();
+        EXPECT_FALSE(form.calculate());
+        EXPECT_EQ(shownLine(prompts), QString::fromLatin1(c.shown));
+        EXPECT_EQ(form.layerText(LayerBox::TxtGamma, 1), QString());
+        EXPECT_EQ(focus, std::make_pair(LayerBox::TxtGamma, 1));
+        EXPECT_TRUE(form.isWindowEnabled());
+    }
 }
 
 TEST_F(FormTest, NoBoxFilledIsIncomplete) {

@@ -191,6 +191,31 @@ TEST_F(FormTest, EccentricityAlongLBeepsAndWithoutAMinimumWidthAnyIsRefused) {
     EXPECT_DOUBLE_EQ(form.state().EccentricityB, 2.0);
 }
 
+// Typed under another method, the box becomes Meyerhof's load angle, a single, once Meyerhof is
+// chosen: a number too large for one is refused whatever the method.
+TEST_F(FormTest, LoadBoxRefusesANumberTooLargeForTheAngleUnderAnyMethod) {
+    form.clickMethod(MethodCode::Vesic);
+    form.clickLoad(LoadOption::InclinedL);
+    form.setText(Box::Text10, QStringLiteral("1") + QString(39, QLatin1Char('0')));
+    EXPECT_EQ(shown(), QString::fromLatin1(kPositive));
+    EXPECT_EQ(form.text(Box::Text10), QString());
+    form.setText(Box::Text10, QStringLiteral("3") + QString(38, QLatin1Char('0')));
+    EXPECT_EQ(form.text(Box::Text10), QStringLiteral("3") + QString(38, QLatin1Char('0')));
+}
+
+// A minimum width or L of more than 6.8e38 cm still fits a single, half of it in cm does not.
+TEST_F(FormTest, EccentricityLimitOfAHugeFootingStillShowsItsNumber) {
+    const QString huge = QStringLiteral("1") + QString(39, QLatin1Char('0'));
+    form.setText(Box::Text1, huge);
+    form.setText(Box::Text11, huge);
+    form.setText(Box::Text4, huge);
+    form.setText(Box::Text12, huge);
+    const QString half = QStringLiteral("499999996690791") + QString(24, QLatin1Char('0'));
+    EXPECT_EQ(shown(), u8("info:Massima eccentricità per il lato B: ") + half +
+                           u8(" cm | beep | ") + u8("info:Massima eccentricità per il lato L: ") +
+                           half + u8(" cm"));
+}
+
 struct SiteCase {
     Box box;
     const char* typed;

@@ -8,6 +8,11 @@
 #include "common/scripted_prompts.h"
 #include "ui/main/main_form.h"
 
+// Failed comparisons of texts show the texts.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace terval::testing {
 
 // What the prompts showed, in order, as one line: "beep", "info:<text>", "crit:<text>",

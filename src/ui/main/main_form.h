@@ -205,7 +205,7 @@ class MainForm : public QObject, public TableHost {
     void phiRule(int row);
     void gammaRule(int row);
     void depthOrderOnLeave(int row);
-    void decimalSeparatorOnLeave(LayerBox column, int row);
+    bool decimalSeparatorOnLeave(LayerBox column, int row);
     void refuse(Box box, const QString& message, MessageIcon icon, bool beep);
     void refuseLayer(LayerBox column, int row, const QString& message, MessageIcon icon);
     void requestFocus(Box box);

@@ -39,6 +39,14 @@ bool MainForm::calculate() {
     ProjectState& s = state_;
     const bool lengthUsed = isEnabled(Control::Frame9);
 
+    // Neither the menu nor the toolbar takes the focus, so the box typed into last has not been
+    // left: a separator its leave rule refuses would reach the sweep read as a thousands separator
+    // (1.85 as 185 on an Italian system). The leave rule runs here instead.
+    for (int row = 0; row < s.LayerCount; ++row)
+        for (LayerBox column : {LayerBox::TxtCoesione, LayerBox::TxtPhi, LayerBox::TxtGamma})
+            if (isLayerBoxEnabled(column, row) && decimalSeparatorOnLeave(column, row))
+                return false;
+
     // 1. Geometry and safety factor
     for (Box box : {Box::Text1, Box::Text2, Box::Text3})
         if (text(box).isEmpty()) return incomplete();
@@ -88,6 +96,12 @@ bool MainForm::calculate() {
             if (s.LoadVertical == 0 || s.LoadHorizontal == 0) return incomplete();
         }
     }
+
+    // The depth order is checked on leaving a box against the row above as it was then: a row
+    // above deepened afterwards, or a box never left, would give a layer of no or negative
+    // thickness.
+    for (int row = 1; row < s.LayerCount; ++row)
+        if (!(s.Layers[row].LayerBottom > s.Layers[row - 1].LayerBottom)) return inconsistent();
 
     // An eccentricity accepted before a smaller B or L was typed would leave the sweep a reduced
     // width or length of zero or less. L counts only where its section is in use.

@@ -134,8 +134,9 @@ void MainForm::singleValueRule(Box box) {
         box != Box::Text8 && box != Box::Text9 && box != Box::Text10 && box != Box::TxtFalda;
     if (accepted && inMetres) accepted = std::isfinite(metres) && (zeroAllowed || metres > 0);
     if (accepted && box == Box::Text8) accepted = std::isfinite(n * 10);
-    if (accepted && box == Box::Text10 && state_.MethodCode == MethodCode::Meyerhof)
-        accepted = std::isfinite(single(n));
+    // Whatever the method: the box becomes Meyerhof's load angle, a single, once Meyerhof is
+    // chosen.
+    if (accepted && box == Box::Text10) accepted = std::isfinite(single(n));
 
     if (!accepted) {
         refuse(box, u(main_texts::kPositiveNumber), MessageIcon::Information, true);
@@ -223,8 +224,12 @@ void MainForm::eccentricityLimit(Box box) {
     if (!alongB) prompts_.beep();
     const float dimension = alongB ? state_.WidthB : state_.LengthL;
     const float limitCm = 100.0f * dimension / 2.0f - 1.0f;
+    // Beyond 6.8e38 cm the dimension still fits a single but its half in cm does not.
+    const QString number = std::isfinite(limitCm)
+                               ? generalSingle(limitCm, locale_)
+                               : shortestDouble(100.0 * dimension / 2.0 - 1.0, locale_);
     prompts_.message(u(alongB ? main_texts::kMaxEccentricityB : main_texts::kMaxEccentricityL) +
-                         generalSingle(limitCm, locale_) + u(main_texts::kCm),
+                         number + u(main_texts::kCm),
                      MessageIcon::Information);
     setText(box, QString());
     requestFocus(box);
@@ -342,16 +347,17 @@ void MainForm::layerFocusLost(LayerBox column, int row) {
 }
 
 // The layer values are read in the user's number format: the separator that format does not use
-// for decimals is refused when the box is left.
-void MainForm::decimalSeparatorOnLeave(LayerBox column, int row) {
+// for decimals is refused when the box is left. True when the text was refused.
+bool MainForm::decimalSeparatorOnLeave(LayerBox column, int row) {
     const bool pointDecimals = locale_.decimalPoint() == QLatin1String(".");
     const QLatin1Char wrong(pointDecimals ? ',' : '.');
-    if (!layerText(column, row).contains(wrong)) return;
+    if (!layerText(column, row).contains(wrong)) return false;
     prompts_.beep();
     prompts_.message(u(pointDecimals ? main_texts::kUsePoint : main_texts::kUseComma),
                      MessageIcon::Information);
     setLayerText(column, row, QString());
     requestLayerFocus(column, row);
+    return true;
 }
 
 }  // namespace terval
