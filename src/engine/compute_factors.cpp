@@ -6,6 +6,20 @@ namespace terval {
 
 namespace {
 
+void putFactors(const CellFactors& f, ProjectState& s) {
+    s.PassiveCoefficient = f.PassiveCoefficient;
+    s.Nc = f.Nc, s.Nq = f.Nq, s.Ny = f.Ny;
+    s.Sc = f.Sc, s.Sq = f.Sq, s.Sy = f.Sy;
+    s.Dc = f.Dc, s.Dq = f.Dq, s.Dy = f.Dy;
+    s.Ic = f.Ic, s.Iq = f.Iq, s.Iy = f.Iy;
+    s.Gc = f.Gc, s.Gq = f.Gq, s.Gy = f.Gy;
+    s.Bc = f.Bc, s.Bq = f.Bq, s.By = f.By;
+}
+
+}  // namespace
+
+namespace engine {
+
 CellFactors factorsOf(const ProjectState& s) {
     return CellFactors{s.PassiveCoefficient,
                        s.Nc,
@@ -28,20 +42,6 @@ CellFactors factorsOf(const ProjectState& s) {
                        s.By};
 }
 
-void putFactors(const CellFactors& f, ProjectState& s) {
-    s.PassiveCoefficient = f.PassiveCoefficient;
-    s.Nc = f.Nc, s.Nq = f.Nq, s.Ny = f.Ny;
-    s.Sc = f.Sc, s.Sq = f.Sq, s.Sy = f.Sy;
-    s.Dc = f.Dc, s.Dq = f.Dq, s.Dy = f.Dy;
-    s.Ic = f.Ic, s.Iq = f.Iq, s.Iy = f.Iy;
-    s.Gc = f.Gc, s.Gq = f.Gq, s.Gy = f.Gy;
-    s.Bc = f.Bc, s.Bq = f.Bq, s.By = f.By;
-}
-
-}  // namespace
-
-namespace engine {
-
 bool computeFactorsInState(ProjectState& state) {
     CellConditions in;
     in.method = state.MethodCode;
@@ -58,7 +58,7 @@ bool computeFactorsInState(ProjectState& state) {
     in.loadHorizontal = state.LoadHorizontal;
     in.slopeAngle = state.SlopeAngle;
     in.baseTiltAngle = state.BaseTiltAngle;
-    CellFactors f = factorsOf(state);
+    CellFactors f = engine::factorsOf(state);
     const bool finite = ComputeCellFactors(in, f);
     putFactors(f, state);
     return finite;

@@ -49,25 +49,7 @@ void storeCellValues(ProjectState& s, int k, int n) {
 // Qamm of the current cell, or nothing when its formula has no value a single can hold.
 bool cellQamm(const ProjectState& s, bool factorsFinite, float& qamm) {
     if (!factorsFinite) return false;
-    const CellFactors f{s.PassiveCoefficient,
-                        s.Nc,
-                        s.Nq,
-                        s.Ny,
-                        s.Sc,
-                        s.Sq,
-                        s.Sy,
-                        s.Dc,
-                        s.Dq,
-                        s.Dy,
-                        s.Ic,
-                        s.Iq,
-                        s.Iy,
-                        s.Gc,
-                        s.Gq,
-                        s.Gy,
-                        s.Bc,
-                        s.Bq,
-                        s.By};
+    const CellFactors f = engine::factorsOf(s);
     const double value = QammTimesSafetyFactor(s.MethodCode, s.Selections.check, s.AvgCohesion,
                                                s.AvgGamma, s.Overburden, s.WidthB, f) /
                          (s.SafetyFactorX10 / 10);
