@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/cell_factors.h"
 #include "engine/sweep.h"
@@ -50,6 +51,8 @@ struct FactorCase {
     CellConditions in;
     std::vector<FactorValue> expected;
 };
+// Test names show the case, not its bytes.
+[[maybe_unused]] void PrintTo(const FactorCase& c, std::ostream* os) { *os << c.name; }
 
 class HansenVesicFactors : public ::testing::TestWithParam<FactorCase> {};
 

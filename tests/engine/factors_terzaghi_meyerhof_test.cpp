@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/cell_factors.h"
 #include "engine/sweep.h"
 #include "factor_expectations.h"
@@ -25,6 +27,8 @@ struct FactorCase {
     CellConditions in;
     std::vector<FactorValue> expected;
 };
+// Test names show the case, not its bytes.
+[[maybe_unused]] void PrintTo(const FactorCase& c, std::ostream* os) { *os << c.name; }
 
 class TerzaghiMeyerhofFactors : public ::testing::TestWithParam<FactorCase> {};
 

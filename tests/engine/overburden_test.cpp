@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/sweep.h"
 #include "engine_inputs.h"
@@ -18,6 +19,8 @@ struct OverburdenCase {
     double overburden;
     double phiAtFoundation;
 };
+// Test names show the case, not its bytes.
+[[maybe_unused]] void PrintTo(const OverburdenCase& c, std::ostream* os) { *os << c.name; }
 
 class OverburdenTest : public ::testing::TestWithParam<OverburdenCase> {};
 

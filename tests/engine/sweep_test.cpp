@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,6 +73,8 @@ struct ExtentCase {
     Ranges ranges;
     int widths, depths;
 };
+// Test names show the case, not its bytes.
+[[maybe_unused]] void PrintTo(const ExtentCase& c, std::ostream* os) { *os << c.name; }
 
 class SweepExtent : public ::testing::TestWithParam<ExtentCase> {};
 

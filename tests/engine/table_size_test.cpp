@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/sweep.h"
 #include "engine/whole_steps.h"
 #include "engine_inputs.h"
@@ -14,6 +16,8 @@ struct SizeCase {
     Ranges ranges;
     TableSize expected;  // columns, rows, widths, depths
 };
+// Test names show the case, not its bytes.
+[[maybe_unused]] void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
 
 class TableSizeTest : public ::testing::TestWithParam<SizeCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "report/report_graph.h"
 #include "report/report_page.h"
@@ -147,6 +148,10 @@ struct WidthScaleCase {
     int lastWidth;  // K
     QStringList labels;
 };
+// Test names show the case, not its bytes.
+[[maybe_unused]] void PrintTo(const WidthScaleCase& c, std::ostream* os) {
+    *os << "K = " << c.lastWidth;
+}
 
 class WidthScaleTest : public ::testing::TestWithParam<WidthScaleCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "report/report_page.h"
 #include "report_fixture.h"
 
@@ -10,6 +12,8 @@ struct TitleCase {
     MethodCode method;
     const char* title;
 };
+// Test names show the case, not its bytes.
+[[maybe_unused]] void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.title; }
 
 class TitleTest : public ::testing::TestWithParam<TitleCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "report/report_page.h"
 #include "report_fixture.h"
 
@@ -13,6 +15,8 @@ struct LegendCase {
     const char* title;
     std::vector<std::pair<double, const char*>> lines;  // Y and text, the formula first
 };
+// Test names show the case, not its bytes.
+[[maybe_unused]] void PrintTo(const LegendCase& c, std::ostream* os) { *os << c.title; }
 
 class LegendTest : public ::testing::TestWithParam<LegendCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "report/report_page.h"
 #include "report_fixture.h"
 
@@ -193,6 +195,10 @@ struct LoadCase {
     LoadOption load;
     std::vector<QString> lines;  // at 5430 and, for two components, 5675
 };
+// Test names show the case, not its bytes.
+[[maybe_unused]] void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << "method " << static_cast<int>(c.method) << " load " << static_cast<int>(c.load);
+}
 
 class LoadDataTest : public ::testing::TestWithParam<LoadCase> {};
 

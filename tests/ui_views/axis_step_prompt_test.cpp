@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "common/scripted_prompts.h"
 #include "views_test_support.h"
 
@@ -32,6 +34,8 @@ struct PromptCase {
     double step;
     std::vector<std::string> defaults;  // the default text of each prompt, in order
 };
+// Test names show the case, not its bytes.
+[[maybe_unused]] void PrintTo(const PromptCase& c, std::ostream* os) { *os << c.name; }
 
 class AxisStepPrompt : public ::testing::TestWithParam<PromptCase> {};
 

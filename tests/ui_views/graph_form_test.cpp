@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/sweep.h"
 #include "views_test_support.h"
@@ -173,6 +174,8 @@ struct HorizontalGridCase {
     std::vector<double> lines;
     std::vector<const char*> labels;
 };
+// Test names show the case, not its bytes.
+[[maybe_unused]] void PrintTo(const HorizontalGridCase& c, std::ostream* os) { *os << c.name; }
 
 class GraphHorizontalGrid : public ::testing::TestWithParam<HorizontalGridCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 #include "common/number_text.h"
@@ -30,6 +31,10 @@ struct ListCase {
     const char *min, *max, *step;
     std::vector<std::string> expected;
 };
+// Test names show the case, not its bytes.
+[[maybe_unused]] void PrintTo(const ListCase& c, std::ostream* os) {
+    *os << c.min << ".." << c.max << " by " << c.step;
+}
 
 class ParametersLists : public ::testing::TestWithParam<ListCase> {};
 
@@ -76,6 +81,11 @@ struct SetUpCase {
     std::set<G> disabled;
     std::set<F> hidden;
 };
+// Test names show the case, not its bytes.
+[[maybe_unused]] void PrintTo(const SetUpCase& c, std::ostream* os) {
+    *os << "method " << static_cast<int>(c.method)
+        << (c.check == CheckKind::Drained ? " drained" : " undrained");
+}
 
 class ParametersSetUpByMethod : public ::testing::TestWithParam<SetUpCase> {};
 
