@@ -313,6 +313,21 @@ struct HandCase {
     float cell;
 };
 
+// Eccentricities, the water table at 150 cm and the load, slope and tilt of a hand-checked cell.
+void applyHandCaseConditions(const HandCase& c, ProjectState& s) {
+    s.EccentricityB = 0.10;
+    s.EccentricityL = 0.20;
+    testing::setWater(s, "150");
+    s.Selections.load = c.load;
+    if (c.method == MethodCode::Meyerhof) s.LoadAngle = 10;
+    if (c.method == MethodCode::BrinchHansen || c.method == MethodCode::Vesic) {
+        s.LoadVertical = 100;
+        s.LoadHorizontal = 10;
+        s.BaseTiltAngle = 10;
+        s.SlopeAngle = 5;
+    }
+}
+
 TEST(RunSweep, OneCellOfEachMethodAgainstAHandCalculation) {
     const HandCase cases[] = {
         {MethodCode::TerzaghiStrip, CheckKind::Drained, LoadOption::Vertical, 32.94559988979327f,
@@ -344,17 +359,7 @@ TEST(RunSweep, OneCellOfEachMethodAgainstAHandCalculation) {
         ProjectState s =
             makeState(c.method, c.check, {"200", "200", "50", "400", "100", "100", "50"},
                       {{0, drained ? 1.0 : 5.0, drained ? 30.0 : 0.0, 1.8}});
-        s.EccentricityB = 0.10;
-        s.EccentricityL = 0.20;
-        testing::setWater(s, "150");
-        s.Selections.load = c.load;
-        if (c.method == MethodCode::Meyerhof) s.LoadAngle = 10;
-        if (c.method == MethodCode::BrinchHansen || c.method == MethodCode::Vesic) {
-            s.LoadVertical = 100;
-            s.LoadHorizontal = 10;
-            s.BaseTiltAngle = 10;
-            s.SlopeAngle = 5;
-        }
+        applyHandCaseConditions(c, s);
         RunSweep(s);
         EXPECT_EQ(s.QammMax, c.qamm) << static_cast<int>(c.method) << drained;
         EXPECT_EQ(s.Grids.QammGrid.at(0, 0), c.cell) << static_cast<int>(c.method) << drained;
@@ -400,17 +405,7 @@ TEST(RunSweep, OneCellOfEachMethodInLayeredSoil) {
                 : std::vector<Layer>{{0.7, 3.0, 0, 1.7}, {1.6, 6.5, 0, 1.9}, {0, 4.5, 0, 2.0}};
         ProjectState s =
             makeState(c.method, c.check, {"200", "200", "50", "400", "70", "70", "50"}, layers);
-        s.EccentricityB = 0.10;
-        s.EccentricityL = 0.20;
-        testing::setWater(s, "150");
-        s.Selections.load = c.load;
-        if (c.method == MethodCode::Meyerhof) s.LoadAngle = 10;
-        if (c.method == MethodCode::BrinchHansen || c.method == MethodCode::Vesic) {
-            s.LoadVertical = 100;
-            s.LoadHorizontal = 10;
-            s.BaseTiltAngle = 10;
-            s.SlopeAngle = 5;
-        }
+        applyHandCaseConditions(c, s);
         RunSweep(s);
         const std::string label =
             std::to_string(static_cast<int>(c.method)) + (drained ? "D" : "U");
