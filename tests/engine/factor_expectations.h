@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "engine/cell_factors.h"
@@ -24,5 +25,28 @@ inline void expectFactors(const CellFactors& f, const std::vector<FactorValue>& 
 }
 
 #define TERVAL_FACTOR(name) #name, &CellFactors::name
+
+// A cell of the given method and check, friction angle and reduced sizes; the rest as for a
+// vertical load with no eccentricity, slope or tilt.
+inline CellConditions cell(MethodCode method, CheckKind check, double phi, float b, float l,
+                           float d) {
+    CellConditions in;
+    in.method = method;
+    in.check = check;
+    in.phi = phi;
+    in.widthB = b;
+    in.lengthL = l;
+    in.depthD = d;
+    return in;
+}
+
+// A named cell and the factors it must give.
+struct FactorCase {
+    const char* name;
+    CellConditions in;
+    std::vector<FactorValue> expected;
+};
+// Test names show the case, not its bytes.
+inline void PrintTo(const FactorCase& c, std::ostream* os) { *os << c.name; }
 
 }  // namespace terval::testing

@@ -10,6 +10,7 @@
 namespace terval {
 namespace {
 
+using testing::FactorCase;
 using testing::FactorValue;
 
 constexpr auto kHansen = MethodCode::BrinchHansen;
@@ -17,14 +18,7 @@ constexpr auto kVesic = MethodCode::Vesic;
 
 // φ = 30°, B′ = 2 m, L′ = 4 m, D = 1 m, no eccentricity, vertical load, η = β = 0.
 CellConditions baseCell(MethodCode method, CheckKind check = CheckKind::Drained) {
-    CellConditions in;
-    in.method = method;
-    in.check = check;
-    in.phi = check == CheckKind::Drained ? 30 : 0;
-    in.widthB = 2;
-    in.lengthL = 4;
-    in.depthD = 1;
-    return in;
+    return testing::cell(method, check, check == CheckKind::Drained ? 30 : 0, 2, 4, 1);
 }
 
 CellConditions inclined(CellConditions in, LoadOption load, double v, double h, double c) {
@@ -45,14 +39,6 @@ CellConditions tilted(CellConditions in, float eta, float beta) {
     in.slopeAngle = beta;
     return in;
 }
-
-struct FactorCase {
-    const char* name;
-    CellConditions in;
-    std::vector<FactorValue> expected;
-};
-// Test names show the case, not its bytes.
-[[maybe_unused]] void PrintTo(const FactorCase& c, std::ostream* os) { *os << c.name; }
 
 class HansenVesicFactors : public ::testing::TestWithParam<FactorCase> {};
 

@@ -9,26 +9,9 @@
 namespace terval {
 namespace {
 
+using testing::cell;
+using testing::FactorCase;
 using testing::FactorValue;
-
-CellConditions cell(MethodCode method, CheckKind check, double phi, float b, float l, float d) {
-    CellConditions in;
-    in.method = method;
-    in.check = check;
-    in.phi = phi;
-    in.widthB = b;
-    in.lengthL = l;
-    in.depthD = d;
-    return in;
-}
-
-struct FactorCase {
-    const char* name;
-    CellConditions in;
-    std::vector<FactorValue> expected;
-};
-// Test names show the case, not its bytes.
-[[maybe_unused]] void PrintTo(const FactorCase& c, std::ostream* os) { *os << c.name; }
 
 class TerzaghiMeyerhofFactors : public ::testing::TestWithParam<FactorCase> {};
 
