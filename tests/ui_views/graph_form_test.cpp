@@ -45,24 +45,11 @@ GraphData sample() {
 const QSizeF kClient(600, 550);
 
 GraphOp text(double x, double y, const char* t) {
-    GraphOp op;
-    op.kind = GraphOp::Text;
-    op.x1 = x;
-    op.y1 = y;
-    op.text = QString::fromUtf8(t);
-    return op;
+    return GraphOp::textAt(x, y, QString::fromUtf8(t));
 }
 
 GraphOp line(double x1, double y1, double x2, double y2, int pen, bool dotted, int colour) {
-    GraphOp op;
-    op.x1 = x1;
-    op.y1 = y1;
-    op.x2 = x2;
-    op.y2 = y2;
-    op.penWidth = pen;
-    op.dotted = dotted;
-    op.paletteIndex = colour;
-    return op;
+    return GraphOp::line(x1, y1, x2, y2, pen, dotted, colour);
 }
 
 GraphOp axis(double x1, double y1, double x2, double y2) {

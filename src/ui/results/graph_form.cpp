@@ -19,9 +19,17 @@ constexpr int kGridColour = 8;
 // Only against a hang on a width step that does not shrink x; a sweep draws at most 202.
 constexpr int kMaxVerticalLines = 10000;
 
-GraphOp line(double x1, double y1, double x2, double y2, int pen, bool dotted, int colour) {
+bool finite(const GraphOp& op) {
+    return std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) &&
+           std::isfinite(op.y2);
+}
+
+}  // namespace
+
+GraphOp GraphOp::line(double x1, double y1, double x2, double y2, int pen, bool dotted,
+                      int colour) {
     GraphOp op;
-    op.kind = GraphOp::Line;
+    op.kind = Line;
     op.x1 = x1;
     op.y1 = y1;
     op.x2 = x2;
@@ -32,21 +40,14 @@ GraphOp line(double x1, double y1, double x2, double y2, int pen, bool dotted, i
     return op;
 }
 
-GraphOp text(double x, double y, QString t) {
+GraphOp GraphOp::textAt(double x, double y, QString t) {
     GraphOp op;
-    op.kind = GraphOp::Text;
+    op.kind = Text;
     op.x1 = x;
     op.y1 = y;
     op.text = std::move(t);
     return op;
 }
-
-bool finite(const GraphOp& op) {
-    return std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) &&
-           std::isfinite(op.y2);
-}
-
-}  // namespace
 
 QString GraphCaption(MethodCode method) {
     switch (method) {
@@ -142,24 +143,26 @@ GraphPicture buildGraph(const GraphData& data, double step, QSizeF clientPx,
     pic.left = bMin - W("00000Qamm");
 
     auto& ops = pic.ops;
-    ops.push_back(text(bMin, qMax + 2 * L, QStringLiteral("DIMENSIONE B DELLA FONDAZIONE (cm)")));
-    ops.push_back(text(pic.left, qMax, QStringLiteral("Qamm")));
-    ops.push_back(text(pic.left, qMax - L, QStringLiteral("(t/mq)")));
+    ops.push_back(
+        GraphOp::textAt(bMin, qMax + 2 * L, QStringLiteral("DIMENSIONE B DELLA FONDAZIONE (cm)")));
+    ops.push_back(GraphOp::textAt(pic.left, qMax, QStringLiteral("Qamm")));
+    ops.push_back(GraphOp::textAt(pic.left, qMax - L, QStringLiteral("(t/mq)")));
 
-    ops.push_back(line(bMin, qMax, bMax, qMax, kAxisPen, false, kAxisColour));
-    ops.push_back(line(bMin, q0, bMin, qMax, kAxisPen, false, kAxisColour));
+    ops.push_back(GraphOp::line(bMin, qMax, bMax, qMax, kAxisPen, false, kAxisColour));
+    ops.push_back(GraphOp::line(bMin, q0, bMin, qMax, kAxisPen, false, kAxisColour));
 
     int lines = 0;
     for (double y = q0; y <= qMax && lines < kMaxGridLines; y += step, ++lines) {
-        ops.push_back(line(bMin, y, bMax, y, kGridPen, true, kGridColour));
-        ops.push_back(text(bMin - W("00000"), y + L / 2, formatPicture(y, "0.0", locale)));
+        ops.push_back(GraphOp::line(bMin, y, bMax, y, kGridPen, true, kGridColour));
+        ops.push_back(
+            GraphOp::textAt(bMin - W("00000"), y + L / 2, formatPicture(y, "0.0", locale)));
     }
 
     // x steps down from Bmax in single precision, as the widths of the sweep are singles.
     float x = data.bMaxCm;
     for (int i = 0; x >= data.bMinCm && i < kMaxVerticalLines; ++i) {
-        ops.push_back(line(x, q0, x, qMax, kGridPen, true, kGridColour));
-        ops.push_back(text(x - W("000"), qMax + L, formatPicture(x, "0", locale)));
+        ops.push_back(GraphOp::line(x, q0, x, qMax, kGridPen, true, kGridColour));
+        ops.push_back(GraphOp::textAt(x - W("000"), qMax + L, formatPicture(x, "0", locale)));
         const float next = single(static_cast<double>(x) - bStep);
         if (!(next < x)) break;
         x = next;
@@ -179,10 +182,12 @@ GraphPicture buildGraph(const GraphData& data, double step, QSizeF clientPx,
             ye = qk;
             // The curves past the palette have no colour: their lines are lost, their labels not.
             if (colour >= 0)
-                ops.push_back(line(xs, data.q(k - 1, n), xe, ye, kCurvePen, false, colour));
+                ops.push_back(
+                    GraphOp::line(xs, data.q(k - 1, n), xe, ye, kCurvePen, false, colour));
         }
-        ops.push_back(text(xe - W("D = m 0,0"), ye - L / 2,
-                           QStringLiteral("D = m ") + formatPicture(depth, "0.0#", locale)));
+        ops.push_back(
+            GraphOp::textAt(xe - W("D = m 0,0"), ye - L / 2,
+                            QStringLiteral("D = m ") + formatPicture(depth, "0.0#", locale)));
         depth = single(static_cast<double>(depth) + data.depthStep);
     }
 

@@ -63,6 +63,10 @@ struct GraphOp {
     int paletteIndex = 0;  // a line's colour
     QString text;
 
+    static GraphOp line(double x1, double y1, double x2, double y2, int pen, bool dotted,
+                        int colour);
+    static GraphOp textAt(double x, double y, QString text);
+
     bool operator==(const GraphOp&) const = default;
 };
 
