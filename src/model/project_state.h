@@ -21,7 +21,7 @@ struct SoilLayer {
 };
 
 // The one record of inputs, working values and results that every window and routine shares.
-// Field names follow the older program, so that its documentation still reads against the code.
+// Field names follow the older program, so that its formulas and files read against the code.
 struct ProjectState {
     // Method
     terval::MethodCode MethodCode = terval::MethodCode::TerzaghiStrip;

@@ -183,8 +183,11 @@ TEST_F(BatchRun, RuleMessagesGoToStandardErrorOneLineEach) {
     // Calculate to refuse in turn.
     const Outcome r = run({variant(5, "x")});
     EXPECT_EQ(r.status, 2);
-    EXPECT_TRUE(QString::fromStdString(r.err).startsWith("Immettere un numero positivo\nDATI"))
-        << r.err;
+    EXPECT_EQ(r.err,
+              "Immettere un numero positivo\n"
+              "DATI INCOMPLETI PER ESEGUIRE IL CALCOLO. Controllare di aver immesso tutti i dati "
+              "necessari per il calcolo. Se si seleziona 'CARICO INCLINATO' o 'FALDA PRESENTE' "
+              "riempire le corrispondenti caselle\n");
 }
 
 TEST_F(BatchRun, UsageErrorsExitWith64AndHelpWith0) {
@@ -244,7 +247,7 @@ TEST_F(BatchRun, WritesTheReportAsAPdf) {
     EXPECT_EQ(r.out, "");
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.read(5) == "%PDF-");
+    EXPECT_EQ(file.read(5).toStdString(), "%PDF-");
 }
 
 TEST_F(BatchRun, RefusesAReportStepThePromptWouldRefuse) {

@@ -4,7 +4,7 @@
 
 namespace terval::test {
 
-// The drained two-layer project of the format's documentation, as an Italian system writes it:
+// A drained two-layer project as an Italian system writes it:
 // client, site and locality, no water table, B 100 to 300 by 50, L 500, D 50 to 200 by 50, Fs 3,
 // layer 1 to 300 cm with c 0,5, phi 30, gamma 1,85, layer 2 unbounded with c 0, phi 35, gamma 2.
 inline const QByteArray kExampleFile =

@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "common/scripted_prompts.h"
 #include "example_file.h"
 #include "io/main_form_project_window.h"
+#include "scripted_prompts.h"
 #include "ui/main/main_form.h"
 
 namespace terval {
@@ -99,7 +99,7 @@ class ProjectCommands : public ::testing::Test {
     QTemporaryDir dir;
 };
 
-TEST_F(ProjectCommands, SavesTheDocumentedExampleByteForByte) {
+TEST_F(ProjectCommands, SavesTheExampleFileByteForByte) {
     Form f;
     f.fillExample();
     ASSERT_TRUE(f.prompts.messages().isEmpty()) << f.prompts.messages().join('|').toStdString();

@@ -44,6 +44,9 @@ ProjectFileContent exampleContent() {
     return c;
 }
 
+// The example file up to its layer count, which every project shares whatever its layers.
+QByteArray exampleHead() { return kExampleFile.left(kExampleFile.indexOf(" 2 \r\n1\r\n")); }
+
 QStringList texts(const std::vector<LayerRowTexts>& rows) {
     QStringList out;
     for (const LayerRowTexts& r : rows) {
@@ -52,7 +55,7 @@ QStringList texts(const std::vector<LayerRowTexts>& rows) {
     return out;
 }
 
-TEST(ProjectFileWriter, WritesTheDocumentedExampleByteForByte) {
+TEST(ProjectFileWriter, WritesTheExampleFileByteForByte) {
     EXPECT_EQ(writeProjectFile(exampleContent(), kItalian), kExampleFile);
 }
 
@@ -63,28 +66,29 @@ TEST(ProjectFileWriter, UndrainedWritesThreeLinesPerLayerWithoutTheAngle) {
     c.layers[0] = {2.5, 1.25, 0, 1.9};
     c.layers[1] = {4, 0.125, 0, 2.05};
     c.layers[2] = {kUnbounded, 3, 0, 2};
-    const QByteArray bytes = writeProjectFile(c, kItalian).value();
-    EXPECT_TRUE(
-        bytes.endsWith(" 3 \r\n2\r\n"
-                       " 250 \r\n 125 \r\n 190 \r\n"
-                       " 400 \r\n 12,5 \r\n 205 \r\n"
-                       " 100000000000 \r\n 300 \r\n 200 \r\n"))
-        << bytes.toStdString();
+    const QByteArray expected = exampleHead() +
+                                " 3 \r\n2\r\n"
+                                " 250 \r\n 125 \r\n 190 \r\n"
+                                " 400 \r\n 12,5 \r\n 205 \r\n"
+                                " 100000000000 \r\n 300 \r\n 200 \r\n";
+    EXPECT_EQ(writeProjectFile(c, kItalian).value().toStdString(), expected.toStdString());
 }
 
 TEST(ProjectFileWriter, WritesNoLayerBlockForAnUnknownDrainageCode) {
     ProjectFileContent c = exampleContent();
     c.drainageText = "3";
-    EXPECT_TRUE(writeProjectFile(c, kItalian).value().endsWith("\r\n\r\n 2 \r\n3\r\n"));
+    const QByteArray expected = exampleHead() + " 2 \r\n3\r\n";
+    EXPECT_EQ(writeProjectFile(c, kItalian).value().toStdString(), expected.toStdString());
 }
 
 TEST(ProjectFileWriter, KeepsOneLinePerFieldAndNegativesTakeTheBlank) {
     ProjectFileContent c = exampleContent();
     c.boxTexts[0] = "riga\r\ndue\nfine";
     c.layers[0].LayerCohesion = -0.5;
-    const QByteArray bytes = writeProjectFile(c, kEnglish).value();
-    EXPECT_TRUE(bytes.startsWith("riga  due fine\r\nCapannone\r\n"));
-    EXPECT_TRUE(bytes.contains("\r\n 300 \r\n-50 \r\n 3000 \r\n 185 \r\n"));
+    QByteArray expected = kExampleFile;
+    expected.replace("Impresa Bianchi\r\n", "riga  due fine\r\n");
+    expected.replace(" 300 \r\n 50 \r\n", " 300 \r\n-50 \r\n");
+    EXPECT_EQ(writeProjectFile(c, kEnglish).value().toStdString(), expected.toStdString());
 }
 
 TEST(ProjectFileWriter, RefusesAValueThatIsNotFiniteTimesAHundred) {
@@ -95,7 +99,7 @@ TEST(ProjectFileWriter, RefusesAValueThatIsNotFiniteTimesAHundred) {
     EXPECT_FALSE(writeProjectFile(c, kItalian).has_value());
 }
 
-TEST(ProjectFileReader, ReadsTheDocumentedExample) {
+TEST(ProjectFileReader, ReadsTheExampleFile) {
     const ProjectFileReading r = readProjectFile(kExampleFile, {0, "1"}, kItalian).value();
     EXPECT_FALSE(r.failed);
     const ProjectFileContent c = exampleContent();

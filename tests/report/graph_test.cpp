@@ -29,7 +29,7 @@ std::vector<RecordingCanvas::Op> CurveLines(const RecordingCanvas& c) {
 }
 
 TEST(Graph, FrameTitlesAndAxes) {
-    ProjectState st = MakeState(MethodCode::Meyerhof, {50, 300, 50, 100, 200, 50});
+    ProjectState st = MakeState(MethodCode::Meyerhof, {"50", "300", "50", "100", "200", "50"});
     RecordingCanvas c;
     DrawGraph(c, st, ItalianInputs(), 5);
 
@@ -65,11 +65,11 @@ TEST(Graph, FrameTitlesAndAxes) {
 class GraphCurves : public ::testing::Test {
   protected:
     void SetUp() override {
-        st = MakeState(MethodCode::BrinchHansen, {50, 300, 50, 100, 200, 50});
+        st = MakeState(MethodCode::BrinchHansen, {"50", "300", "50", "100", "200", "50"});
         st.QammMin = 12.3f;
         st.QammMax = 25.7f;
         FillGrid(st, {{12.3f, 15, 18, 20, 23, 25.7f},
-                      {14, 16, 19, 0, 24, 25},  // ends at k = 3: no label
+                      {"14", "16", "19", "0", "24", "25"},  // ends at k = 3: no label
                       {13, 15.5f, 17, 19, 21, 22}});
         DrawGraph(c, st, ItalianInputs(), 5);
     }
@@ -178,9 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
     Ranges, WidthScaleTest,
     ::testing::Values(
         // 100 to 200 by 30: nB = 3.33, the curves stop short of the axis end.
-        WidthScaleCase{{100, 200, 30, 50, 50, 10}, 3, {"100", "130", "160", "190"}},
-        WidthScaleCase{
-            {10, 45, 5, 50, 50, 10}, 7, {"10", "15", "20", "25", "30", "35", "40", "45"}}));
+        WidthScaleCase{{"100", "200", "30", "50", "50", "10"}, 3, {"100", "130", "160", "190"}},
+        WidthScaleCase{{"10", "45", "5", "50", "50", "10"},
+                       7,
+                       {"10", "15", "20", "25", "30", "35", "40", "45"}}));
 
 TEST(Graph, PaletteOfTheCurves) {
     const std::pair<int, int> cases[] = {{0, 1},  {3, 4},   {4, 9},   {5, 10},  {6, 11},
@@ -189,7 +190,7 @@ TEST(Graph, PaletteOfTheCurves) {
     for (auto [n, index] : cases) EXPECT_EQ(CurvePaletteIndex(n), index) << n;
 
     // Nine depths of two widths: one line each, in its palette colour.
-    ProjectState st = MakeState(MethodCode::TerzaghiStrip, {100, 150, 50, 50, 450, 50});
+    ProjectState st = MakeState(MethodCode::TerzaghiStrip, {"100", "150", "50", "50", "450", "50"});
     for (int n = 0; n < 9; ++n) {
         st.Grids.QammGrid.at(0, n) = 12;
         st.Grids.QammGrid.at(1, n) = 14;
@@ -203,7 +204,7 @@ TEST(Graph, PaletteOfTheCurves) {
 }
 
 TEST(Graph, SingleWidthDrawsItsPointsAtTheAxisStart) {
-    ProjectState st = MakeState(MethodCode::Meyerhof, {100, 100, 50, 50, 100, 50});
+    ProjectState st = MakeState(MethodCode::Meyerhof, {"100", "100", "50", "50", "100", "50"});
     st.QammMin = 14;
     st.QammMax = 18;
     FillGrid(st, {{18}, {14}});

@@ -17,7 +17,7 @@ namespace {
 
 // A drained Vesic calculation on one layer, swept by the engine.
 ProjectState SweptState() {
-    ProjectState st = MakeState(MethodCode::Vesic, {100, 300, 50, 50, 150, 50});
+    ProjectState st = MakeState(MethodCode::Vesic, {"100", "300", "50", "50", "150", "50"});
     st.LayerCount = 1;
     st.Layers[0] = {kUnbounded, 1.5, 30, 1.9};
     st.SafetyFactorX10 = 30;
@@ -94,7 +94,7 @@ TEST(ReportPdf, RefusedStepOrUnwritableFile) {
 
     const QString unwritable = dir.filePath("missing/dir/report.pdf");
     EXPECT_FALSE(WriteReportPdf(unwritable, st, SiteInputs(), 1, &error));
-    EXPECT_TRUE(error.contains(unwritable));
+    EXPECT_EQ(error, "Impossibile scrivere il file " + unwritable);
 }
 
 }  // namespace

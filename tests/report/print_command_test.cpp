@@ -7,10 +7,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "common/scripted_prompts.h"
 #include "report/print_progress_window.h"
 #include "report/report_page.h"
 #include "report_fixture.h"
+#include "scripted_prompts.h"
 
 namespace terval::test {
 namespace {

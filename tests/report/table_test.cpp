@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "case_names.h"
 #include "report/report_page.h"
 #include "report_fixture.h"
 
@@ -91,7 +92,7 @@ TEST(QammTable, HeadingsGoOnBeyondTheSweepCellsDoNot) {
 }
 
 TEST(QammTable, AnEmptyCellEndsItsRow) {
-    ProjectState st = MakeState(MethodCode::Vesic, {100, 400, 50, 50, 300, 50});
+    ProjectState st = MakeState(MethodCode::Vesic, {"100", "400", "50", "50", "300", "50"});
     FillGrid(st, {{1, 2, 0, 4, 5}, {0, 7, 8}, {9, 10, 11, 12}});
     RecordingCanvas c;
     DrawQammTable(c, st, ItalianInputs());
@@ -101,7 +102,7 @@ TEST(QammTable, AnEmptyCellEndsItsRow) {
 }
 
 TEST(QammTable, OnlyTheFirstThirteenWidthsAndSixDepths) {
-    ProjectState st = MakeState(MethodCode::BrinchHansen, {100, 1500, 50, 50, 500, 50});
+    ProjectState st = MakeState(MethodCode::BrinchHansen, {"100", "1500", "50", "50", "500", "50"});
     for (int k = 0; k < 29; ++k)
         for (int n = 0; n < 10; ++n) st.Grids.QammGrid.at(k, n) = 100.0f + k + n / 10.0f;
     RecordingCanvas c;
@@ -197,7 +198,7 @@ struct LoadCase {
 };
 // Test names show the case, not its bytes.
 [[maybe_unused]] void PrintTo(const LoadCase& c, std::ostream* os) {
-    *os << "method " << static_cast<int>(c.method) << " load " << static_cast<int>(c.load);
+    *os << methodName(c.method) << ' ' << loadName(c.load);
 }
 
 class LoadDataTest : public ::testing::TestWithParam<LoadCase> {};

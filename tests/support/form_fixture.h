@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "common/scripted_prompts.h"
+#include "scripted_prompts.h"
 #include "ui/main/main_form.h"
 
 // Failed comparisons of texts show the texts.
@@ -13,7 +13,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
 
-namespace terval::testing {
+namespace terval::test {
 
 // What the prompts showed, in order, as one line: "beep", "info:<text>", "crit:<text>",
 // "excl:<text>", "ask:<text>", separated by " | ".
@@ -94,7 +94,7 @@ class FormTest : public ::testing::Test {
     QString shown() const { return shownLine(prompts); }
 
     void fillValidProject() {
-        terval::testing::fillValidProject(form);
+        terval::test::fillValidProject(form);
         prompts.clear();
     }
 
@@ -107,4 +107,4 @@ class FormTest : public ::testing::Test {
     bool focusLayer = false;
 };
 
-}  // namespace terval::testing
+}  // namespace terval::test

@@ -4,8 +4,8 @@
 #include <QString>
 #include <vector>
 
-#include "common/number_math.h"
 #include "model/project_state.h"
+#include "project_states.h"
 #include "report/recording_canvas.h"
 #include "report/report_inputs.h"
 
@@ -19,28 +19,12 @@ inline double tw(const QString& t, double pt, bool bold = false, bool italic = f
 }
 inline double h(double pt) { return RecordingCanvas::heightOf(pt); }
 
-// Ranges in centimetres, as typed in the boxes.
-struct Ranges {
-    int bMin = 100, bMax = 200, bStep = 50;
-    int dMin = 50, dMax = 100, dStep = 50;
-};
-
 // A state as the main window and a sweep leave it: ranges, method, options, extremes.
-inline ProjectState MakeState(MethodCode method, Ranges r = {}) {
+inline ProjectState MakeState(MethodCode method, const Ranges& r = {}) {
     ProjectState st;
     st.MethodCode = method;
-    auto& sel = st.Selections;
-    sel.widthMinText = std::to_string(r.bMin);
-    sel.widthMaxText = std::to_string(r.bMax);
-    sel.widthStepText = std::to_string(r.bStep);
-    sel.depthMinText = std::to_string(r.dMin);
-    sel.lengthText = "1000";
-    st.WidthB = single(r.bMin / 100.0);
-    st.WidthMax = single(r.bMax / 100.0);
-    st.WidthStep = single(r.bStep / 100.0);
-    st.DepthD = single(r.dMin / 100.0);
-    st.DepthMax = single(r.dMax / 100.0);
-    st.DepthStep = single(r.dStep / 100.0);
+    setRanges(st, r);
+    st.Selections.lengthText = "1000";
     st.LengthL = 10;
     st.SafetyFactorX10 = 30;
     st.LayerCount = 1;

@@ -1,4 +1,4 @@
-#include "common/scripted_prompts.h"
+#include "scripted_prompts.h"
 
 namespace terval {
 

@@ -4,7 +4,7 @@
 #include "engine/sweep.h"
 #include "form_fixture.h"
 
-namespace terval::testing {
+namespace terval::test {
 namespace {
 
 constexpr const char* kIncomplete =
@@ -190,7 +190,7 @@ TEST_F(FormTest, CalculateChecksInTheirOrder) {
         SCOPED_TRACE(c.name);
         ScriptedPrompts casePrompts;
         MainForm f(casePrompts, locale_);
-        terval::testing::fillValidProject(f);
+        terval::test::fillValidProject(f);
         c.change(f);
         casePrompts.clear();
         const bool passed = f.calculate();
@@ -401,4 +401,4 @@ TEST_F(FormTest, ExitAsksAndEndsOnlyOnYes) {
 }
 
 }  // namespace
-}  // namespace terval::testing
+}  // namespace terval::test

@@ -3,7 +3,7 @@
 
 #include "form_fixture.h"
 
-namespace terval::testing {
+namespace terval::test {
 namespace {
 
 constexpr const char* kPositive = "beep | info:Immettere un numero positivo";
@@ -254,4 +254,4 @@ TEST_F(FormTest, ChooseOnlyListsTakeOnlyTheirItems) {
 }
 
 }  // namespace
-}  // namespace terval::testing
+}  // namespace terval::test

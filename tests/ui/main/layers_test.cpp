@@ -1,7 +1,7 @@
 // The layer table: the count, the chained depth column and the layer-parameter rules.
 #include "form_fixture.h"
 
-namespace terval::testing {
+namespace terval::test {
 namespace {
 
 QString a(const MainForm& form, int row) { return form.layerText(LayerBox::TxtA, row); }
@@ -297,4 +297,4 @@ TEST_F(EnglishFormTest, SingleValueBoxesReadThePointAsDecimals) {
 }
 
 }  // namespace
-}  // namespace terval::testing
+}  // namespace terval::test

@@ -15,7 +15,7 @@
 #include <QToolBar>
 #include <memory>
 
-#include "common/scripted_prompts.h"
+#include "scripted_prompts.h"
 #include "ui/main/qt_prompts.h"
 #include "ui/main/splash_window.h"
 

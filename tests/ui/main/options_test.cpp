@@ -1,8 +1,9 @@
 // The options of the main window and what they do to its sections.
+#include "case_names.h"
 #include "common/titles.h"
 #include "form_fixture.h"
 
-namespace terval::testing {
+namespace terval::test {
 namespace {
 
 TEST_F(FormTest, StartsAsTheWindowLoads) {
@@ -59,7 +60,7 @@ TEST_F(FormTest, MethodOptionsSetCodeCaptionAndSections) {
         {MethodCode::TerzaghiStrip, "LATO MINORE FONDAZIONE (B)", false, true, true, false},
     };
     for (const MethodCase& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.method));
+        SCOPED_TRACE(methodName(c.method));
         form.clickMethod(c.method);
         EXPECT_EQ(form.state().MethodCode, c.method);
         EXPECT_EQ(form.caption(Control::Frame6), QString::fromLatin1(c.frame6));
@@ -90,7 +91,7 @@ TEST_F(FormTest, MethodOptionsReworkTheLoadSection) {
          "COMPONENTE ORIZZONTALE DEL CARICO (t)", true, true},
     };
     for (const LoadSectionCase& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.method));
+        SCOPED_TRACE(methodName(c.method));
         form.clickMethod(c.method);
         // A Terzaghi option afterwards leaves the section as this method left it.
         for (MethodCode after : {c.method, MethodCode::TerzaghiSquare}) {
@@ -244,4 +245,4 @@ TEST(ToolbarKeys, RunTheCommandOfTheirMenuItem) {
 }
 
 }  // namespace
-}  // namespace terval::testing
+}  // namespace terval::test

@@ -4,12 +4,13 @@
 
 #include <ostream>
 
-#include "common/scripted_prompts.h"
-#include "views_test_support.h"
+#include "locales.h"
+#include "project_states.h"
+#include "scripted_prompts.h"
 
 using namespace terval;
-using terval::views_test::italian;
-using terval::views_test::utf8;
+using terval::test::italian;
+using terval::test::utf8;
 
 namespace {
 

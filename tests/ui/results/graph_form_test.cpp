@@ -6,12 +6,13 @@
 #include <ostream>
 
 #include "engine/sweep.h"
-#include "views_test_support.h"
+#include "locales.h"
+#include "project_states.h"
 
 using namespace terval;
-using terval::views_test::italian;
-using terval::views_test::makeState;
-using terval::views_test::utf8;
+using terval::test::italian;
+using terval::test::makeState;
+using terval::test::utf8;
 
 namespace {
 
@@ -289,8 +290,8 @@ TEST(GraphData, GridLineCountStopsPastTheLimit) {
 }
 
 TEST(GraphData, CaptureTakesTheLastSweep) {
-    ProjectState s = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained, "100", "300", "50",
-                               "50", "150", "50");
+    ProjectState s = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                               {"100", "300", "50", "50", "150", "50"});
     RunSweep(s);
     const GraphData d = GraphData::capture(s);
     EXPECT_EQ(d.bMinCm, 100);

@@ -5,14 +5,19 @@
 #include <ostream>
 #include <set>
 
+#include "case_names.h"
 #include "common/number_text.h"
 #include "engine/sweep.h"
-#include "views_test_support.h"
+#include "locales.h"
+#include "project_states.h"
 
 using namespace terval;
-using terval::views_test::italian;
-using terval::views_test::makeState;
-using terval::views_test::utf8;
+using terval::test::checkName;
+using terval::test::italian;
+using terval::test::makeState;
+using terval::test::methodName;
+using terval::test::setRanges;
+using terval::test::utf8;
 
 namespace {
 
@@ -40,8 +45,8 @@ class ParametersLists : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(ParametersLists, HoldTheWidthsAndDepthsOfTheSweepInWholeCentimetres) {
     const ListCase& c = GetParam();
-    ProjectState s = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained, c.min, c.max, c.step,
-                               c.min, c.max, c.step);
+    ProjectState s = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                               {c.min, c.max, c.step, c.min, c.max, c.step});
     ParametersForm form(italian());
     form.load(s);
     EXPECT_EQ(items(form.setUp().widthItems), c.expected);
@@ -64,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ListCase{"160", "160", "10", {"160"}}));
 
 TEST(ParametersLists, StopAtTheCapacityOfTheGrids) {
-    ProjectState s =
-        makeState(MethodCode::TerzaghiStrip, CheckKind::Drained, "1", "500", "1", "1", "500", "1");
+    ProjectState s = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                               {"1", "500", "1", "1", "500", "1"});
     ParametersForm form;
     form.load(s);
     EXPECT_EQ(form.setUp().widthItems.size(), kMaxWidths);
@@ -83,15 +88,14 @@ struct SetUpCase {
 };
 // Test names show the case, not its bytes.
 [[maybe_unused]] void PrintTo(const SetUpCase& c, std::ostream* os) {
-    *os << "method " << static_cast<int>(c.method)
-        << (c.check == CheckKind::Drained ? " drained" : " undrained");
+    *os << methodName(c.method) << ' ' << checkName(c.check);
 }
 
 class ParametersSetUpByMethod : public ::testing::TestWithParam<SetUpCase> {};
 
 TEST_P(ParametersSetUpByMethod, DisablesGroupsAndHidesFields) {
     const SetUpCase& c = GetParam();
-    ProjectState s = makeState(c.method, c.check, "100", "200", "50", "50", "100", "50");
+    ProjectState s = makeState(c.method, c.check, {"100", "200", "50", "50", "100", "50"});
     ParametersForm form;
     form.load(s);
     for (int g = 0; g < kFactorGroupCount; ++g) {
@@ -133,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ParametersSetUp, UndrainedVesicShowsOnlyTheCohesionTermsBesideTheBearingFactors) {
     ProjectState s =
-        makeState(MethodCode::Vesic, CheckKind::Undrained, "100", "200", "50", "50", "100", "50");
+        makeState(MethodCode::Vesic, CheckKind::Undrained, {"100", "200", "50", "50", "100", "50"});
     ParametersForm form;
     form.load(s);
     std::vector<std::string> visible;
@@ -150,7 +154,8 @@ TEST(ParametersSetUp, UndrainedVesicShowsOnlyTheCohesionTermsBesideTheBearingFac
 class ParametersFill : public ::testing::Test {
   protected:
     void SetUp() override {
-        s = makeState(MethodCode::Vesic, CheckKind::Drained, "100", "200", "50", "50", "200", "50");
+        s = makeState(MethodCode::Vesic, CheckKind::Drained,
+                      {"100", "200", "50", "50", "200", "50"});
         ResultGrids& g = s.Grids;
         const std::pair<Grid*, float> cells[] = {
             {&g.NcGrid, 30.1396f},   {&g.NqGrid, 18.4012f}, {&g.NyGrid, 22.4f},
@@ -231,8 +236,8 @@ TEST_F(ParametersFill, ANewChoiceRewritesEveryFilledField) {
 // ---- Showing the loaded window again ----
 
 TEST(ParametersShowAgain, SameCalculationKeepsTheChoiceAndRereadsTheResults) {
-    ProjectState s =
-        makeState(MethodCode::Meyerhof, CheckKind::Drained, "100", "200", "50", "50", "150", "50");
+    ProjectState s = makeState(MethodCode::Meyerhof, CheckKind::Drained,
+                               {"100", "200", "50", "50", "150", "50"});
     RunSweep(s);
     ParametersForm form(italian());
     form.load(s);
@@ -252,15 +257,15 @@ TEST(ParametersShowAgain, SameCalculationKeepsTheChoiceAndRereadsTheResults) {
 }
 
 TEST(ParametersShowAgain, ANewRangeOrMethodSetsTheWindowUpAgain) {
-    ProjectState s =
-        makeState(MethodCode::Meyerhof, CheckKind::Drained, "100", "200", "50", "50", "150", "50");
+    ProjectState s = makeState(MethodCode::Meyerhof, CheckKind::Drained,
+                               {"100", "200", "50", "50", "150", "50"});
     RunSweep(s);
     ParametersForm form(italian());
     form.load(s);
     form.chooseWidth(2, s);
     form.chooseDepth(1, s);
 
-    views_test::setRanges(s, "100", "300", "100", "50", "150", "50");
+    setRanges(s, {"100", "300", "100", "50", "150", "50"});
     RunSweep(s);
     form.showAgain(s);
     EXPECT_EQ(items(form.setUp().widthItems), (std::vector<std::string>{"100", "200", "300"}));

@@ -9,15 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "common/number_text.h"
+#include "project_states.h"
 #include "table_test_support.h"
 
 namespace terval {
 namespace {
 
-using testing::FakeHost;
-using testing::makeState;
-using testing::setRanges;
+using test::FakeHost;
+using test::makeState;
+using test::setRanges;
 
 const QLocale kItalian(QLocale::Italian, QLocale::Italy);
 
@@ -58,7 +60,10 @@ class TableSizeTest : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(TableSizeTest, SizesHeadersAndFilledCells) {
     const SizeCase& tc = GetParam();
-    ProjectState state = makeState(tc.bMin, tc.bMax, tc.bStep, tc.dMin, tc.dMax, tc.dStep);
+    ProjectState state =
+        makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                  {std::to_string(tc.bMin), std::to_string(tc.bMax), std::to_string(tc.bStep),
+                   std::to_string(tc.dMin), std::to_string(tc.dMax), std::to_string(tc.dStep)});
     FakeHost host;
     TableForm form(state, host, kItalian);
     form.activate();
@@ -109,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Ranges, TableSizeTest, ::testing::ValuesIn(kSizeCases),
                          });
 
 TEST(TableFormTest, DepthZeroHeader) {
-    ProjectState state = makeState(100, 100, 50, 0, 100, 50);
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                                   {"100", "100", "50", "0", "100", "50"});
     FakeHost host;
     TableForm form(state, host, kItalian);
     form.activate();
@@ -132,7 +138,8 @@ TableForm::SweepRunner fixedCells(std::vector<Cell> cells) {
 }
 
 TEST(TableFormTest, CellTextsInTheUsersLocale) {
-    ProjectState state = makeState(100, 200, 50, 50, 100, 50);  // 3 rows x 4 columns
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                                   {"100", "200", "50", "50", "100", "50"});  // 3 rows x 4 columns
     FakeHost host;
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
@@ -182,18 +189,20 @@ TEST(TableFormTest, CaptionByMethod) {
         {MethodCode::Vesic, "METODO DI VESIC (1974) - CAPACITA' PORTANTE AMMISSIBILE Qamm (t/mq)"},
     };
     for (const auto& tc : cases) {
-        ProjectState state = makeState(100, 200, 50, 50, 100, 50);
+        ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                                       {"100", "200", "50", "50", "100", "50"});
         state.MethodCode = tc.method;
         FakeHost host;
         TableForm form(state, host, kItalian, fixedCells({}));
         EXPECT_EQ(form.caption(), "METODO DI TERZAGHI - TABELLA VALORI Qamm (t/mq)");
         form.activate();
-        EXPECT_EQ(form.caption(), tc.caption) << static_cast<int>(tc.method);
+        EXPECT_EQ(form.caption(), tc.caption) << test::methodName(tc.method);
     }
 }
 
 TEST(TableFormTest, ActivationPreparesEverythingBeforeTheFirstCell) {
-    ProjectState state = makeState(100, 200, 50, 50, 100, 50);
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                                   {"100", "200", "50", "50", "100", "50"});
     state.QammMax = 55;
     state.QammMin = 3;
     state.Selections.waterTablePresent = true;
@@ -232,7 +241,8 @@ TEST(TableFormTest, ActivationPreparesEverythingBeforeTheFirstCell) {
 }
 
 TEST(TableFormTest, TwoActivationsGiveTheSameTable) {
-    ProjectState state = makeState(100, 300, 50, 50, 200, 30);
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                                   {"100", "300", "50", "50", "200", "30"});
     state.Layers[0] = SoilLayer{2.0, 0.5, 28.0, 1.9};
     state.Layers[1] = SoilLayer{kUnbounded, 2.0, 32.0, 2.0};
     state.LayerCount = 2;
@@ -249,7 +259,8 @@ TEST(TableFormTest, TwoActivationsGiveTheSameTable) {
 }
 
 TEST(TableFormTest, ButtonsRunTheirHooks) {
-    ProjectState state = makeState(100, 200, 50, 50, 100, 50);
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                                   {"100", "200", "50", "50", "100", "50"});
     FakeHost host;
     TableForm form(state, host, kItalian, fixedCells({}));
     // Not connected yet: nothing happens.
@@ -268,7 +279,8 @@ TEST(TableFormTest, ButtonsRunTheirHooks) {
 }
 
 TEST(TableFormTest, CloseClearsQammAndReturnsToTheMainWindow) {
-    ProjectState state = makeState(100, 300, 50, 50, 150, 50);
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                                   {"100", "300", "50", "50", "150", "50"});
     FakeHost host;
     FakeView view;
     TableForm form(state, host, kItalian);
@@ -288,7 +300,8 @@ TEST(TableFormTest, CloseClearsQammAndReturnsToTheMainWindow) {
 }
 
 TEST(TableFormTest, SmallerRerunKeepsNoEarlierValue) {
-    ProjectState state = makeState(100, 300, 50, 50, 150, 50);
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                                   {"100", "300", "50", "50", "150", "50"});
     FakeHost host;
     TableForm form(state, host, kItalian);
     form.activate();
@@ -296,14 +309,14 @@ TEST(TableFormTest, SmallerRerunKeepsNoEarlierValue) {
 
     // Coming back to the table with a range that ends between two steps: the column past the
     // last width was filled before and must be empty now.
-    setRanges(state, 100, 250, 40, 50, 150, 50);
+    setRanges(state, {"100", "250", "40", "50", "150", "50"});
     form.activate();
     ASSERT_EQ(form.columns(), 6);
     for (int r = 1; r < form.rows(); ++r) EXPECT_EQ(form.text(r, 5), QString()) << r;
     EXPECT_EQ(form.text(0, 5), "B = 260");
 
     form.closeClicked();
-    setRanges(state, 100, 150, 50, 50, 50, 50);
+    setRanges(state, {"100", "150", "50", "50", "50", "50"});
     form.activate();
     EXPECT_EQ(form.rows(), 2);
     EXPECT_EQ(form.columns(), 3);
@@ -316,7 +329,8 @@ TEST(TableFormTest, SmallerRerunKeepsNoEarlierValue) {
 }
 
 TEST(TableFormTest, RangeBeyondTheGridsIsNotSwept) {
-    ProjectState state = makeState(1, 1000, 1, 50, 100, 50);  // 1000 widths
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                                   {"1", "1000", "1", "50", "100", "50"});  // 1000 widths
     FakeHost host;
     int sweeps = 0;
     TableForm form(state, host, kItalian, [&](ProjectState&, CellListener*) { ++sweeps; });
@@ -326,7 +340,7 @@ TEST(TableFormTest, RangeBeyondTheGridsIsNotSwept) {
     EXPECT_EQ(form.columns(), 1);
     EXPECT_EQ(form.text(0, 1), QString());
 
-    setRanges(state, 1, 201, 1, 50, 100, 50);  // 201 widths: the most the grids hold
+    setRanges(state, {"1", "201", "1", "50", "100", "50"});  // 201 widths: the most the grids hold
     form.activate();
     EXPECT_EQ(sweeps, 1);
     EXPECT_EQ(form.columns(), 202);

@@ -15,26 +15,19 @@
 #include <QtTest>
 
 #include "common/number_text.h"
+#include "project_states.h"
+#include "run_and_answer.h"
 #include "table_test_support.h"
 #include "ui/results/table_model.h"
 
 using namespace terval;
-using terval::testing::FakeHost;
-using terval::testing::makeState;
+using terval::test::FakeHost;
+using terval::test::makeState;
+using terval::test::runAndAnswer;
 
 namespace {
 
 const QLocale kItalian(QLocale::Italian, QLocale::Italy);
-
-// Runs a modal dialog and accepts it once it has become the active window, as a user would.
-void runAndAnswer(QDialog& dialog) {
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, &dialog, [&dialog] {
-        if (dialog.isActiveWindow()) dialog.accept();
-    });
-    answer.start(10);
-    dialog.exec();
-}
 
 void activate(QWidget& window) {
     window.activateWindow();
@@ -53,7 +46,8 @@ class TableWindowTest : public QObject {
 };
 
 void TableWindowTest::layoutAndWiring() {
-    ProjectState state = makeState(100, 200, 50, 50, 150, 50);
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                                   {"100", "200", "50", "50", "150", "50"});
     FakeHost host;
     TableForm form(state, host, kItalian);
     TableWindow window(form);
@@ -140,7 +134,8 @@ void TableWindowTest::layoutAndWiring() {
 // No caption may be cut: the one-line buttons and labels take their whole text, the parameters
 // button wraps its caption onto the lines it has room for.
 void TableWindowTest::captionsFitTheirPlaces() {
-    ProjectState state = makeState(100, 200, 50, 50, 150, 50);
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                                   {"100", "200", "50", "50", "150", "50"});
     FakeHost host;
     TableForm form(state, host, kItalian);
     TableWindow window(form);
@@ -179,7 +174,7 @@ void TableWindowTest::captionsFitTheirPlaces() {
     QHeaderView* header = window.grid()->horizontalHeader();
     form.activate();
     QCOMPARE(header->sectionSize(0), 65);
-    terval::testing::setRanges(state, 99900, 100000, 50, 50, 150, 50);
+    terval::test::setRanges(state, {"99900", "100000", "50", "50", "150", "50"});
     state.LengthL = 2000;
     form.activate();
     QCOMPARE(form.text(0, 3), QString("B = 100000"));
@@ -187,7 +182,8 @@ void TableWindowTest::captionsFitTheirPlaces() {
 }
 
 void TableWindowTest::activationCountsOnlyReturnsFromOtherWindows() {
-    ProjectState state = makeState(100, 200, 50, 50, 150, 50);
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                                   {"100", "200", "50", "50", "150", "50"});
     FakeHost host;
     int sweeps = 0;
     TableForm form(state, host, kItalian, [&](ProjectState&, CellListener*) { ++sweeps; });
@@ -249,7 +245,8 @@ void TableWindowTest::activationCountsOnlyReturnsFromOtherWindows() {
 // The window manager's close (Alt+F4) would hide the table and leave the main window disabled for
 // good: the table has no close box, and "Chiudi" is the way back.
 void TableWindowTest::onlyChiudiClosesTheTable() {
-    ProjectState state = makeState(100, 200, 50, 50, 150, 50);
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                                   {"100", "200", "50", "50", "150", "50"});
     FakeHost host;
     TableForm form(state, host, kItalian);
     TableWindow window(form);

@@ -9,26 +9,19 @@
 
 #include "common/number_text.h"
 #include "engine/sweep.h"
+#include "locales.h"
+#include "project_states.h"
+#include "run_and_answer.h"
 #include "ui/results/axis_step_prompt.h"
 #include "ui/results/graph_window.h"
 #include "ui/results/parameters_window.h"
-#include "views_test_support.h"
 
 using namespace terval;
-using terval::views_test::italian;
-using terval::views_test::makeState;
+using terval::test::italian;
+using terval::test::makeState;
+using terval::test::runAndAnswer;
 
 namespace {
-
-// Runs a modal dialog and accepts it once it has become the active window, as a user would.
-void runAndAnswer(QDialog& dialog) {
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, &dialog, [&dialog] {
-        if (dialog.isActiveWindow()) dialog.accept();
-    });
-    answer.start(10);
-    dialog.exec();
-}
 
 // Prompts that really open a modal window over the program, so that closing it hands the
 // activation back to the window below, as the input box and the message box do.
@@ -90,8 +83,8 @@ class ViewsWindowTest : public QObject {
 };
 
 void ViewsWindowTest::parametersWindowMirrorsItsForm() {
-    ProjectState state = makeState(MethodCode::Meyerhof, CheckKind::Undrained, "100", "200", "50",
-                                   "50", "150", "50");
+    ProjectState state = makeState(MethodCode::Meyerhof, CheckKind::Undrained,
+                                   {"100", "200", "50", "50", "150", "50"});
     RunSweep(state);
     ParametersWindowLauncher launcher(state, italian());
     launcher.show();
@@ -144,7 +137,7 @@ void ViewsWindowTest::parametersWindowMirrorsItsForm() {
 void ViewsWindowTest::parametersCaptionsFitTheirPlaces() {
     for (const CheckKind check : {CheckKind::Drained, CheckKind::Undrained}) {
         ProjectState state =
-            makeState(MethodCode::Vesic, check, "100", "200", "50", "50", "150", "50");
+            makeState(MethodCode::Vesic, check, {"100", "200", "50", "50", "150", "50"});
         ParametersWindow w(state, italian());
         w.show();
         for (QLabel* label : w.findChildren<QLabel*>()) {
@@ -168,8 +161,8 @@ void ViewsWindowTest::parametersCaptionsFitTheirPlaces() {
 }
 
 void ViewsWindowTest::parametersWindowIsSetUpWhenLoaded() {
-    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained, "100", "200",
-                                   "50", "50", "150", "50");
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                                   {"100", "200", "50", "50", "150", "50"});
     RunSweep(state);
     ParametersWindowLauncher launcher(state, italian());
     launcher.show();
@@ -201,8 +194,8 @@ void ViewsWindowTest::parametersWindowIsSetUpWhenLoaded() {
 }
 
 void ViewsWindowTest::graphPromptsOnceForEachReturnFromAnotherWindow() {
-    ProjectState state =
-        makeState(MethodCode::Meyerhof, CheckKind::Drained, "100", "300", "50", "50", "150", "50");
+    ProjectState state = makeState(MethodCode::Meyerhof, CheckKind::Drained,
+                                   {"100", "300", "50", "50", "150", "50"});
     RunSweep(state);
     QWidget table;  // stands for the table window whose "GRAFICO" opens the graph
     table.setWindowTitle("table");
@@ -265,8 +258,8 @@ void ViewsWindowTest::graphPromptsOnceForEachReturnFromAnotherWindow() {
 }
 
 void ViewsWindowTest::graphRepaintsItsGraphAtTheWindowSize() {
-    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained, "100", "300",
-                                   "50", "50", "150", "50");
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                                   {"100", "300", "50", "50", "150", "50"});
     RunSweep(state);
     ModalPrompts prompts;
     GraphWindow graph(state, prompts, italian());
