@@ -69,7 +69,7 @@ class GraphCurves : public ::testing::Test {
         st.QammMin = 12.3f;
         st.QammMax = 25.7f;
         FillGrid(st, {{12.3f, 15, 18, 20, 23, 25.7f},
-                      {"14", "16", "19", "0", "24", "25"},  // ends at k = 3: no label
+                      {14, 16, 19, 0, 24, 25},  // ends at k = 3: no label
                       {13, 15.5f, 17, 19, 21, 22}});
         DrawGraph(c, st, ItalianInputs(), 5);
     }
