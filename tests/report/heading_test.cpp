@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "case_names.h"
 #include "report/report_page.h"
 #include "report_fixture.h"
 
@@ -13,7 +14,7 @@ struct TitleCase {
     const char* title;
 };
 // Test names show the case, not its bytes.
-[[maybe_unused]] void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.title; }
+[[maybe_unused]] void PrintTo(const TitleCase& c, std::ostream* os) { *os << methodName(c.method); }
 
 class TitleTest : public ::testing::TestWithParam<TitleCase> {};
 

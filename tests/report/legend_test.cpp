@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "case_names.h"
 #include "report/report_page.h"
 #include "report_fixture.h"
 
@@ -16,7 +17,9 @@ struct LegendCase {
     std::vector<std::pair<double, const char*>> lines;  // Y and text, the formula first
 };
 // Test names show the case, not its bytes.
-[[maybe_unused]] void PrintTo(const LegendCase& c, std::ostream* os) { *os << c.title; }
+[[maybe_unused]] void PrintTo(const LegendCase& c, std::ostream* os) {
+    *os << methodName(c.method) << ' ' << checkName(c.check) << ' ' << loadName(c.load);
+}
 
 class LegendTest : public ::testing::TestWithParam<LegendCase> {};
 
