@@ -57,6 +57,19 @@ TEST(RunSweep, EachCellUsesTheReducedWidthOfItsNominalWidth) {
     EXPECT_EQ(rec.widths, expected);
 }
 
+// With eL = 299 cm the reduced length is 2 cm, shorter than every reduced width but the first:
+// the strip's shape factors then take L′/B′, and no cell turns negative.
+TEST(RunSweep, ALengthShorterThanTheWidthGivesTheShapeFactorsTheShorterSideOverTheLonger) {
+    ProjectState s = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                               {"100", "300", "100", "600", "100", "100", "50"}, kSand);
+    s.EccentricityB = 0.49;
+    s.EccentricityL = 2.99;
+    RunSweep(s);
+    const float expected[] = {QAMM0, QAMM1, QAMM2};
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(s.Grids.QammGrid.at(k, 0), expected[k]) << k;
+    EXPECT_EQ(s.Grids.SyGrid.at(2, 0), SY2);
+}
+
 TEST(RunSweep, WidthsAreSummedInSinglePrecision) {
     ProjectState s = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
                                {"10", "80", "10", "400", "100", "100", "50"}, kSand);
