@@ -7,7 +7,6 @@
 #include <QFile>
 
 #include "common/atomic_file.h"
-
 #include "io/project_file.h"
 
 namespace terval {

@@ -28,7 +28,8 @@ void SaveProjectAs(ProjectWindow& window);
 
 // Reads the project at `path` into the window's boxes, whose rules rebuild the project state.
 // True when every field was read; false, after the message, when the file could not be opened
-// or read in full, or is not a regular file (a FIFO or a device is refused without waiting). An empty path does nothing and gives false.
+// or read in full, or is not a regular file (a FIFO or a device is refused without waiting). An
+// empty path does nothing and gives false.
 bool LoadProject(ProjectWindow& window, const QString& path);
 
 // Open: the dialog, then LoadProject unless cancelled.

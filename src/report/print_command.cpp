@@ -63,8 +63,7 @@ PrintOutcome printToPdfFile(const QPrinter& printer, const ProjectState& state,
     const QByteArray pdf = reportPdfBytes(printer, state, inputs, stepY, complete);
     const QString path = printer.outputFileName();
     if (!replaceFile(path, pdf, options.fileSteps ? *options.fileSteps : systemFileSteps())) {
-        prompts.message(QString::fromUtf8(kPdfWriteFailedMessage) + path,
-                        MessageIcon::Exclamation);
+        prompts.message(QString::fromUtf8(kPdfWriteFailedMessage) + path, MessageIcon::Exclamation);
         return PrintOutcome::NotWritten;
     }
     return complete ? PrintOutcome::Printed : PrintOutcome::Failed;

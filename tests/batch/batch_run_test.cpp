@@ -1,6 +1,7 @@
 #include "batch/batch_run.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <charconv>
 #include <cstdint>
 #include <sstream>
-#include <sys/stat.h>
 
 #include "batch/table_output.h"
 
@@ -270,8 +270,9 @@ TEST_F(BatchRun, AReportThatCannotBeWrittenExitsWith74AndKeepsTheOldFile) {
     for (const QString& pdf : {kProject, link}) {
         const Outcome r = run({"--method", "terzaghi-square", "--pdf", pdf, kProject});
         EXPECT_EQ(r.status, 64) << pdf.toStdString();
-        EXPECT_EQ(r.err, "terval-batch: --pdf names the project file itself\n"
-                         "Try 'terval-batch --help'.\n");
+        EXPECT_EQ(r.err,
+                  "terval-batch: --pdf names the project file itself\n"
+                  "Try 'terval-batch --help'.\n");
     }
     QFile project(kProject);
     ASSERT_TRUE(project.open(QIODevice::ReadOnly));

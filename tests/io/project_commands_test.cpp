@@ -254,7 +254,8 @@ TEST_F(ProjectCommands, AnUnreadableFileChangesNothingAndGivesTheMessage) {
     QDir(dir.path()).mkdir("cartella.qam");
     // Opening a FIFO would wait for a writer for ever.
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.qam")).constData(), 0600), 0);
-    for (const char* name : {"manca.qam", "binario.qam", "enorme.qam", "cartella.qam", "fifo.qam"}) {
+    for (const char* name :
+         {"manca.qam", "binario.qam", "enorme.qam", "cartella.qam", "fifo.qam"}) {
         Form f;
         f.fillThreeLayers(CheckKind::Undrained);
         const QStringList before = snapshot(f.form);
@@ -359,9 +360,9 @@ class FailingSteps : public FileSteps {
 
 TEST_F(ProjectCommands, ASaveThatCannotWriteEveryByteLeavesTheFileOnDiskIntact) {
     const QByteArray old = "vecchio progetto\r\n";
-    for (const auto step : {FailingSteps::Create, FailingSteps::FirstWrite,
-                            FailingSteps::LaterWrite, FailingSteps::Sync, FailingSteps::Close,
-                            FailingSteps::Rename}) {
+    for (const auto step :
+         {FailingSteps::Create, FailingSteps::FirstWrite, FailingSteps::LaterWrite,
+          FailingSteps::Sync, FailingSteps::Close, FailingSteps::Rename}) {
         writeAll(path("p.qam"), old);
         Form f;
         f.fillExample();
