@@ -75,7 +75,10 @@ bool writeAll(int fd, QByteArrayView bytes, FileSteps& steps) {
 
 }  // namespace
 
-bool replaceFile(const QString& target, QByteArrayView bytes, FileSteps& steps) {
+bool replaceFile(const QString& name, QByteArrayView bytes, FileSteps& steps) {
+    // Through a link the file it points to is replaced, not the link.
+    const QFileInfo info(name);
+    const QString target = info.isSymLink() && info.exists() ? info.canonicalFilePath() : name;
     const QByteArray targetPath = QFile::encodeName(target);
     struct stat old {};
     const bool exists = ::stat(targetPath.constData(), &old) == 0;

@@ -28,7 +28,7 @@ FileSteps& systemFileSteps();
 
 // Writes `bytes` to a new file beside `target`, syncs it, renames it over `target` and syncs the
 // folder. True only when every step succeeded; otherwise the new file is removed and `target` is
-// left as it was. An existing target's permissions are kept.
+// left as it was. An existing target's permissions are kept; a link's file is replaced.
 bool replaceFile(const QString& target, QByteArrayView bytes, FileSteps& steps = systemFileSteps());
 
 // Whether `a` and `b` name the same file (both must exist to be the same).

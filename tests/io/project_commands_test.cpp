@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "common/scripted_prompts.h"
@@ -397,6 +398,13 @@ TEST_F(ProjectCommands, ASaveKeepsThePermissionsOfTheFileItReplaces) {
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(path("p.qam")).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+    // Saved through a link, the file it points to is replaced and the link stays.
+    ASSERT_TRUE(QFile::link(path("p.qam"), path("link.qam")));
+    f.form.setText(Box::TxtCantiere, "Magazzino");
+    ASSERT_TRUE(SaveProject(f.window, path("link.qam")));
+    EXPECT_TRUE(QFileInfo(path("link.qam")).isSymLink());
+    EXPECT_TRUE(readAll(path("p.qam")).contains("Magazzino"));
 }
 
 TEST_F(ProjectCommands, AnUnwritableFolderLeavesTheFileOnDiskIntact) {
