@@ -327,8 +327,8 @@ TEST(TableOutput, JsonNumbersAreTheShortestThatReadBackToTheSameBits) {
     ProjectState state;
     state.WidthB = 1.0f;
     state.WidthStep = 0.35f;
-    state.DepthD = 0.3f;
-    state.DepthStep = 0.1f;
+    state.DepthD = 0.5f;
+    state.DepthStep = 0.5f;
     Grid& qamm = state.Grids.QammGrid;
     qamm.at(0, 0) = 12.26f;
     qamm.at(1, 0) = 1.0f / 3;
@@ -342,7 +342,7 @@ TEST(TableOutput, JsonNumbersAreTheShortestThatReadBackToTheSameBits) {
     const std::string json = tableAsJson(state, size, "terzaghi-strip");
 
     for (const char* text :
-         {"\"widths_cm\": [100, 135]", "\"depths_cm\": [30, 40]", "\"qamm_max\": 12.26,",
+         {"\"widths_cm\": [100, 135]", "\"depths_cm\": [50, 100]", "\"qamm_max\": 12.26,",
           "\"qamm\": 12.26,", "\"qamm\": 0.33333334,", "\"qamm\": 0.0000001,",
           "\"qamm\": 16777216,", "\"Sc\": 1.2,", "\"q\": 0.9,", "\"q\": 0.30000000000000004,"}) {
         EXPECT_NE(json.find(text), std::string::npos) << text;
