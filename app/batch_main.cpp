@@ -3,12 +3,18 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QStringList>
+#include <QtGlobal>
 #include <iostream>
 #include <memory>
 
 #include "batch/batch_run.h"
 
+// Standard error is for the program's own messages, which scripts read; Qt's notes on the
+// environment (no XDG_RUNTIME_DIR, the offscreen platform) are not among them.
+void dropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
 int main(int argc, char** argv) {
+    qInstallMessageHandler(dropQtMessage);
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 

@@ -146,7 +146,8 @@ QString batchUsage() {
         "                  component parallel to L: meyerhof, brinch-hansen, vesic);\n"
         "                  inclined-b (parallel to B: vesic)\n"
         "  --format KIND   text (default, the table as the window shows it), csv, json\n"
-        "  --pdf FILE      the printed report as a PDF file instead of the table\n"
+        "  --pdf FILE      the printed report as a PDF file instead of the table (not\n"
+        "                  the project file; FILE is replaced only once complete)\n"
         "  --scale-y STEP  step of the graph's vertical axis in the report (t/m2, point\n"
         "                  for decimals; default 1)\n"
         "  -h, --help      this text\n"
@@ -154,7 +155,8 @@ QString batchUsage() {
         "Numbers are read and written in the system's number format (LC_ALL, LC_NUMERIC,\n"
         "LANG); csv and json always use the point. Messages go to standard error.\n"
         "Exit status: 0 done, 2 file unreadable or data refused (a refused --scale-y\n"
-        "included), 64 wrong command line, 74 output could not be written.\n");
+        "included), 64 wrong command line (--pdf naming the project included), 74 output\n"
+        "could not be written (an existing PDF is then left as it was).\n");
 }
 
 }  // namespace terval

@@ -4,6 +4,7 @@
 #include "batch/pdf_report.h"
 #include "batch/stream_prompts.h"
 #include "batch/table_output.h"
+#include "common/atomic_file.h"
 #include "engine/sweep.h"
 #include "io/main_form_project_window.h"
 #include "io/project_commands.h"
@@ -31,6 +32,12 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
         return kBatchUsage;
     }
     const BatchOptions& options = std::get<BatchOptions>(parsed);
+    // The report would replace the project it was computed from.
+    if (options.pdfPath && sameFile(*options.pdfPath, options.projectPath)) {
+        err << "terval-batch: --pdf names the project file itself\n"
+            << "Try 'terval-batch --help'.\n";
+        return kBatchUsage;
+    }
 
     // The same steps a user takes in the window: the options, Open, Calculate, the table.
     StreamPrompts prompts(err);

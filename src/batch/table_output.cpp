@@ -1,9 +1,8 @@
 #include "batch/table_output.h"
 
 #include <QLocale>
-#include <charconv>
-#include <cmath>
 
+#include "common/exact_number.h"
 #include "common/number_text.h"
 #include "ui/results/table_form.h"
 
@@ -11,20 +10,14 @@ namespace terval {
 
 namespace {
 
-// Digits that give back the stored single and double exactly.
-constexpr int kSingleDigits = 9;
-constexpr int kDoubleDigits = 17;
-
-// to_chars, unlike printf, writes the point whatever the C locale is.
-std::string jsonNumber(double value, int digits) {
-    if (!std::isfinite(value)) return "null";
-    char buf[64];
-    const auto end =
-        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
-    return std::string(buf, end.ptr);
+// The shortest text that a reader turns back into the same single or double.
+template <typename T>
+std::string jsonNumber(T value) {
+    const std::string text = exactNumber(value);
+    return text.empty() ? "null" : text;
 }
 
-std::string jsonSingle(float value) { return jsonNumber(value, kSingleDigits); }
+std::string jsonSingle(float value) { return jsonNumber(value); }
 
 std::string jsonSingles(const std::vector<float>& values) {
     std::string out = "[";
@@ -110,7 +103,7 @@ std::string tableAsJson(const ProjectState& state, const TableSize& size,
             out += "\"k\": " + std::to_string(k) + ", \"n\": " + std::to_string(n);
             out += ", \"qamm\": " + jsonSingle(g.QammGrid.at(k, n));
             cellValues(out, soil, k, n);
-            out += ", \"q\": " + jsonNumber(state.OverburdenByDepth[n], kDoubleDigits);
+            out += ", \"q\": " + jsonNumber(state.OverburdenByDepth[n]);
             cellValues(out, factors, k, n);
             out += '}';
         }

@@ -32,7 +32,8 @@ void drainedFactors(const CellConditions& in, CellFactors& f, double k, float m,
     const double phiR = in.phi * kDegToRad;
     const double tanPhi = std::tan(phiR);
     const double kpRoot = std::tan(kQuarterPi + phiR / 2);
-    const double bOverL = static_cast<double>(in.widthB) / in.lengthL;
+    const ShapeSides sides = shapeSides(in);
+    const double bOverL = static_cast<double>(sides.shorter) / sides.longer;
     const double eta = in.baseTiltAngle;
     const double etaR = eta * kDegToRad;
 
@@ -62,7 +63,7 @@ void drainedFactors(const CellConditions& in, CellFactors& f, double k, float m,
 
     f.Sc = 1 + (f.Nq / f.Nc) * single(bOverL);
     f.Sq = 1 + bOverL * tanPhi;
-    f.Sy = 1 - 0.4 * in.widthB / in.lengthL;
+    f.Sy = 1 - 0.4 * sides.shorter / sides.longer;
 
     f.Dc = 1 + 0.4 * k;
     f.Dq = 1 + 2 * tanPhi * squared(1 - std::sin(phiR)) * k;
@@ -102,7 +103,8 @@ void undrainedFactors(const CellConditions& in, CellFactors& f, double k, float 
     f.Bc = single(static_cast<double>(in.baseTiltAngle) / 147);
     if (in.load == LoadOption::Vertical) {
         f.Ic = 0;
-        f.Sc = 0.2 * in.widthB / in.lengthL;
+        const ShapeSides sides = shapeSides(in);
+        f.Sc = 0.2 * sides.shorter / sides.longer;
         return;
     }
     f.Sc = 0;

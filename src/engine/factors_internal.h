@@ -17,4 +17,15 @@ double nyByTangent(double nq, double phiR);
 // finite tangent (in the older program's radians it even comes out hugely negative) and gives 0.
 double slopeBase(double coefficient, float slopeDegrees);
 
+// The sides a shape factor compares. Its formula is written for B′ ≤ L′, but a large eccentricity
+// along L can leave L′ below B′, and the ratio must stay the shorter side over the longer.
+struct ShapeSides {
+    float shorter;
+    float longer;
+};
+inline ShapeSides shapeSides(const CellConditions& in) {
+    if (in.widthB <= in.lengthL) return {in.widthB, in.lengthL};
+    return {in.lengthL, in.widthB};
+}
+
 }  // namespace terval::engine

@@ -17,10 +17,12 @@ namespace {
 void terzaghiShape(const CellConditions& in, CellFactors& f, bool drained) {
     double sc = 1.3, sy = 0.8;
     switch (in.method) {
-        case MethodCode::TerzaghiStrip:
-            sc = 1 + 0.2 * in.widthB / in.lengthL;
-            sy = 1 - 0.2 * in.widthB / in.lengthL;
+        case MethodCode::TerzaghiStrip: {
+            const ShapeSides s = shapeSides(in);
+            sc = 1 + 0.2 * s.shorter / s.longer;
+            sy = 1 - 0.2 * s.shorter / s.longer;
             break;
+        }
         case MethodCode::TerzaghiCircular:
             sy = 0.6;
             break;
@@ -64,7 +66,8 @@ void meyerhofFactors(const CellConditions& in, CellFactors& f) {
     f.PassiveCoefficient = kp;
 
     const double theta = in.loadAngle;
-    const double ratio = single(static_cast<double>(in.widthB) / in.lengthL);
+    const ShapeSides sides = shapeSides(in);
+    const double ratio = single(static_cast<double>(sides.shorter) / sides.longer);
     const double nominalB = in.widthB + 2 * in.eccentricityB;
     const double depth = in.depthD;
     const double sqrtKp = std::sqrt(kp);

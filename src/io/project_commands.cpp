@@ -1,8 +1,12 @@
 #include "io/project_commands.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QFile>
+
+#include "common/atomic_file.h"
 #include "io/project_file.h"
 
 namespace terval {
@@ -35,21 +39,22 @@ ProjectFileContent contentOf(const ProjectWindow& window) {
     return content;
 }
 
-bool writeAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
-// At most one byte more than a project file may hold, so that a larger one is told apart.
+// Opened without blocking and kept only when it is a regular file: opening a FIFO waits for a
+// writer, and a device may never end.
 std::optional<QByteArray> readBounded(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    if (!file.isSequential() && file.size() > kMaxProjectFileBytes) return std::nullopt;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxProjectFileBytes) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    // At most one byte more than a project file may hold, so that a larger one is told apart.
     QByteArray bytes = file.read(kMaxProjectFileBytes + 1);
     if (file.error() != QFileDevice::NoError) return std::nullopt;
     return bytes;
@@ -81,10 +86,10 @@ QString AskSaveFileName(UserPrompts& prompts) {
     return prompts.saveFileName(QString::fromLatin1(kProjectFileFilter));
 }
 
-bool SaveProject(ProjectWindow& window, const QString& path) {
+bool SaveProject(ProjectWindow& window, const QString& path, FileSteps& steps) {
     BusyPointer busy(window.prompts());
     const std::optional<QByteArray> bytes = writeProjectFile(contentOf(window), window.locale());
-    const bool written = bytes && writeAtomically(path, *bytes);
+    const bool written = bytes && replaceFile(path, *bytes, steps);
     busy.release();
     if (!written) {
         window.prompts().message(QString::fromLatin1(kSaveFailedMessage), MessageIcon::Exclamation);

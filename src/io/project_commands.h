@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "common/atomic_file.h"
 #include "common/user_prompts.h"
 #include "io/project_window.h"
 
@@ -18,16 +19,17 @@ inline constexpr const char* kOpenFailedMessage = "Impossibile aprire il file ";
 QString AskSaveFileName(UserPrompts& prompts);
 
 // Writes the project to `path`. The bytes go to a temporary file beside it, which replaces the
-// target only once everything was written, so a failed save leaves the file on disk as it was.
-// False, after the message, when the file could not be written.
-bool SaveProject(ProjectWindow& window, const QString& path);
+// target only once every byte was written and synced, so a failed save leaves the file on disk as
+// it was. False, after the message, when the file could not be written.
+bool SaveProject(ProjectWindow& window, const QString& path, FileSteps& steps = systemFileSteps());
 
 // Save As: the dialog, then SaveProject unless cancelled.
 void SaveProjectAs(ProjectWindow& window);
 
 // Reads the project at `path` into the window's boxes, whose rules rebuild the project state.
 // True when every field was read; false, after the message, when the file could not be opened
-// or read in full. An empty path does nothing and gives false.
+// or read in full, or is not a regular file (a FIFO or a device is refused without waiting). An
+// empty path does nothing and gives false.
 bool LoadProject(ProjectWindow& window, const QString& path);
 
 // Open: the dialog, then LoadProject unless cancelled.

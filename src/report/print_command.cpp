@@ -1,10 +1,12 @@
 #include "report/print_command.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <exception>
@@ -34,6 +36,37 @@ bool drawAndEnd(PageCanvas& canvas, const ProjectState& state, const ReportInput
     }
     canvas.endDocument();
     return complete;
+}
+
+// The page as PDF bytes with the printer's layout, resolution and names. Drawn in memory, so that
+// the file is written, and checked, in one piece; `complete` tells whether every operation drew.
+QByteArray reportPdfBytes(const QPrinter& printer, const ProjectState& state,
+                          const ReportInputs& inputs, double stepY, bool& complete) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(printer.pageLayout());
+        writer.setResolution(printer.resolution());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        QtPageCanvas canvas(writer);
+        complete = drawAndEnd(canvas, state, inputs, stepY);
+    }
+    return buffer.data();
+}
+
+PrintOutcome printToPdfFile(const QPrinter& printer, const ProjectState& state,
+                            const ReportInputs& inputs, UserPrompts& prompts, double stepY,
+                            const PrintOptions& options) {
+    bool complete = false;
+    const QByteArray pdf = reportPdfBytes(printer, state, inputs, stepY, complete);
+    const QString path = printer.outputFileName();
+    if (!replaceFile(path, pdf, options.fileSteps ? *options.fileSteps : systemFileSteps())) {
+        prompts.message(QString::fromUtf8(kPdfWriteFailedMessage) + path, MessageIcon::Exclamation);
+        return PrintOutcome::NotWritten;
+    }
+    return complete ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
 }  // namespace
@@ -85,6 +118,10 @@ PrintOutcome RunPrintJob(const ProjectState& state, const ReportInputs& inputs,
     }
     // Cancel ends a document that holds nothing: no page is sent.
     if (!prompts.printDialog(printer)) return PrintOutcome::Cancelled;
+    if (!options.canvasFor && printer.outputFormat() == QPrinter::PdfFormat &&
+        !printer.outputFileName().isEmpty()) {
+        return printToPdfFile(printer, state, inputs, prompts, stepY, options);
+    }
 
     std::unique_ptr<PageCanvas> canvas =
         options.canvasFor ? options.canvasFor(printer) : std::make_unique<QtPageCanvas>(printer);
@@ -92,7 +129,7 @@ PrintOutcome RunPrintJob(const ProjectState& state, const ReportInputs& inputs,
 }
 
 bool WriteReportPdf(const QString& path, ProjectState& state, const ReportInputs& inputs,
-                    double stepY, QString* error) {
+                    double stepY, QString* error, FileSteps& steps) {
     auto fail = [&](const QString& why) {
         if (error) *error = why;
         return false;
@@ -101,12 +138,14 @@ bool WriteReportPdf(const QString& path, ProjectState& state, const ReportInputs
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
     SetUpReportPrinter(printer);
-    QtPageCanvas canvas(printer);
-    if (!canvas.isOpen()) return fail(QStringLiteral("Impossibile scrivere il file ") + path);
-    if (!drawAndEnd(canvas, state, inputs, stepY))
-        return fail(QStringLiteral("Stampa interrotta: il file ") + path + " è incompleto");
+    bool complete = false;
+    const QByteArray pdf = reportPdfBytes(printer, state, inputs, stepY, complete);
+    // A page with a part missing is not worth replacing the file on disk with.
+    if (!complete)
+        return fail(QStringLiteral("Stampa interrotta: il file ") + path + " non è stato scritto");
+    if (!replaceFile(path, pdf, steps))
+        return fail(QString::fromUtf8(kPdfWriteFailedMessage) + path);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/atomic_file.h"
 #include "common/user_prompts.h"
 #include "model/project_state.h"
 #include "report/page_canvas.h"
@@ -20,8 +21,11 @@ enum class PrintOutcome {
     RefusedStep,  // "VALORE NON CONSENTITO"
     Cancelled,    // Cancel in the print dialog
     Failed,       // a drawing operation failed; what was drawn before it was printed
+    NotWritten,   // the PDF file could not be written; the file on disk is as it was
     Printed,
 };
+
+inline constexpr const char* kPdfWriteFailedMessage = "Errore durante la scrittura del file PDF ";
 
 using CanvasFactory = std::function<std::unique_ptr<PageCanvas>(QPrinter&)>;
 
@@ -30,6 +34,8 @@ struct PrintOptions {
     bool showProgressWindow = true;
     // The canvas the page is drawn on once the printer is chosen; by default a QtPageCanvas.
     CanvasFactory canvasFor;
+    // How a PDF file chosen in the print dialog replaces the file on disk; by default the system's.
+    FileSteps* fileSteps = nullptr;
 };
 
 // The "STAMPA" command of the table window: the question, the axis-step prompt (which writes
@@ -37,7 +43,8 @@ struct PrintOptions {
 PrintOutcome ConfirmPrint(ProjectState& state, const ReportInputs& inputs, UserPrompts& prompts,
                           const PrintOptions& options = {});
 
-// The print job alone: the print dialog, then the page on the chosen printer.
+// The print job alone: the print dialog, then the page on the chosen printer. A PDF file is drawn
+// in memory and replaces the file on disk only when every byte was written; otherwise the message.
 PrintOutcome RunPrintJob(const ProjectState& state, const ReportInputs& inputs,
                          UserPrompts& prompts, double stepY, const PrintOptions& options = {});
 
@@ -45,8 +52,9 @@ PrintOutcome RunPrintJob(const ProjectState& state, const ReportInputs& inputs,
 void SetUpReportPrinter(QPrinter& printer);
 
 // The report as a PDF file, without any dialog (terval-batch). False, with the reason in `error`,
-// when the step is refused or the file cannot be written. Needs a QGuiApplication for the fonts.
+// when the step is refused or the file cannot be written in full, which leaves the file on disk as
+// it was. Needs a QGuiApplication for the fonts.
 bool WriteReportPdf(const QString& path, ProjectState& state, const ReportInputs& inputs,
-                    double stepY, QString* error);
+                    double stepY, QString* error, FileSteps& steps = systemFileSteps());
 
 }  // namespace terval

@@ -5,6 +5,8 @@
 
 #include "report/page_canvas.h"
 
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
 namespace terval {
@@ -16,6 +18,8 @@ class QtPageCanvas : public PageCanvas {
   public:
     // Begins the document. When the printer cannot be opened every drawing operation fails.
     explicit QtPageCanvas(QPrinter& printer);
+    // A PDF document in memory or on a device; its page layout as a printer's without full page.
+    explicit QtPageCanvas(QPdfWriter& writer);
     ~QtPageCanvas() override;
 
     bool isOpen() const { return painter_.isActive(); }
@@ -29,11 +33,11 @@ class QtPageCanvas : public PageCanvas {
     void finishDocument() override;
 
   private:
+    void begin(QPagedPaintDevice& device, int resolution, bool fullPage);
     QFont currentFont() const;
     void requireOpen() const;
     void applyPen(Rgb color);
 
-    QPrinter& printer_;
     QPainter painter_;
 };
 

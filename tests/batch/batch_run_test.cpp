@@ -1,6 +1,7 @@
 #include "batch/batch_run.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,9 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <sstream>
 
 #include "batch/table_output.h"
@@ -250,6 +254,45 @@ TEST_F(BatchRun, WritesTheReportAsAPdf) {
     EXPECT_EQ(file.read(5).toStdString(), "%PDF-");
 }
 
+// A report that cannot be written in full leaves the file on disk as it was and exits with 74.
+TEST_F(BatchRun, AReportThatCannotBeWrittenExitsWith74AndKeepsTheOldFile) {
+    const QString old = dir.filePath("vecchio.pdf");
+    {
+        QFile file(old);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("vecchio");
+    }
+    for (const QString& pdf : {QStringLiteral("/dev/full"), dir.filePath("manca/r.pdf")}) {
+        const Outcome r = run({"--method", "terzaghi-square", "--pdf", pdf, kProject});
+        EXPECT_EQ(r.status, 74) << pdf.toStdString();
+        EXPECT_EQ(r.err, "Errore durante la scrittura del file PDF " + pdf.toStdString() + "\n");
+    }
+    // The same file under two names is still the project.
+    const QString link = dir.filePath("link.qam");
+    ASSERT_TRUE(QFile::link(kProject, link));
+    for (const QString& pdf : {kProject, link}) {
+        const Outcome r = run({"--method", "terzaghi-square", "--pdf", pdf, kProject});
+        EXPECT_EQ(r.status, 64) << pdf.toStdString();
+        EXPECT_EQ(r.err,
+                  "terval-batch: --pdf names the project file itself\n"
+                  "Try 'terval-batch --help'.\n");
+    }
+    QFile project(kProject);
+    ASSERT_TRUE(project.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(project.readAll().startsWith("Prova batch\r\n"));
+}
+
+// Reading a FIFO would wait for a writer for ever.
+TEST_F(BatchRun, AFifoIsRefusedAtOnce) {
+    const QString fifo = dir.filePath("f.qam");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {fifo, QStringLiteral("/dev/zero")}) {
+        const Outcome r = run({path});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "Impossibile aprire il file " + path.toStdString() + "\n");
+    }
+}
+
 TEST_F(BatchRun, RefusesAReportStepThePromptWouldRefuse) {
     // "0,5" reads as 0 at the leading number; "abc" is not a number; 0.0001 would need too
     // many grid lines.
@@ -280,6 +323,67 @@ TEST(TableOutput, CsvLeavesTheCellsWithoutAValueEmpty) {
               ",100,150,200\r\n"
               "50,12.5,,\r\n"
               "100,7.25,-1.5,\r\n");
+}
+
+// A script reads the shortest text that gives back the stored bits: 12.26, not 12.2600002.
+TEST(TableOutput, JsonNumbersAreTheShortestThatReadBackToTheSameBits) {
+    ProjectState state;
+    state.WidthB = 1.0f;
+    state.WidthStep = 0.35f;
+    state.DepthD = 0.5f;
+    state.DepthStep = 0.5f;
+    Grid& qamm = state.Grids.QammGrid;
+    qamm.at(0, 0) = 12.26f;
+    qamm.at(1, 0) = 1.0f / 3;
+    qamm.at(0, 1) = 1e-7f;
+    qamm.at(1, 1) = 16777216.0f;
+    state.Grids.ScGrid.at(0, 0) = 1.2f;
+    state.OverburdenByDepth[0] = 0.9;
+    state.OverburdenByDepth[1] = 0.1 + 0.2;
+    state.QammMax = 12.2600002f;
+    const TableSize size{.columns = 3, .rows = 3, .widths = 2, .depths = 2};
+    const std::string json = tableAsJson(state, size, "terzaghi-strip");
+
+    for (const char* text :
+         {"\"widths_cm\": [100, 135]", "\"depths_cm\": [50, 100]", "\"qamm_max\": 12.26,",
+          "\"qamm\": 12.26,", "\"qamm\": 0.33333334,", "\"qamm\": 0.0000001,",
+          "\"qamm\": 16777216,", "\"Sc\": 1.2,", "\"q\": 0.9,", "\"q\": 0.30000000000000004,"}) {
+        EXPECT_NE(json.find(text), std::string::npos) << text;
+    }
+
+    // Every number of every cell read back: a single for the grids, a double for q.
+    QJsonParseError error;
+    const QJsonObject parsed =
+        QJsonDocument::fromJson(QByteArray::fromStdString(json), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json;
+    const QRegularExpression number("\"(\\w+)\": (-?[0-9.]+)");
+    int index = 0;
+    for (const QString& cellText : QString::fromStdString(json).split("\n    {").mid(1)) {
+        const int k = index % 2, n = index / 2;
+        ++index;
+        for (const auto& m : number.globalMatch(cellText)) {
+            const std::string key = m.captured(1).toStdString();
+            const std::string text = m.captured(2).toStdString();
+            if (key == "k" || key == "n") continue;
+            if (key == "q") {
+                double value = 0;
+                std::from_chars(text.data(), text.data() + text.size(), value);
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(value),
+                          std::bit_cast<std::uint64_t>(state.OverburdenByDepth[n]));
+                continue;
+            }
+            // Only the Qamm and Sc grids hold values here; every other grid is 0.
+            const float stored = key == "qamm" ? qamm.at(k, n)
+                                 : key == "Sc" ? state.Grids.ScGrid.at(k, n)
+                                               : 0.0f;
+            float value = -1;
+            std::from_chars(text.data(), text.data() + text.size(), value);
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(value), std::bit_cast<std::uint32_t>(stored))
+                << key << ' ' << text;
+        }
+    }
+    EXPECT_EQ(index, 4);
+    EXPECT_EQ(parsed["cells"].toArray().size(), 4);
 }
 
 TEST_F(BatchRun, AnOutputThatCannotBeWrittenExitsWith74) {

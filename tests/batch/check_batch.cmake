@@ -1,7 +1,13 @@
 # Runs the built terval-batch with ARGS (";"-separated) in the locale LOCALE and checks its exit
-# status against STATUS and its standard output against the file EXPECTED, when given.
+# status against STATUS and its standard output against the file EXPECTED, when given; its standard
+# error, without the final line break, against ERR when given (with XDG_RUNTIME_DIR unset, which
+# makes Qt itself speak).
+set(unset)
+if(DEFINED ERR)
+  set(unset --unset=XDG_RUNTIME_DIR)
+endif()
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env LC_ALL=${LOCALE} ${BATCH} ${ARGS}
+  COMMAND ${CMAKE_COMMAND} -E env ${unset} LC_ALL=${LOCALE} ${BATCH} ${ARGS}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status STREQUAL STATUS)
   message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\n${err}")
@@ -10,5 +16,11 @@ if(EXPECTED)
   file(READ ${EXPECTED} expected)
   if(NOT out STREQUAL expected)
     message(FATAL_ERROR "output:\n${out}\nexpected:\n${expected}")
+  endif()
+endif()
+if(DEFINED ERR)
+  string(REGEX REPLACE "\n$" "" err "${err}")
+  if(NOT err STREQUAL ERR)
+    message(FATAL_ERROR "standard error:\n${err}\nexpected:\n${ERR}")
   endif()
 endif()

@@ -57,6 +57,22 @@ TEST(RunSweep, EachCellUsesTheReducedWidthOfItsNominalWidth) {
     EXPECT_EQ(rec.widths, expected);
 }
 
+// With eL = 299 cm the reduced length is 2 cm, shorter than every reduced width but the first:
+// the strip's shape factors then take L′/B′, and no cell turns negative. With B′/L′ the sand
+// without cohesion gave Sy = -9.2 and -19.2 and the cells -40.91 and -211.31.
+TEST(RunSweep, ALengthShorterThanTheWidthGivesTheShapeFactorsTheShorterSideOverTheLonger) {
+    ProjectState s =
+        makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                  {"100", "300", "100", "600", "100", "100", "50"}, {{0, 0.0, 30, 1.8}});
+    s.EccentricityB = 0.49;
+    s.EccentricityL = 2.99;
+    RunSweep(s);
+    const float expected[] = {13.57f, 19.36f, 25.16f};  // the first, B′ = L′, as before
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(s.Grids.QammGrid.at(k, 0), expected[k]) << k;
+    EXPECT_EQ(s.Grids.SyGrid.at(1, 0), 0.996078432f);
+    EXPECT_EQ(s.Grids.SyGrid.at(2, 0), 0.998019814f);
+}
+
 TEST(RunSweep, WidthsAreSummedInSinglePrecision) {
     ProjectState s = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
                                {"10", "80", "10", "400", "100", "100", "50"}, kSand);

@@ -1,10 +1,12 @@
 #include "io/project_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "example_file.h"
@@ -251,7 +253,10 @@ TEST_F(ProjectCommands, AnUnreadableFileChangesNothingAndGivesTheMessage) {
     writeAll(path("binario.qam"), binary);
     writeAll(path("enorme.qam"), huge);
     QDir(dir.path()).mkdir("cartella.qam");
-    for (const char* name : {"manca.qam", "binario.qam", "enorme.qam", "cartella.qam"}) {
+    // Opening a FIFO would wait for a writer for ever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.qam")).constData(), 0600), 0);
+    for (const char* name :
+         {"manca.qam", "binario.qam", "enorme.qam", "cartella.qam", "fifo.qam"}) {
         Form f;
         f.fillThreeLayers(CheckKind::Undrained);
         const QStringList before = snapshot(f.form);
@@ -323,6 +328,83 @@ TEST_F(ProjectCommands, AFailedSaveLeavesTheFileOnDiskIntact) {
     EXPECT_EQ(f.prompts.shown[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(f.form.windowCaption(), caption);
     EXPECT_EQ(f.prompts.busyDepth, 0);
+}
+
+// The system calls of a save, one of which fails as on a full disk.
+class FailingSteps : public FileSteps {
+  public:
+    enum Step { Create, FirstWrite, LaterWrite, Sync, Close, Rename, SyncFolder };
+    explicit FailingSteps(Step failing) : failing_(failing) {}
+    int create(const QByteArray& path) override {
+        return failing_ == Create ? -1 : FileSteps::create(path);
+    }
+    qint64 write(int fd, const char* data, qint64 size) override {
+        const int call = ++writes_;
+        if (failing_ == FirstWrite && call == 1) return -1;
+        // Part of the bytes reach the file, then the disk is full.
+        if (failing_ == LaterWrite) return call == 1 ? FileSteps::write(fd, data, size / 2) : -1;
+        return FileSteps::write(fd, data, size);
+    }
+    bool sync(int fd) override { return failing_ != Sync && FileSteps::sync(fd); }
+    bool close(int fd) override { return FileSteps::close(fd) && failing_ != Close; }
+    bool rename(const QByteArray& from, const QByteArray& to) override {
+        return failing_ != Rename && FileSteps::rename(from, to);
+    }
+    bool syncFolder(const QByteArray& folder) override {
+        return failing_ != SyncFolder && FileSteps::syncFolder(folder);
+    }
+
+  private:
+    Step failing_;
+    int writes_ = 0;
+};
+
+TEST_F(ProjectCommands, ASaveThatCannotWriteEveryByteLeavesTheFileOnDiskIntact) {
+    const QByteArray old = "vecchio progetto\r\n";
+    for (const auto step :
+         {FailingSteps::Create, FailingSteps::FirstWrite, FailingSteps::LaterWrite,
+          FailingSteps::Sync, FailingSteps::Close, FailingSteps::Rename}) {
+        writeAll(path("p.qam"), old);
+        Form f;
+        f.fillExample();
+        const QString caption = f.form.windowCaption();
+        FailingSteps steps(step);
+        EXPECT_FALSE(SaveProject(f.window, path("p.qam"), steps)) << step;
+        EXPECT_EQ(readAll(path("p.qam")), old) << step;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.qam"})
+            << step;
+        EXPECT_EQ(f.prompts.messages(), QStringList{kSaveFailed}) << step;
+        EXPECT_EQ(f.form.windowCaption(), caption) << step;
+    }
+}
+
+// The new file is in place, but without the folder's sync it may not survive a power cut.
+TEST_F(ProjectCommands, AFolderThatCannotBeSyncedIsAFailedSave) {
+    writeAll(path("p.qam"), "vecchio progetto\r\n");
+    Form f;
+    f.fillExample();
+    FailingSteps steps(FailingSteps::SyncFolder);
+    EXPECT_FALSE(SaveProject(f.window, path("p.qam"), steps));
+    EXPECT_EQ(readAll(path("p.qam")), test::kExampleFile);
+    EXPECT_EQ(f.prompts.messages(), QStringList{kSaveFailed});
+}
+
+TEST_F(ProjectCommands, ASaveKeepsThePermissionsOfTheFileItReplaces) {
+    writeAll(path("p.qam"), "vecchio progetto\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(path("p.qam")).constData(), 0640), 0);
+    Form f;
+    f.fillExample();
+    ASSERT_TRUE(SaveProject(f.window, path("p.qam")));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path("p.qam")).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+    // Saved through a link, the file it points to is replaced and the link stays.
+    ASSERT_TRUE(QFile::link(path("p.qam"), path("link.qam")));
+    f.form.setText(Box::TxtCantiere, "Magazzino");
+    ASSERT_TRUE(SaveProject(f.window, path("link.qam")));
+    EXPECT_TRUE(QFileInfo(path("link.qam")).isSymLink());
+    EXPECT_TRUE(readAll(path("p.qam")).contains("Magazzino"));
 }
 
 TEST_F(ProjectCommands, AnUnwritableFolderLeavesTheFileOnDiskIntact) {

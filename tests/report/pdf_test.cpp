@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -94,7 +95,36 @@ TEST(ReportPdf, RefusedStepOrUnwritableFile) {
 
     const QString unwritable = dir.filePath("missing/dir/report.pdf");
     EXPECT_FALSE(WriteReportPdf(unwritable, st, SiteInputs(), 1, &error));
-    EXPECT_EQ(error, "Impossibile scrivere il file " + unwritable);
+    EXPECT_EQ(error, "Errore durante la scrittura del file PDF " + unwritable);
+}
+
+// Part of the file written, then the disk is full: the old report stays as it was.
+class DiskFullAfterHalf : public FileSteps {
+  public:
+    qint64 write(int fd, const char* data, qint64 size) override {
+        return ++calls == 1 ? FileSteps::write(fd, data, size / 2) : -1;
+    }
+    int calls = 0;
+};
+
+TEST(ReportPdf, AFullDiskLeavesTheOldReport) {
+    ProjectState st = SweptState();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.pdf");
+    ASSERT_TRUE(WriteReportPdf(path, st, SiteInputs(), 1, nullptr));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+
+    DiskFullAfterHalf steps;
+    QString error;
+    EXPECT_FALSE(WriteReportPdf(path, st, SiteInputs(), 5, &error, steps));
+    EXPECT_EQ(steps.calls, 2);
+    EXPECT_EQ(error, "Errore durante la scrittura del file PDF " + path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
 }
 
 }  // namespace

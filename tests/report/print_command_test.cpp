@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 
 #include "report/print_progress_window.h"
 #include "report/report_page.h"
@@ -229,6 +230,67 @@ TEST(PrintDialog, WithoutPrintersItOffersAPdfFile) {
               PrintOutcome::Cancelled);
     EXPECT_EQ(prompts.format, QPrinter::PdfFormat);
     EXPECT_EQ(prompts.fileName, QDir::home().filePath("Report Terval.pdf"));
+}
+
+// "Print to File (PDF)" chosen in the dialog, with the file named.
+class PdfFilePrompts : public ScriptedPrompts {
+  public:
+    explicit PdfFilePrompts(QString path) : path_(std::move(path)) {}
+    bool printDialog(QPrinter& printer) override {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path_);
+        return true;
+    }
+
+  private:
+    QString path_;
+};
+
+// Every write fails, as on a full disk.
+class FullDisk : public FileSteps {
+  public:
+    qint64 write(int, const char*, qint64) override { return -1; }
+};
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+TEST(PrintToPdfFile, WritesTheWholeFileOrKeepsTheOldOneAndSaysSo) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.pdf");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("vecchio");
+    }
+    FullDisk fullDisk;
+    PrintOptions options{false, {}, &fullDisk};
+    PdfFilePrompts prompts(path);
+    EXPECT_EQ(RunPrintJob(MakeState(MethodCode::Vesic), ItalianInputs(), prompts, 1, options),
+              PrintOutcome::NotWritten);
+    EXPECT_EQ(fileBytes(path), "vecchio");
+    EXPECT_EQ(prompts.messages(), QStringList{"Errore durante la scrittura del file PDF " + path});
+    EXPECT_EQ(prompts.shown.back().icon, MessageIcon::Exclamation);
+
+    const QString missingFolder = dir.filePath("manca/report.pdf");
+    PdfFilePrompts elsewhere(missingFolder);
+    EXPECT_EQ(RunPrintJob(MakeState(MethodCode::Vesic), ItalianInputs(), elsewhere, 1,
+                          PrintOptions{false, {}}),
+              PrintOutcome::NotWritten);
+    EXPECT_EQ(elsewhere.messages(),
+              QStringList{"Errore durante la scrittura del file PDF " + missingFolder});
+
+    PdfFilePrompts written(path);
+    EXPECT_EQ(RunPrintJob(MakeState(MethodCode::Vesic), ItalianInputs(), written, 1,
+                          PrintOptions{false, {}}),
+              PrintOutcome::Printed);
+    const QByteArray pdf = fileBytes(path);
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(written.messages(), QStringList{});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
 }
 
 TEST(PrintProgress, ShownDuringTheJobAndGoneAfterIt) {
