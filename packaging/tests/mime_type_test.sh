@@ -10,8 +10,9 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/mime/packages" "$tmp/applications"
 cp "$mime_xml" "$tmp/mime/packages/terval.xml"
-# Errors in the file are reported on standard error; any of them fails the test.
-update-mime-database "$tmp/mime" 2>"$tmp/mime-errors"
+# Errors in the file are reported on standard error; any of them fails the test. The folder is
+# named in XDG_DATA_DIRS so that the tool does not warn it is outside the search path.
+XDG_DATA_DIRS=$tmp update-mime-database "$tmp/mime" 2>"$tmp/mime-errors"
 if [ -s "$tmp/mime-errors" ]; then cat "$tmp/mime-errors"; exit 1; fi
 grep -qxF "50:application/x-terval-project:*.qam" "$tmp/mime/globs2" || {
   echo "globs2 does not map *.qam:"; cat "$tmp/mime/globs2"; exit 1; }
