@@ -27,4 +27,8 @@ for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
   grep -qE "(^|, )$library \(>= 6" <<<"$depends" || {
     echo "Depends lacks $library: $depends"; fail=1; }
 done
+# The stripped programs in the package still run.
+dpkg-deb -x "$deb" "$tmp/root"
+"$tmp/root/usr/bin/terval-batch" --help | grep -q "^Usage: terval-batch" || {
+  echo "terval-batch from the package does not run"; fail=1; }
 exit $fail
