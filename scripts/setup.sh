@@ -7,6 +7,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fontconfig poppler-utils
   clang
+  desktop-file-utils libxml2-utils shared-mime-info dpkg-dev file groff-base man-db
+  librsvg2-bin
 )
 missing=()
 for p in "${packages[@]}"; do
