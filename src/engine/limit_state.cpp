@@ -99,6 +99,12 @@ std::optional<double> DesignAction(const CharacteristicActions& a, const Partial
                            f.gammaG2 * a.permanentNonStructural + f.gammaQ * a.variable);
 }
 
+LimitStateCheck LimitStateCheckOf(LimitStateCombination combination, const PartialFactors& typed,
+                                  double kh, std::optional<CharacteristicActions> actions) {
+    const bool seismic = CombinationInfoOf(combination).seismic;
+    return {FactorsInUse(combination, typed), seismic ? kh : 0.0, actions};
+}
+
 LimitStateCell EvaluateLimitStateCell(const LimitStateCellInputs& in,
                                       const LimitStateCheck& check) {
     LimitStateCell cell;

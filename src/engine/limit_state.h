@@ -96,6 +96,11 @@ struct LimitStateCheck {
     std::optional<CharacteristicActions> actions;
 };
 
+// The check of a combination: its factors (the typed ones for Custom), and kh only where the
+// combination is seismic, so a kh left in a hidden box never scales an ordinary check.
+LimitStateCheck LimitStateCheckOf(LimitStateCombination combination, const PartialFactors& typed,
+                                  double kh, std::optional<CharacteristicActions> actions);
+
 // qlim from the terms (scaled by the kinematic factors when kh > 0; with kh = 0 it is the sweep's
 // single value to the bit), qRd = qlim × 9.80665 / γR, Rd = qRd × A′, and, with actions, Ed, the
 // utilisation and the verdict.

@@ -64,6 +64,21 @@ TEST(LimitStateCombinations, UnknownNamesAndCustomFactors) {
               CombinationInfoOf(LimitStateCombination::Ec7Da2).factors);
 }
 
+TEST(LimitStateCombinations, KhOnlyInTheSeismicCheck) {
+    const PartialFactors typed{1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7};
+    const CharacteristicActions actions{10, 20, 30};
+    const LimitStateCheck seismic =
+        LimitStateCheckOf(LimitStateCombination::Ntc2018Seismic, typed, 0.2, actions);
+    EXPECT_EQ(seismic.kh, 0.2);
+    EXPECT_EQ(seismic.factors, CombinationInfoOf(LimitStateCombination::Ntc2018Seismic).factors);
+    EXPECT_EQ(seismic.actions->variable, 30);
+    const LimitStateCheck custom =
+        LimitStateCheckOf(LimitStateCombination::Custom, typed, 0.2, std::nullopt);
+    EXPECT_EQ(custom.kh, 0);
+    EXPECT_EQ(custom.factors, typed);
+    EXPECT_FALSE(custom.actions);
+}
+
 // --- Design soil -------------------------------------------------------------------------------
 
 const PartialFactors& factorsOf(LimitStateCombination c) { return CombinationInfoOf(c).factors; }
