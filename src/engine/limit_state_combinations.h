@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+// The combinations of partial factors of the limit-state check, as shown, printed and written to
+// files: names and labels are kept character for character.
+namespace terval {
+
+enum class LimitStateCombination {
+    Ntc2018,
+    Ntc2018Seismic,
+    Ec7Da1Comb1,
+    Ec7Da1Comb2,
+    Ec7Da2,
+    Ec7Da3,
+    Custom,
+};
+
+// Partial factors: on the actions (G1, G2, Q), on the soil (tan φ', c', cu) and on the resistance.
+struct PartialFactors {
+    double gammaG1 = 1, gammaG2 = 1, gammaQ = 1;
+    double gammaPhi = 1, gammaCohesion = 1, gammaUndrained = 1;
+    double gammaR = 1;
+
+    friend bool operator==(const PartialFactors&, const PartialFactors&) = default;
+};
+
+struct CombinationInfo {
+    LimitStateCombination id;
+    const char* name;        // batch option and file value
+    const char* label;       // shown beside the table and printed (UTF-8)
+    PartialFactors factors;  // for Custom, the values its boxes start from
+    bool seismic;            // the actions typed are the seismic combination's, kh applies
+    bool userTyped;          // the factors come from the user's boxes
+};
+
+// Every combination, in the order the window lists them.
+std::span<const CombinationInfo> LimitStateCombinations();
+
+const CombinationInfo& CombinationInfoOf(LimitStateCombination c);
+
+// The combination of a name as the batch and the files write it ("ec7-da1-2"); nothing for an
+// unknown name.
+std::optional<LimitStateCombination> CombinationByName(std::string_view name);
+
+// The factors a check uses: the table's, or the user's for Custom.
+PartialFactors FactorsInUse(LimitStateCombination c, const PartialFactors& typed);
+
+}  // namespace terval

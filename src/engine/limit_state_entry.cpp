@@ -1,0 +1,98 @@
+#include "engine/limit_state_entry.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace terval::limit_state_entry {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+EntryResult check(std::string_view text, const char* (*problem)(double), const char* refusal) {
+    std::string_view t = text;
+    while (!t.empty() && isBlank(t.front())) t.remove_prefix(1);
+    while (!t.empty() && isBlank(t.back())) t.remove_suffix(1);
+    if (t.empty()) return {};
+    if (t.find(',') != std::string_view::npos) return {std::nullopt, kUsePoint};
+    const std::optional<double> value = readPointNumber(t);
+    if (!value) return {std::nullopt, refusal};
+    if (const char* message = problem(*value)) return {std::nullopt, message};
+    return {*value == 0 ? 0.0 : *value, nullptr};
+}
+
+}  // namespace
+
+std::optional<double> readPointNumber(std::string_view text) {
+    std::string_view t = text;
+    while (!t.empty() && isBlank(t.front())) t.remove_prefix(1);
+    while (!t.empty() && isBlank(t.back())) t.remove_suffix(1);
+    bool negative = false;
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
+        negative = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    bool digit = false;
+    int points = 0;
+    for (char c : t) {
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c == '.') {
+            ++points;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digit || points > 1) return std::nullopt;
+    // from_chars reads neither a leading point nor a trailing one; the digits around it suffice.
+    std::string digits(t);
+    if (digits.front() == '.') digits.insert(digits.begin(), '0');
+    if (digits.back() == '.') digits.pop_back();
+    double value = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [ptr, ec] = std::from_chars(digits.data(), end, value, std::chars_format::fixed);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    return negative ? -value : value;
+}
+
+const char* factorProblem(double value) {
+    return std::isfinite(value) && value > 0 ? nullptr : kFactorAboveZero;
+}
+
+const char* actionProblem(double value) {
+    return std::isfinite(value) && value >= 0 ? nullptr : kActionsNotNegative;
+}
+
+const char* seismicCoefficientProblem(double value) {
+    return value >= 0 && value < 1 ? nullptr : kSeismicCoefficientRange;
+}
+
+const char* factorsProblem(const PartialFactors& f) {
+    for (double v : {f.gammaG1, f.gammaG2, f.gammaQ, f.gammaPhi, f.gammaCohesion, f.gammaUndrained,
+                     f.gammaR}) {
+        if (const char* message = factorProblem(v)) return message;
+    }
+    return nullptr;
+}
+
+const char* actionsProblem(const CharacteristicActions& a) {
+    for (double v : {a.permanentStructural, a.permanentNonStructural, a.variable}) {
+        if (const char* message = actionProblem(v)) return message;
+    }
+    return nullptr;
+}
+
+EntryResult checkFactorText(std::string_view text) {
+    return check(text, factorProblem, kFactorAboveZero);
+}
+
+EntryResult checkActionText(std::string_view text) {
+    return check(text, actionProblem, kActionsNotNegative);
+}
+
+EntryResult checkSeismicCoefficientText(std::string_view text) {
+    return check(text, seismicCoefficientProblem, kSeismicCoefficientRange);
+}
+
+}  // namespace terval::limit_state_entry

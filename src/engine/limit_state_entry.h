@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/limit_state.h"
+
+// The entry rules of the limit-state boxes and their messages, shared by the window's form (which
+// shows the message and empties the box) and terval-batch (which writes it and exits 2). The boxes
+// take the point as the decimal separator whatever the system's number format.
+namespace terval::limit_state_entry {
+
+// Messages (UTF-8)
+inline constexpr const char* kFactorAboveZero = "Il coefficiente deve essere maggiore di zero";
+inline constexpr const char* kActionsNotNegative = "Le azioni devono essere positive o nulle";
+inline constexpr const char* kSeismicCoefficientRange =
+    "Il coefficiente sismico kh deve essere compreso tra 0 e 1 (escluso)";
+inline constexpr const char* kUsePoint = "Usare il punto al posto della virgola";
+inline constexpr const char* kUnknownCombination = "Combinazione di coefficienti sconosciuta";
+
+// The value of a box, or the message that refuses its text. An empty box has neither: whether it
+// may stay empty is for the Calculate check to say.
+struct EntryResult {
+    std::optional<double> value;
+    const char* message = nullptr;  // one of the messages above; null when the text is accepted
+};
+
+// A text that is a whole number with the point as the decimal separator: blanks around it, one
+// leading sign, at least one digit, a point at either end allowed ("1." while typing), no
+// exponent, no "inf"/"nan", finite in double. Nothing otherwise.
+std::optional<double> readPointNumber(std::string_view text);
+
+// A partial factor (custom combination): a finite number > 0.
+EntryResult checkFactorText(std::string_view text);
+// A characteristic action G1k, G2k, Qk: a finite number ≥ 0 (a negative one has no meaning in a
+// bearing check); −0 is stored as 0.
+EntryResult checkActionText(std::string_view text);
+// The horizontal seismic coefficient: 0 ≤ kh < 1.
+EntryResult checkSeismicCoefficientText(std::string_view text);
+
+// The same rules on values already read (from a file or the command line): null when accepted.
+const char* factorProblem(double value);
+const char* actionProblem(double value);
+const char* seismicCoefficientProblem(double value);
+// Every factor of a set in turn; the first refusal.
+const char* factorsProblem(const PartialFactors& factors);
+const char* actionsProblem(const CharacteristicActions& actions);
+
+}  // namespace terval::limit_state_entry

@@ -1,0 +1,96 @@
+#include "engine/limit_state_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace terval::limit_state_entry {
+namespace {
+
+using Rule = EntryResult (*)(std::string_view);
+
+struct EntryCase {
+    const char* text;
+    Rule rule;
+    std::optional<double> value;
+    const char* message;
+};
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class Entry : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(Entry, ValueOrMessage) {
+    const EntryCase& c = GetParam();
+    const EntryResult r = c.rule(c.text);
+    EXPECT_EQ(r.value, c.value);
+    EXPECT_EQ(r.message ? std::string(r.message) : "", c.message ? std::string(c.message) : "");
+    // An accepted −0 must not print as "-0".
+    if (r.value) {
+        EXPECT_FALSE(std::signbit(*r.value));
+    }
+}
+
+constexpr Rule kFactor = checkFactorText;
+constexpr Rule kAction = checkActionText;
+constexpr Rule kKh = checkSeismicCoefficientText;
+
+INSTANTIATE_TEST_SUITE_P(
+    LimitStateBoxes, Entry,
+    ::testing::Values(
+        // An empty box is neither a value nor an error.
+        EntryCase{"", kFactor, std::nullopt, nullptr},
+        EntryCase{"  ", kAction, std::nullopt, nullptr},
+        // Factors: > 0, the point as decimal separator.
+        EntryCase{"1.25", kFactor, 1.25, nullptr}, EntryCase{" 2.3 ", kFactor, 2.3, nullptr},
+        EntryCase{"1.", kFactor, 1.0, nullptr}, EntryCase{".5", kFactor, 0.5, nullptr},
+        EntryCase{"+1.4", kFactor, 1.4, nullptr},
+        EntryCase{"0", kFactor, std::nullopt, kFactorAboveZero},
+        EntryCase{"-1.3", kFactor, std::nullopt, kFactorAboveZero},
+        EntryCase{"1,25", kFactor, std::nullopt, kUsePoint},
+        EntryCase{"1e3", kFactor, std::nullopt, kFactorAboveZero},
+        EntryCase{"inf", kFactor, std::nullopt, kFactorAboveZero},
+        EntryCase{"1.2.3", kFactor, std::nullopt, kFactorAboveZero},
+        EntryCase{".", kFactor, std::nullopt, kFactorAboveZero},
+        EntryCase{"1 5", kFactor, std::nullopt, kFactorAboveZero},
+        // Actions: ≥ 0.
+        EntryCase{"0", kAction, 0.0, nullptr}, EntryCase{"-0", kAction, 0.0, nullptr},
+        EntryCase{"1250.5", kAction, 1250.5, nullptr},
+        EntryCase{"-10", kAction, std::nullopt, kActionsNotNegative},
+        EntryCase{"12,5", kAction, std::nullopt, kUsePoint},
+        EntryCase{"kN", kAction, std::nullopt, kActionsNotNegative},
+        // kh: 0 ≤ kh < 1.
+        EntryCase{"0", kKh, 0.0, nullptr}, EntryCase{"0.1", kKh, 0.1, nullptr},
+        EntryCase{"0.999", kKh, 0.999, nullptr},
+        EntryCase{"1", kKh, std::nullopt, kSeismicCoefficientRange},
+        EntryCase{"-0.1", kKh, std::nullopt, kSeismicCoefficientRange},
+        EntryCase{"0,1", kKh, std::nullopt, kUsePoint}));
+
+TEST(Entry, NumbersBeyondTheDoubleRangeAreRefused) {
+    const std::string huge = "1" + std::string(400, '0');
+    EXPECT_FALSE(readPointNumber(huge));
+    EXPECT_EQ(std::string(checkActionText(huge).message), kActionsNotNegative);
+}
+
+TEST(Entry, ValuesReadElsewhere) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(factorProblem(1e-9), nullptr);
+    for (double bad : {0.0, -1.0, inf, nan}) EXPECT_EQ(factorProblem(bad), kFactorAboveZero);
+    EXPECT_EQ(actionProblem(0), nullptr);
+    for (double bad : {-1e-9, inf, nan}) EXPECT_EQ(actionProblem(bad), kActionsNotNegative);
+    for (double bad : {1.0, -1e-9, nan}) {
+        EXPECT_EQ(seismicCoefficientProblem(bad), kSeismicCoefficientRange);
+    }
+
+    PartialFactors f;
+    EXPECT_EQ(factorsProblem(f), nullptr);
+    f.gammaR = 0;
+    EXPECT_EQ(factorsProblem(f), kFactorAboveZero);
+    EXPECT_EQ(actionsProblem({10, 0, 5}), nullptr);
+    EXPECT_EQ(actionsProblem({10, 0, -5}), kActionsNotNegative);
+}
+
+}  // namespace
+}  // namespace terval::limit_state_entry

@@ -1,0 +1,352 @@
+#include "engine/limit_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/number_math.h"
+
+namespace terval {
+namespace {
+
+// Transcendental values are checked against a hand calculation carried to 16 digits in double;
+// 1e-12 leaves room for the last bits of tan, atan, acos and pow.
+constexpr double kTranscendental = 1e-12;
+
+// --- Combinations ------------------------------------------------------------------------------
+
+struct CombinationRow {
+    const char* name;
+    const char* label;
+    PartialFactors factors;
+    bool seismic;
+};
+
+TEST(LimitStateCombinations, TheTableAsShownAndWritten) {
+    const std::vector<CombinationRow> expected = {
+        {"ntc2018",
+         "NTC 2018 - Approccio 2 (A1+M1+R3)",
+         {1.3, 1.5, 1.5, 1.0, 1.0, 1.0, 2.3},
+         false},
+        {"ntc2018-seismic",
+         "NTC 2018 - SLV sismica (A1+M1+R3, azioni sismiche)",
+         {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 2.3},
+         true},
+        {"ec7-da1-1", "EC7 - DA1 Comb. 1 (A1+M1+R1)", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.0}, false},
+        {"ec7-da1-2", "EC7 - DA1 Comb. 2 (A2+M2+R1)", {1.0, 1.0, 1.3, 1.25, 1.25, 1.4, 1.0}, false},
+        {"ec7-da2", "EC7 - DA2 (A1+M1+R2)", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.4}, false},
+        {"ec7-da3", "EC7 - DA3 (A1*+M2+R3)", {1.35, 1.35, 1.5, 1.25, 1.25, 1.4, 1.0}, false},
+        {"custom", "Coefficienti personalizzati", {1, 1, 1, 1, 1, 1, 1}, false},
+    };
+    const auto table = LimitStateCombinations();
+    ASSERT_EQ(table.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const CombinationInfo& info = table[i];
+        EXPECT_EQ(std::string(info.name), expected[i].name);
+        EXPECT_EQ(std::string(info.label), expected[i].label);
+        EXPECT_EQ(info.factors, expected[i].factors) << info.name;
+        EXPECT_EQ(info.seismic, expected[i].seismic) << info.name;
+        EXPECT_EQ(info.userTyped, info.id == LimitStateCombination::Custom) << info.name;
+        EXPECT_EQ(CombinationByName(info.name), info.id);
+        EXPECT_EQ(&CombinationInfoOf(info.id), &info);
+    }
+}
+
+TEST(LimitStateCombinations, UnknownNamesAndCustomFactors) {
+    for (const char* name : {"", "NTC2018", "ntc2018 ", "ec7-da1"}) {
+        EXPECT_FALSE(CombinationByName(name).has_value()) << '"' << name << '"';
+    }
+    const PartialFactors typed{1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7};
+    EXPECT_EQ(FactorsInUse(LimitStateCombination::Custom, typed), typed);
+    EXPECT_EQ(FactorsInUse(LimitStateCombination::Ec7Da2, typed),
+              CombinationInfoOf(LimitStateCombination::Ec7Da2).factors);
+}
+
+TEST(LimitStateCombinations, KhOnlyInTheSeismicCheck) {
+    const PartialFactors typed{1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7};
+    const CharacteristicActions actions{10, 20, 30};
+    const LimitStateCheck seismic =
+        LimitStateCheckOf(LimitStateCombination::Ntc2018Seismic, typed, 0.2, actions);
+    EXPECT_EQ(seismic.kh, 0.2);
+    EXPECT_EQ(seismic.factors, CombinationInfoOf(LimitStateCombination::Ntc2018Seismic).factors);
+    EXPECT_EQ(seismic.actions->variable, 30);
+    const LimitStateCheck custom =
+        LimitStateCheckOf(LimitStateCombination::Custom, typed, 0.2, std::nullopt);
+    EXPECT_EQ(custom.kh, 0);
+    EXPECT_EQ(custom.factors, typed);
+    EXPECT_FALSE(custom.actions);
+}
+
+// --- Design soil -------------------------------------------------------------------------------
+
+const PartialFactors& factorsOf(LimitStateCombination c) { return CombinationInfoOf(c).factors; }
+
+TEST(DesignSoil, Ec7Da1Comb2DividesTheTangentAndTheCohesion) {
+    const SoilLayer k{2.5, 2.0, 30, 1.9};
+    const SoilLayer d =
+        DesignLayer(k, factorsOf(LimitStateCombination::Ec7Da1Comb2), CheckKind::Drained);
+    // atan(tan 30° / 1.25) = atan(0.46188021535170) = 24.7912808971449°
+    EXPECT_NEAR(d.LayerPhi, 24.79128089714489, kTranscendental);
+    EXPECT_DOUBLE_EQ(d.LayerCohesion, 1.6);
+    EXPECT_EQ(d.LayerGamma, 1.9);
+    EXPECT_EQ(d.LayerBottom, 2.5);
+}
+
+TEST(DesignSoil, UndrainedCheckDividesTheUndrainedStrengthOnly) {
+    const SoilLayer k{1.0, 5.0, 30, 1.8};
+    const SoilLayer d =
+        DesignLayer(k, factorsOf(LimitStateCombination::Ec7Da3), CheckKind::Undrained);
+    EXPECT_DOUBLE_EQ(d.LayerCohesion, 5.0 / 1.4);
+    EXPECT_EQ(d.LayerPhi, 30);
+    EXPECT_EQ(d.LayerGamma, 1.8);
+}
+
+// Factors of 1 must hand the sweep the very soil of the Qamm table, or ntc2018's qlim would not be
+// the Qamm formula's value.
+TEST(DesignSoil, UnitMaterialFactorsKeepEveryLayerToTheBit) {
+    std::array<SoilLayer, kMaxLayers> k{};
+    k[0] = {0.7, 1.234567, 28.3, 1.85};
+    k[1] = {kUnbounded, 0.1, 33.33, 2.05};
+    k[2] = {9, 9, 9, 9};  // beyond the count
+    for (CheckKind check : {CheckKind::Drained, CheckKind::Undrained}) {
+        const auto d = DesignLayers(k, 2, factorsOf(LimitStateCombination::Ntc2018), check);
+        for (int i = 0; i < kMaxLayers; ++i) {
+            EXPECT_EQ(d[i].LayerBottom, k[i].LayerBottom);
+            EXPECT_EQ(d[i].LayerCohesion, k[i].LayerCohesion);
+            EXPECT_EQ(d[i].LayerPhi, k[i].LayerPhi);
+            EXPECT_EQ(d[i].LayerGamma, k[i].LayerGamma);
+        }
+    }
+}
+
+TEST(DesignSoil, OnlyTheLayersInUseAreFactored) {
+    std::array<SoilLayer, kMaxLayers> k{};
+    k[0] = {1, 2.5, 35, 1.7};
+    k[1] = {kUnbounded, 2.5, 35, 1.7};
+    const auto d = DesignLayers(k, 1, factorsOf(LimitStateCombination::Ec7Da3), CheckKind::Drained);
+    EXPECT_DOUBLE_EQ(d[0].LayerCohesion, 2.0);
+    EXPECT_NEAR(d[0].LayerPhi, 29.25606764096003, kTranscendental);
+    EXPECT_EQ(d[1].LayerCohesion, 2.5);
+    EXPECT_EQ(d[1].LayerPhi, 35);
+}
+
+// --- Kinematic factors -------------------------------------------------------------------------
+
+struct KinematicCase {
+    const char* name;
+    double kh, phi;
+    CheckKind check;
+    KinematicFactors expected;
+};
+void PrintTo(const KinematicCase& c, std::ostream* os) { *os << c.name; }
+
+class Kinematic : public ::testing::TestWithParam<KinematicCase> {};
+
+TEST_P(Kinematic, Factors) {
+    const KinematicCase& c = GetParam();
+    const KinematicFactors z = KinematicFactorsOf(c.kh, c.phi, c.check);
+    EXPECT_NEAR(z.cohesion, c.expected.cohesion, kTranscendental);
+    EXPECT_NEAR(z.overburden, c.expected.overburden, kTranscendental);
+    EXPECT_NEAR(z.selfWeight, c.expected.selfWeight, kTranscendental);
+}
+
+// kh = 0.1, φ = 30°: (1 − 0.1 / 0.577350269189626)^0.35 = 0.826794919243112^0.35 = 0.93559788140582
+INSTANTIATE_TEST_SUITE_P(
+    LimitState, Kinematic,
+    ::testing::Values(KinematicCase{"Drained_kh01_phi30",
+                                    0.1,
+                                    30,
+                                    CheckKind::Drained,
+                                    {0.968, 0.9355978814058197, 0.9355978814058197}},
+                      KinematicCase{"Undrained_kh01", 0.1, 30, CheckKind::Undrained, {0.968, 1, 1}},
+                      KinematicCase{"NoSeismicAction", 0, 0, CheckKind::Drained, {1, 1, 1}},
+                      KinematicCase{"KhAboveTanPhi", 0.5, 25, CheckKind::Drained, {0.84, 0, 0}},
+                      // (1 − 0.4 / tan 25°)^0.35 = 0.142197231796177^0.35
+                      KinematicCase{"KhJustBelowTanPhi",
+                                    0.4,
+                                    25,
+                                    CheckKind::Drained,
+                                    {0.872, 0.5052564887786254, 0.5052564887786254}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Effective area ----------------------------------------------------------------------------
+
+struct AreaCase {
+    const char* name;
+    MethodCode method;
+    float b, bReduced, lReduced;
+    double eB;
+    double expected;
+};
+void PrintTo(const AreaCase& c, std::ostream* os) { *os << c.name; }
+
+class Area : public ::testing::TestWithParam<AreaCase> {};
+
+TEST_P(Area, OfEachShape) {
+    const AreaCase& c = GetParam();
+    EXPECT_NEAR(EffectiveArea(c.method, c.b, c.bReduced, c.lReduced, c.eB), c.expected,
+                kTranscendental);
+}
+
+// Circle of diameter 2 m: R = 1; with e = 0.5, 2 (acos 0.5 − 0.5 √0.75) = 1.228369698608757.
+INSTANTIATE_TEST_SUITE_P(
+    LimitState, Area,
+    ::testing::Values(
+        AreaCase{"StripPerMetre", MethodCode::TerzaghiStrip, 2, 1.5f, 3.5f, 0.25, 1.5},
+        AreaCase{"SquareReducedTimesB", MethodCode::TerzaghiSquare, 2, 1.5f, 2, 0.25, 3.0},
+        AreaCase{"CircleCentred", MethodCode::TerzaghiCircular, 2, 2, 2, 0, 3.141592653589793},
+        AreaCase{"CircleEccentric", MethodCode::TerzaghiCircular, 2, 1, 2, 0.5, 1.228369698608757},
+        AreaCase{"CircleEccentricityAtTheRim", MethodCode::TerzaghiCircular, 2, 0, 2, 1, 0},
+        AreaCase{"Meyerhof", MethodCode::Meyerhof, 2, 1.5f, 3.5f, 0.25, 5.25},
+        AreaCase{"BrinchHansen", MethodCode::BrinchHansen, 2, 1.5f, 3.5f, 0.25, 5.25},
+        AreaCase{"Vesic", MethodCode::Vesic, 2, 1.5f, 3.5f, 0.25, 5.25},
+        AreaCase{"NoLengthLeft", MethodCode::Vesic, 2, 1.5f, 0, 0.25, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Area, OnlyTheStripTakesActionsPerMetre) {
+    for (MethodCode m : {MethodCode::TerzaghiSquare, MethodCode::TerzaghiCircular,
+                         MethodCode::Meyerhof, MethodCode::BrinchHansen, MethodCode::Vesic}) {
+        EXPECT_FALSE(ActionsPerMetre(m));
+    }
+    EXPECT_TRUE(ActionsPerMetre(MethodCode::TerzaghiStrip));
+}
+
+// --- One cell ----------------------------------------------------------------------------------
+
+LimitStateCellInputs vesicCell(FormulaTerms terms) {
+    LimitStateCellInputs in;
+    in.method = MethodCode::Vesic;
+    in.terms = terms;
+    in.designPhi = 30;
+    in.widthB = 2;
+    in.reducedWidth = 1.5f;
+    in.reducedLength = 3.5f;
+    in.eccentricityB = 0.25;
+    return in;
+}
+
+LimitStateCheck ntc2018(std::optional<CharacteristicActions> actions) {
+    return {factorsOf(LimitStateCombination::Ntc2018), 0, actions};
+}
+
+// G1 = 200, G2 = 50, Q = 100 kN: Ed = 1.3·200 + 1.5·50 + 1.5·100 = 485 kN.
+// qlim = 60 + 30 + 10 = 100 t/m2: qRd = 100 × 9.80665 / 2.3 = 426.376086956522 kPa,
+// A′ = 1.5 × 3.5 = 5.25 m2, Rd = 2238.47445652174 kN, Ed / Rd = 0.216665416300358.
+TEST(LimitStateCell, ResistanceActionAndUtilisation) {
+    const LimitStateCell cell = EvaluateLimitStateCell(
+        vesicCell({60, 30, 10}), ntc2018(CharacteristicActions{200, 50, 100}));
+    EXPECT_EQ(cell.qlim, 100.0f);
+    ASSERT_TRUE(cell.qRd && cell.rd && cell.ed && cell.utilisation);
+    EXPECT_DOUBLE_EQ(*cell.qRd, 426.37608695652176);
+    EXPECT_DOUBLE_EQ(cell.area, 5.25);
+    EXPECT_DOUBLE_EQ(*cell.rd, 2238.4744565217393);
+    EXPECT_DOUBLE_EQ(*cell.ed, 485);
+    EXPECT_DOUBLE_EQ(*cell.utilisation, 0.21666541630035788);
+    EXPECT_EQ(cell.verdict, Verdict::Passes);
+}
+
+TEST(LimitStateCell, FailsWhenTheActionExceedsTheResistance) {
+    // Ed = 1.3 × 2000 = 2600 kN against Rd = 2238.47 kN.
+    const LimitStateCell cell =
+        EvaluateLimitStateCell(vesicCell({60, 30, 10}), ntc2018(CharacteristicActions{2000, 0, 0}));
+    EXPECT_EQ(cell.verdict, Verdict::Fails);
+    EXPECT_NEAR(*cell.utilisation, 2600 / 2238.4744565217393, 1e-15);
+}
+
+// ntc2018-seismic, kh = 0.1, φd = 30°, terms 10, 40, 30 t/m2 on a 1.5 m strip:
+// qlim = 0.968·10 + 0.935597881405820·(40 + 30) = 75.1718516984 → single 75.17185211181640625,
+// qRd = 75.17185211181640625 × 9.80665 / 2.3 = 320.514801527106 kPa, Rd = 480.772202290659 kN/m.
+TEST(LimitStateCell, SeismicScalesEachTerm) {
+    LimitStateCellInputs in = vesicCell({10, 40, 30});
+    in.method = MethodCode::TerzaghiStrip;
+    const LimitStateCheck check{factorsOf(LimitStateCombination::Ntc2018Seismic), 0.1,
+                                CharacteristicActions{300, 100, 50}};
+    const LimitStateCell cell = EvaluateLimitStateCell(in, check);
+    EXPECT_EQ(cell.qlim, 75.17185211181640625f);
+    EXPECT_NEAR(*cell.qRd, 320.5148015271062, kTranscendental);
+    EXPECT_DOUBLE_EQ(cell.area, 1.5);
+    EXPECT_NEAR(*cell.rd, 480.7722022906593, kTranscendental);
+    EXPECT_DOUBLE_EQ(*cell.ed, 450);
+    EXPECT_EQ(cell.verdict, Verdict::Passes);
+}
+
+// Without seismic action qlim is the single of the plain sum, the value the sweep stores.
+TEST(LimitStateCell, WithoutKhQlimIsTheSingleOfTheFormula) {
+    const FormulaTerms terms{12.345678901, 23.456789012, 34.567890123};
+    const LimitStateCell cell = EvaluateLimitStateCell(vesicCell(terms), ntc2018(std::nullopt));
+    EXPECT_EQ(cell.qlim, single(terms.sum()));
+    EXPECT_FALSE(cell.ed);
+    EXPECT_FALSE(cell.utilisation);
+    EXPECT_EQ(cell.verdict, Verdict::NoValue);
+}
+
+TEST(LimitStateCell, NoValueLeavesEverythingButTheAreaAndTheAction) {
+    const auto actions = CharacteristicActions{1, 1, 1};
+    LimitStateCellInputs noTerms = vesicCell({});
+    noTerms.terms.reset();
+    const LimitStateCellInputs tooLarge = vesicCell({4e38, 0, 0});
+    for (const LimitStateCellInputs& in : {noTerms, tooLarge}) {
+        const LimitStateCell cell = EvaluateLimitStateCell(in, ntc2018(actions));
+        EXPECT_FALSE(cell.qlim || cell.qRd || cell.rd || cell.utilisation);
+        EXPECT_DOUBLE_EQ(*cell.ed, 4.3);
+        EXPECT_EQ(cell.verdict, Verdict::NoValue);
+    }
+}
+
+TEST(LimitStateCell, NoAreaGivesNoUtilisation) {
+    LimitStateCellInputs in = vesicCell({60, 30, 10});
+    in.reducedLength = 0;
+    const LimitStateCell unloaded = EvaluateLimitStateCell(in, ntc2018(CharacteristicActions{}));
+    EXPECT_EQ(*unloaded.rd, 0);
+    EXPECT_FALSE(unloaded.utilisation);
+    EXPECT_EQ(unloaded.verdict, Verdict::Passes);  // Ed = 0 ≤ Rd = 0
+    const LimitStateCell loaded =
+        EvaluateLimitStateCell(in, ntc2018(CharacteristicActions{1, 0, 0}));
+    EXPECT_FALSE(loaded.utilisation);
+    EXPECT_EQ(loaded.verdict, Verdict::Fails);
+}
+
+TEST(LimitStateCell, ActionsBeyondTheDoubleRangeHaveNoValue) {
+    const LimitStateCell cell = EvaluateLimitStateCell(
+        vesicCell({60, 30, 10}), ntc2018(CharacteristicActions{1.7e308, 0, 0}));
+    EXPECT_FALSE(cell.ed);
+    EXPECT_FALSE(cell.utilisation);
+    EXPECT_EQ(cell.verdict, Verdict::NoValue);
+}
+
+// --- Smallest passing width --------------------------------------------------------------------
+
+// Strip, qlim 20 t/m2, ntc2018: qRd = 85.2752173913 kPa, so Rd = 85.28 B kN/m; Ed = 1.3 × 150 =
+// 195 kN/m passes from B = 2.5 m (Rd 213.19) and fails at 2.0 m (Rd 170.55).
+TEST(SmallestPassingWidth, FirstWidthOfTheRowThatPasses) {
+    std::vector<LimitStateCell> row;
+    for (float b : {1.0f, 1.5f, 2.0f, 2.5f, 3.0f}) {
+        LimitStateCellInputs in;
+        in.method = MethodCode::TerzaghiStrip;
+        in.terms = FormulaTerms{5, 10, 5};
+        in.widthB = b;
+        in.reducedWidth = b;
+        row.push_back(EvaluateLimitStateCell(in, ntc2018(CharacteristicActions{150, 0, 0})));
+    }
+    EXPECT_EQ(SmallestPassingWidth(row), 3);
+    EXPECT_NEAR(*row[3].rd, 213.18804347826088, 1e-12);
+
+    row[1].verdict = Verdict::NoValue;
+    row[4].verdict = Verdict::Fails;
+    EXPECT_EQ(SmallestPassingWidth(row), 3);
+    row[0].verdict = Verdict::Passes;
+    EXPECT_EQ(SmallestPassingWidth(row), 0);
+}
+
+TEST(SmallestPassingWidth, NoneWithoutActionsOrWhenNothingPasses) {
+    std::vector<LimitStateCell> row(3);
+    EXPECT_FALSE(SmallestPassingWidth(row));
+    row[2].verdict = Verdict::Fails;
+    EXPECT_FALSE(SmallestPassingWidth(row));
+    EXPECT_FALSE(SmallestPassingWidth({}));
+}
+
+}  // namespace
+}  // namespace terval
