@@ -38,11 +38,11 @@ PrintOutcome ConfirmPrint(ProjectState& state, const ReportInputs& inputs, UserP
                           const PrintOptions& options = {});
 
 // The print job alone: the print dialog, then the page on the chosen printer.
-PrintOutcome RunPrintJob(const ProjectState& state, const ReportInputs& inputs,
+PrintOutcome runPrintJob(const ProjectState& state, const ReportInputs& inputs,
                          UserPrompts& prompts, double stepY, const PrintOptions& options = {});
 
 // A4 portrait, the document name, and margins that leave the page centred across the sheet.
-void SetUpReportPrinter(QPrinter& printer);
+void setUpReportPrinter(QPrinter& printer);
 
 // The report as a PDF file, without any dialog (terval-batch). False, with the reason in `error`,
 // when the step is refused or the file cannot be written. Needs a QGuiApplication for the fonts.

@@ -63,8 +63,8 @@ class ConfirmPrintTest : public ::testing::Test {
         return false;
     }
 
-    ProjectState st = MakeState(MethodCode::Meyerhof);  // QammMin 10, QammMax 20
-    ReportInputs in = ItalianInputs();
+    ProjectState st = makeState(MethodCode::Meyerhof);  // QammMin 10, QammMax 20
+    ReportInputs in = italianInputs();
     ScriptedPrompts prompts;
     Capture capture;
 };
@@ -224,7 +224,7 @@ class DialogPrompts : public ScriptedPrompts {
 TEST(PrintDialog, WithoutPrintersItOffersAPdfFile) {
     if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed";
     DialogPrompts prompts;
-    EXPECT_EQ(RunPrintJob(MakeState(MethodCode::Vesic), ItalianInputs(), prompts, 1,
+    EXPECT_EQ(runPrintJob(makeState(MethodCode::Vesic), italianInputs(), prompts, 1,
                           PrintOptions{false, {}}),
               PrintOutcome::Cancelled);
     EXPECT_EQ(prompts.format, QPrinter::PdfFormat);
@@ -232,10 +232,10 @@ TEST(PrintDialog, WithoutPrintersItOffersAPdfFile) {
 }
 
 TEST(PrintProgress, ShownDuringTheJobAndGoneAfterIt) {
-    ProjectState st = MakeState(MethodCode::Vesic);
+    ProjectState st = makeState(MethodCode::Vesic);
     WatchingPrompts prompts;
     prompts.printAnswers = {false};
-    EXPECT_EQ(RunPrintJob(st, ItalianInputs(), prompts, 1), PrintOutcome::Cancelled);
+    EXPECT_EQ(runPrintJob(st, italianInputs(), prompts, 1), PrintOutcome::Cancelled);
     EXPECT_EQ(prompts.progressCaption, "ATTENDERE LA CONCLUSIONE DELLA STAMPA");
     EXPECT_EQ(prompts.background, QColor(0, 0, 128));
     for (QWidget* w : QApplication::topLevelWidgets())
