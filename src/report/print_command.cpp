@@ -91,7 +91,7 @@ PrintOutcome runPrintJob(const ProjectState& state, const ReportInputs& inputs,
     return drawAndEnd(*canvas, state, inputs, stepY) ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
-bool WriteReportPdf(const QString& path, ProjectState& state, const ReportInputs& inputs,
+bool writeReportPdf(const QString& path, ProjectState& state, const ReportInputs& inputs,
                     double stepY, QString* error) {
     auto fail = [&](const QString& why) {
         if (error) *error = why;

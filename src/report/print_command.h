@@ -46,7 +46,7 @@ void setUpReportPrinter(QPrinter& printer);
 
 // The report as a PDF file, without any dialog (terval-batch). False, with the reason in `error`,
 // when the step is refused or the file cannot be written. Needs a QGuiApplication for the fonts.
-bool WriteReportPdf(const QString& path, ProjectState& state, const ReportInputs& inputs,
+bool writeReportPdf(const QString& path, ProjectState& state, const ReportInputs& inputs,
                     double stepY, QString* error);
 
 }  // namespace terval

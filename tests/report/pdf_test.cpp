@@ -50,7 +50,7 @@ TEST(ReportPdf, HoldsTheExpectedTexts) {
     QTemporaryDir dir;
     const QString path = dir.filePath("report.pdf");
     QString error;
-    ASSERT_TRUE(WriteReportPdf(path, st, siteInputs(), 5, &error)) << error.toStdString();
+    ASSERT_TRUE(writeReportPdf(path, st, siteInputs(), 5, &error)) << error.toStdString();
 
     const QString text = pdfText(path, {"-layout"});
     const QLocale it(QLocale::Italian, QLocale::Italy);
@@ -70,7 +70,7 @@ TEST(ReportPdf, PageOriginIsCentredOnTheSheet) {
     ProjectState st = sweptState();
     QTemporaryDir dir;
     const QString path = dir.filePath("report.pdf");
-    ASSERT_TRUE(WriteReportPdf(path, st, siteInputs(), 5, nullptr));
+    ASSERT_TRUE(writeReportPdf(path, st, siteInputs(), 5, nullptr));
 
     // "Committente" starts at x = 100 twips; x = 0 lies (P - W)/2 from the sheet's edge.
     const QString boxes = pdfText(path, {"-bbox"});
@@ -88,12 +88,12 @@ TEST(ReportPdf, RefusedStepOrUnwritableFile) {
     ProjectState st = sweptState();
     QString error;
     QTemporaryDir dir;
-    EXPECT_FALSE(WriteReportPdf(dir.filePath("a.pdf"), st, siteInputs(), 0, &error));
+    EXPECT_FALSE(writeReportPdf(dir.filePath("a.pdf"), st, siteInputs(), 0, &error));
     EXPECT_EQ(error, "VALORE NON CONSENTITO");
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("a.pdf")));
 
     const QString unwritable = dir.filePath("missing/dir/report.pdf");
-    EXPECT_FALSE(WriteReportPdf(unwritable, st, siteInputs(), 1, &error));
+    EXPECT_FALSE(writeReportPdf(unwritable, st, siteInputs(), 1, &error));
     EXPECT_TRUE(error.contains(unwritable));
 }
 
