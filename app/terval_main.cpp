@@ -15,8 +15,8 @@
 #include "ui/results/table_window.h"
 #endif
 #ifdef TERVAL_HAVE_IO
-#include "io/main_form_project_window.h"
 #include "io/project_commands.h"
+#include "ui/main/main_form_project_window.h"
 #endif
 #ifdef TERVAL_HAVE_REPORT
 #include "report/main_form_report_inputs.h"
@@ -56,14 +56,14 @@ int main(int argc, char** argv) {
 #ifdef TERVAL_HAVE_REPORT
 #ifdef TERVAL_HAVE_RESULTS
     tableForm.onPrint = [&] {
-        terval::ConfirmPrint(form.state(), terval::ReportInputsOf(form), prompts);
+        terval::ConfirmPrint(form.state(), terval::reportInputsOf(form), prompts);
     };
 #endif
 #endif
 #ifdef TERVAL_HAVE_IO
     terval::MainFormProjectWindow projectWindow(form);
     window.onOpen = [&] { terval::OpenProjectDialog(projectWindow); };
-    window.onSaveAs = [&] { terval::SaveProjectAs(projectWindow); };
+    window.onSaveAs = [&] { terval::saveProjectAs(projectWindow); };
 #endif
 
     QObject::connect(&splash, &terval::SplashWindow::finished, &window, [&window] {

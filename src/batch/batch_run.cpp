@@ -6,9 +6,9 @@
 #include "batch/table_output.h"
 #include "common/atomic_file.h"
 #include "engine/sweep.h"
-#include "io/main_form_project_window.h"
 #include "io/project_commands.h"
 #include "ui/main/main_form.h"
+#include "ui/main/main_form_project_window.h"
 #include "ui/results/table_form.h"
 
 namespace terval {

@@ -22,7 +22,7 @@ int writePdfReport(MainForm& form, const QString& path, const std::optional<QStr
         return kBatchRefused;
     }
     QString error;
-    if (!WriteReportPdf(path, state, ReportInputsOf(form), *step, &error)) {
+    if (!writeReportPdf(path, state, reportInputsOf(form), *step, &error)) {
         err << error.toStdString() << '\n';
         return error == QString::fromUtf8(kAxisStepRefused) ? kBatchRefused : kBatchWriteFailed;
     }

@@ -31,10 +31,10 @@ class BusyPointer {
 ProjectFileContent contentOf(const ProjectWindow& window) {
     ProjectFileContent content;
     for (int i = 0; i < kProjectBoxCount; ++i) {
-        content.boxTexts[i] = window.boxText(static_cast<ProjectBox>(i));
+        content.boxTexts[i] = window.boxText(kProjectFileBoxes[i]);
     }
     content.layerCount = window.state().LayerCount;
-    content.drainageText = window.drainageText();
+    content.drainageText = window.boxText(Box::DrainageCode);
     content.layers = window.state().Layers;
     return content;
 }
@@ -62,21 +62,20 @@ std::optional<QByteArray> readBounded(const QString& path) {
 
 void apply(ProjectWindow& window, const ProjectFileReading& reading) {
     for (int i = 0; i < kProjectBoxCount; ++i) {
-        if (reading.boxTexts[i])
-            window.setBoxText(static_cast<ProjectBox>(i), *reading.boxTexts[i]);
+        if (reading.boxTexts[i]) window.setBoxText(kProjectFileBoxes[i], *reading.boxTexts[i]);
     }
     if (reading.layerCount) window.chooseLayerCount(*reading.layerCount);
-    if (reading.drainageText) window.setDrainageText(*reading.drainageText);
+    if (reading.drainageText) window.setBoxText(Box::DrainageCode, *reading.drainageText);
     if (reading.drainage == DrainageCode::None) return;
 
     window.selectCheck(reading.drainage == DrainageCode::Drained ? CheckKind::Drained
                                                                  : CheckKind::Undrained);
     for (int row = 0; row < static_cast<int>(reading.rows.size()); ++row) {
         const LayerRowTexts& texts = reading.rows[row];
-        if (texts.bottom) window.setLayerText(LayerField::Bottom, row, *texts.bottom);
-        if (texts.cohesion) window.setLayerText(LayerField::Cohesion, row, *texts.cohesion);
-        if (texts.phi) window.setLayerText(LayerField::Phi, row, *texts.phi);
-        if (texts.gamma) window.setLayerText(LayerField::Gamma, row, *texts.gamma);
+        if (texts.bottom) window.setLayerText(LayerBox::Bottom, row, *texts.bottom);
+        if (texts.cohesion) window.setLayerText(LayerBox::Cohesion, row, *texts.cohesion);
+        if (texts.phi) window.setLayerText(LayerBox::Phi, row, *texts.phi);
+        if (texts.gamma) window.setLayerText(LayerBox::Gamma, row, *texts.gamma);
     }
 }
 
@@ -99,7 +98,7 @@ bool SaveProject(ProjectWindow& window, const QString& path, FileSteps& steps) {
     return true;
 }
 
-void SaveProjectAs(ProjectWindow& window) {
+void saveProjectAs(ProjectWindow& window) {
     const QString path = AskSaveFileName(window.prompts());
     if (!path.isEmpty()) SaveProject(window, path);
 }
@@ -109,7 +108,7 @@ bool LoadProject(ProjectWindow& window, const QString& path) {
     BusyPointer busy(window.prompts());
     bool failed = true;
     if (const std::optional<QByteArray> bytes = readBounded(path)) {
-        const WindowBeforeLoad before{window.shownLayerCount(), window.drainageText()};
+        const WindowBeforeLoad before{window.shownLayerCount(), window.boxText(Box::DrainageCode)};
         if (const auto reading = readProjectFile(*bytes, before, window.locale())) {
             apply(window, *reading);
             failed = reading->failed;

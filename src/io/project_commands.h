@@ -24,7 +24,7 @@ QString AskSaveFileName(UserPrompts& prompts);
 bool SaveProject(ProjectWindow& window, const QString& path, FileSteps& steps = systemFileSteps());
 
 // Save As: the dialog, then SaveProject unless cancelled.
-void SaveProjectAs(ProjectWindow& window);
+void saveProjectAs(ProjectWindow& window);
 
 // Reads the project at `path` into the window's boxes, whose rules rebuild the project state.
 // True when every field was read; false, after the message, when the file could not be opened

@@ -9,44 +9,34 @@
 #include <optional>
 #include <vector>
 
+#include "model/project_boxes.h"
 #include "model/project_state.h"
 
 // The .qam project file as bytes, apart from any window: the fields it holds and how they are
 // written and read. The file commands apply the fields to the main window.
 namespace terval {
 
-// The text lines 1 to 18 of a project file, in file order.
-enum class ProjectBox {
-    Client,          // TxtCommittente
-    Site,            // TxtCantiere
-    Locality,        // TxtLocalità
-    WaterDepth,      // TxtFalda
-    WidthMin,        // Text1(0)
-    WidthMax,        // Text2
-    WidthStep,       // Text3
-    Length,          // Text4
-    DepthMin,        // Text5
-    DepthMax,        // Text6
-    DepthStep,       // Text7
-    SafetyFactor,    // Text8
-    EccentricityB,   // Text11
-    EccentricityL,   // Text12
-    SlopeAngle,      // Text13
-    BaseTiltAngle,   // Text14
-    LoadVertical,    // Text9
-    LoadHorizontal,  // Text10
-};
 inline constexpr int kProjectBoxCount = 18;
+// The boxes whose texts are the lines 1 to 18 of a project file, in file order.
+inline constexpr std::array<Box, kProjectBoxCount> kProjectFileBoxes = {
+    Box::Client,        Box::Site,          Box::Locality,
+    Box::WaterDepth,    Box::WidthMin,      Box::WidthMax,
+    Box::WidthStep,     Box::Length,        Box::DepthMin,
+    Box::DepthMax,      Box::DepthStep,     Box::SafetyFactor,
+    Box::EccentricityB, Box::EccentricityL, Box::SlopeAngle,
+    Box::BaseTiltAngle, Box::LoadVertical,  Box::LoadHorizontalOrAngle,
+};
 
 // A project file is a few hundred bytes; anything larger is refused unread.
 inline constexpr qsizetype kMaxProjectFileBytes = 1024 * 1024;
 
-// The drainage code of Text15: "1" drained, "2" undrained (read as a number in the user's format);
-// any other text stands for neither, and the file then has no layer block.
+// The drainage code of the box DrainageCode (Text15): "1" drained, "2" undrained (read as a number
+// in the user's format); any other text stands for neither, and the file then has no layer block.
 enum class DrainageCode { Drained, Undrained, None };
 DrainageCode drainageCodeOf(const QString& text, const QLocale& locale);
 
-// What a save writes: the boxes' texts, the layer count, Text15 and the stored layer values.
+// What a save writes: the boxes' texts in file order, the layer count, the drainage code and the
+// stored layer values.
 struct ProjectFileContent {
     std::array<QString, kProjectBoxCount> boxTexts;
     int layerCount = 0;
@@ -75,7 +65,7 @@ struct LayerRowTexts {
 };
 
 // The window state that decides how far a file is read: the layer count the list shows and the
-// text of Text15, both as they stand before the file is read.
+// drainage code, both as they stand before the file is read.
 struct WindowBeforeLoad {
     int shownLayerCount = 0;
     QString drainageText;
@@ -85,8 +75,8 @@ struct WindowBeforeLoad {
 struct ProjectFileReading {
     std::array<std::optional<QString>, kProjectBoxCount> boxTexts;  // empty: the line is missing
     std::optional<int> layerCount;        // the item of the layer-count list to choose (1 to 10)
-    std::optional<QString> drainageText;  // line 20, for Text15
-    DrainageCode drainage = DrainageCode::None;  // of Text15 as it stands after line 20
+    std::optional<QString> drainageText;  // line 20, for the drainage code
+    DrainageCode drainage = DrainageCode::None;  // of the drainage code as it stands after line 20
     std::vector<LayerRowTexts> rows;  // one per row the list shows after line 19, for a layer block
     bool failed = false;              // a field was missing or unreadable, or line 19 named no item
 };

@@ -4,14 +4,11 @@
 #include <QString>
 
 #include "common/user_prompts.h"
-#include "io/project_file.h"
 #include "model/option_selections.h"
+#include "model/project_boxes.h"
 #include "model/project_state.h"
 
 namespace terval {
-
-// The layer-table boxes a project file fills, row by row.
-enum class LayerField { Bottom, Cohesion, Phi, Gamma };  // TxtA, TxtCoesione, TxtPhi, TxtGamma
 
 // What the project-file commands need of the main window. Setting a text or a choice runs the
 // window's rule for it when it really changes, exactly as a user's change would.
@@ -19,11 +16,9 @@ class ProjectWindow {
   public:
     virtual ~ProjectWindow() = default;
 
-    virtual QString boxText(ProjectBox box) const = 0;
-    virtual void setBoxText(ProjectBox box, const QString& text) = 0;
-    virtual QString drainageText() const = 0;  // Text15
-    virtual void setDrainageText(const QString& text) = 0;
-    virtual void setLayerText(LayerField field, int row, const QString& text) = 0;
+    virtual QString boxText(Box box) const = 0;
+    virtual void setBoxText(Box box, const QString& text) = 0;
+    virtual void setLayerText(LayerBox column, int row, const QString& text) = 0;
     // The count the layer-count list shows (0 while none is chosen); choosing one runs its Click.
     virtual int shownLayerCount() const = 0;
     virtual void chooseLayerCount(int count) = 0;

@@ -7,16 +7,16 @@ namespace terval {
 
 // The texts the report prints, as the main window's boxes hold them. Header-only so that the
 // report library itself never depends on the main window.
-inline ReportInputs ReportInputsOf(const MainForm& form) {
+inline ReportInputs reportInputsOf(const MainForm& form) {
     ReportInputs inputs;
-    inputs.client = form.text(Box::TxtCommittente);
-    inputs.site = form.text(Box::TxtCantiere);
-    inputs.locality = form.text(Box::TxtLocalita);
+    inputs.client = form.text(Box::Client);
+    inputs.site = form.text(Box::Site);
+    inputs.locality = form.text(Box::Locality);
     for (int row = 0; row < kMaxLayers; ++row) {
         inputs.layers[row] = {
-            form.layerText(LayerBox::TxtDa, row), form.layerText(LayerBox::TxtA, row),
-            form.layerText(LayerBox::TxtCoesione, row), form.layerText(LayerBox::TxtPhi, row),
-            form.layerText(LayerBox::TxtGamma, row)};
+            form.layerText(LayerBox::Top, row), form.layerText(LayerBox::Bottom, row),
+            form.layerText(LayerBox::Cohesion, row), form.layerText(LayerBox::Phi, row),
+            form.layerText(LayerBox::Gamma, row)};
     }
     inputs.locale = form.locale();
     return inputs;

@@ -30,7 +30,7 @@ bool drawAndEnd(PageCanvas& canvas, const ProjectState& state, const ReportInput
                 double stepY) {
     bool complete = true;
     try {
-        DrawReportPage(canvas, state, inputs, stepY);
+        drawReportPage(canvas, state, inputs, stepY);
     } catch (const std::exception&) {
         complete = false;
     }
@@ -71,7 +71,7 @@ PrintOutcome printToPdfFile(const QPrinter& printer, const ProjectState& state,
 
 }  // namespace
 
-void SetUpReportPrinter(QPrinter& printer) {
+void setUpReportPrinter(QPrinter& printer) {
     printer.setDocName(QStringLiteral("Report Terval"));
     printer.setFullPage(false);
     // Side margins of 0 put x = 0 at (P - W)/2 from the sheet's edge: the page is centred.
@@ -90,16 +90,16 @@ PrintOutcome ConfirmPrint(ProjectState& state, const ReportInputs& inputs, UserP
     if (text.isEmpty()) return PrintOutcome::NoStep;
 
     const std::optional<double> step = axisStepOf(text, inputs.locale);
-    if (!step || !StepAllowed(state, *step)) {
+    if (!step || !stepAllowed(state, *step)) {
         prompts.beep();
         prompts.message(kRefused, MessageIcon::Critical);
         state.PrintScaleY.clear();
         return PrintOutcome::RefusedStep;
     }
-    return RunPrintJob(state, inputs, prompts, *step, options);
+    return runPrintJob(state, inputs, prompts, *step, options);
 }
 
-PrintOutcome RunPrintJob(const ProjectState& state, const ReportInputs& inputs,
+PrintOutcome runPrintJob(const ProjectState& state, const ReportInputs& inputs,
                          UserPrompts& prompts, double stepY, const PrintOptions& options) {
     std::unique_ptr<PrintProgressWindow> progress;
     if (options.showProgressWindow && qobject_cast<QApplication*>(QCoreApplication::instance())) {
@@ -109,7 +109,7 @@ PrintOutcome RunPrintJob(const ProjectState& state, const ReportInputs& inputs,
     }
 
     QPrinter printer(QPrinter::HighResolution);
-    SetUpReportPrinter(printer);
+    setUpReportPrinter(printer);
     // Without any printer the dialog offers only "Print to File (PDF)"; give it a file name, which
     // the dialog otherwise fills with a bare folder on some platforms.
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
@@ -128,17 +128,17 @@ PrintOutcome RunPrintJob(const ProjectState& state, const ReportInputs& inputs,
     return drawAndEnd(*canvas, state, inputs, stepY) ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
-bool WriteReportPdf(const QString& path, ProjectState& state, const ReportInputs& inputs,
+bool writeReportPdf(const QString& path, ProjectState& state, const ReportInputs& inputs,
                     double stepY, QString* error, FileSteps& steps) {
     auto fail = [&](const QString& why) {
         if (error) *error = why;
         return false;
     };
-    if (!StepAllowed(state, stepY)) return fail(kRefused);
+    if (!stepAllowed(state, stepY)) return fail(kRefused);
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    SetUpReportPrinter(printer);
+    setUpReportPrinter(printer);
     bool complete = false;
     const QByteArray pdf = reportPdfBytes(printer, state, inputs, stepY, complete);
     // A page with a part missing is not worth replacing the file on disk with.

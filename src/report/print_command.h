@@ -45,16 +45,16 @@ PrintOutcome ConfirmPrint(ProjectState& state, const ReportInputs& inputs, UserP
 
 // The print job alone: the print dialog, then the page on the chosen printer. A PDF file is drawn
 // in memory and replaces the file on disk only when every byte was written; otherwise the message.
-PrintOutcome RunPrintJob(const ProjectState& state, const ReportInputs& inputs,
+PrintOutcome runPrintJob(const ProjectState& state, const ReportInputs& inputs,
                          UserPrompts& prompts, double stepY, const PrintOptions& options = {});
 
 // A4 portrait, the document name, and margins that leave the page centred across the sheet.
-void SetUpReportPrinter(QPrinter& printer);
+void setUpReportPrinter(QPrinter& printer);
 
 // The report as a PDF file, without any dialog (terval-batch). False, with the reason in `error`,
 // when the step is refused or the file cannot be written in full, which leaves the file on disk as
 // it was. Needs a QGuiApplication for the fonts.
-bool WriteReportPdf(const QString& path, ProjectState& state, const ReportInputs& inputs,
+bool writeReportPdf(const QString& path, ProjectState& state, const ReportInputs& inputs,
                     double stepY, QString* error, FileSteps& steps = systemFileSteps());
 
 }  // namespace terval

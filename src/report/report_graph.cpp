@@ -21,7 +21,7 @@ constexpr double kBottomY = 14300;
 
 }  // namespace
 
-int CurvePaletteIndex(int n) {
+int reportCurvePaletteIndex(int n) {
     if (n < 0) return 0;
     if (n <= 3) return n + 1;
     if (n == 4) return 9;
@@ -34,7 +34,7 @@ int CurvePaletteIndex(int n) {
     return (n - 44) % 16;
 }
 
-VerticalScale VerticalScaleOf(const ProjectState& state) {
+VerticalScale verticalScaleOf(const ProjectState& state) {
     VerticalScale scale;
     scale.bottom = std::floor(static_cast<double>(state.QammMin));
     scale.top = state.QammMax;
@@ -46,13 +46,13 @@ VerticalScale VerticalScaleOf(const ProjectState& state) {
     return scale;
 }
 
-bool StepAllowed(const ProjectState& state, double step) {
+bool stepAllowed(const ProjectState& state, double step) {
     if (!(step > 0) || !std::isfinite(step)) return false;
     // Grid lines at Q0 + j s for j = 1 .. R/s, and the bottom line.
-    return std::floor(VerticalScaleOf(state).range / step) + 1 <= kMaxGridLines;
+    return std::floor(verticalScaleOf(state).range / step) + 1 <= kMaxGridLines;
 }
 
-void DrawGraph(PageCanvas& c, const ProjectState& st, const ReportInputs& in, double s) {
+void drawGraph(PageCanvas& c, const ProjectState& st, const ReportInputs& in, double s) {
     const QLocale& loc = in.locale;
 
     c.setFont(11, true, true);
@@ -84,7 +84,7 @@ void DrawGraph(PageCanvas& c, const ProjectState& st, const ReportInputs& in, do
     const double nB = (static_cast<double>(st.WidthMax) - b0) / bs;
     // A single width has no width scale: its points stand at the axis start.
     const double dx = (nB > 0 && std::isfinite(nB)) ? kPlotWidth / nB : 0;
-    const SweepExtent extent = SweepExtentOf(st);
+    const SweepExtent extent = sweepExtentOf(st);
     const int K = std::max(0, extent.lastWidth);
     const double labelX = c.textWidth(QStringLiteral("Qamm 000"));
     c.text(labelX, 8000, formatPicture(single(100.0f * b0), "00", loc));
@@ -95,9 +95,9 @@ void DrawGraph(PageCanvas& c, const ProjectState& st, const ReportInputs& in, do
     }
 
     // Values
-    const VerticalScale scale = VerticalScaleOf(st);
+    const VerticalScale scale = verticalScaleOf(st);
     // The caller has accepted the step; a refused one draws only the bottom line.
-    const double steps = StepAllowed(st, s) ? scale.range / s : 0;
+    const double steps = stepAllowed(st, s) ? scale.range / s : 0;
     const double valueX = c.textWidth(QStringLiteral(" 00000"));
     const double h = c.lineHeight();
     for (int j = 1; j <= steps; ++j) {
@@ -122,7 +122,7 @@ void DrawGraph(PageCanvas& c, const ProjectState& st, const ReportInputs& in, do
     };
     const int lastCurve = extent.lastWidth < 0 ? -1 : extent.lastDepth;
     for (int n = 0; n <= lastCurve; ++n) {
-        const Rgb colour = kPalette16[CurvePaletteIndex(n)];
+        const Rgb colour = kPalette16[reportCurvePaletteIndex(n)];
         if (K == 0) {
             // One width: the curve is a single point, marked and labelled.
             const float q = st.Grids.QammGrid.at(0, n);
@@ -142,7 +142,7 @@ void DrawGraph(PageCanvas& c, const ProjectState& st, const ReportInputs& in, do
     c.setLineWidth(1);
 }
 
-void DrawFooter(PageCanvas& c) {
+void drawFooter(PageCanvas& c) {
     const QString text = QStringLiteral("SPAZIO RISERVATO DATI PERSONALI");
     c.setFont(11, true, true);
     c.box(0, 14800, W, 550);

@@ -27,7 +27,7 @@ inline constexpr std::array<Rgb, 16> kPalette16{{{0, 0, 0},
 
 // The palette index of the printed curve of the n-th depth (n = 0 for the smallest). The first
 // 44 depths follow the printout's own order; from the 45th on the palette simply starts again.
-int CurvePaletteIndex(int n);
+int reportCurvePaletteIndex(int n);
 
 // The vertical scale of the printed graph: `top` at y = 8300, `bottom` (the floor of QammMin) at
 // y = 14300, and `range` = top - bottom. A sweep whose range is not positive (every Qamm the same
@@ -37,13 +37,13 @@ struct VerticalScale {
     double bottom = 0;
     double range = 1;
 };
-VerticalScale VerticalScaleOf(const ProjectState& state);
+VerticalScale verticalScaleOf(const ProjectState& state);
 
 // The most horizontal grid lines the graph draws; a smaller step is refused.
 inline constexpr int kMaxGridLines = 1000;
 
 // Whether `step` (t/m2) can scale the graph's vertical axis: a finite positive number that draws
 // at most kMaxGridLines grid lines.
-bool StepAllowed(const ProjectState& state, double step);
+bool stepAllowed(const ProjectState& state, double step);
 
 }  // namespace terval

@@ -116,7 +116,7 @@ void drawLayerTable(PageCanvas& c, const ProjectState& st, const ReportInputs& i
 
 }  // namespace
 
-void DrawCreditAndTitle(PageCanvas& c, const ProjectState& st) {
+void drawCreditAndTitle(PageCanvas& c, const ProjectState& st) {
     c.setFont(7, false, true);
     c.text(0, -200, QString::fromUtf8(kReportCreditLine));
 
@@ -130,7 +130,7 @@ void DrawCreditAndTitle(PageCanvas& c, const ProjectState& st) {
     c.setTextColor(kBlack);
 }
 
-void DrawSiteBlock(PageCanvas& c, const ProjectState& st, const ReportInputs& in) {
+void drawSiteBlock(PageCanvas& c, const ProjectState& st, const ReportInputs& in) {
     c.box(0, 400, W, 2400);
     c.lineBy(0, 700, W, 0);
     c.lineBy(W / 2, 400, 0, 2400);

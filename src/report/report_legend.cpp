@@ -86,7 +86,7 @@ std::vector<LegendLine> legendLines(MethodCode method, bool drained, bool vertic
 
 }  // namespace
 
-void DrawFormulaLegend(PageCanvas& c, const ProjectState& st) {
+void drawFormulaLegend(PageCanvas& c, const ProjectState& st) {
     // The title takes the place measured for a text that is never drawn.
     c.setFont(10, false, true);
     const double titleX =

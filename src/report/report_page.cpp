@@ -2,15 +2,15 @@
 
 namespace terval {
 
-void DrawReportPage(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
+void drawReportPage(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
                     double stepY) {
-    DrawCreditAndTitle(canvas, state);
-    DrawSiteBlock(canvas, state, inputs);
-    DrawQammTable(canvas, state, inputs);
-    DrawFoundationData(canvas, state, inputs);
-    DrawFormulaLegend(canvas, state);
-    DrawGraph(canvas, state, inputs, stepY);
-    DrawFooter(canvas);
+    drawCreditAndTitle(canvas, state);
+    drawSiteBlock(canvas, state, inputs);
+    drawQammTable(canvas, state, inputs);
+    drawFoundationData(canvas, state, inputs);
+    drawFormulaLegend(canvas, state);
+    drawGraph(canvas, state, inputs, stepY);
+    drawFooter(canvas);
 }
 
 }  // namespace terval

@@ -8,19 +8,19 @@
 namespace terval {
 
 // The whole page in its order; the caller ends the document. `stepY` is the step of the graph's
-// vertical axis (t/m2), already accepted by StepAllowed.
-void DrawReportPage(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
+// vertical axis (t/m2), already accepted by stepAllowed.
+void drawReportPage(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
                     double stepY);
 
-// The sections, in the order DrawReportPage draws them.
-void DrawCreditAndTitle(PageCanvas& canvas, const ProjectState& state);
-void DrawSiteBlock(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs);
-void DrawQammTable(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs);
-void DrawFoundationData(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs);
-void DrawFormulaLegend(PageCanvas& canvas, const ProjectState& state);
-void DrawGraph(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
+// The sections, in the order drawReportPage draws them.
+void drawCreditAndTitle(PageCanvas& canvas, const ProjectState& state);
+void drawSiteBlock(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs);
+void drawQammTable(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs);
+void drawFoundationData(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs);
+void drawFormulaLegend(PageCanvas& canvas, const ProjectState& state);
+void drawGraph(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
                double stepY);
-void DrawFooter(PageCanvas& canvas);
+void drawFooter(PageCanvas& canvas);
 
 // Our own credit line, in the band above the title box.
 inline constexpr const char* kReportCreditLine =

@@ -35,7 +35,7 @@ bool usesBaseTilt(MethodCode method) {
 
 }  // namespace
 
-void DrawQammTable(PageCanvas& c, const ProjectState& st, const ReportInputs& in) {
+void drawQammTable(PageCanvas& c, const ProjectState& st, const ReportInputs& in) {
     const double cq = W / 21;
     c.box(W / 3, 2900, 2 * W / 3, 300);
     c.setFont(10, true, true);
@@ -62,7 +62,7 @@ void DrawQammTable(PageCanvas& c, const ProjectState& st, const ReportInputs& in
 
     c.setTextColor(kRed);
     c.setFont(8, false, false);
-    const SweepExtent extent = SweepExtentOf(st);
+    const SweepExtent extent = sweepExtentOf(st);
     for (int n = 0; n <= std::min(5, extent.lastDepth); ++n) {
         for (int k = 0; k <= std::min(12, extent.lastWidth); ++k) {
             const float q = st.Grids.QammGrid.at(k, n);
@@ -75,7 +75,7 @@ void DrawQammTable(PageCanvas& c, const ProjectState& st, const ReportInputs& in
     c.setTextColor(kBlack);
 }
 
-void DrawFoundationData(PageCanvas& c, const ProjectState& st, const ReportInputs& in) {
+void drawFoundationData(PageCanvas& c, const ProjectState& st, const ReportInputs& in) {
     const QLocale& loc = in.locale;
     const MethodCode method = st.MethodCode;
 

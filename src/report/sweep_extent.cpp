@@ -6,7 +6,7 @@
 
 namespace terval {
 
-SweepExtent SweepExtentOf(const ProjectState& state) {
+SweepExtent sweepExtentOf(const ProjectState& state) {
     const TableSize size = ComputeTableSize(state);
     // A grid cell beyond the capacity does not exist; cells beyond the sweep may hold stale values.
     return {std::clamp(size.widths, 0, kMaxWidths) - 1, std::clamp(size.depths, 0, kMaxDepths) - 1};

@@ -11,6 +11,6 @@ struct SweepExtent {
     int lastDepth = -1;
 };
 
-SweepExtent SweepExtentOf(const ProjectState& state);
+SweepExtent sweepExtentOf(const ProjectState& state);
 
 }  // namespace terval

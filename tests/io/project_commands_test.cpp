@@ -10,9 +10,11 @@
 #include <QTemporaryDir>
 
 #include "example_file.h"
-#include "io/main_form_project_window.h"
+#include "io/project_file.h"
+#include "ui/main/main_form_project_window.h"
 #include "scripted_prompts.h"
 #include "ui/main/main_form.h"
+#include "ui/main/main_form_project_window.h"
 
 namespace terval {
 namespace {
@@ -22,13 +24,15 @@ const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 const QString kOpenFailed = QString::fromUtf8("Impossibile aprire il file ");
 const QString kSaveFailed = QString::fromUtf8("Errore durante il salvataggio del file");
 
-constexpr Box kFileBoxes[] = {
-    Box::TxtCommittente, Box::TxtCantiere, Box::TxtLocalita, Box::TxtFalda, Box::Text1,
-    Box::Text2,          Box::Text3,       Box::Text4,       Box::Text5,    Box::Text6,
-    Box::Text7,          Box::Text8,       Box::Text11,      Box::Text12,   Box::Text13,
-    Box::Text14,         Box::Text9,       Box::Text10,      Box::Text15};
-constexpr LayerBox kLayerColumns[] = {LayerBox::TxtA, LayerBox::TxtCoesione, LayerBox::TxtPhi,
-                                      LayerBox::TxtGamma};
+constexpr Box kFileBoxes[] = {Box::Client,        Box::Site,          Box::Locality,
+                              Box::WaterDepth,    Box::WidthMin,      Box::WidthMax,
+                              Box::WidthStep,     Box::Length,        Box::DepthMin,
+                              Box::DepthMax,      Box::DepthStep,     Box::SafetyFactor,
+                              Box::EccentricityB, Box::EccentricityL, Box::SlopeAngle,
+                              Box::BaseTiltAngle, Box::LoadVertical,  Box::LoadHorizontalOrAngle,
+                              Box::DrainageCode};
+constexpr LayerBox kLayerColumns[] = {LayerBox::Bottom, LayerBox::Cohesion, LayerBox::Phi,
+                                      LayerBox::Gamma};
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -44,7 +48,7 @@ void writeAll(const QString& path, const QByteArray& bytes) {
 // Everything a load may touch, to show that a refused file changed nothing.
 QStringList snapshot(const MainForm& f) {
     QStringList all;
-    for (int b = 0; b <= static_cast<int>(Box::TxtFalda); ++b) all << f.text(static_cast<Box>(b));
+    for (int b = 0; b <= static_cast<int>(Box::WaterDepth); ++b) all << f.text(static_cast<Box>(b));
     for (LayerBox column : kLayerColumns)
         for (int row = 0; row < kMaxLayers; ++row) all << f.layerText(column, row);
     all << f.layerCountText() << QString::number(int(f.check())) << f.windowCaption();
@@ -59,18 +63,18 @@ struct Form {
 
     void type(Box box, const char* text) { form.setText(box, QString::fromUtf8(text)); }
     void typeRow(int row, const char* bottom, const char* c, const char* phi, const char* gamma) {
-        form.setLayerText(LayerBox::TxtA, row, QString::fromUtf8(bottom));
-        form.setLayerText(LayerBox::TxtCoesione, row, QString::fromUtf8(c));
-        if (phi) form.setLayerText(LayerBox::TxtPhi, row, QString::fromUtf8(phi));
-        form.setLayerText(LayerBox::TxtGamma, row, QString::fromUtf8(gamma));
+        form.setLayerText(LayerBox::Bottom, row, QString::fromUtf8(bottom));
+        form.setLayerText(LayerBox::Cohesion, row, QString::fromUtf8(c));
+        if (phi) form.setLayerText(LayerBox::Phi, row, QString::fromUtf8(phi));
+        form.setLayerText(LayerBox::Gamma, row, QString::fromUtf8(gamma));
     }
     void fillExample() {
-        type(Box::TxtCommittente, "Impresa Bianchi");
-        type(Box::TxtCantiere, "Capannone");
-        type(Box::TxtLocalita, "Località Prati");
+        type(Box::Client, "Impresa Bianchi");
+        type(Box::Site, "Capannone");
+        type(Box::Locality, "Località Prati");
         const char* values[] = {"100", "300", "50", "500", "50", "200", "50", "3"};
-        const Box boxes[] = {Box::Text1, Box::Text2, Box::Text3, Box::Text4,
-                             Box::Text5, Box::Text6, Box::Text7, Box::Text8};
+        const Box boxes[] = {Box::WidthMin, Box::WidthMax, Box::WidthStep, Box::Length,
+                             Box::DepthMin, Box::DepthMax, Box::DepthStep, Box::SafetyFactor};
         for (int i = 0; i < 8; ++i) type(boxes[i], values[i]);
         form.chooseLayerCount(2);
         typeRow(0, "300", "0,5", "30", "1,85");
@@ -81,13 +85,13 @@ struct Form {
         fillExample();
         form.clickCheck(check);
         const bool drained = check == CheckKind::Drained;
-        type(Box::TxtFalda, "150");
-        type(Box::Text11, "10");
-        type(Box::Text12, "20");
-        type(Box::Text13, "5");
-        type(Box::Text14, "3");
-        type(Box::Text9, "20");
-        type(Box::Text10, "4");
+        type(Box::WaterDepth, "150");
+        type(Box::EccentricityB, "10");
+        type(Box::EccentricityL, "20");
+        type(Box::SlopeAngle, "5");
+        type(Box::BaseTiltAngle, "3");
+        type(Box::LoadVertical, "20");
+        type(Box::LoadHorizontalOrAngle, "4");
         form.chooseLayerCount(3);
         typeRow(0, "300", "0,5", drained ? "30" : nullptr, "1,85");
         typeRow(1, "600", "1,25", drained ? "27,5" : nullptr, "1,9");
@@ -117,7 +121,7 @@ TEST_F(ProjectCommands, SaveThenLoadGivesBackEveryBoxAndLayer) {
     for (CheckKind check : {CheckKind::Drained, CheckKind::Undrained}) {
         Form saved;
         saved.fillThreeLayers(check);
-        saved.type(Box::TxtData, "2003");
+        saved.type(Box::Year, "2003");
         ASSERT_TRUE(saved.prompts.messages().isEmpty());
         ASSERT_TRUE(SaveProject(saved.window, path("progetto.qam")));
 
@@ -131,12 +135,12 @@ TEST_F(ProjectCommands, SaveThenLoadGivesBackEveryBoxAndLayer) {
                     << int(column) << " " << row;
             }
         }
-        EXPECT_EQ(loaded.form.layerText(LayerBox::TxtA, 2), "indefinito");
-        EXPECT_EQ(loaded.form.layerText(LayerBox::TxtDa, 2), "600");
+        EXPECT_EQ(loaded.form.layerText(LayerBox::Bottom, 2), "indefinito");
+        EXPECT_EQ(loaded.form.layerText(LayerBox::Top, 2), "600");
         EXPECT_EQ(loaded.form.layerCountText(), "3");
         EXPECT_EQ(loaded.form.check(), check);
-        EXPECT_EQ(loaded.form.isLayerBoxEnabled(LayerBox::TxtPhi, 0), check == CheckKind::Drained);
-        EXPECT_EQ(loaded.form.text(Box::TxtData), "");  // the date is not in the file
+        EXPECT_EQ(loaded.form.isLayerBoxEnabled(LayerBox::Phi, 0), check == CheckKind::Drained);
+        EXPECT_EQ(loaded.form.text(Box::Year), "");  // the date is not in the file
 
         const ProjectState& a = saved.form.state();
         const ProjectState& b = loaded.form.state();
@@ -166,15 +170,15 @@ TEST_F(ProjectCommands, SaveThenLoadGivesBackEveryBoxAndLayer) {
 TEST_F(ProjectCommands, AFileReadsTheSameWhereTheOtherDecimalSeparatorIsUsed) {
     Form italian;
     italian.fillThreeLayers(CheckKind::Drained);
-    italian.form.setLayerText(LayerBox::TxtCoesione, 1, "0,125");
+    italian.form.setLayerText(LayerBox::Cohesion, 1, "0,125");
     ASSERT_TRUE(SaveProject(italian.window, path("p.qam")));
     ASSERT_TRUE(readAll(path("p.qam")).contains("\r\n 600 \r\n 12,5 \r\n 2750 \r\n"));
 
     Form english(kEnglish);
     ASSERT_TRUE(LoadProject(english.window, path("p.qam")));
     EXPECT_TRUE(english.prompts.messages().isEmpty());
-    EXPECT_EQ(english.form.layerText(LayerBox::TxtCoesione, 1), "0.125");
-    EXPECT_EQ(english.form.layerText(LayerBox::TxtPhi, 1), "27.5");
+    EXPECT_EQ(english.form.layerText(LayerBox::Cohesion, 1), "0.125");
+    EXPECT_EQ(english.form.layerText(LayerBox::Phi, 1), "27.5");
     for (int i = 0; i < 3; ++i) {
         const SoilLayer& a = italian.form.state().Layers[i];
         const SoilLayer& b = english.form.state().Layers[i];
@@ -204,14 +208,14 @@ TEST_F(ProjectCommands, LoadingLeavesTheOptionsDateAndTestNumberAsTheyWere) {
     f.form.clickMethod(MethodCode::Vesic);
     f.form.clickWaterTable(true);
     f.form.clickLoad(LoadOption::InclinedB);
-    f.type(Box::TxtData, "1999");
-    f.type(Box::Combo, "7");
+    f.type(Box::Year, "1999");
+    f.type(Box::TestNumber, "7");
     ASSERT_TRUE(LoadProject(f.window, path("p.qam")));
     EXPECT_EQ(f.form.method(), MethodCode::Vesic);
     EXPECT_TRUE(f.form.waterTablePresent());
     EXPECT_EQ(f.form.load(), LoadOption::InclinedB);
-    EXPECT_EQ(f.form.text(Box::TxtData), "1999");
-    EXPECT_EQ(f.form.text(Box::Combo), "7");
+    EXPECT_EQ(f.form.text(Box::Year), "1999");
+    EXPECT_EQ(f.form.text(Box::TestNumber), "7");
 }
 
 TEST_F(ProjectCommands, EmptyEccentricitySlopeAndTiltLinesSetTheirFieldsToZero) {
@@ -225,7 +229,7 @@ TEST_F(ProjectCommands, EmptyEccentricitySlopeAndTiltLinesSetTheirFieldsToZero) 
     EXPECT_EQ(f.form.state().SlopeAngle, 0.0f);
     EXPECT_EQ(f.form.state().BaseTiltAngle, 0.0f);
     EXPECT_EQ(f.form.layerCountText(), "2");
-    EXPECT_EQ(f.form.layerText(LayerBox::TxtA, 1), "indefinito");
+    EXPECT_EQ(f.form.layerText(LayerBox::Bottom, 1), "indefinito");
 }
 
 TEST_F(ProjectCommands, ReadsAFileOfTheOlderProgramWithAccentedTexts) {
@@ -235,9 +239,9 @@ TEST_F(ProjectCommands, ReadsAFileOfTheOlderProgramWithAccentedTexts) {
     writeAll(path("vecchio.qam"), bytes);
     Form f;
     ASSERT_TRUE(LoadProject(f.window, path("vecchio.qam")));
-    EXPECT_EQ(f.form.text(Box::TxtCommittente), QString::fromUtf8("Società Edile Perù"));
-    EXPECT_EQ(f.form.text(Box::TxtLocalita), QString::fromUtf8("Località Sant'Andrea"));
-    EXPECT_EQ(f.form.layerText(LayerBox::TxtGamma, 0), "1,85");
+    EXPECT_EQ(f.form.text(Box::Client), QString::fromUtf8("Società Edile Perù"));
+    EXPECT_EQ(f.form.text(Box::Locality), QString::fromUtf8("Località Sant'Andrea"));
+    EXPECT_EQ(f.form.layerText(LayerBox::Gamma, 0), "1,85");
     EXPECT_EQ(f.form.state().Layers[0].LayerGamma, 1.85);
     // Saved again, the file comes back byte for byte.
     ASSERT_TRUE(SaveProject(f.window, path("nuovo.qam")));
@@ -272,13 +276,13 @@ TEST_F(ProjectCommands, AnUnreadableFileChangesNothingAndGivesTheMessage) {
 TEST_F(ProjectCommands, ATruncatedFileKeepsTheFieldsReadAndGivesTheMessage) {
     writeAll(path("corto.qam"), test::kExampleFile.left(test::kExampleFile.indexOf("500")));
     Form f;
-    f.type(Box::Text4, "800");
-    f.type(Box::Text8, "2");
+    f.type(Box::Length, "800");
+    f.type(Box::SafetyFactor, "2");
     EXPECT_FALSE(LoadProject(f.window, path("corto.qam")));
-    EXPECT_EQ(f.form.text(Box::TxtCommittente), "Impresa Bianchi");
-    EXPECT_EQ(f.form.text(Box::Text3), "50");
-    EXPECT_EQ(f.form.text(Box::Text4), "800");  // the file ended before it
-    EXPECT_EQ(f.form.text(Box::Text8), "2");
+    EXPECT_EQ(f.form.text(Box::Client), "Impresa Bianchi");
+    EXPECT_EQ(f.form.text(Box::WidthStep), "50");
+    EXPECT_EQ(f.form.text(Box::Length), "800");  // the file ended before it
+    EXPECT_EQ(f.form.text(Box::SafetyFactor), "2");
     EXPECT_EQ(f.form.layerCountText(), "");
     EXPECT_EQ(f.prompts.messages(), QStringList{kOpenFailed + path("corto.qam")});
     EXPECT_EQ(f.form.windowCaption(), MainForm(f.prompts, kItalian).windowCaption());
@@ -295,8 +299,8 @@ TEST_F(ProjectCommands, ALayerCountThatIsNoItemLeavesTheListAndGivesTheMessage) 
         f.form.chooseLayerCount(1);
         EXPECT_FALSE(LoadProject(f.window, path("strati.qam")));
         EXPECT_EQ(f.form.layerCountText(), "1") << count;
-        EXPECT_EQ(f.form.layerText(LayerBox::TxtA, 0), "indefinito");
-        EXPECT_EQ(f.form.layerText(LayerBox::TxtGamma, 0), "1,85");
+        EXPECT_EQ(f.form.layerText(LayerBox::Bottom, 0), "indefinito");
+        EXPECT_EQ(f.form.layerText(LayerBox::Gamma, 0), "1,85");
         EXPECT_EQ(f.prompts.messages(), QStringList{kOpenFailed + path("strati.qam")});
     }
 }
@@ -307,7 +311,7 @@ TEST_F(ProjectCommands, AFailedSaveLeavesTheFileOnDiskIntact) {
     Form f;
     f.fillExample();
     // Accepted by its box, but a hundred times it is no finite number.
-    f.form.setLayerText(LayerBox::TxtCoesione, 0, "1" + QString(307, '0'));
+    f.form.setLayerText(LayerBox::Cohesion, 0, "1" + QString(307, '0'));
     ASSERT_TRUE(f.prompts.messages().isEmpty());
     const QString caption = f.form.windowCaption();
 
@@ -319,7 +323,7 @@ TEST_F(ProjectCommands, AFailedSaveLeavesTheFileOnDiskIntact) {
     // yet the save cannot be completed, even by the superuser.
     const QString longName = QString(250, 'a') + ".qam";
     writeAll(dir.filePath(longName), old);
-    f.form.setLayerText(LayerBox::TxtCoesione, 0, "0,5");
+    f.form.setLayerText(LayerBox::Cohesion, 0, "0,5");
     EXPECT_FALSE(SaveProject(f.window, dir.filePath(longName)));
     EXPECT_EQ(readAll(dir.filePath(longName)), old);
 
@@ -401,7 +405,7 @@ TEST_F(ProjectCommands, ASaveKeepsThePermissionsOfTheFileItReplaces) {
 
     // Saved through a link, the file it points to is replaced and the link stays.
     ASSERT_TRUE(QFile::link(path("p.qam"), path("link.qam")));
-    f.form.setText(Box::TxtCantiere, "Magazzino");
+    f.form.setText(Box::Site, "Magazzino");
     ASSERT_TRUE(SaveProject(f.window, path("link.qam")));
     EXPECT_TRUE(QFileInfo(path("link.qam")).isSymLink());
     EXPECT_TRUE(readAll(path("p.qam")).contains("Magazzino"));
@@ -425,7 +429,7 @@ TEST_F(ProjectCommands, CancelledDialogsChangeNothing) {
     Form f;
     f.fillExample();
     const QStringList before = snapshot(f.form);
-    SaveProjectAs(f.window);
+    saveProjectAs(f.window);
     OpenProjectDialog(f.window);
     EXPECT_EQ(snapshot(f.form), before);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
@@ -442,13 +446,13 @@ TEST_F(ProjectCommands, TheDialogsSaveAndOpenTheChosenFile) {
     Form saved;
     saved.fillExample();
     saved.prompts.fileNames.push_back(path("scelto.qam"));
-    SaveProjectAs(saved.window);
+    saveProjectAs(saved.window);
     EXPECT_EQ(readAll(path("scelto.qam")), test::kExampleFile);
 
     Form loaded;
     loaded.prompts.fileNames.push_back(path("scelto.qam"));
     OpenProjectDialog(loaded.window);
-    EXPECT_EQ(loaded.form.text(Box::TxtCommittente), "Impresa Bianchi");
+    EXPECT_EQ(loaded.form.text(Box::Client), "Impresa Bianchi");
     EXPECT_EQ(loaded.form.windowCaption(),
               "Terval 2000 PRO 1.0 per Windows 9x/ME   " + path("scelto.qam"));
 }

@@ -15,23 +15,23 @@ const double m = 10 * 90;      // tw("Qamm 00000") in 9 pt
 const double labelX = 8 * 90;  // tw("Qamm 000")
 const double valueX = 6 * 90;  // tw(" 00000")
 
-std::vector<RecordingCanvas::Op> LinesWhere(const RecordingCanvas& c, int width, LineStyle style) {
+std::vector<RecordingCanvas::Op> linesWhere(const RecordingCanvas& c, int width, LineStyle style) {
     std::vector<RecordingCanvas::Op> out;
     for (const auto& op : c.lines())
         if (op.state.lineWidth == width && op.state.lineStyle == style) out.push_back(op);
     return out;
 }
 
-std::vector<RecordingCanvas::Op> CurveLines(const RecordingCanvas& c) {
-    auto lines = LinesWhere(c, 6, LineStyle::Solid);
+std::vector<RecordingCanvas::Op> curveLines(const RecordingCanvas& c) {
+    auto lines = linesWhere(c, 6, LineStyle::Solid);
     lines.erase(lines.begin(), lines.begin() + 2);  // the two axes
     return lines;
 }
 
 TEST(Graph, FrameTitlesAndAxes) {
-    ProjectState st = MakeState(MethodCode::Meyerhof, {"50", "300", "50", "100", "200", "50"});
+    ProjectState st = makeState(MethodCode::Meyerhof, {"50", "300", "50", "100", "200", "50"});
     RecordingCanvas c;
-    DrawGraph(c, st, ItalianInputs(), 5);
+    drawGraph(c, st, italianInputs(), 5);
 
     const auto& title = c.findText("GRAFICO VALORI CAPACITA' PORTANTE Qamm (t/mq)");
     EXPECT_DOUBLE_EQ(title.x,
@@ -51,7 +51,7 @@ TEST(Graph, FrameTitlesAndAxes) {
     EXPECT_EQ(c.findText("Qamm").y, 11200);
     EXPECT_EQ(c.findText("(t/mq)").y, 11400);
 
-    const auto thick = LinesWhere(c, 6, LineStyle::Solid);
+    const auto thick = linesWhere(c, 6, LineStyle::Solid);
     ASSERT_GE(thick.size(), 2u);
     EXPECT_EQ(thick[0].x, m);
     EXPECT_EQ(thick[0].y, 8300);
@@ -65,13 +65,13 @@ TEST(Graph, FrameTitlesAndAxes) {
 class GraphCurves : public ::testing::Test {
   protected:
     void SetUp() override {
-        st = MakeState(MethodCode::BrinchHansen, {"50", "300", "50", "100", "200", "50"});
+        st = makeState(MethodCode::BrinchHansen, {"50", "300", "50", "100", "200", "50"});
         st.QammMin = 12.3f;
         st.QammMax = 25.7f;
-        FillGrid(st, {{12.3f, 15, 18, 20, 23, 25.7f},
+        fillGrid(st, {{12.3f, 15, 18, 20, 23, 25.7f},
                       {14, 16, 19, 0, 24, 25},  // ends at k = 3: no label
                       {13, 15.5f, 17, 19, 21, 22}});
-        DrawGraph(c, st, ItalianInputs(), 5);
+        drawGraph(c, st, italianInputs(), 5);
     }
     static double yOf(float q) {
         const double top = 25.7f;
@@ -82,13 +82,13 @@ class GraphCurves : public ::testing::Test {
 };
 
 TEST_F(GraphCurves, WidthLabelsAndVerticalGrid) {
-    const auto labels = TextsAt(c, 8000);
+    const auto labels = textsAt(c, 8000);
     ASSERT_EQ(labels.size(), 6u);
     for (int i = 0; i <= 5; ++i) {
         EXPECT_EQ(labels[i].text, QString::number(50 + 50 * i));
         EXPECT_DOUBLE_EQ(labels[i].x, labelX + 1700 * i);
     }
-    const auto dashed = LinesWhere(c, 1, LineStyle::Dashed);
+    const auto dashed = linesWhere(c, 1, LineStyle::Dashed);
     ASSERT_EQ(dashed.size(), 5u + 3u);  // five vertical, two value lines and the bottom
     for (int i = 1; i <= 5; ++i) {
         EXPECT_DOUBLE_EQ(dashed[i - 1].x, m + 1700 * i);
@@ -99,7 +99,7 @@ TEST_F(GraphCurves, WidthLabelsAndVerticalGrid) {
 
 TEST_F(GraphCurves, ValueLabelsStopBelowTheAxis) {
     const double h9 = h(9);
-    const auto dashed = LinesWhere(c, 1, LineStyle::Dashed);
+    const auto dashed = linesWhere(c, 1, LineStyle::Dashed);
     const char* labels[] = {" 17 ", " 22 "};
     for (int j = 1; j <= 2; ++j) {
         const double y = 14300 - j * 6000 / ((25.7f - 12.0) / 5);
@@ -118,7 +118,7 @@ TEST_F(GraphCurves, ValueLabelsStopBelowTheAxis) {
 }
 
 TEST_F(GraphCurves, CurvesEndAtAnEmptyCellAndCompleteOnesAreLabelled) {
-    const auto curves = CurveLines(c);
+    const auto curves = curveLines(c);
     ASSERT_EQ(curves.size(), 5u + 2u + 5u);
     for (int k = 1; k <= 5; ++k) {
         const auto& line = curves[k - 1];
@@ -157,18 +157,18 @@ class WidthScaleTest : public ::testing::TestWithParam<WidthScaleCase> {};
 
 TEST_P(WidthScaleTest, LabelsAndCurvesStopAtTheLastWidth) {
     const auto& k = GetParam();
-    ProjectState st = MakeState(MethodCode::Vesic, k.ranges);
+    ProjectState st = makeState(MethodCode::Vesic, k.ranges);
     for (int i = 0; i <= k.lastWidth; ++i) st.Grids.QammGrid.at(i, 0) = 15;
     RecordingCanvas c;
-    DrawGraph(c, st, ItalianInputs(), 1);
+    drawGraph(c, st, italianInputs(), 1);
 
     const double nB = (static_cast<double>(st.WidthMax) - st.WidthB) / st.WidthStep;
     QStringList labels;
-    for (const auto& op : TextsAt(c, 8000)) labels << op.text;
+    for (const auto& op : textsAt(c, 8000)) labels << op.text;
     EXPECT_EQ(labels, k.labels);
     const double dx = 8500 / nB;
-    EXPECT_DOUBLE_EQ(TextsAt(c, 8000).back().x, labelX + k.lastWidth * dx);
-    const auto curves = CurveLines(c);
+    EXPECT_DOUBLE_EQ(textsAt(c, 8000).back().x, labelX + k.lastWidth * dx);
+    const auto curves = curveLines(c);
     ASSERT_EQ(curves.size(), static_cast<size_t>(k.lastWidth));
     EXPECT_DOUBLE_EQ(curves.back().x2, m + k.lastWidth * dx);
     EXPECT_DOUBLE_EQ(c.findText(" D = m 0,5").x, m + k.lastWidth * dx);
@@ -187,32 +187,32 @@ TEST(Graph, PaletteOfTheCurves) {
     const std::pair<int, int> cases[] = {{0, 1},  {3, 4},   {4, 9},   {5, 10},  {6, 11},
                                          {7, 8},  {8, 9},   {12, 13}, {13, 0},  {27, 14},
                                          {28, 0}, {43, 15}, {44, 0},  {59, 15}, {60, 0}};
-    for (auto [n, index] : cases) EXPECT_EQ(CurvePaletteIndex(n), index) << n;
+    for (auto [n, index] : cases) EXPECT_EQ(reportCurvePaletteIndex(n), index) << n;
 
     // Nine depths of two widths: one line each, in its palette colour.
-    ProjectState st = MakeState(MethodCode::TerzaghiStrip, {"100", "150", "50", "50", "450", "50"});
+    ProjectState st = makeState(MethodCode::TerzaghiStrip, {"100", "150", "50", "50", "450", "50"});
     for (int n = 0; n < 9; ++n) {
         st.Grids.QammGrid.at(0, n) = 12;
         st.Grids.QammGrid.at(1, n) = 14;
     }
     RecordingCanvas c;
-    DrawGraph(c, st, ItalianInputs(), 1);
-    const auto curves = CurveLines(c);
+    drawGraph(c, st, italianInputs(), 1);
+    const auto curves = curveLines(c);
     ASSERT_EQ(curves.size(), 9u);
     const int expected[] = {1, 2, 3, 4, 9, 10, 11, 8, 9};
     for (int n = 0; n < 9; ++n) EXPECT_EQ(curves[n].lineColor, kPalette16[expected[n]]) << n;
 }
 
 TEST(Graph, SingleWidthDrawsItsPointsAtTheAxisStart) {
-    ProjectState st = MakeState(MethodCode::Meyerhof, {"100", "100", "50", "50", "100", "50"});
+    ProjectState st = makeState(MethodCode::Meyerhof, {"100", "100", "50", "50", "100", "50"});
     st.QammMin = 14;
     st.QammMax = 18;
-    FillGrid(st, {{18}, {14}});
+    fillGrid(st, {{18}, {14}});
     RecordingCanvas c;
-    DrawGraph(c, st, ItalianInputs(), 1);
+    drawGraph(c, st, italianInputs(), 1);
 
-    EXPECT_EQ(TextsAt(c, 8000).size(), 1u);
-    const auto points = CurveLines(c);
+    EXPECT_EQ(textsAt(c, 8000).size(), 1u);
+    const auto points = curveLines(c);
     ASSERT_EQ(points.size(), 2u);
     EXPECT_EQ(points[0].x, m);
     EXPECT_EQ(points[0].x2, m);
@@ -220,34 +220,34 @@ TEST(Graph, SingleWidthDrawsItsPointsAtTheAxisStart) {
     EXPECT_EQ(points[1].y2, 14300);
     EXPECT_EQ(c.findText(" D = m 0,5").x, m);
     EXPECT_EQ(c.findText(" D = m 1,0").y, 14300);
-    EXPECT_EQ(LinesWhere(c, 1, LineStyle::Dashed).size(), 5u);  // only the value lines
+    EXPECT_EQ(linesWhere(c, 1, LineStyle::Dashed).size(), 5u);  // only the value lines
 }
 
 TEST(Graph, ZeroRangeIsDrawnAsOneUnit) {
-    ProjectState st = MakeState(MethodCode::Vesic);
+    ProjectState st = makeState(MethodCode::Vesic);
     st.QammMin = 15;
     st.QammMax = 15;
-    FillGrid(st, {{15, 15, 15}});
+    fillGrid(st, {{15, 15, 15}});
     RecordingCanvas c;
-    DrawGraph(c, st, ItalianInputs(), 0.5);
+    drawGraph(c, st, italianInputs(), 0.5);
 
-    const VerticalScale scale = VerticalScaleOf(st);
+    const VerticalScale scale = verticalScaleOf(st);
     EXPECT_EQ(scale.bottom, 15);
     EXPECT_EQ(scale.top, 16);
     EXPECT_EQ(scale.range, 1);
-    for (const auto& line : CurveLines(c)) EXPECT_EQ(line.y2, 14300);
+    for (const auto& line : curveLines(c)) EXPECT_EQ(line.y2, 14300);
     EXPECT_DOUBLE_EQ(c.findText(" 15,5 ").y, 11300 - h(9) / 2);
     EXPECT_DOUBLE_EQ(c.findText(" 16 ").y, 8300 - h(9) / 2);
     EXPECT_DOUBLE_EQ(c.findText(" 15 ").y, 14300 - h(9) / 2);
 }
 
 TEST(Graph, NoValuesDrawsNoCurveAndNoInfinity) {
-    ProjectState st = MakeState(MethodCode::Vesic);
+    ProjectState st = makeState(MethodCode::Vesic);
     st.QammMax = 0;
     st.QammMin = 10000;  // a sweep that produced no value
     RecordingCanvas c;
-    DrawGraph(c, st, ItalianInputs(), 1);
-    EXPECT_TRUE(CurveLines(c).empty());
+    drawGraph(c, st, italianInputs(), 1);
+    EXPECT_TRUE(curveLines(c).empty());
     for (const auto& op : c.ops) {
         EXPECT_TRUE(std::isfinite(op.x) && std::isfinite(op.y));
         EXPECT_TRUE(std::isfinite(op.x2) && std::isfinite(op.y2));
@@ -255,7 +255,7 @@ TEST(Graph, NoValuesDrawsNoCurveAndNoInfinity) {
 }
 
 TEST(Graph, StepsThatDrawTooManyGridLinesAreRefused) {
-    ProjectState st = MakeState(MethodCode::Vesic);
+    ProjectState st = makeState(MethodCode::Vesic);
     st.QammMin = 12.3f;
     st.QammMax = 25.7f;  // R = 13.7
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -263,12 +263,12 @@ TEST(Graph, StepsThatDrawTooManyGridLinesAreRefused) {
     const std::pair<double, bool> cases[] = {{5, true},       {0.5, true},    {0.0138, true},
                                              {0.0137, false}, {0.001, false}, {0, false},
                                              {-2, false},     {nan, false},   {inf, false}};
-    for (auto [step, allowed] : cases) EXPECT_EQ(StepAllowed(st, step), allowed) << step;
+    for (auto [step, allowed] : cases) EXPECT_EQ(stepAllowed(st, step), allowed) << step;
 }
 
 TEST(Footer, TwoCentredTexts) {
     RecordingCanvas c;
-    DrawFooter(c);
+    drawFooter(c);
     const QString text = "SPAZIO RISERVATO DATI PERSONALI";
     const auto boxes = c.boxes();
     ASSERT_EQ(boxes.size(), 1u);

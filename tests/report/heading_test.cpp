@@ -19,9 +19,9 @@ struct TitleCase {
 class TitleTest : public ::testing::TestWithParam<TitleCase> {};
 
 TEST_P(TitleTest, EveryTitleIsPlacedByTheBrinchHansenWidth) {
-    ProjectState st = MakeState(GetParam().method);
+    ProjectState st = makeState(GetParam().method);
     RecordingCanvas c;
-    DrawCreditAndTitle(c, st);
+    drawCreditAndTitle(c, st);
 
     const auto& title = c.findText(GetParam().title);
     const double bh = tw("CALCOLO CAPACITA' PORTANTE: METODO DI BRINCH HANSEN", 13, true, true);
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CreditLine, StaysInTheTopBandAndNamesNoMaker) {
     RecordingCanvas c;
-    DrawCreditAndTitle(c, MakeState(MethodCode::Vesic));
+    drawCreditAndTitle(c, makeState(MethodCode::Vesic));
     const auto credit = c.texts().front();
     EXPECT_EQ(credit.text,
               QString::fromUtf8("Terval - capacità portante delle fondazioni superficiali"));
@@ -65,9 +65,9 @@ TEST(CreditLine, StaysInTheTopBandAndNamesNoMaker) {
 
 class SiteBlockTest : public ::testing::Test {
   protected:
-    void draw() { DrawSiteBlock(c, st, in); }
-    ProjectState st = MakeState(MethodCode::TerzaghiStrip);
-    ReportInputs in = ItalianInputs();
+    void draw() { drawSiteBlock(c, st, in); }
+    ProjectState st = makeState(MethodCode::TerzaghiStrip);
+    ReportInputs in = italianInputs();
     RecordingCanvas c;
 };
 
@@ -184,7 +184,7 @@ TEST_F(SiteBlockTest, LayerTableRulesAndHeadings) {
 TEST_F(SiteBlockTest, OneLayerReadsIndefinito) {
     in.layers[0] = {"0", "", "1,5", "28", "1,9"};
     draw();
-    const auto row = TextsAt(c, 995);
+    const auto row = textsAt(c, 995);
     ASSERT_EQ(row.size(), 5u);
     EXPECT_EQ(row[0].text, " 1 ");
     EXPECT_DOUBLE_EQ(row[0].x, W / 2 + 580 - tw("1", 7) / 2);
@@ -198,7 +198,7 @@ TEST_F(SiteBlockTest, OneLayerReadsIndefinito) {
     const auto& top = c.findText("0");
     EXPECT_EQ(top.y, 1000);  // the "da cm" column sits 5 twips lower
     EXPECT_DOUBLE_EQ(top.x, W / 2 + 1450 - tw("0", 7) / 2);
-    EXPECT_TRUE(TextsAt(c, 1170).empty());
+    EXPECT_TRUE(textsAt(c, 1170).empty());
 }
 
 TEST_F(SiteBlockTest, TenLayersFillEveryBand) {
@@ -208,12 +208,12 @@ TEST_F(SiteBlockTest, TenLayersFillEveryBand) {
         in.layers[i] = {top, bottom, "2", "30", "1,8"};
     }
     draw();
-    for (int r = 1; r <= 10; ++r) EXPECT_EQ(TextsAt(c, 820 + 175 * r).size(), 5u) << r;
-    const auto last = TextsAt(c, 820 + 175 * 10);
+    for (int r = 1; r <= 10; ++r) EXPECT_EQ(textsAt(c, 820 + 175 * r).size(), 5u) << r;
+    const auto last = textsAt(c, 820 + 175 * 10);
     EXPECT_EQ(last[0].text, " 10 ");
     EXPECT_DOUBLE_EQ(last[0].x, W / 2 + 580 - tw("10", 7) / 2);
     EXPECT_EQ(last[1].text, "indefinito");  // whatever its box holds
-    EXPECT_EQ(TextsAt(c, 820 + 175 * 9)[1].text, "900");
+    EXPECT_EQ(textsAt(c, 820 + 175 * 9)[1].text, "900");
 }
 
 }  // namespace

@@ -25,11 +25,11 @@ class LegendTest : public ::testing::TestWithParam<LegendCase> {};
 
 TEST_P(LegendTest, TitleFormulaAndExplanations) {
     const LegendCase& k = GetParam();
-    ProjectState st = MakeState(k.method);
+    ProjectState st = makeState(k.method);
     st.Selections.check = k.check;
     st.Selections.load = k.load;
     RecordingCanvas c;
-    DrawFormulaLegend(c, st);
+    drawFormulaLegend(c, st);
 
     const auto texts = c.texts();
     ASSERT_EQ(texts.size(), 1 + k.lines.size());

@@ -17,8 +17,8 @@ namespace terval::test {
 namespace {
 
 // A drained Vesic calculation on one layer, swept by the engine.
-ProjectState SweptState() {
-    ProjectState st = MakeState(MethodCode::Vesic, {"100", "300", "50", "50", "150", "50"});
+ProjectState sweptState() {
+    ProjectState st = makeState(MethodCode::Vesic, {"100", "300", "50", "50", "150", "50"});
     st.LayerCount = 1;
     st.Layers[0] = {kUnbounded, 1.5, 30, 1.9};
     st.SafetyFactorX10 = 30;
@@ -28,8 +28,8 @@ ProjectState SweptState() {
     return st;
 }
 
-ReportInputs SiteInputs() {
-    ReportInputs in = ItalianInputs();
+ReportInputs siteInputs() {
+    ReportInputs in = italianInputs();
     in.client = "Rossi Costruzioni";
     in.site = "Magazzino";
     in.locality = QString::fromUtf8("Città di Castello");
@@ -37,7 +37,7 @@ ReportInputs SiteInputs() {
     return in;
 }
 
-QString PdfText(const QString& pdf, const QStringList& extra = {}) {
+QString pdfText(const QString& pdf, const QStringList& extra = {}) {
     QProcess p;
     p.start("pdftotext", extra + QStringList{pdf, "-"});
     p.waitForFinished(30000);
@@ -46,14 +46,14 @@ QString PdfText(const QString& pdf, const QStringList& extra = {}) {
 
 TEST(ReportPdf, HoldsTheExpectedTexts) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
-    ProjectState st = SweptState();
+    ProjectState st = sweptState();
     ASSERT_GT(st.Grids.QammGrid.at(0, 0), 0.0f);
     QTemporaryDir dir;
     const QString path = dir.filePath("report.pdf");
     QString error;
-    ASSERT_TRUE(WriteReportPdf(path, st, SiteInputs(), 5, &error)) << error.toStdString();
+    ASSERT_TRUE(writeReportPdf(path, st, siteInputs(), 5, &error)) << error.toStdString();
 
-    const QString text = PdfText(path, {"-layout"});
+    const QString text = pdfText(path, {"-layout"});
     const QLocale it(QLocale::Italian, QLocale::Italy);
     for (const QString& expected :
          {QString("CALCOLO CAPACITA' PORTANTE: METODO DI VESIC"), QString("Rossi Costruzioni"),
@@ -68,13 +68,13 @@ TEST(ReportPdf, HoldsTheExpectedTexts) {
 
 TEST(ReportPdf, PageOriginIsCentredOnTheSheet) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
-    ProjectState st = SweptState();
+    ProjectState st = sweptState();
     QTemporaryDir dir;
     const QString path = dir.filePath("report.pdf");
-    ASSERT_TRUE(WriteReportPdf(path, st, SiteInputs(), 5, nullptr));
+    ASSERT_TRUE(writeReportPdf(path, st, siteInputs(), 5, nullptr));
 
     // "Committente" starts at x = 100 twips; x = 0 lies (P - W)/2 from the sheet's edge.
-    const QString boxes = PdfText(path, {"-bbox"});
+    const QString boxes = pdfText(path, {"-bbox"});
     const QRegularExpression word(
         "xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Committente<");
     const auto match = word.match(boxes);
@@ -86,15 +86,15 @@ TEST(ReportPdf, PageOriginIsCentredOnTheSheet) {
 }
 
 TEST(ReportPdf, RefusedStepOrUnwritableFile) {
-    ProjectState st = SweptState();
+    ProjectState st = sweptState();
     QString error;
     QTemporaryDir dir;
-    EXPECT_FALSE(WriteReportPdf(dir.filePath("a.pdf"), st, SiteInputs(), 0, &error));
+    EXPECT_FALSE(writeReportPdf(dir.filePath("a.pdf"), st, siteInputs(), 0, &error));
     EXPECT_EQ(error, "VALORE NON CONSENTITO");
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("a.pdf")));
 
     const QString unwritable = dir.filePath("missing/dir/report.pdf");
-    EXPECT_FALSE(WriteReportPdf(unwritable, st, SiteInputs(), 1, &error));
+    EXPECT_FALSE(writeReportPdf(unwritable, st, siteInputs(), 1, &error));
     EXPECT_EQ(error, "Errore durante la scrittura del file PDF " + unwritable);
 }
 
@@ -108,10 +108,10 @@ class DiskFullAfterHalf : public FileSteps {
 };
 
 TEST(ReportPdf, AFullDiskLeavesTheOldReport) {
-    ProjectState st = SweptState();
+    ProjectState st = sweptState();
     QTemporaryDir dir;
     const QString path = dir.filePath("report.pdf");
-    ASSERT_TRUE(WriteReportPdf(path, st, SiteInputs(), 1, nullptr));
+    ASSERT_TRUE(writeReportPdf(path, st, siteInputs(), 1, nullptr));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray old = file.readAll();
@@ -119,7 +119,7 @@ TEST(ReportPdf, AFullDiskLeavesTheOldReport) {
 
     DiskFullAfterHalf steps;
     QString error;
-    EXPECT_FALSE(WriteReportPdf(path, st, SiteInputs(), 5, &error, steps));
+    EXPECT_FALSE(writeReportPdf(path, st, siteInputs(), 5, &error, steps));
     EXPECT_EQ(steps.calls, 2);
     EXPECT_EQ(error, "Errore durante la scrittura del file PDF " + path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

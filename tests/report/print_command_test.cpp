@@ -64,8 +64,8 @@ class ConfirmPrintTest : public ::testing::Test {
         return false;
     }
 
-    ProjectState st = MakeState(MethodCode::Meyerhof);  // QammMin 10, QammMax 20
-    ReportInputs in = ItalianInputs();
+    ProjectState st = makeState(MethodCode::Meyerhof);  // QammMin 10, QammMax 20
+    ReportInputs in = italianInputs();
     ScriptedPrompts prompts;
     Capture capture;
 };
@@ -225,7 +225,7 @@ class DialogPrompts : public ScriptedPrompts {
 TEST(PrintDialog, WithoutPrintersItOffersAPdfFile) {
     if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed";
     DialogPrompts prompts;
-    EXPECT_EQ(RunPrintJob(MakeState(MethodCode::Vesic), ItalianInputs(), prompts, 1,
+    EXPECT_EQ(runPrintJob(makeState(MethodCode::Vesic), italianInputs(), prompts, 1,
                           PrintOptions{false, {}}),
               PrintOutcome::Cancelled);
     EXPECT_EQ(prompts.format, QPrinter::PdfFormat);
@@ -268,7 +268,7 @@ TEST(PrintToPdfFile, WritesTheWholeFileOrKeepsTheOldOneAndSaysSo) {
     FullDisk fullDisk;
     PrintOptions options{false, {}, &fullDisk};
     PdfFilePrompts prompts(path);
-    EXPECT_EQ(RunPrintJob(MakeState(MethodCode::Vesic), ItalianInputs(), prompts, 1, options),
+    EXPECT_EQ(runPrintJob(makeState(MethodCode::Vesic), italianInputs(), prompts, 1, options),
               PrintOutcome::NotWritten);
     EXPECT_EQ(fileBytes(path), "vecchio");
     EXPECT_EQ(prompts.messages(), QStringList{"Errore durante la scrittura del file PDF " + path});
@@ -276,14 +276,14 @@ TEST(PrintToPdfFile, WritesTheWholeFileOrKeepsTheOldOneAndSaysSo) {
 
     const QString missingFolder = dir.filePath("manca/report.pdf");
     PdfFilePrompts elsewhere(missingFolder);
-    EXPECT_EQ(RunPrintJob(MakeState(MethodCode::Vesic), ItalianInputs(), elsewhere, 1,
+    EXPECT_EQ(runPrintJob(makeState(MethodCode::Vesic), italianInputs(), elsewhere, 1,
                           PrintOptions{false, {}}),
               PrintOutcome::NotWritten);
     EXPECT_EQ(elsewhere.messages(),
               QStringList{"Errore durante la scrittura del file PDF " + missingFolder});
 
     PdfFilePrompts written(path);
-    EXPECT_EQ(RunPrintJob(MakeState(MethodCode::Vesic), ItalianInputs(), written, 1,
+    EXPECT_EQ(runPrintJob(makeState(MethodCode::Vesic), italianInputs(), written, 1,
                           PrintOptions{false, {}}),
               PrintOutcome::Printed);
     const QByteArray pdf = fileBytes(path);
@@ -294,10 +294,10 @@ TEST(PrintToPdfFile, WritesTheWholeFileOrKeepsTheOldOneAndSaysSo) {
 }
 
 TEST(PrintProgress, ShownDuringTheJobAndGoneAfterIt) {
-    ProjectState st = MakeState(MethodCode::Vesic);
+    ProjectState st = makeState(MethodCode::Vesic);
     WatchingPrompts prompts;
     prompts.printAnswers = {false};
-    EXPECT_EQ(RunPrintJob(st, ItalianInputs(), prompts, 1), PrintOutcome::Cancelled);
+    EXPECT_EQ(runPrintJob(st, italianInputs(), prompts, 1), PrintOutcome::Cancelled);
     EXPECT_EQ(prompts.progressCaption, "ATTENDERE LA CONCLUSIONE DELLA STAMPA");
     EXPECT_EQ(prompts.background, QColor(0, 0, 128));
     for (QWidget* w : QApplication::topLevelWidgets())

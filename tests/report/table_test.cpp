@@ -11,7 +11,7 @@ namespace {
 
 const double cq = W / 21;
 
-std::vector<RecordingCanvas::Op> RedTexts(const RecordingCanvas& c) {
+std::vector<RecordingCanvas::Op> redTexts(const RecordingCanvas& c) {
     std::vector<RecordingCanvas::Op> out;
     for (const auto& op : c.texts())
         if (op.state.textColor == kRed) out.push_back(op);
@@ -19,9 +19,9 @@ std::vector<RecordingCanvas::Op> RedTexts(const RecordingCanvas& c) {
 }
 
 TEST(QammTable, FrameRulesAndCornerLabels) {
-    ProjectState st = MakeState(MethodCode::Meyerhof);
+    ProjectState st = makeState(MethodCode::Meyerhof);
     RecordingCanvas c;
-    DrawQammTable(c, st, ItalianInputs());
+    drawQammTable(c, st, italianInputs());
 
     const auto& title = c.findText("VALORI CAPACITA' PORTANTE AMMISSIBILE (t/mq)");
     EXPECT_DOUBLE_EQ(
@@ -54,26 +54,26 @@ TEST(QammTable, FrameRulesAndCornerLabels) {
 
 TEST(QammTable, HeadingsGoOnBeyondTheSweepCellsDoNot) {
     // Three widths (100, 150, 200 cm), two depths (50, 100 cm).
-    ProjectState st = MakeState(MethodCode::TerzaghiStrip);
-    FillGrid(st, {{12.5f, 12.0f, 13.25f, 99.0f}, {20.0f, 21.0f, 22.0f}, {30.0f}});
+    ProjectState st = makeState(MethodCode::TerzaghiStrip);
+    fillGrid(st, {{12.5f, 12.0f, 13.25f, 99.0f}, {20.0f, 21.0f, 22.0f}, {30.0f}});
     RecordingCanvas c;
-    DrawQammTable(c, st, ItalianInputs());
+    drawQammTable(c, st, italianInputs());
 
-    const auto widths = TextsAt(c, 3305);
+    const auto widths = textsAt(c, 3305);
     ASSERT_EQ(widths.size(), 14u);  // "B" and 13 widths
     for (int j = 1; j <= 13; ++j) {
         EXPECT_EQ(widths[j].text, QString::number(50 + 50 * j));
         EXPECT_DOUBLE_EQ(widths[j].x, W / 3 + 50 + j * cq);
     }
     for (int k = 1; k <= 6; ++k) {
-        const auto row = TextsAt(c, 3540 + 245 * k - h(8));
+        const auto row = textsAt(c, 3540 + 245 * k - h(8));
         ASSERT_EQ(row.size(), 1u);
         EXPECT_EQ(row[0].text, QString::number(50 * k));
         EXPECT_DOUBLE_EQ(row[0].x, W / 3 + 50);
         EXPECT_TRUE(row[0].state.bold);
     }
 
-    const auto cells = RedTexts(c);
+    const auto cells = redTexts(c);
     struct Cell {
         int k, n;
         const char* text;
@@ -92,29 +92,29 @@ TEST(QammTable, HeadingsGoOnBeyondTheSweepCellsDoNot) {
 }
 
 TEST(QammTable, AnEmptyCellEndsItsRow) {
-    ProjectState st = MakeState(MethodCode::Vesic, {"100", "400", "50", "50", "300", "50"});
-    FillGrid(st, {{1, 2, 0, 4, 5}, {0, 7, 8}, {9, 10, 11, 12}});
+    ProjectState st = makeState(MethodCode::Vesic, {"100", "400", "50", "50", "300", "50"});
+    fillGrid(st, {{1, 2, 0, 4, 5}, {0, 7, 8}, {9, 10, 11, 12}});
     RecordingCanvas c;
-    DrawQammTable(c, st, ItalianInputs());
+    drawQammTable(c, st, italianInputs());
     QStringList texts;
-    for (const auto& op : RedTexts(c)) texts << op.text;
+    for (const auto& op : redTexts(c)) texts << op.text;
     EXPECT_EQ(texts, QStringList({"1,", "2,", "9,", "10,", "11,", "12,"}));
 }
 
 TEST(QammTable, OnlyTheFirstThirteenWidthsAndSixDepths) {
-    ProjectState st = MakeState(MethodCode::BrinchHansen, {"100", "1500", "50", "50", "500", "50"});
+    ProjectState st = makeState(MethodCode::BrinchHansen, {"100", "1500", "50", "50", "500", "50"});
     for (int k = 0; k < 29; ++k)
         for (int n = 0; n < 10; ++n) st.Grids.QammGrid.at(k, n) = 100.0f + k + n / 10.0f;
     RecordingCanvas c;
-    DrawQammTable(c, st, ItalianInputs());
-    const auto cells = RedTexts(c);
+    drawQammTable(c, st, italianInputs());
+    const auto cells = redTexts(c);
     ASSERT_EQ(cells.size(), 13u * 6u);
     EXPECT_EQ(cells.back().text, "112,5");
     EXPECT_DOUBLE_EQ(cells.back().x, W / 3 + 13 * cq + 250 - tw("112,5", 8) / 2);
     EXPECT_DOUBLE_EQ(cells.back().y, 3790 + 250 * 5 - h(8));
 }
 
-std::vector<QString> LeftTexts(const RecordingCanvas& c) {
+std::vector<QString> leftTexts(const RecordingCanvas& c) {
     std::vector<QString> out;
     for (const auto& op : c.texts())
         if (op.x == 50) out.push_back(op.text);
@@ -122,12 +122,12 @@ std::vector<QString> LeftTexts(const RecordingCanvas& c) {
 }
 
 TEST(FoundationData, StripPrintsLengthAndEccentricities) {
-    ProjectState st = MakeState(MethodCode::TerzaghiStrip);
+    ProjectState st = makeState(MethodCode::TerzaghiStrip);
     st.EccentricityB = 0.07;  // 7.000000000000001 cm in double
     st.EccentricityL = 0.125;
     st.BaseTiltAngle = 4;
     RecordingCanvas c;
-    DrawFoundationData(c, st, ItalianInputs());
+    drawFoundationData(c, st, italianInputs());
 
     struct Line {
         const char* text;
@@ -180,10 +180,10 @@ TEST(FoundationData, PadsPrintTheirTypeAndNoEccentricities) {
     for (auto [method, type] :
          {std::pair{MethodCode::TerzaghiSquare, "FONDAZIONE TIPO PLINTO QUADRATO"},
           std::pair{MethodCode::TerzaghiCircular, "FONDAZIONE TIPO PLINTO CIRCOLARE"}}) {
-        ProjectState st = MakeState(method);
+        ProjectState st = makeState(method);
         RecordingCanvas c;
-        DrawFoundationData(c, st, ItalianInputs());
-        const auto left = LeftTexts(c);
+        drawFoundationData(c, st, italianInputs());
+        const auto left = leftTexts(c);
         ASSERT_EQ(left.size(), 7u);
         EXPECT_EQ(left[0], type);
         EXPECT_EQ(c.findText(type).y, 3540 - h(8));
@@ -204,18 +204,18 @@ struct LoadCase {
 class LoadDataTest : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(LoadDataTest, LoadLines) {
-    ProjectState st = MakeState(GetParam().method);
+    ProjectState st = makeState(GetParam().method);
     st.Selections.load = GetParam().load;
     st.LoadAngle = 12.5f;
     st.LoadVertical = 100;
     st.LoadHorizontal = 20.5;
     RecordingCanvas c;
-    DrawFoundationData(c, st, ItalianInputs());
+    drawFoundationData(c, st, italianInputs());
     const auto& expected = GetParam().lines;
-    const auto first = TextsAt(c, 5430 + h(8) / 4);
+    const auto first = textsAt(c, 5430 + h(8) / 4);
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0].text, expected[0]);
-    const auto second = TextsAt(c, 5675 + h(8) / 4);
+    const auto second = textsAt(c, 5675 + h(8) / 4);
     ASSERT_EQ(second.size(), expected.size() - 1);
     if (!second.empty()) {
         EXPECT_EQ(second[0].text, expected[1]);
@@ -252,11 +252,11 @@ TEST(FoundationData, BaseTiltAndSlopeOnlyWhereTheMethodUsesThem) {
                           {MethodCode::BrinchHansen, "INCLINAZIONE BASE FONDAZIONE 2,5°", true},
                           {MethodCode::Vesic, "INCLINAZIONE BASE FONDAZIONE 2,5°", true}};
     for (const Case& k : cases) {
-        ProjectState st = MakeState(k.method);
+        ProjectState st = makeState(k.method);
         st.BaseTiltAngle = 2.5f;
         st.SlopeAngle = 15;
         RecordingCanvas c;
-        DrawFoundationData(c, st, ItalianInputs());
+        drawFoundationData(c, st, italianInputs());
         EXPECT_TRUE(c.hasText(QString::fromUtf8(k.tilt))) << k.tilt;
         EXPECT_EQ(st.BaseTiltAngle, 2.5f);
         EXPECT_EQ(c.hasText("ALTRI DATI"), k.otherData);

@@ -48,21 +48,21 @@ inline QString u8(const char* text) { return QString::fromUtf8(text); }
 // A complete drained project that Calculate accepts, typed in Italian: Terzaghi strip,
 // B 100..300 by 50, L 500, D 50..150 by 50, Fs 3, two layers.
 inline void fillValidProject(MainForm& form) {
-    form.setText(Box::Text1, QStringLiteral("100"));
-    form.setText(Box::Text2, QStringLiteral("300"));
-    form.setText(Box::Text3, QStringLiteral("50"));
-    form.setText(Box::Text4, QStringLiteral("500"));
-    form.setText(Box::Text5, QStringLiteral("50"));
-    form.setText(Box::Text6, QStringLiteral("150"));
-    form.setText(Box::Text7, QStringLiteral("50"));
-    form.setText(Box::Text8, QStringLiteral("3"));
+    form.setText(Box::WidthMin, QStringLiteral("100"));
+    form.setText(Box::WidthMax, QStringLiteral("300"));
+    form.setText(Box::WidthStep, QStringLiteral("50"));
+    form.setText(Box::Length, QStringLiteral("500"));
+    form.setText(Box::DepthMin, QStringLiteral("50"));
+    form.setText(Box::DepthMax, QStringLiteral("150"));
+    form.setText(Box::DepthStep, QStringLiteral("50"));
+    form.setText(Box::SafetyFactor, QStringLiteral("3"));
     form.chooseLayerCount(2);
-    form.setLayerText(LayerBox::TxtA, 0, QStringLiteral("300"));
-    form.setLayerText(LayerBox::TxtA, 1, QStringLiteral("x"));
+    form.setLayerText(LayerBox::Bottom, 0, QStringLiteral("300"));
+    form.setLayerText(LayerBox::Bottom, 1, QStringLiteral("x"));
     for (int row = 0; row < 2; ++row) {
-        form.setLayerText(LayerBox::TxtCoesione, row, QStringLiteral("0,5"));
-        form.setLayerText(LayerBox::TxtPhi, row, QStringLiteral("30"));
-        form.setLayerText(LayerBox::TxtGamma, row, QStringLiteral("1,85"));
+        form.setLayerText(LayerBox::Cohesion, row, QStringLiteral("0,5"));
+        form.setLayerText(LayerBox::Phi, row, QStringLiteral("30"));
+        form.setLayerText(LayerBox::Gamma, row, QStringLiteral("1,85"));
     }
 }
 
@@ -102,7 +102,7 @@ class FormTest : public ::testing::Test {
     ScriptedPrompts prompts;
     MainForm form;
     std::optional<Box> focusBox;
-    LayerBox focusColumn = LayerBox::TxtDa;
+    LayerBox focusColumn = LayerBox::Top;
     int focusRow = -1;
     bool focusLayer = false;
 };

@@ -20,7 +20,7 @@ inline double tw(const QString& t, double pt, bool bold = false, bool italic = f
 inline double h(double pt) { return RecordingCanvas::heightOf(pt); }
 
 // A state as the main window and a sweep leave it: ranges, method, options, extremes.
-inline ProjectState MakeState(MethodCode method, const Ranges& r = {}) {
+inline ProjectState makeState(MethodCode method, const Ranges& r = {}) {
     ProjectState st;
     st.MethodCode = method;
     setRanges(st, r);
@@ -34,20 +34,20 @@ inline ProjectState MakeState(MethodCode method, const Ranges& r = {}) {
 }
 
 // Fills QammGrid[k][n] from rows of values, row n = depth index.
-inline void FillGrid(ProjectState& st, const std::vector<std::vector<float>>& rows) {
+inline void fillGrid(ProjectState& st, const std::vector<std::vector<float>>& rows) {
     for (size_t n = 0; n < rows.size(); ++n)
         for (size_t k = 0; k < rows[n].size(); ++k)
             st.Grids.QammGrid.at(static_cast<int>(k), static_cast<int>(n)) = rows[n][k];
 }
 
-inline ReportInputs ItalianInputs() {
+inline ReportInputs italianInputs() {
     ReportInputs in;
     in.locale = QLocale(QLocale::Italian, QLocale::Italy);
     return in;
 }
 
 // Texts drawn at the given y, in drawing order.
-inline std::vector<RecordingCanvas::Op> TextsAt(const RecordingCanvas& c, double y) {
+inline std::vector<RecordingCanvas::Op> textsAt(const RecordingCanvas& c, double y) {
     std::vector<RecordingCanvas::Op> out;
     for (const auto& op : c.texts())
         if (op.y == y) out.push_back(op);

@@ -32,9 +32,10 @@ bool isKnownMethod(MethodCode m) {
     return false;
 }
 
-constexpr Control kInputSections[] = {Control::Frame1,  Control::Frame2, Control::Frame3,
-                                      Control::Frame4,  Control::Frame5, Control::Frame6,
-                                      Control::Frame11, Control::Frame12};
+constexpr Control kInputSections[] = {Control::GroupSiteData,       Control::GroupMethod,
+                                      Control::GroupWaterTable,     Control::GroupSoil,
+                                      Control::GroupFootingAndLoad, Control::GroupWidth,
+                                      Control::GroupEccentricity,   Control::GroupSlopeAndBaseTilt};
 
 }  // namespace
 
@@ -60,55 +61,59 @@ void MainForm::loadWindow() {
     visible_.fill(true);
     underlined_.fill(false);
 
-    captions_[index(Control::Frame1)] = u("GENERALITA' PROVA");
-    captions_[index(Control::Frame2)] = u("METODO DI CALCOLO");
-    captions_[index(Control::Frame3)] = u("FALDA ACQUIFERA");
-    captions_[index(Control::Frame4)] = u("PARAMETRI GEOTECNICI");
-    captions_[index(Control::Frame6)] = u("LATO MINORE FONDAZIONE (B)");
-    captions_[index(Control::Frame7)] = u("PIANO DI POSA FONDAZIONE (D)");
-    captions_[index(Control::Frame8)] = u("INCLINAZIONE CARICO");
-    captions_[index(Control::Frame9)] = u("LATO MAGGIORE FONDAZIONE (L)");
-    captions_[index(Control::Frame11)] = u("ECCENTRICITA' CARICO");
-    captions_[index(Control::Frame12)] = u("INCLINAZIONE PENDIO E BASE FONDAZIONE");
-    captions_[index(Control::Label7)] = u("Prof. (cm dal p.c.)");
-    captions_[index(Control::Label13)] = u("Strato n°");
-    captions_[index(Control::Label14)] = u("da cm");
-    captions_[index(Control::Label15)] = u("a cm");
-    captions_[index(Control::Label16)] = u("Coesione efficace (t/mq)");
-    captions_[index(Control::Label17)] = u("Angolo attrito interno (gradi)");
-    captions_[index(Control::Label18)] = u("Peso di volume (t/mc)");
-    captions_[index(Control::Label28)] = u("CARICO VERTICALE");
-    captions_[index(Control::Label36)] = u("CARICO INCLINATO (componente orizz. parallela lato B)");
-    captions_[index(Control::Label30)] = u("CARICO INCLINATO (componente orizz. parallela lato L)");
-    captions_[index(Control::Label31)] = u("COMPONENTE VERTICALE DEL CARICO (t)");
-    captions_[index(Control::Label25)] = u("COMPONENTE ORIZZONTALE DEL CARICO (t)");
+    captions_[index(Control::GroupSiteData)] = u("GENERALITA' PROVA");
+    captions_[index(Control::GroupMethod)] = u("METODO DI CALCOLO");
+    captions_[index(Control::GroupWaterTable)] = u("FALDA ACQUIFERA");
+    captions_[index(Control::GroupSoil)] = u("PARAMETRI GEOTECNICI");
+    captions_[index(Control::GroupWidth)] = u("LATO MINORE FONDAZIONE (B)");
+    captions_[index(Control::GroupDepth)] = u("PIANO DI POSA FONDAZIONE (D)");
+    captions_[index(Control::GroupLoad)] = u("INCLINAZIONE CARICO");
+    captions_[index(Control::GroupLength)] = u("LATO MAGGIORE FONDAZIONE (L)");
+    captions_[index(Control::GroupEccentricity)] = u("ECCENTRICITA' CARICO");
+    captions_[index(Control::GroupSlopeAndBaseTilt)] = u("INCLINAZIONE PENDIO E BASE FONDAZIONE");
+    captions_[index(Control::WaterDepthLabel)] = u("Prof. (cm dal p.c.)");
+    captions_[index(Control::LayerNumberHeader)] = u("Strato n°");
+    captions_[index(Control::TopHeader)] = u("da cm");
+    captions_[index(Control::BottomHeader)] = u("a cm");
+    captions_[index(Control::CohesionHeader)] = u("Coesione efficace (t/mq)");
+    captions_[index(Control::PhiHeader)] = u("Angolo attrito interno (gradi)");
+    captions_[index(Control::GammaHeader)] = u("Peso di volume (t/mc)");
+    captions_[index(Control::VerticalOptionLabel)] = u("CARICO VERTICALE");
+    captions_[index(Control::InclinedBOptionLabel)] =
+        u("CARICO INCLINATO (componente orizz. parallela lato B)");
+    captions_[index(Control::InclinedLOptionLabel)] =
+        u("CARICO INCLINATO (componente orizz. parallela lato L)");
+    captions_[index(Control::LoadVerticalLabel)] = u("COMPONENTE VERTICALE DEL CARICO (t)");
+    captions_[index(Control::LoadHorizontalOrAngleLabel)] =
+        u("COMPONENTE ORIZZONTALE DEL CARICO (t)");
 
     // Terzaghi strip
-    enabled_[index(Control::Frame8)] = false;
-    enabled_[index(Control::Frame12)] = false;
+    enabled_[index(Control::GroupLoad)] = false;
+    enabled_[index(Control::GroupSlopeAndBaseTilt)] = false;
     // Vertical load: its label underlined, the other case labels greyed; the boxes stay
     // enabled until a load option is clicked.
-    underlined_[index(Control::Label28)] = true;
-    for (Control c : {Control::Label36, Control::Label30, Control::Label31, Control::Label25})
+    underlined_[index(Control::VerticalOptionLabel)] = true;
+    for (Control c : {Control::InclinedBOptionLabel, Control::InclinedLOptionLabel,
+                      Control::LoadVerticalLabel, Control::LoadHorizontalOrAngleLabel})
         enabled_[index(c)] = false;
     // No water table
-    visible_[index(Control::Label7)] = false;
-    visible_[index(Control::TxtFalda)] = false;
+    visible_[index(Control::WaterDepthLabel)] = false;
+    visible_[index(Control::WaterDepth)] = false;
     // No layer count yet: the whole table hidden
-    for (Control c : {Control::Label13, Control::Label14, Control::Label15, Control::Label16,
-                      Control::Label17, Control::Label18})
+    for (Control c : {Control::LayerNumberHeader, Control::TopHeader, Control::BottomHeader,
+                      Control::CohesionHeader, Control::PhiHeader, Control::GammaHeader})
         visible_[index(c)] = false;
     rowVisible_.fill(false);
     phiEnabled_.fill(true);
 
-    texts_[index(Box::Text15)] = QStringLiteral("1");
+    texts_[index(Box::DrainageCode)] = QStringLiteral("1");
     daTexts_[0] = QStringLiteral("0");
 
     // Load
     state_.MethodCode = MethodCode::TerzaghiStrip;
-    texts_[index(Box::ComboGiorno)] = QStringLiteral("1");
-    texts_[index(Box::ComboMese)] = QStringLiteral("1");
-    texts_[index(Box::Combo)] = QStringLiteral("1");
+    texts_[index(Box::Day)] = QStringLiteral("1");
+    texts_[index(Box::Month)] = QStringLiteral("1");
+    texts_[index(Box::TestNumber)] = QStringLiteral("1");
     if (!state_.Selections.waterTablePresent) state_.WaterDepth = kUnbounded;
 }
 
@@ -116,8 +121,7 @@ void MainForm::loadWindow() {
 
 void MainForm::setText(Box box, const QString& text) {
     ChangeScope scope(*this);
-    if ((box == Box::ComboGiorno || box == Box::ComboMese) && !listItems(box).contains(text))
-        return;
+    if ((box == Box::Day || box == Box::Month) && !listItems(box).contains(text)) return;
     QString& current = texts_[index(box)];
     if (current == text) return;
     current = text;
@@ -128,12 +132,12 @@ void MainForm::setText(Box box, const QString& text) {
 QString MainForm::text(Box box) const { return texts_[index(box)]; }
 
 QString& MainForm::layerCell(LayerBox column, int row) {
-    if (column == LayerBox::TxtDa) return daTexts_[row];
+    if (column == LayerBox::Top) return daTexts_[row];
     return layerTexts_[static_cast<int>(column) - 1][row];
 }
 
 void MainForm::setLayerText(LayerBox column, int row, const QString& text) {
-    const int rows = column == LayerBox::TxtDa ? kMaxLayers + 1 : kMaxLayers;
+    const int rows = column == LayerBox::Top ? kMaxLayers + 1 : kMaxLayers;
     if (row < 0 || row >= rows) return;
     ChangeScope scope(*this);
     QString& current = layerCell(column, row);
@@ -143,18 +147,18 @@ void MainForm::setLayerText(LayerBox column, int row, const QString& text) {
 }
 
 QString MainForm::layerText(LayerBox column, int row) const {
-    const int rows = column == LayerBox::TxtDa ? kMaxLayers + 1 : kMaxLayers;
+    const int rows = column == LayerBox::Top ? kMaxLayers + 1 : kMaxLayers;
     if (row < 0 || row >= rows) return {};
     return const_cast<MainForm*>(this)->layerCell(column, row);
 }
 
 QStringList MainForm::listItems(Box box) {
     switch (box) {
-        case Box::Combo:
+        case Box::TestNumber:
             return numberItems(20);
-        case Box::ComboGiorno:
+        case Box::Day:
             return numberItems(31);
-        case Box::ComboMese:
+        case Box::Month:
             return numberItems(12);
         default:
             return {};
@@ -166,22 +170,22 @@ void MainForm::syncSelectionTexts(Box box) {
     OptionSelections& s = state_.Selections;
     const std::string value = texts_[index(box)].toStdString();
     switch (box) {
-        case Box::Text1:
+        case Box::WidthMin:
             s.widthMinText = value;
             break;
-        case Box::Text2:
+        case Box::WidthMax:
             s.widthMaxText = value;
             break;
-        case Box::Text3:
+        case Box::WidthStep:
             s.widthStepText = value;
             break;
-        case Box::Text4:
+        case Box::Length:
             s.lengthText = value;
             break;
-        case Box::Text5:
+        case Box::DepthMin:
             s.depthMinText = value;
             break;
-        case Box::TxtFalda:
+        case Box::WaterDepth:
             s.waterDepthText = value;
             break;
         default:
@@ -189,10 +193,10 @@ void MainForm::syncSelectionTexts(Box box) {
     }
 }
 
-void MainForm::requestFocus(Box box) { pendingFocus_ = Focus{false, box, LayerBox::TxtA, 0}; }
+void MainForm::requestFocus(Box box) { pendingFocus_ = Focus{false, box, LayerBox::Bottom, 0}; }
 
 void MainForm::requestLayerFocus(LayerBox column, int row) {
-    pendingFocus_ = Focus{true, Box::Text1, column, row};
+    pendingFocus_ = Focus{true, Box::WidthMin, column, row};
 }
 
 // --- Options -----------------------------------------------------------------------------------
@@ -223,27 +227,28 @@ void MainForm::clickMethod(MethodCode method) {
             frame12 = true;
             break;
     }
-    captions_[index(Control::Frame6)] = frame6;
-    enabled_[index(Control::Frame8)] = frame8;
-    enabled_[index(Control::Frame9)] = frame9;
-    enabled_[index(Control::Frame11)] = frame11;
-    enabled_[index(Control::Frame12)] = frame12;
+    captions_[index(Control::GroupWidth)] = frame6;
+    enabled_[index(Control::GroupLoad)] = frame8;
+    enabled_[index(Control::GroupLength)] = frame9;
+    enabled_[index(Control::GroupEccentricity)] = frame11;
+    enabled_[index(Control::GroupSlopeAndBaseTilt)] = frame12;
 
     // The Terzaghi options leave the load section as the last other method left it.
     if (isTerzaghi(method)) return;
     const bool vesic = method == MethodCode::Vesic;
     const bool meyerhof = method == MethodCode::Meyerhof;
-    captions_[index(Control::Label30)] =
+    captions_[index(Control::InclinedLOptionLabel)] =
         vesic ? u("CARICO INCLINATO (componente orizz. parallela lato L)") : u("CARICO INCLINATO");
-    visible_[index(Control::Label36)] = vesic;
-    visible_[index(Control::Option3)] = vesic;
+    visible_[index(Control::InclinedBOptionLabel)] = vesic;
+    visible_[index(Control::InclinedBOption)] = vesic;
     if (vesic)
-        captions_[index(Control::Label36)] =
+        captions_[index(Control::InclinedBOptionLabel)] =
             u("CARICO INCLINATO (componente orizz. parallela lato B)");
-    visible_[index(Control::Label31)] = !meyerhof;
-    visible_[index(Control::Text9)] = !meyerhof;
-    if (!meyerhof) captions_[index(Control::Label31)] = u("COMPONENTE VERTICALE DEL CARICO (t)");
-    captions_[index(Control::Label25)] =
+    visible_[index(Control::LoadVerticalLabel)] = !meyerhof;
+    visible_[index(Control::LoadVertical)] = !meyerhof;
+    if (!meyerhof)
+        captions_[index(Control::LoadVerticalLabel)] = u("COMPONENTE VERTICALE DEL CARICO (t)");
+    captions_[index(Control::LoadHorizontalOrAngleLabel)] =
         meyerhof ? u("Angolo di inclinazione rispetto alla verticale (°)")
                  : u("COMPONENTE ORIZZONTALE DEL CARICO (t)");
 }
@@ -254,23 +259,23 @@ void MainForm::clickCheck(CheckKind check) {
     // The option is selected before its Click runs: the angle rule sees the new check.
     state_.Selections.check = check;
     const bool drained = check == CheckKind::Drained;
-    captions_[index(Control::Label16)] =
+    captions_[index(Control::CohesionHeader)] =
         drained ? u("Coesione efficace (t/mq)") : u("Coesione totale (t/mq)");
     for (int row = 0; row < kMaxLayers; ++row) {
         phiEnabled_[row] = drained;
-        setLayerText(LayerBox::TxtPhi, row, drained ? QString() : QStringLiteral("0.0"));
+        setLayerText(LayerBox::Phi, row, drained ? QString() : QStringLiteral("0.0"));
     }
-    setText(Box::Text15, drained ? QStringLiteral("1") : QStringLiteral("2"));
+    setText(Box::DrainageCode, drained ? QStringLiteral("1") : QStringLiteral("2"));
 }
 
 void MainForm::clickWaterTable(bool present) {
     if (present == state_.Selections.waterTablePresent) return;
     ChangeScope scope(*this);
     state_.Selections.waterTablePresent = present;
-    visible_[index(Control::Label7)] = present;
-    visible_[index(Control::TxtFalda)] = present;
+    visible_[index(Control::WaterDepthLabel)] = present;
+    visible_[index(Control::WaterDepth)] = present;
     if (present)
-        requestFocus(Box::TxtFalda);
+        requestFocus(Box::WaterDepth);
     else
         state_.WaterDepth = kUnbounded;
 }
@@ -280,19 +285,21 @@ void MainForm::clickLoad(LoadOption load) {
     ChangeScope scope(*this);
     state_.Selections.load = load;
 
-    const Control selectedLabel = load == LoadOption::Vertical    ? Control::Label28
-                                  : load == LoadOption::InclinedB ? Control::Label36
-                                                                  : Control::Label30;
-    for (Control c : {Control::Label28, Control::Label36, Control::Label30}) {
+    const Control selectedLabel = load == LoadOption::Vertical    ? Control::VerticalOptionLabel
+                                  : load == LoadOption::InclinedB ? Control::InclinedBOptionLabel
+                                                                  : Control::InclinedLOptionLabel;
+    for (Control c : {Control::VerticalOptionLabel, Control::InclinedBOptionLabel,
+                      Control::InclinedLOptionLabel}) {
         enabled_[index(c)] = c == selectedLabel;
         underlined_[index(c)] = c == selectedLabel;
     }
     const bool inclined = load != LoadOption::Vertical;
-    for (Control c : {Control::Label31, Control::Label25, Control::Text9, Control::Text10}) {
+    for (Control c : {Control::LoadVerticalLabel, Control::LoadHorizontalOrAngleLabel,
+                      Control::LoadVertical, Control::LoadHorizontalOrAngle}) {
         enabled_[index(c)] = inclined;
         underlined_[index(c)] = false;
     }
-    if (load == LoadOption::InclinedB) requestFocus(Box::Text9);
+    if (load == LoadOption::InclinedB) requestFocus(Box::LoadVertical);
 }
 
 // --- Layer count -------------------------------------------------------------------------------
@@ -306,10 +313,10 @@ bool MainForm::chooseLayerCount(int count) {
     state_.LayerCount = count;
     for (int row = 0; row < kMaxLayers; ++row) {
         rowVisible_[row] = false;
-        setLayerText(LayerBox::TxtA, row, QString());
+        setLayerText(LayerBox::Bottom, row, QString());
     }
-    for (Control c : {Control::Label13, Control::Label14, Control::Label15, Control::Label16,
-                      Control::Label17, Control::Label18})
+    for (Control c : {Control::LayerNumberHeader, Control::TopHeader, Control::BottomHeader,
+                      Control::CohesionHeader, Control::PhiHeader, Control::GammaHeader})
         visible_[index(c)] = true;
     for (int row = 0; row < count; ++row) rowVisible_[row] = true;
     return true;
@@ -337,8 +344,8 @@ bool MainForm::isRowVisible(int row) const {
 }
 
 bool MainForm::isLayerBoxEnabled(LayerBox column, int row) const {
-    if (row < 0 || row >= kMaxLayers || column == LayerBox::TxtDa) return false;
-    return column != LayerBox::TxtPhi || phiEnabled_[row];
+    if (row < 0 || row >= kMaxLayers || column == LayerBox::Top) return false;
+    return column != LayerBox::Phi || phiEnabled_[row];
 }
 
 void MainForm::setWindowEnabled(bool enabled) {
@@ -368,18 +375,19 @@ bool MainForm::newProject() {
     if (!prompts_.askYesNo(u(main_texts::kAskNew))) return false;
     ChangeScope scope(*this);
     for (Box box :
-         {Box::TxtCommittente, Box::TxtCantiere, Box::TxtLocalita, Box::TxtFalda, Box::TxtData,
-          Box::Text1, Box::Text2, Box::Text3, Box::Text4, Box::Text5, Box::Text6, Box::Text7,
-          Box::Text8, Box::Text9, Box::Text10, Box::Text11, Box::Text12, Box::Text13, Box::Text14})
+         {Box::Client, Box::Site, Box::Locality, Box::WaterDepth, Box::Year, Box::WidthMin,
+          Box::WidthMax, Box::WidthStep, Box::Length, Box::DepthMin, Box::DepthMax, Box::DepthStep,
+          Box::SafetyFactor, Box::LoadVertical, Box::LoadHorizontalOrAngle, Box::EccentricityB,
+          Box::EccentricityL, Box::SlopeAngle, Box::BaseTiltAngle})
         setText(box, QString());
-    setText(Box::Text15, QStringLiteral("1"));
+    setText(Box::DrainageCode, QStringLiteral("1"));
     chooseLayerCount(1);
     clickCheck(CheckKind::Drained);
     for (int row = 0; row < kMaxLayers; ++row)
         for (LayerBox column :
-             {LayerBox::TxtA, LayerBox::TxtCoesione, LayerBox::TxtPhi, LayerBox::TxtGamma})
+             {LayerBox::Bottom, LayerBox::Cohesion, LayerBox::Phi, LayerBox::Gamma})
             setLayerText(column, row, QString());
-    setLayerText(LayerBox::TxtDa, kMaxLayers, QString());
+    setLayerText(LayerBox::Top, kMaxLayers, QString());
     windowCaption_ = u(main_texts::kNewCaption);
     return true;
 }

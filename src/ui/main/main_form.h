@@ -8,72 +8,44 @@
 #include <optional>
 
 #include "common/user_prompts.h"
+#include "model/project_boxes.h"
 #include "model/project_state.h"
 #include "ui/results/table_host.h"
 
 namespace terval {
 
-// The single-value boxes and lists of the main window `Form1`.
-enum class Box {
-    TxtCommittente,  // "Committente"
-    TxtCantiere,     // "Cantiere"
-    TxtLocalita,     // "Località"
-    Combo,           // "Verifica n°": editable list, items "1".."20"
-    ComboGiorno,     // day: choose-only list, items "1".."31"
-    ComboMese,       // month: choose-only list, items "1".."12"
-    TxtData,         // year
-    Text1,           // Text1(0): B minimum, cm
-    Text2,           // B maximum, cm
-    Text3,           // B increment, cm
-    Text4,           // L, cm
-    Text5,           // D minimum, cm
-    Text6,           // D maximum, cm
-    Text7,           // D increment, cm
-    Text8,           // safety factor Fs
-    Text9,           // vertical load component V, t
-    Text10,          // horizontal load component H, t, or the load angle (Meyerhof), degrees
-    Text11,          // eccentricity along B, cm
-    Text12,          // eccentricity along L, cm
-    Text13,          // ground slope, degrees
-    Text14,          // base tilt, degrees
-    Text15,          // hidden: drainage code, "1" drained or "2" undrained
-    TxtFalda,        // water-table depth, cm below ground
-};
-
-// The columns of the layer table. Rows 0..9; TxtDa also has row 10, which is never shown.
-enum class LayerBox { TxtDa, TxtA, TxtCoesione, TxtPhi, TxtGamma };
-
 // Controls whose enabled, visible, caption or underlined state the options decide.
 enum class Control {
-    Frame1,   // "GENERALITA' PROVA"
-    Frame2,   // "METODO DI CALCOLO"
-    Frame3,   // "FALDA ACQUIFERA"
-    Frame4,   // "PARAMETRI GEOTECNICI"
-    Frame5,   // bottom band, no caption
-    Frame6,   // B range; caption by method
-    Frame7,   // D range
-    Frame8,   // "INCLINAZIONE CARICO"
-    Frame9,   // "LATO MAGGIORE FONDAZIONE (L)"
-    Frame10,  // safety factor, no caption
-    Frame11,  // "ECCENTRICITA' CARICO"
-    Frame12,  // "INCLINAZIONE PENDIO E BASE FONDAZIONE"
-    Label7,   // "Prof. (cm dal p.c.)", beside TxtFalda
-    Label13,  // layer headers "Strato n°" ..
-    Label14,
-    Label15,
-    Label16,  // cohesion header; caption by drainage
-    Label17,
-    Label18,  // .. "Peso di volume (t/mc)"
-    Label25,  // beside Text10
-    Label28,  // beside Option4, "CARICO VERTICALE"
-    Label30,  // beside Option5
-    Label31,  // beside Text9
-    Label36,  // beside Option3
-    Option3,
-    Text9,
-    Text10,
-    TxtFalda,
+    GroupSiteData,               // Frame1, "GENERALITA' PROVA"
+    GroupMethod,                 // Frame2, "METODO DI CALCOLO"
+    GroupWaterTable,             // Frame3, "FALDA ACQUIFERA"
+    GroupSoil,                   // Frame4, "PARAMETRI GEOTECNICI"
+    GroupFootingAndLoad,         // Frame5: the bottom band, no caption
+    GroupWidth,                  // Frame6: B range; caption by method
+    GroupDepth,                  // Frame7: D range
+    GroupLoad,                   // Frame8, "INCLINAZIONE CARICO"
+    GroupLength,                 // Frame9, "LATO MAGGIORE FONDAZIONE (L)"
+    GroupSafetyFactor,           // Frame10: safety factor, no caption
+    GroupEccentricity,           // Frame11, "ECCENTRICITA' CARICO"
+    GroupSlopeAndBaseTilt,       // Frame12, "INCLINAZIONE PENDIO E BASE FONDAZIONE"
+    WaterDepthLabel,             // Label7, "Prof. (cm dal p.c.)"
+    LayerNumberHeader,           // Label13, "Strato n°"
+    TopHeader,                   // Label14, "da cm"
+    BottomHeader,                // Label15, "a cm"
+    CohesionHeader,              // Label16: caption by drainage
+    PhiHeader,                   // Label17
+    GammaHeader,                 // Label18, "Peso di volume (t/mc)"
+    LoadHorizontalOrAngleLabel,  // Label25, beside the box LoadHorizontalOrAngle
+    VerticalOptionLabel,         // Label28, "CARICO VERTICALE" beside Option4
+    InclinedLOptionLabel,        // Label30, beside Option5
+    LoadVerticalLabel,           // Label31, beside the box LoadVertical
+    InclinedBOptionLabel,        // Label36, beside Option3
+    InclinedBOption,             // Option3: inclined load, H parallel to B
+    LoadVertical,                // Text9
+    LoadHorizontalOrAngle,       // Text10
+    WaterDepth,                  // TxtFalda
 };
+inline constexpr int kControlCount = static_cast<int>(Control::WaterDepth) + 1;
 
 // The commands of the menus and of the toolbar.
 enum class Command { New, Open, SaveAs, Exit, About, Calculate };
@@ -107,18 +79,18 @@ class MainForm : public QObject, public TableHost {
     const QLocale& locale() const { return locale_; }
 
     // --- Box texts -------------------------------------------------------------------------
-    // Sets the text and runs the entry rule if it changed. On a choose-only list (ComboGiorno,
-    // ComboMese) a text that is not an item is ignored.
+    // Sets the text and runs the entry rule if it changed. On a choose-only list (Day, Month) a
+    // text that is not an item is ignored.
     void setText(Box box, const QString& text);
     QString text(Box box) const;
-    // The same for a layer row; rows outside 0..9 (0..10 for TxtDa) are ignored / read empty.
+    // The same for a layer row; rows outside 0..9 (0..10 for Top) are ignored / read empty.
     void setLayerText(LayerBox column, int row, const QString& text);
     QString layerText(LayerBox column, int row) const;
     // LostFocus of a box (only the layer boxes have a rule for it).
     void focusLost(Box box);
     void layerFocusLost(LayerBox column, int row);
 
-    // The items of the lists Combo, ComboGiorno and ComboMese (empty for other boxes).
+    // The items of the lists TestNumber, Day and Month (empty for other boxes).
     static QStringList listItems(Box box);
 
     // --- Options -----------------------------------------------------------------------------
@@ -141,20 +113,20 @@ class MainForm : public QObject, public TableHost {
     QString layerCountText() const;  // empty until a count is chosen
 
     // --- Whole-number check shared by the year box and the depth column -----------------------
-    // Checks `text` as IntegerCheckText and returns IntegerCheckFailed (1 refused, 0 accepted);
+    // Checks `text` as IntegerCheckText and returns IntegerCheckFailed (true when refused);
     // an empty text keeps the outcome of the previous check.
-    int CheckIntegerText(const QString& text);
+    bool CheckIntegerText(const QString& text);
     QString integerCheckText() const { return integerCheckText_; }
-    int integerCheckFailed() const { return integerCheckFailed_; }
+    bool integerCheckFailed() const { return integerCheckFailed_; }
 
     // --- Window state ------------------------------------------------------------------------
     bool isEnabled(Control control) const;
     bool isVisible(Control control) const;
     QString caption(Control control) const;
     bool isUnderlined(Control control) const;
-    // The six controls of a layer row (LblStr, TxtDa, TxtA, TxtCoesione, TxtPhi, TxtGamma).
+    // The six controls of a layer row (its number label and the five boxes).
     bool isRowVisible(int row) const;
-    // TxtPhi(row) follows the drainage check; the other layer boxes are always enabled but TxtDa.
+    // Phi(row) follows the drainage check; the other layer boxes are always enabled but Top.
     bool isLayerBoxEnabled(LayerBox column, int row) const;
 
     bool isWindowEnabled() const { return windowEnabled_; }
@@ -188,8 +160,8 @@ class MainForm : public QObject, public TableHost {
 
     struct Focus {
         bool layer = false;
-        Box box = Box::Text1;
-        LayerBox column = LayerBox::TxtA;
+        Box box = Box::WidthMin;
+        LayerBox column = LayerBox::Bottom;
         int row = 0;
     };
 
@@ -221,21 +193,21 @@ class MainForm : public QObject, public TableHost {
     QLocale locale_;
     ProjectState state_;
 
-    std::array<QString, static_cast<int>(Box::TxtFalda) + 1> texts_;
-    std::array<std::array<QString, kMaxLayers>, 4> layerTexts_;  // TxtA .. TxtGamma
-    std::array<QString, kMaxLayers + 1> daTexts_;                // TxtDa(0..10)
+    std::array<QString, static_cast<int>(Box::WaterDepth) + 1> texts_;
+    std::array<std::array<QString, kMaxLayers>, 4> layerTexts_;  // Bottom .. Gamma
+    std::array<QString, kMaxLayers + 1> daTexts_;                // Top(0..10)
 
     QString integerCheckText_;
-    int integerCheckFailed_ = 0;
+    bool integerCheckFailed_ = false;
 
     // Window state
     bool windowEnabled_ = true;
     bool sectionsVisible_ = true;
     QString windowCaption_;
-    std::array<bool, static_cast<int>(Control::TxtFalda) + 1> enabled_{};
-    std::array<bool, static_cast<int>(Control::TxtFalda) + 1> visible_{};
-    std::array<bool, static_cast<int>(Control::TxtFalda) + 1> underlined_{};
-    std::array<QString, static_cast<int>(Control::TxtFalda) + 1> captions_;
+    std::array<bool, static_cast<int>(Control::WaterDepth) + 1> enabled_{};
+    std::array<bool, static_cast<int>(Control::WaterDepth) + 1> visible_{};
+    std::array<bool, static_cast<int>(Control::WaterDepth) + 1> underlined_{};
+    std::array<QString, static_cast<int>(Control::WaterDepth) + 1> captions_;
     std::array<bool, kMaxLayers> rowVisible_{};
     std::array<bool, kMaxLayers> phiEnabled_{};
 

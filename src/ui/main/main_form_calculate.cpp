@@ -37,32 +37,32 @@ bool MainForm::inconsistent() {
 bool MainForm::calculate() {
     ChangeScope scope(*this);
     ProjectState& s = state_;
-    const bool lengthUsed = isEnabled(Control::Frame9);
+    const bool lengthUsed = isEnabled(Control::GroupLength);
 
     // Neither the menu nor the toolbar takes the focus, so the box typed into last has not been
     // left: a separator its leave rule refuses would reach the sweep read as a thousands separator
     // (1.85 as 185 on an Italian system). The leave rule runs here instead.
     for (int row = 0; row < s.LayerCount; ++row)
-        for (LayerBox column : {LayerBox::TxtCoesione, LayerBox::TxtPhi, LayerBox::TxtGamma})
+        for (LayerBox column : {LayerBox::Cohesion, LayerBox::Phi, LayerBox::Gamma})
             if (isLayerBoxEnabled(column, row) && decimalSeparatorOnLeave(column, row))
                 return false;
 
     // 1. Geometry and safety factor
-    for (Box box : {Box::Text1, Box::Text2, Box::Text3})
+    for (Box box : {Box::WidthMin, Box::WidthMax, Box::WidthStep})
         if (text(box).isEmpty()) return incomplete();
-    if (lengthUsed && text(Box::Text4).isEmpty()) return incomplete();
-    for (Box box : {Box::Text5, Box::Text6, Box::Text7, Box::Text8})
+    if (lengthUsed && text(Box::Length).isEmpty()) return incomplete();
+    for (Box box : {Box::DepthMin, Box::DepthMax, Box::DepthStep, Box::SafetyFactor})
         if (text(box).isEmpty()) return incomplete();
 
     // 2. Layer count, 3. layer rows
     if (layerCountText().isEmpty()) return incomplete();
     for (int row = 0; row < s.LayerCount; ++row)
         for (LayerBox column :
-             {LayerBox::TxtA, LayerBox::TxtCoesione, LayerBox::TxtPhi, LayerBox::TxtGamma})
+             {LayerBox::Bottom, LayerBox::Cohesion, LayerBox::Phi, LayerBox::Gamma})
             if (layerText(column, row).isEmpty()) return incomplete();
 
     // 4. Water table
-    if (waterTablePresent() && text(Box::TxtFalda).isEmpty()) return incomplete();
+    if (waterTablePresent() && text(Box::WaterDepth).isEmpty()) return incomplete();
 
     // 5. Ranges: the increments are compared with the maxima, equal values pass.
     if (s.WidthB > s.WidthMax || s.WidthStep > s.WidthMax || s.DepthD > s.DepthMax ||
@@ -70,17 +70,17 @@ bool MainForm::calculate() {
         return inconsistent();
 
     // 6. Optional boxes left empty
-    if (text(Box::Text11).isEmpty()) s.EccentricityB = 0;
-    if (text(Box::Text12).isEmpty()) s.EccentricityL = 0;
-    if (text(Box::Text13).isEmpty()) s.SlopeAngle = 0;
-    if (text(Box::Text14).isEmpty()) s.BaseTiltAngle = 0;
+    if (text(Box::EccentricityB).isEmpty()) s.EccentricityB = 0;
+    if (text(Box::EccentricityL).isEmpty()) s.EccentricityL = 0;
+    if (text(Box::SlopeAngle).isEmpty()) s.SlopeAngle = 0;
+    if (text(Box::BaseTiltAngle).isEmpty()) s.BaseTiltAngle = 0;
 
     // 7. Meyerhof's load angle
     if (s.MethodCode == MethodCode::Meyerhof) {
         if (load() == LoadOption::Vertical) {
             s.LoadAngle = 0;
         } else if (load() == LoadOption::InclinedL) {
-            s.LoadAngle = single(leading(text(Box::Text10)));
+            s.LoadAngle = single(leading(text(Box::LoadHorizontalOrAngle)));
             if (s.LoadAngle == 0) return incomplete();
         }
     }
@@ -91,8 +91,8 @@ bool MainForm::calculate() {
             s.LoadVertical = 0;
             s.LoadHorizontal = 0;
         } else {
-            s.LoadVertical = leading(text(Box::Text9));
-            s.LoadHorizontal = leading(text(Box::Text10));
+            s.LoadVertical = leading(text(Box::LoadVertical));
+            s.LoadHorizontal = leading(text(Box::LoadHorizontalOrAngle));
             if (s.LoadVertical == 0 || s.LoadHorizontal == 0) return incomplete();
         }
     }

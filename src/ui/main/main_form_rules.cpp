@@ -26,55 +26,55 @@ std::optional<double> readFinite(const QString& text, const QLocale& locale) {
 
 void MainForm::runRule(Box box) {
     switch (box) {
-        case Box::TxtCommittente:
-        case Box::TxtCantiere:
-        case Box::TxtLocalita:
-        case Box::Combo:
+        case Box::Client:
+        case Box::Site:
+        case Box::Locality:
+        case Box::TestNumber:
             siteTextRule(box);
             break;
-        case Box::TxtData:
-            if (CheckIntegerText(text(Box::TxtData)) == 1) setText(Box::TxtData, QString());
+        case Box::Year:
+            if (CheckIntegerText(text(Box::Year))) setText(Box::Year, QString());
             break;
-        case Box::Text1:
-        case Box::Text2:
-        case Box::Text3:
-        case Box::Text4:
-        case Box::Text5:
-        case Box::Text6:
-        case Box::Text7:
-        case Box::Text8:
-        case Box::Text9:
-        case Box::Text10:
-        case Box::TxtFalda:
+        case Box::WidthMin:
+        case Box::WidthMax:
+        case Box::WidthStep:
+        case Box::Length:
+        case Box::DepthMin:
+        case Box::DepthMax:
+        case Box::DepthStep:
+        case Box::SafetyFactor:
+        case Box::LoadVertical:
+        case Box::LoadHorizontalOrAngle:
+        case Box::WaterDepth:
             singleValueRule(box);
             break;
-        case Box::Text11:
-        case Box::Text12:
-        case Box::Text13:
-        case Box::Text14:
+        case Box::EccentricityB:
+        case Box::EccentricityL:
+        case Box::SlopeAngle:
+        case Box::BaseTiltAngle:
             zeroWhenEmptyRule(box);
             break;
-        case Box::ComboGiorno:
-        case Box::ComboMese:
-        case Box::Text15:
+        case Box::Day:
+        case Box::Month:
+        case Box::DrainageCode:
             break;
     }
 }
 
 void MainForm::runLayerRule(LayerBox column, int row) {
     switch (column) {
-        case LayerBox::TxtDa:
+        case LayerBox::Top:
             break;
-        case LayerBox::TxtA:
+        case LayerBox::Bottom:
             depthRule(row);
             break;
-        case LayerBox::TxtCoesione:
+        case LayerBox::Cohesion:
             cohesionRule(row);
             break;
-        case LayerBox::TxtPhi:
+        case LayerBox::Phi:
             phiRule(row);
             break;
-        case LayerBox::TxtGamma:
+        case LayerBox::Gamma:
             gammaRule(row);
             break;
     }
@@ -101,19 +101,19 @@ void MainForm::siteTextRule(Box box) {
 
 // --- Whole positive numbers --------------------------------------------------------------------
 
-int MainForm::CheckIntegerText(const QString& text) {
+bool MainForm::CheckIntegerText(const QString& text) {
     integerCheckText_ = text;
     if (text.isEmpty()) return integerCheckFailed_;
     if (!readFinite(text, locale_) || leading(text) <= 0) {
         prompts_.beep();
         prompts_.message(u(main_texts::kPositiveNumber), MessageIcon::Information);
-        integerCheckFailed_ = 1;
+        integerCheckFailed_ = true;
     } else if (text.contains(QLatin1Char('.')) || text.contains(QLatin1Char(','))) {
         prompts_.message(u(main_texts::kWholeNumber), MessageIcon::Information);
         integerCheckText_.clear();
-        integerCheckFailed_ = 1;
+        integerCheckFailed_ = true;
     } else {
-        integerCheckFailed_ = 0;
+        integerCheckFailed_ = false;
     }
     return integerCheckFailed_;
 }
@@ -124,53 +124,53 @@ void MainForm::singleValueRule(Box box) {
     const QString t = text(box);
     if (t.isEmpty()) return;
     const double n = leading(t);
-    const bool zeroAllowed = box == Box::Text5 || box == Box::TxtFalda;
+    const bool zeroAllowed = box == Box::DepthMin || box == Box::WaterDepth;
     bool accepted = readFinite(t, locale_).has_value() && (zeroAllowed ? n >= 0 : n > 0);
 
     // The stored value must stay a finite number, and above 0 where 0 is refused: a text too
     // long or too small for a single would otherwise reach the sweep as infinity or 0.
     const float metres = single(n / 100);
-    const bool inMetres =
-        box != Box::Text8 && box != Box::Text9 && box != Box::Text10 && box != Box::TxtFalda;
+    const bool inMetres = box != Box::SafetyFactor && box != Box::LoadVertical &&
+                          box != Box::LoadHorizontalOrAngle && box != Box::WaterDepth;
     if (accepted && inMetres) accepted = std::isfinite(metres) && (zeroAllowed || metres > 0);
-    if (accepted && box == Box::Text8) accepted = std::isfinite(n * 10);
+    if (accepted && box == Box::SafetyFactor) accepted = std::isfinite(n * 10);
     // Whatever the method: the box becomes Meyerhof's load angle, a single, once Meyerhof is
     // chosen.
-    if (accepted && box == Box::Text10) accepted = std::isfinite(single(n));
+    if (accepted && box == Box::LoadHorizontalOrAngle) accepted = std::isfinite(single(n));
 
     if (!accepted) {
         refuse(box, u(main_texts::kPositiveNumber), MessageIcon::Information, true);
         return;
     }
     switch (box) {
-        case Box::Text1:
+        case Box::WidthMin:
             state_.WidthB = metres;
             break;
-        case Box::Text2:
+        case Box::WidthMax:
             state_.WidthMax = metres;
             break;
-        case Box::Text3:
+        case Box::WidthStep:
             state_.WidthStep = metres;
             break;
-        case Box::Text4:
+        case Box::Length:
             state_.LengthL = metres;
             break;
-        case Box::Text5:
+        case Box::DepthMin:
             state_.DepthD = metres;
             break;
-        case Box::Text6:
+        case Box::DepthMax:
             state_.DepthMax = metres;
             break;
-        case Box::Text7:
+        case Box::DepthStep:
             state_.DepthStep = metres;
             break;
-        case Box::Text8:
+        case Box::SafetyFactor:
             state_.SafetyFactorX10 = n * 10;
             break;
-        case Box::TxtFalda:
+        case Box::WaterDepth:
             state_.WaterDepth = n / 100;
             break;
-        case Box::Text10:
+        case Box::LoadHorizontalOrAngle:
             if (state_.MethodCode == MethodCode::Meyerhof) state_.LoadAngle = single(n);
             break;
         default:
@@ -182,7 +182,7 @@ void MainForm::singleValueRule(Box box) {
 
 void MainForm::zeroWhenEmptyRule(Box box) {
     const QString t = text(box);
-    const bool angle = box == Box::Text13 || box == Box::Text14;
+    const bool angle = box == Box::SlopeAngle || box == Box::BaseTiltAngle;
     double value = 0;
     if (!t.isEmpty()) {
         const double n = leading(t);
@@ -196,16 +196,16 @@ void MainForm::zeroWhenEmptyRule(Box box) {
         value = angle ? n : n / 100;
     }
     switch (box) {
-        case Box::Text11:
+        case Box::EccentricityB:
             state_.EccentricityB = value;
             break;
-        case Box::Text12:
+        case Box::EccentricityL:
             state_.EccentricityL = value;
             break;
-        case Box::Text13:
+        case Box::SlopeAngle:
             state_.SlopeAngle = single(value);
             break;
-        case Box::Text14:
+        case Box::BaseTiltAngle:
             state_.BaseTiltAngle = single(value);
             break;
         default:
@@ -217,9 +217,9 @@ void MainForm::zeroWhenEmptyRule(Box box) {
 // Keeps an eccentricity below half the minimum width (or half of L) as typed; the message
 // offers half the stored dimension less 1 cm, computed in single precision like the field.
 void MainForm::eccentricityLimit(Box box) {
-    const bool alongB = box == Box::Text11;
+    const bool alongB = box == Box::EccentricityB;
     const double eccentricity = alongB ? state_.EccentricityB : state_.EccentricityL;
-    const double dimensionCm = leading(text(alongB ? Box::Text1 : Box::Text4));
+    const double dimensionCm = leading(text(alongB ? Box::WidthMin : Box::Length));
     if (!(eccentricity > 0 && 200 * eccentricity >= dimensionCm)) return;
     if (!alongB) prompts_.beep();
     const float dimension = alongB ? state_.WidthB : state_.LengthL;
@@ -239,84 +239,83 @@ void MainForm::eccentricityLimit(Box box) {
 
 void MainForm::depthRule(int k) {
     const int n = state_.LayerCount;
-    const QString t = layerText(LayerBox::TxtA, k);
+    const QString t = layerText(LayerBox::Bottom, k);
     integerCheckText_ = t;
     if (k < n - 1)
         CheckIntegerText(t);
     else if (k == n - 1)
-        integerCheckFailed_ = 0;
+        integerCheckFailed_ = false;
 
-    if (integerCheckFailed_ == 1) {
-        setLayerText(LayerBox::TxtA, k, QString());
-        setLayerText(LayerBox::TxtDa, k + 1, QString());
+    if (integerCheckFailed_) {
+        setLayerText(LayerBox::Bottom, k, QString());
+        setLayerText(LayerBox::Top, k + 1, QString());
         return;
     }
     if (k < n - 1) {
-        setLayerText(LayerBox::TxtDa, k + 1, t);
+        setLayerText(LayerBox::Top, k + 1, t);
         state_.Layers[k].LayerBottom = leading(t) / 100;
     } else if (k == n - 1) {
         // The bottom layer has no bottom; setting the word runs this rule once more, and
         // setting it again changes nothing, which ends the chain.
-        setLayerText(LayerBox::TxtA, k, u(main_texts::kUndefinedBottom));
+        setLayerText(LayerBox::Bottom, k, u(main_texts::kUndefinedBottom));
         state_.Layers[k].LayerBottom = kUnbounded;
-        setLayerText(LayerBox::TxtDa, k + 1, layerText(LayerBox::TxtA, k));
+        setLayerText(LayerBox::Top, k + 1, layerText(LayerBox::Bottom, k));
     }
 }
 
 void MainForm::depthOrderOnLeave(int k) {
-    setLayerText(LayerBox::TxtDa, 1, layerText(LayerBox::TxtA, 0));
+    setLayerText(LayerBox::Top, 1, layerText(LayerBox::Bottom, 0));
     if (k == 0 || k >= state_.LayerCount - 1) return;
-    const QString t = layerText(LayerBox::TxtA, k);
-    if (leading(layerText(LayerBox::TxtA, k - 1)) < leading(t)) {
-        setLayerText(LayerBox::TxtDa, k + 1, t);
+    const QString t = layerText(LayerBox::Bottom, k);
+    if (leading(layerText(LayerBox::Bottom, k - 1)) < leading(t)) {
+        setLayerText(LayerBox::Top, k + 1, t);
     } else {
         // Not deeper than the layer above: refused without a word.
-        setLayerText(LayerBox::TxtA, k, QString());
-        setLayerText(LayerBox::TxtDa, k + 1, QString());
-        requestLayerFocus(LayerBox::TxtA, k - 1);
+        setLayerText(LayerBox::Bottom, k, QString());
+        setLayerText(LayerBox::Top, k + 1, QString());
+        requestLayerFocus(LayerBox::Bottom, k - 1);
     }
 }
 
 // --- Layer parameters --------------------------------------------------------------------------
 
 void MainForm::cohesionRule(int row) {
-    const QString t = layerText(LayerBox::TxtCoesione, row);
+    const QString t = layerText(LayerBox::Cohesion, row);
     if (t.isEmpty()) return;
     const std::optional<double> value = readFinite(t, locale_);
     if (!value || *value < 0) {
-        refuseLayer(LayerBox::TxtCoesione, row, u(main_texts::kPositiveNumber),
-                    MessageIcon::Critical);
+        refuseLayer(LayerBox::Cohesion, row, u(main_texts::kPositiveNumber), MessageIcon::Critical);
         return;
     }
     state_.Layers[row].LayerCohesion = *value;
 }
 
 void MainForm::phiRule(int row) {
-    const QString t = layerText(LayerBox::TxtPhi, row);
+    const QString t = layerText(LayerBox::Phi, row);
     if (t.isEmpty()) return;
     const std::optional<double> value = readFinite(t, locale_);
     if (!value) {
-        refuseLayer(LayerBox::TxtPhi, row, u(main_texts::kPositiveNumber), MessageIcon::Critical);
+        refuseLayer(LayerBox::Phi, row, u(main_texts::kPositiveNumber), MessageIcon::Critical);
         return;
     }
     if (state_.Selections.check == CheckKind::Drained && *value <= 0) {
-        refuseLayer(LayerBox::TxtPhi, row, u(main_texts::kAboveZero), MessageIcon::Information);
+        refuseLayer(LayerBox::Phi, row, u(main_texts::kAboveZero), MessageIcon::Information);
         return;
     }
     // tan(45° + φ/2) and the factors built on it break down from 90 degrees on.
     if (*value >= 90) {
-        refuseLayer(LayerBox::TxtPhi, row, u(main_texts::kPhiBelow90), MessageIcon::Critical);
+        refuseLayer(LayerBox::Phi, row, u(main_texts::kPhiBelow90), MessageIcon::Critical);
         return;
     }
     state_.Layers[row].LayerPhi = *value;
 }
 
 void MainForm::gammaRule(int row) {
-    const QString t = layerText(LayerBox::TxtGamma, row);
+    const QString t = layerText(LayerBox::Gamma, row);
     if (t.isEmpty()) return;
     const std::optional<double> value = readFinite(t, locale_);
     if (!value || leading(t) <= 0) {
-        refuseLayer(LayerBox::TxtGamma, row, u(main_texts::kPositiveNumber), MessageIcon::Critical);
+        refuseLayer(LayerBox::Gamma, row, u(main_texts::kPositiveNumber), MessageIcon::Critical);
         return;
     }
     state_.Layers[row].LayerGamma = *value;
@@ -333,14 +332,14 @@ void MainForm::layerFocusLost(LayerBox column, int row) {
     if (!isRowVisible(row) || !isLayerBoxEnabled(column, row)) return;
     ChangeScope scope(*this);
     switch (column) {
-        case LayerBox::TxtDa:
+        case LayerBox::Top:
             break;
-        case LayerBox::TxtA:
+        case LayerBox::Bottom:
             depthOrderOnLeave(row);
             break;
-        case LayerBox::TxtCoesione:
-        case LayerBox::TxtPhi:
-        case LayerBox::TxtGamma:
+        case LayerBox::Cohesion:
+        case LayerBox::Phi:
+        case LayerBox::Gamma:
             decimalSeparatorOnLeave(column, row);
             break;
     }

@@ -74,9 +74,9 @@ void MainWindow::refresh() {
             combo->setCurrentIndex(combo->findText(text));
         }
     };
-    mirrorList(comboTest_, Box::Combo);
-    mirrorList(comboDay_, Box::ComboGiorno);
-    mirrorList(comboMonth_, Box::ComboMese);
+    mirrorList(comboTest_, Box::TestNumber);
+    mirrorList(comboDay_, Box::Day);
+    mirrorList(comboMonth_, Box::Month);
     combo4_->setCurrentIndex(combo4_->findText(form_.layerCountText()));
 
     for (int c = 0; c < 5; ++c) {
@@ -221,11 +221,11 @@ QLineEdit* MainWindow::boxEdit(Box box) const { return boxEdits_[index(box)]; }
 
 QComboBox* MainWindow::listBox(Box box) const {
     switch (box) {
-        case Box::Combo:
+        case Box::TestNumber:
             return comboTest_;
-        case Box::ComboGiorno:
+        case Box::Day:
             return comboDay_;
-        case Box::ComboMese:
+        case Box::Month:
             return comboMonth_;
         default:
             return nullptr;

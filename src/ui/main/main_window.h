@@ -78,14 +78,14 @@ class MainWindow : public QMainWindow, public TableHost {
 
     MainForm& form_;
     QToolBar* toolBar_ = nullptr;
-    std::array<QLineEdit*, static_cast<int>(Box::TxtFalda) + 1> boxEdits_{};
+    std::array<QLineEdit*, static_cast<int>(Box::WaterDepth) + 1> boxEdits_{};
     QComboBox* comboTest_ = nullptr;
     QComboBox* comboDay_ = nullptr;
     QComboBox* comboMonth_ = nullptr;
     QComboBox* combo4_ = nullptr;
     std::array<std::array<QLineEdit*, kMaxLayers>, 5> layerEdits_{};
     std::array<QLabel*, kMaxLayers> rowLabels_{};
-    std::array<QWidget*, static_cast<int>(Control::TxtFalda) + 1> controls_{};
+    std::array<QWidget*, static_cast<int>(Control::WaterDepth) + 1> controls_{};
     QButtonGroup* methodGroup_ = nullptr;
     QButtonGroup* checkGroup_ = nullptr;
     QButtonGroup* waterGroup_ = nullptr;

@@ -117,14 +117,14 @@ void MainWindow::buildToolBar(QWidget* client) {
 }
 
 void MainWindow::buildSiteSection(QWidget* client) {
-    QGroupBox* frame = addFrame(client, Control::Frame1, "Frame1", 120, 480, 5415, 1815);
+    QGroupBox* frame = addFrame(client, Control::GroupSiteData, "Frame1", 120, 480, 5415, 1815);
     const struct {
         Box box;
         const char* caption;
         const char* name;
-    } rows[] = {{Box::TxtCommittente, "Committente", "TxtCommittente"},
-                {Box::TxtCantiere, "Cantiere", "TxtCantiere"},
-                {Box::TxtLocalita, "Località", "TxtLocalità"}};
+    } rows[] = {{Box::Client, "Committente", "TxtCommittente"},
+                {Box::Site, "Cantiere", "TxtCantiere"},
+                {Box::Locality, "Località", "TxtLocalità"}};
     int y = 20;
     for (const auto& r : rows) {
         QLabel* label = addLabel(frame, u(r.caption), QRect(10, y, 80, 20));
@@ -149,18 +149,18 @@ void MainWindow::buildSiteSection(QWidget* client) {
         }
         return combo;
     };
-    comboTest_ = list(Box::Combo, "Combo", QRect(92, 94, 50, 20), true);
+    comboTest_ = list(Box::TestNumber, "Combo", QRect(92, 94, 50, 20), true);
     addLabel(frame, QStringLiteral("Data"), QRect(162, 94, 34, 20));
-    comboDay_ = list(Box::ComboGiorno, "ComboGiorno", QRect(198, 94, 46, 20), false);
+    comboDay_ = list(Box::Day, "ComboGiorno", QRect(198, 94, 46, 20), false);
     comboDay_->setToolTip(QStringLiteral("giorno"));
-    comboMonth_ = list(Box::ComboMese, "ComboMese", QRect(248, 94, 46, 20), false);
+    comboMonth_ = list(Box::Month, "ComboMese", QRect(248, 94, 46, 20), false);
     comboMonth_->setToolTip(QStringLiteral("mese"));
-    addBox(frame, Box::TxtData, "TxtData", QRect(298, 94, 52, 20), false)
+    addBox(frame, Box::Year, "TxtData", QRect(298, 94, 52, 20), false)
         ->setToolTip(QStringLiteral("anno"));
 }
 
 void MainWindow::buildMethodSection(QWidget* client) {
-    QGroupBox* frame = addFrame(client, Control::Frame2, "Frame2", 120, 2280, 5415, 1575);
+    QGroupBox* frame = addFrame(client, Control::GroupMethod, "Frame2", 120, 2280, 5415, 1575);
     methodGroup_ = new QButtonGroup(this);
     const struct {
         MethodCode method;
@@ -187,7 +187,7 @@ void MainWindow::buildMethodSection(QWidget* client) {
 }
 
 void MainWindow::buildWaterSection(QWidget* client) {
-    QGroupBox* frame = addFrame(client, Control::Frame3, "Frame3", 120, 3840, 5415, 975);
+    QGroupBox* frame = addFrame(client, Control::GroupWaterTable, "Frame3", 120, 3840, 5415, 975);
     waterGroup_ = new QButtonGroup(this);
     QLabel* absent = addLabel(frame, QStringLiteral("Assente"), QRect(12, 28, 54, 20));
     waterGroup_->addButton(addOption(frame, absent, QPoint(68, 28), "Option1"), 0);
@@ -195,15 +195,16 @@ void MainWindow::buildWaterSection(QWidget* client) {
     waterGroup_->addButton(addOption(frame, present, QPoint(162, 28), "Option2"), 1);
     connect(waterGroup_, &QButtonGroup::idClicked, this,
             [this](int id) { form_.clickWaterTable(id == 1); });
-    QLabel* depth = addLabel(frame, form_.caption(Control::Label7), QRect(194, 28, 112, 20));
+    QLabel* depth =
+        addLabel(frame, form_.caption(Control::WaterDepthLabel), QRect(194, 28, 112, 20));
     depth->setObjectName(QStringLiteral("Label7"));
-    controls_[index(Control::Label7)] = depth;
-    controls_[index(Control::TxtFalda)] =
-        addBox(frame, Box::TxtFalda, "TxtFalda", QRect(306, 28, 46, 20), true);
+    controls_[index(Control::WaterDepthLabel)] = depth;
+    controls_[index(Control::WaterDepth)] =
+        addBox(frame, Box::WaterDepth, "TxtFalda", QRect(306, 28, 46, 20), true);
 }
 
 void MainWindow::buildSoilSection(QWidget* client) {
-    QGroupBox* frame = addFrame(client, Control::Frame4, "Frame4", 5640, 480, 6135, 4335);
+    QGroupBox* frame = addFrame(client, Control::GroupSoil, "Frame4", 5640, 480, 6135, 4335);
     checkGroup_ = new QButtonGroup(this);
     QLabel* drained =
         addLabel(frame, QStringLiteral("Verifica in condizioni drenate (tensioni efficaci)"),
@@ -230,8 +231,9 @@ void MainWindow::buildSoilSection(QWidget* client) {
     const int width[] = {26, 48, 66, 80, 80, 80};
     const int headerLeft[] = {1, 33, 84, 154, 238, 322};
     const int headerWidth[] = {34, 48, 66, 80, 80, 80};
-    const Control headers[] = {Control::Label13, Control::Label14, Control::Label15,
-                               Control::Label16, Control::Label17, Control::Label18};
+    const Control headers[] = {Control::LayerNumberHeader, Control::TopHeader,
+                               Control::BottomHeader,      Control::CohesionHeader,
+                               Control::PhiHeader,         Control::GammaHeader};
     for (int c = 0; c < 6; ++c) {
         auto* header = new QLabel(layerHeaderText(form_.caption(headers[c])), frame);
         header->setObjectName(QStringLiteral("Label%1").arg(13 + c));
@@ -257,7 +259,7 @@ void MainWindow::buildSoilSection(QWidget* client) {
             edit->setProperty(kLayerColumnProperty, c);
             edit->setProperty(kLayerRowProperty, row);
             layerEdits_[c][row] = edit;
-            if (column == LayerBox::TxtDa) {
+            if (column == LayerBox::Top) {
                 edit->setEnabled(false);
                 continue;
             }
@@ -268,11 +270,12 @@ void MainWindow::buildSoilSection(QWidget* client) {
         }
     }
     // The drainage code travels with the project; it is never shown.
-    addBox(frame, Box::Text15, "Text15", QRect(0, 0, 10, 10), false)->hide();
+    addBox(frame, Box::DrainageCode, "Text15", QRect(0, 0, 10, 10), false)->hide();
 }
 
 void MainWindow::buildBottomBand(QWidget* client) {
-    QGroupBox* band = addFrame(client, Control::Frame5, "Frame5", 120, 4800, 11655, 3135);
+    QGroupBox* band =
+        addFrame(client, Control::GroupFootingAndLoad, "Frame5", 120, 4800, 11655, 3135);
     const auto rangeRows = [this](QGroupBox* frame, std::initializer_list<Box> boxes,
                                   std::initializer_list<const char*> captions,
                                   std::initializer_list<const char*> names, int top,
@@ -286,45 +289,46 @@ void MainWindow::buildBottomBand(QWidget* client) {
             y += 23;
         }
     };
-    QGroupBox* b = addFrame(band, Control::Frame6, "Frame6", 120, 120, 3255, 1335);
-    rangeRows(b, {Box::Text1, Box::Text2, Box::Text3},
+    QGroupBox* b = addFrame(band, Control::GroupWidth, "Frame6", 120, 120, 3255, 1335);
+    rangeRows(b, {Box::WidthMin, Box::WidthMax, Box::WidthStep},
               {"DIMENSIONE MINIMA (cm)", "DIMENSIONE MASSIMA (cm)", "INCREMENTO (cm)"},
               {"Text1_0", "Text2", "Text3"}, 18, 158);
-    QGroupBox* d = addFrame(band, Control::Frame7, "Frame7", 3360, 120, 3375, 1335);
-    rangeRows(d, {Box::Text5, Box::Text6, Box::Text7},
+    QGroupBox* d = addFrame(band, Control::GroupDepth, "Frame7", 3360, 120, 3375, 1335);
+    rangeRows(d, {Box::DepthMin, Box::DepthMax, Box::DepthStep},
               {"PROFONDITA' MINIMA  (cm)", "PROFONDITA' MASSIMA (cm)", "INCREMENTO (cm)"},
               {"Text5", "Text6", "Text7"}, 18, 166);
-    QGroupBox* l = addFrame(band, Control::Frame9, "Frame9", 120, 1440, 3255, 735);
-    rangeRows(l, {Box::Text4}, {"DIMENSIONE LATO L (cm) "}, {"Text4"}, 20, 158);
-    QGroupBox* fs = addFrame(band, Control::Frame10, "Frame10", 3360, 1440, 3375, 735);
-    rangeRows(fs, {Box::Text8}, {"FATTORE DI SICUREZZA (Fs)"}, {"Text8"}, 16, 166);
+    QGroupBox* l = addFrame(band, Control::GroupLength, "Frame9", 120, 1440, 3255, 735);
+    rangeRows(l, {Box::Length}, {"DIMENSIONE LATO L (cm) "}, {"Text4"}, 20, 158);
+    QGroupBox* fs = addFrame(band, Control::GroupSafetyFactor, "Frame10", 3360, 1440, 3375, 735);
+    rangeRows(fs, {Box::SafetyFactor}, {"FATTORE DI SICUREZZA (Fs)"}, {"Text8"}, 16, 166);
 
-    QGroupBox* e = addFrame(band, Control::Frame11, "Frame11", 120, 2160, 6615, 855);
+    QGroupBox* e = addFrame(band, Control::GroupEccentricity, "Frame11", 120, 2160, 6615, 855);
     addLabel(e, u("ECCENTRICITA' CARICO DIREZIONE LATO B (cm)"), QRect(8, 15, 300, 18));
-    addBox(e, Box::Text11, "Text11", QRect(310, 15, 50, 18), true);
+    addBox(e, Box::EccentricityB, "Text11", QRect(310, 15, 50, 18), true);
     addLabel(e, u("ECCENTRICITA' CARICO DIREZIONE LATO L (cm)"), QRect(8, 35, 300, 18));
-    addBox(e, Box::Text12, "Text12", QRect(310, 35, 50, 18), true);
+    addBox(e, Box::EccentricityL, "Text12", QRect(310, 35, 50, 18), true);
 
     buildLoadSection(band);
 
-    QGroupBox* slope = addFrame(band, Control::Frame12, "Frame12", 6720, 2160, 4815, 855);
+    QGroupBox* slope =
+        addFrame(band, Control::GroupSlopeAndBaseTilt, "Frame12", 6720, 2160, 4815, 855);
     addLabel(slope, u("ANGOLO INCLINAZIONE PENDIO (°)"), QRect(8, 15, 250, 18));
-    addBox(slope, Box::Text13, "Text13", QRect(262, 15, 50, 18), true);
+    addBox(slope, Box::SlopeAngle, "Text13", QRect(262, 15, 50, 18), true);
     addLabel(slope, u("ANGOLO INCLINAZIONE BASE FONDAZIONE (°)"), QRect(8, 35, 250, 18));
-    addBox(slope, Box::Text14, "Text14", QRect(262, 35, 50, 18), true);
+    addBox(slope, Box::BaseTiltAngle, "Text14", QRect(262, 35, 50, 18), true);
 }
 
 void MainWindow::buildLoadSection(QWidget* band) {
-    QGroupBox* frame = addFrame(band, Control::Frame8, "Frame8", 6720, 120, 4815, 2055);
+    QGroupBox* frame = addFrame(band, Control::GroupLoad, "Frame8", 6720, 120, 4815, 2055);
     loadGroup_ = new QButtonGroup(this);
     const struct {
         Control label;
         const char* labelName;
         const char* optionName;
         LoadOption load;
-    } options[] = {{Control::Label28, "Label28", "Option4", LoadOption::Vertical},
-                   {Control::Label36, "Label36", "Option3", LoadOption::InclinedB},
-                   {Control::Label30, "Label30", "Option5", LoadOption::InclinedL}};
+    } options[] = {{Control::VerticalOptionLabel, "Label28", "Option4", LoadOption::Vertical},
+                   {Control::InclinedBOptionLabel, "Label36", "Option3", LoadOption::InclinedB},
+                   {Control::InclinedLOptionLabel, "Label30", "Option5", LoadOption::InclinedL}};
     int y = 18;
     for (const auto& o : options) {
         QLabel* label = addLabel(frame, form_.caption(o.label), QRect(8, y, 286, 20));
@@ -332,22 +336,24 @@ void MainWindow::buildLoadSection(QWidget* band) {
         controls_[index(o.label)] = label;
         QRadioButton* option = addOption(frame, label, QPoint(296, y), o.optionName);
         loadGroup_->addButton(option, static_cast<int>(o.load));
-        if (o.load == LoadOption::InclinedB) controls_[index(Control::Option3)] = option;
+        if (o.load == LoadOption::InclinedB) controls_[index(Control::InclinedBOption)] = option;
         y += 22;
     }
     connect(loadGroup_, &QButtonGroup::idClicked, this,
             [this](int id) { form_.clickLoad(static_cast<LoadOption>(id)); });
 
-    QLabel* vertical = addLabel(frame, form_.caption(Control::Label31), QRect(8, 86, 250, 20));
+    QLabel* vertical =
+        addLabel(frame, form_.caption(Control::LoadVerticalLabel), QRect(8, 86, 250, 20));
     vertical->setObjectName(QStringLiteral("Label31"));
-    controls_[index(Control::Label31)] = vertical;
-    controls_[index(Control::Text9)] =
-        addBox(frame, Box::Text9, "Text9", QRect(262, 86, 50, 20), true);
-    QLabel* horizontal = addLabel(frame, form_.caption(Control::Label25), QRect(8, 110, 250, 20));
+    controls_[index(Control::LoadVerticalLabel)] = vertical;
+    controls_[index(Control::LoadVertical)] =
+        addBox(frame, Box::LoadVertical, "Text9", QRect(262, 86, 50, 20), true);
+    QLabel* horizontal =
+        addLabel(frame, form_.caption(Control::LoadHorizontalOrAngleLabel), QRect(8, 110, 250, 20));
     horizontal->setObjectName(QStringLiteral("Label25"));
-    controls_[index(Control::Label25)] = horizontal;
-    controls_[index(Control::Text10)] =
-        addBox(frame, Box::Text10, "Text10", QRect(262, 110, 50, 20), true);
+    controls_[index(Control::LoadHorizontalOrAngleLabel)] = horizontal;
+    controls_[index(Control::LoadHorizontalOrAngle)] =
+        addBox(frame, Box::LoadHorizontalOrAngle, "Text10", QRect(262, 110, 50, 20), true);
 }
 
 }  // namespace terval

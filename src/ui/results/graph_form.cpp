@@ -49,7 +49,7 @@ GraphOp GraphOp::textAt(double x, double y, QString t) {
     return op;
 }
 
-QString GraphCaption(MethodCode method) {
+QString graphCaption(MethodCode method) {
     switch (method) {
         case MethodCode::Meyerhof:
             return QStringLiteral("GRAFICO VALORI CAPACITA' PORTANTE: METODO DI MEYERHOF (1951)");

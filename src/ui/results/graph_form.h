@@ -13,7 +13,7 @@ namespace terval {
 inline constexpr const char* kGraphDesignCaption = "grafico";
 
 // The caption that "GRAFICO" gives the graph window for a method.
-QString GraphCaption(MethodCode method);
+QString graphCaption(MethodCode method);
 
 // The standard 16-colour palette that colours the curves of both graphs.
 QRgb paletteColour(int index);

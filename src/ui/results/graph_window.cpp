@@ -41,7 +41,7 @@ GraphWindow::GraphWindow(ProjectState& state, UserPrompts& prompts, QLocale loca
     setWindowState(Qt::WindowMaximized);
 }
 
-void GraphWindow::setMethodCaption() { setWindowTitle(GraphCaption(state_.MethodCode)); }
+void GraphWindow::setMethodCaption() { setWindowTitle(graphCaption(state_.MethodCode)); }
 
 void GraphWindow::aboutToShow() { gate_->windowShown(); }
 

@@ -63,14 +63,12 @@ ParametersSetUp ParametersForm::setUpFor(const ProjectState& state) {
 
     setUp.fieldVisible.fill(true);
     if (!drained) {
-        hide(setUp, {ParamField::TextSQ, ParamField::TextSY});
+        hide(setUp, {ParamField::Sq, ParamField::Sy});
         if (!isTerzaghi(method)) {
-            hide(setUp,
-                 {ParamField::TextDQ, ParamField::TextDY, ParamField::TextIQ, ParamField::TextIY});
+            hide(setUp, {ParamField::Dq, ParamField::Dy, ParamField::Iq, ParamField::Iy});
         }
         if (method == MethodCode::BrinchHansen || method == MethodCode::Vesic) {
-            hide(setUp,
-                 {ParamField::TextGQ, ParamField::TextGY, ParamField::TextBQ, ParamField::TextBY});
+            hide(setUp, {ParamField::Gq, ParamField::Gy, ParamField::Bq, ParamField::By});
         }
     }
     return setUp;
@@ -103,25 +101,25 @@ void ParametersForm::chooseDepth(int position, const ProjectState& state) {
 
 FactorGroup ParametersForm::groupOf(ParamField field) {
     switch (field) {
-        case ParamField::TextSC:
-        case ParamField::TextSQ:
-        case ParamField::TextSY:
+        case ParamField::Sc:
+        case ParamField::Sq:
+        case ParamField::Sy:
             return FactorGroup::Shape;
-        case ParamField::TextDC:
-        case ParamField::TextDQ:
-        case ParamField::TextDY:
+        case ParamField::Dc:
+        case ParamField::Dq:
+        case ParamField::Dy:
             return FactorGroup::Depth;
-        case ParamField::TextIC:
-        case ParamField::TextIQ:
-        case ParamField::TextIY:
+        case ParamField::Ic:
+        case ParamField::Iq:
+        case ParamField::Iy:
             return FactorGroup::LoadInclination;
-        case ParamField::TextBC:
-        case ParamField::TextBQ:
-        case ParamField::TextBY:
+        case ParamField::Bc:
+        case ParamField::Bq:
+        case ParamField::By:
             return FactorGroup::BaseTilt;
-        case ParamField::TextGC:
-        case ParamField::TextGQ:
-        case ParamField::TextGY:
+        case ParamField::Gc:
+        case ParamField::Gq:
+        case ParamField::Gy:
             return FactorGroup::GroundSlope;
         default:
             return FactorGroup::BearingCapacity;
@@ -130,57 +128,57 @@ FactorGroup ParametersForm::groupOf(ParamField field) {
 
 QString ParametersForm::fieldCaption(ParamField field) {
     switch (field) {
-        case ParamField::TextQ:
+        case ParamField::Overburden:
             return QStringLiteral(
                 "Pressione litostatica efficace a livello del piano di posa della fondazione "
                 "(t/mq)");
-        case ParamField::TextFI:
+        case ParamField::Phi:
             return QStringLiteral(
                 "Angolo di attrito dello strato significativo di terreno sotto il piano di posa "
                 "della fondazione (gradi)");
-        case ParamField::TextY:
+        case ParamField::Gamma:
             return QStringLiteral(
                 "Peso di volume dello strato significativo di terreno sotto il piano di posa della "
                 "fondazione (t/mc)");
-        case ParamField::TextQamm:
+        case ParamField::Qamm:
             return QStringLiteral("CAPACITA' PORTANTE AMMISSIBILE (t/mq)");
-        case ParamField::TextC:
+        case ParamField::Cohesion:
             return {};
-        case ParamField::TextNC:
+        case ParamField::Nc:
             return QStringLiteral("Nc");
-        case ParamField::TextNQ:
+        case ParamField::Nq:
             return QStringLiteral("Nq");
-        case ParamField::TextNY:
+        case ParamField::Ny:
             return QStringLiteral("Ny");
-        case ParamField::TextSC:
+        case ParamField::Sc:
             return QStringLiteral("Sc");
-        case ParamField::TextSQ:
+        case ParamField::Sq:
             return QStringLiteral("Sq");
-        case ParamField::TextSY:
+        case ParamField::Sy:
             return QStringLiteral("Sy");
-        case ParamField::TextDC:
+        case ParamField::Dc:
             return QStringLiteral("Dc");
-        case ParamField::TextDQ:
+        case ParamField::Dq:
             return QStringLiteral("Dq");
-        case ParamField::TextDY:
+        case ParamField::Dy:
             return QStringLiteral("Dy");
-        case ParamField::TextIC:
+        case ParamField::Ic:
             return QStringLiteral("Ic");
-        case ParamField::TextIQ:
+        case ParamField::Iq:
             return QStringLiteral("Iq");
-        case ParamField::TextIY:
+        case ParamField::Iy:
             return QStringLiteral("Iy");
-        case ParamField::TextBC:
+        case ParamField::Bc:
             return QStringLiteral("Bc");
-        case ParamField::TextBQ:
+        case ParamField::Bq:
             return QStringLiteral("Bq");
-        case ParamField::TextBY:
+        case ParamField::By:
             return QStringLiteral("By");
-        case ParamField::TextGC:
+        case ParamField::Gc:
             return QStringLiteral("Gc");
-        case ParamField::TextGQ:
+        case ParamField::Gq:
             return QStringLiteral("Gq");
-        case ParamField::TextGY:
+        case ParamField::Gy:
             return QStringLiteral("Gy");
     }
     return {};
@@ -193,7 +191,8 @@ void ParametersForm::fill(const ProjectState& state) {
     const ResultGrids& g = state.Grids;
 
     if (hasDepth) {
-        set(ParamField::TextQ, formatPicture(state.OverburdenByDepth[d], kFactorPicture, locale_));
+        set(ParamField::Overburden,
+            formatPicture(state.OverburdenByDepth[d], kFactorPicture, locale_));
     }
     // Every other field reads the cell [b][d]: without a width there is none, and each of those
     // steps is skipped. Without a depth the cell reads as one whose values are all 0.
@@ -209,25 +208,24 @@ void ParametersForm::fill(const ProjectState& state) {
         for (const ParamField f : fields) show(f, **grid++, kFactorPicture);
     };
 
-    show(ParamField::TextNC, g.NcGrid, kFactorPicture);
-    show(ParamField::TextNQ, g.NqGrid, kFactorPicture);
-    show(ParamField::TextNY, g.NyGrid, kFactorPicture);
-    show(ParamField::TextSC, g.ScGrid, kFactorPicture);
-    show(ParamField::TextSQ, g.SqGrid, kFactorPicture);
-    show(ParamField::TextSY, g.SyGrid, kFactorPicture);
-    group(FactorGroup::Depth, {ParamField::TextDC, ParamField::TextDQ, ParamField::TextDY},
+    show(ParamField::Nc, g.NcGrid, kFactorPicture);
+    show(ParamField::Nq, g.NqGrid, kFactorPicture);
+    show(ParamField::Ny, g.NyGrid, kFactorPicture);
+    show(ParamField::Sc, g.ScGrid, kFactorPicture);
+    show(ParamField::Sq, g.SqGrid, kFactorPicture);
+    show(ParamField::Sy, g.SyGrid, kFactorPicture);
+    group(FactorGroup::Depth, {ParamField::Dc, ParamField::Dq, ParamField::Dy},
           {&g.DcGrid, &g.DqGrid, &g.DyGrid});
-    group(FactorGroup::LoadInclination,
-          {ParamField::TextIC, ParamField::TextIQ, ParamField::TextIY},
+    group(FactorGroup::LoadInclination, {ParamField::Ic, ParamField::Iq, ParamField::Iy},
           {&g.IcGrid, &g.IqGrid, &g.IyGrid});
-    group(FactorGroup::BaseTilt, {ParamField::TextBC, ParamField::TextBQ, ParamField::TextBY},
+    group(FactorGroup::BaseTilt, {ParamField::Bc, ParamField::Bq, ParamField::By},
           {&g.BcGrid, &g.BqGrid, &g.ByGrid});
-    group(FactorGroup::GroundSlope, {ParamField::TextGC, ParamField::TextGQ, ParamField::TextGY},
+    group(FactorGroup::GroundSlope, {ParamField::Gc, ParamField::Gq, ParamField::Gy},
           {&g.GcGrid, &g.GqGrid, &g.GyGrid});
-    show(ParamField::TextC, g.CohesionGrid, kFactorPicture);
-    show(ParamField::TextFI, g.PhiGrid, kFactorPicture);
-    show(ParamField::TextY, g.GammaGrid, kFactorPicture);
-    show(ParamField::TextQamm, g.QammGrid, kQammPicture);
+    show(ParamField::Cohesion, g.CohesionGrid, kFactorPicture);
+    show(ParamField::Phi, g.PhiGrid, kFactorPicture);
+    show(ParamField::Gamma, g.GammaGrid, kFactorPicture);
+    show(ParamField::Qamm, g.QammGrid, kQammPicture);
 }
 
 }  // namespace terval

@@ -9,33 +9,34 @@
 
 namespace terval {
 
-// The text boxes of the calculation-parameters window, named after their controls.
+// The text boxes of the calculation-parameters window, named after what they show; the factors
+// as the cell's factors are named (Nc .. Gy), each comment gives the window's control.
 enum class ParamField {
-    TextQ,  // overburden q at the foundation level
-    TextNC,
-    TextNQ,
-    TextNY,
-    TextSC,
-    TextSQ,
-    TextSY,
-    TextDC,
-    TextDQ,
-    TextDY,
-    TextIC,
-    TextIQ,
-    TextIY,
-    TextBC,
-    TextBQ,
-    TextBY,
-    TextGC,
-    TextGQ,
-    TextGY,
-    TextC,   // averaged cohesion
-    TextFI,  // averaged friction angle
-    TextY,   // averaged unit weight
-    TextQamm,
+    Overburden,  // TextQ: overburden q at the foundation level
+    Nc,          // TextNC
+    Nq,          // TextNQ
+    Ny,          // TextNY
+    Sc,          // TextSC
+    Sq,          // TextSQ
+    Sy,          // TextSY
+    Dc,          // TextDC
+    Dq,          // TextDQ
+    Dy,          // TextDY
+    Ic,          // TextIC
+    Iq,          // TextIQ
+    Iy,          // TextIY
+    Bc,          // TextBC
+    Bq,          // TextBQ
+    By,          // TextBY
+    Gc,          // TextGC
+    Gq,          // TextGQ
+    Gy,          // TextGY
+    Cohesion,    // TextC: averaged cohesion
+    Phi,         // TextFI: averaged friction angle
+    Gamma,       // TextY: averaged unit weight
+    Qamm,        // TextQamm
 };
-inline constexpr int kParamFieldCount = static_cast<int>(ParamField::TextQamm) + 1;
+inline constexpr int kParamFieldCount = static_cast<int>(ParamField::Qamm) + 1;
 
 // The six groups of the "PARAMETRI ADIMENSIONALI" frame, three fields each.
 enum class FactorGroup { BearingCapacity, Shape, Depth, LoadInclination, BaseTilt, GroundSlope };

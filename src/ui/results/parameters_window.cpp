@@ -40,42 +40,42 @@ const GroupLayout kGroups[kFactorGroupCount] = {
      120,
      360,
      3615,
-     {ParamField::TextNC, ParamField::TextNQ, ParamField::TextNY},
+     {ParamField::Nc, ParamField::Nq, ParamField::Ny},
      {240, 1560, 2880}},
     {FactorGroup::Shape,
      "Fattori di forma della fondazione",
      3960,
      360,
      3495,
-     {ParamField::TextSC, ParamField::TextSQ, ParamField::TextSY},
+     {ParamField::Sc, ParamField::Sq, ParamField::Sy},
      {120, 1440, 2760}},
     {FactorGroup::Depth,
      "Fattori di profondità del piano di posa",
      7680,
      360,
      3375,
-     {ParamField::TextDC, ParamField::TextDQ, ParamField::TextDY},
+     {ParamField::Dc, ParamField::Dq, ParamField::Dy},
      {120, 1320, 2640}},
     {FactorGroup::LoadInclination,
      "Fattori di inclinazione del carico",
      120,
      1560,
      3615,
-     {ParamField::TextIC, ParamField::TextIQ, ParamField::TextIY},
+     {ParamField::Ic, ParamField::Iq, ParamField::Iy},
      {240, 1560, 2880}},
     {FactorGroup::BaseTilt,
      "Fattori di inclinazione base fondazione",
      3960,
      1560,
      3495,
-     {ParamField::TextBC, ParamField::TextBQ, ParamField::TextBY},
+     {ParamField::Bc, ParamField::Bq, ParamField::By},
      {120, 1440, 2760}},
     {FactorGroup::GroundSlope,
      "Fattori di inclinazione del pendio",
      7680,
      1560,
      3375,
-     {ParamField::TextGC, ParamField::TextGQ, ParamField::TextGY},
+     {ParamField::Gc, ParamField::Gq, ParamField::Gy},
      {120, 1320, 2640}},
 };
 
@@ -84,10 +84,10 @@ struct SoilRow {
     int y;
 };
 const SoilRow kSoilRows[] = {
-    {ParamField::TextC, 240},
-    {ParamField::TextFI, 840},
-    {ParamField::TextY, 1440},
-    {ParamField::TextQ, 2040},
+    {ParamField::Cohesion, 240},
+    {ParamField::Phi, 840},
+    {ParamField::Gamma, 1440},
+    {ParamField::Overburden, 2040},
 };
 
 void colourText(QWidget* w, const QColor& colour, QPalette::ColorRole role) {
@@ -185,11 +185,11 @@ void ParametersWindow::build() {
     QLabel* qammCaption = caption("CAPACITA' PORTANTE AMMISSIBILE (t/mq)", 840, 3240, kRed);
     bold(qammCaption);
     qammCaption->adjustSize();
-    labels_[static_cast<int>(ParamField::TextQamm)] = qammCaption;
-    QLineEdit* qamm = textBox(this, ParamField::TextQamm, at(5040, 3240, 855, 285));
+    labels_[static_cast<int>(ParamField::Qamm)] = qammCaption;
+    QLineEdit* qamm = textBox(this, ParamField::Qamm, at(5040, 3240, 855, 285));
     bold(qamm);
     colourText(qamm, kRed, QPalette::Text);
-    fields_[static_cast<int>(ParamField::TextQamm)] = qamm;
+    fields_[static_cast<int>(ParamField::Qamm)] = qamm;
 
     QGroupBox* soil = blueFrame(QStringLiteral("PARAMETRI GEOTECNICI"), this);
     soil->setGeometry(at(6600, 960, 4935, 2655));
@@ -231,7 +231,7 @@ void ParametersWindow::build() {
 
 void ParametersWindow::mirrorSetUp() {
     const ParametersSetUp& setUp = form_.setUp();
-    labels_[static_cast<int>(ParamField::TextC)]->setText(setUp.cohesionCaption);
+    labels_[static_cast<int>(ParamField::Cohesion)]->setText(setUp.cohesionCaption);
     comboB_->clear();
     comboB_->addItems(setUp.widthItems);
     comboB_->setCurrentIndex(-1);

@@ -8,7 +8,7 @@
 
 namespace terval {
 
-QString TableCaption(MethodCode method) {
+QString tableCaption(MethodCode method) {
     switch (method) {
         case MethodCode::Meyerhof:
             return QStringLiteral(
@@ -85,7 +85,7 @@ void TableForm::activate() {
                             : kUnbounded;
 
     RefillScope refill(view_);
-    caption_ = TableCaption(state_.MethodCode);
+    caption_ = tableCaption(state_.MethodCode);
 
     const TableSize size = ComputeTableSize(state_);
     if (!fitsGrids(size)) {

@@ -12,7 +12,7 @@
 namespace terval {
 
 // The caption of the table window for a method.
-QString TableCaption(MethodCode method);
+QString tableCaption(MethodCode method);
 
 // What the form asks of the window that shows it.
 class TableFormView {

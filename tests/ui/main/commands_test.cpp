@@ -27,13 +27,13 @@ struct CalculateCase {
 // Three complete layers, their bottoms typed in this order: the first, the second, the first again.
 void threeLayers(MainForm& f, const char* first, const char* second, const char* firstAgain) {
     f.chooseLayerCount(3);
-    f.setLayerText(LayerBox::TxtA, 0, QString::fromLatin1(first));
-    f.setLayerText(LayerBox::TxtA, 1, QString::fromLatin1(second));
-    f.setLayerText(LayerBox::TxtA, 2, QStringLiteral("x"));
-    f.setLayerText(LayerBox::TxtA, 0, QString::fromLatin1(firstAgain));
-    f.setLayerText(LayerBox::TxtCoesione, 2, QStringLiteral("1"));
-    f.setLayerText(LayerBox::TxtPhi, 2, QStringLiteral("25"));
-    f.setLayerText(LayerBox::TxtGamma, 2, QStringLiteral("2"));
+    f.setLayerText(LayerBox::Bottom, 0, QString::fromLatin1(first));
+    f.setLayerText(LayerBox::Bottom, 1, QString::fromLatin1(second));
+    f.setLayerText(LayerBox::Bottom, 2, QStringLiteral("x"));
+    f.setLayerText(LayerBox::Bottom, 0, QString::fromLatin1(firstAgain));
+    f.setLayerText(LayerBox::Cohesion, 2, QStringLiteral("1"));
+    f.setLayerText(LayerBox::Phi, 2, QStringLiteral("25"));
+    f.setLayerText(LayerBox::Gamma, 2, QStringLiteral("2"));
 }
 
 TEST_F(FormTest, CalculateChecksInTheirOrder) {
@@ -45,17 +45,17 @@ TEST_F(FormTest, CalculateChecksInTheirOrder) {
     };
     const std::vector<CalculateCase> cases = {
         {"complete", [](MainForm&) {}, ""},
-        {"no B minimum", set(Box::Text1, ""), kIncomplete},
-        {"no B increment", set(Box::Text3, ""), kIncomplete},
-        {"no L", set(Box::Text4, ""), kIncomplete},
+        {"no B minimum", set(Box::WidthMin, ""), kIncomplete},
+        {"no B increment", set(Box::WidthStep, ""), kIncomplete},
+        {"no L", set(Box::Length, ""), kIncomplete},
         {"no L for a square pad",
          [](MainForm& f) {
-             f.setText(Box::Text4, QString());
+             f.setText(Box::Length, QString());
              f.clickMethod(MethodCode::TerzaghiSquare);
          },
          ""},
-        {"no Fs", set(Box::Text8, ""), kIncomplete},
-        {"layer gamma empty", setLayer(LayerBox::TxtGamma, 1, ""), kIncomplete},
+        {"no Fs", set(Box::SafetyFactor, ""), kIncomplete},
+        {"layer gamma empty", setLayer(LayerBox::Gamma, 1, ""), kIncomplete},
         {"last depth never typed", [](MainForm& f) { f.chooseLayerCount(3); }, kIncomplete},
         {"water table present without depth", [](MainForm& f) { f.clickWaterTable(true); },
          kIncomplete},
@@ -68,25 +68,25 @@ TEST_F(FormTest, CalculateChecksInTheirOrder) {
         // An empty box is found before an inconsistent range.
         {"empty before inconsistent",
          [](MainForm& f) {
-             f.setText(Box::Text1, QStringLiteral("400"));
-             f.setText(Box::Text8, QString());
+             f.setText(Box::WidthMin, QStringLiteral("400"));
+             f.setText(Box::SafetyFactor, QString());
          },
          kIncomplete},
-        {"B min above B max", set(Box::Text1, "350"), kInconsistent},
+        {"B min above B max", set(Box::WidthMin, "350"), kInconsistent},
         {"B min equals B max, step equals B max",
          [](MainForm& f) {
-             f.setText(Box::Text1, QStringLiteral("300"));
-             f.setText(Box::Text3, QStringLiteral("300"));
+             f.setText(Box::WidthMin, QStringLiteral("300"));
+             f.setText(Box::WidthStep, QStringLiteral("300"));
          },
          ""},
-        {"B step above B max", set(Box::Text3, "301"), kInconsistent},
-        {"D min above D max", set(Box::Text5, "151"), kInconsistent},
-        {"D step above D max", set(Box::Text7, "151"), kInconsistent},
-        {"L equals B max", set(Box::Text4, "300"), ""},
-        {"L below B max", set(Box::Text4, "299"), kInconsistent},
+        {"B step above B max", set(Box::WidthStep, "301"), kInconsistent},
+        {"D min above D max", set(Box::DepthMin, "151"), kInconsistent},
+        {"D step above D max", set(Box::DepthStep, "151"), kInconsistent},
+        {"L equals B max", set(Box::Length, "300"), ""},
+        {"L below B max", set(Box::Length, "299"), kInconsistent},
         {"L below B max for a circular pad",
          [](MainForm& f) {
-             f.setText(Box::Text4, QStringLiteral("10"));
+             f.setText(Box::Length, QStringLiteral("10"));
              f.clickMethod(MethodCode::TerzaghiCircular);
          },
          ""},
@@ -102,21 +102,21 @@ TEST_F(FormTest, CalculateChecksInTheirOrder) {
          [](MainForm& f) {
              f.clickMethod(MethodCode::Vesic);
              f.clickLoad(LoadOption::InclinedB);
-             f.setText(Box::Text9, QStringLiteral("20"));
+             f.setText(Box::LoadVertical, QStringLiteral("20"));
          },
          kIncomplete},
         {"Brinch Hansen inclined with V and H",
          [](MainForm& f) {
              f.clickMethod(MethodCode::BrinchHansen);
              f.clickLoad(LoadOption::InclinedL);
-             f.setText(Box::Text9, QStringLiteral("20"));
-             f.setText(Box::Text10, QStringLiteral("5"));
+             f.setText(Box::LoadVertical, QStringLiteral("20"));
+             f.setText(Box::LoadHorizontalOrAngle, QStringLiteral("5"));
          },
          ""},
         // Neither the menu nor the toolbar takes the focus: the box typed into last is not left.
-        {"unit weight with a point, its box not yet left", setLayer(LayerBox::TxtGamma, 1, "1.85"),
+        {"unit weight with a point, its box not yet left", setLayer(LayerBox::Gamma, 1, "1.85"),
          "beep | info:Usare la virgola al posto del punto"},
-        {"a point in a hidden row", setLayer(LayerBox::TxtPhi, 5, "2.5"), ""},
+        {"a point in a hidden row", setLayer(LayerBox::Phi, 5, "2.5"), ""},
         // The depth order is checked only on leaving a box, against the row above as it was then.
         {"a bottom above the one of the row above",
          [](MainForm& f) { threeLayers(f, "200", "300", "400"); }, kInconsistent},
@@ -126,63 +126,63 @@ TEST_F(FormTest, CalculateChecksInTheirOrder) {
         // Eccentricities accepted before a smaller B or L leave nothing of the footing.
         {"reduced width zero",
          [](MainForm& f) {
-             f.setText(Box::Text11, QStringLiteral("49"));
-             f.setText(Box::Text1, QStringLiteral("98"));
+             f.setText(Box::EccentricityB, QStringLiteral("49"));
+             f.setText(Box::WidthMin, QStringLiteral("98"));
          },
          kInconsistent},
         {"reduced width just above zero",
          [](MainForm& f) {
-             f.setText(Box::Text11, QStringLiteral("49"));
-             f.setText(Box::Text1, QStringLiteral("99"));
+             f.setText(Box::EccentricityB, QStringLiteral("49"));
+             f.setText(Box::WidthMin, QStringLiteral("99"));
          },
          ""},
         {"reduced length zero",
          [](MainForm& f) {
-             f.setText(Box::Text12, QStringLiteral("200"));
-             f.setText(Box::Text4, QStringLiteral("400"));
+             f.setText(Box::EccentricityL, QStringLiteral("200"));
+             f.setText(Box::Length, QStringLiteral("400"));
          },
          kInconsistent},
         {"reduced length zero where L is unused",
          [](MainForm& f) {
-             f.setText(Box::Text12, QStringLiteral("200"));
-             f.setText(Box::Text4, QStringLiteral("400"));
+             f.setText(Box::EccentricityL, QStringLiteral("200"));
+             f.setText(Box::Length, QStringLiteral("400"));
              f.clickMethod(MethodCode::TerzaghiSquare);
          },
          ""},
         {"201 widths",
          [](MainForm& f) {
-             f.setText(Box::Text1, QStringLiteral("1"));
-             f.setText(Box::Text2, QStringLiteral("201"));
-             f.setText(Box::Text3, QStringLiteral("1"));
+             f.setText(Box::WidthMin, QStringLiteral("1"));
+             f.setText(Box::WidthMax, QStringLiteral("201"));
+             f.setText(Box::WidthStep, QStringLiteral("1"));
          },
          ""},
         {"202 widths",
          [](MainForm& f) {
-             f.setText(Box::Text1, QStringLiteral("1"));
-             f.setText(Box::Text2, QStringLiteral("202"));
-             f.setText(Box::Text3, QStringLiteral("1"));
+             f.setText(Box::WidthMin, QStringLiteral("1"));
+             f.setText(Box::WidthMax, QStringLiteral("202"));
+             f.setText(Box::WidthStep, QStringLiteral("1"));
          },
          kTooLarge},
         {"199 depths",
          [](MainForm& f) {
-             f.setText(Box::Text5, QStringLiteral("0"));
-             f.setText(Box::Text6, QStringLiteral("198"));
-             f.setText(Box::Text7, QStringLiteral("1"));
+             f.setText(Box::DepthMin, QStringLiteral("0"));
+             f.setText(Box::DepthMax, QStringLiteral("198"));
+             f.setText(Box::DepthStep, QStringLiteral("1"));
          },
          ""},
         {"200 depths",
          [](MainForm& f) {
-             f.setText(Box::Text5, QStringLiteral("0"));
-             f.setText(Box::Text6, QStringLiteral("199"));
-             f.setText(Box::Text7, QStringLiteral("1"));
+             f.setText(Box::DepthMin, QStringLiteral("0"));
+             f.setText(Box::DepthMax, QStringLiteral("199"));
+             f.setText(Box::DepthStep, QStringLiteral("1"));
          },
          kTooLarge},
         {"a million widths",
          [](MainForm& f) {
-             f.setText(Box::Text4, QStringLiteral("100000000"));
-             f.setText(Box::Text1, QStringLiteral("1"));
-             f.setText(Box::Text2, QStringLiteral("100000000"));
-             f.setText(Box::Text3, QStringLiteral("1"));
+             f.setText(Box::Length, QStringLiteral("100000000"));
+             f.setText(Box::WidthMin, QStringLiteral("1"));
+             f.setText(Box::WidthMax, QStringLiteral("100000000"));
+             f.setText(Box::WidthStep, QStringLiteral("1"));
          },
          kTooLarge},
     };
@@ -204,7 +204,7 @@ TEST_F(FormTest, CalculateChecksInTheirOrder) {
 TEST_F(FormTest, APassedCalculateFeedsTheSweep) {
     fillValidProject();
     form.clickWaterTable(true);
-    form.setText(Box::TxtFalda, QStringLiteral("120"));
+    form.setText(Box::WaterDepth, QStringLiteral("120"));
     ASSERT_TRUE(form.calculate());
     ProjectState& s = form.state();
     RunSweep(s);
@@ -240,18 +240,18 @@ TEST(CalculateWithABoxNotYetLeft, RefusesTheSeparatorTheUsersFormatDoesNotUseFor
         MainForm form(prompts, QLocale(c.language, c.country));
         fillValidProject(form);
         for (int row = 0; row < 2; ++row)  // texts without a separator, alike in both formats
-            for (LayerBox column : {LayerBox::TxtCoesione, LayerBox::TxtGamma})
+            for (LayerBox column : {LayerBox::Cohesion, LayerBox::Gamma})
                 form.setLayerText(column, row, QStringLiteral("2"));
         std::optional<std::pair<LayerBox, int>> focus;
         QObject::connect(&form, &MainForm::layerFocusRequested, [&](LayerBox column, int row) {
             focus = {column, row};
         });
-        form.setLayerText(LayerBox::TxtGamma, 1, QString::fromLatin1(c.text));
+        form.setLayerText(LayerBox::Gamma, 1, QString::fromLatin1(c.text));
         prompts.clear();
         EXPECT_FALSE(form.calculate());
         EXPECT_EQ(shownLine(prompts), QString::fromLatin1(c.shown));
-        EXPECT_EQ(form.layerText(LayerBox::TxtGamma, 1), QString());
-        EXPECT_EQ(focus, std::make_pair(LayerBox::TxtGamma, 1));
+        EXPECT_EQ(form.layerText(LayerBox::Gamma, 1), QString());
+        EXPECT_EQ(focus, std::make_pair(LayerBox::Gamma, 1));
         EXPECT_TRUE(form.isWindowEnabled());
     }
 }
@@ -284,7 +284,7 @@ TEST_F(FormTest, CalculateSetsTheOptionalValuesAndTheLoad) {
     ASSERT_TRUE(form.calculate());
     EXPECT_EQ(s.LoadAngle, 0.0f);
     form.clickLoad(LoadOption::InclinedL);
-    form.setText(Box::Text10, QStringLiteral("12"));
+    form.setText(Box::LoadHorizontalOrAngle, QStringLiteral("12"));
     s.LoadAngle = 3;
     ASSERT_TRUE(form.calculate());
     EXPECT_EQ(s.LoadAngle, 12.0f);
@@ -298,7 +298,7 @@ TEST_F(FormTest, CalculateSetsTheOptionalValuesAndTheLoad) {
 
     // Vesic: vertical gives 0 and 0 whatever the boxes hold.
     form.clickMethod(MethodCode::Vesic);
-    form.setText(Box::Text9, QStringLiteral("20"));
+    form.setText(Box::LoadVertical, QStringLiteral("20"));
     form.clickLoad(LoadOption::Vertical);
     ASSERT_TRUE(form.calculate());
     EXPECT_EQ(s.LoadVertical, 0.0);
@@ -306,7 +306,7 @@ TEST_F(FormTest, CalculateSetsTheOptionalValuesAndTheLoad) {
     // Inclined with H missing: refused after the components were set.
     form.returnFromTable();
     form.clickLoad(LoadOption::InclinedL);
-    form.setText(Box::Text10, QString());
+    form.setText(Box::LoadHorizontalOrAngle, QString());
     EXPECT_FALSE(form.calculate());
     EXPECT_EQ(s.LoadVertical, 20.0);
     EXPECT_EQ(s.LoadHorizontal, 0.0);
@@ -325,14 +325,15 @@ TEST_F(FormTest, UndrainedAnglesPassAndDrainedAgainRefusesUntilRetyped) {
 }
 
 TEST_F(FormTest, TheTableWindowHidesTheSectionsAndChiudiBringsThemBack) {
-    const Control sections[] = {Control::Frame1,  Control::Frame2, Control::Frame3,
-                                Control::Frame4,  Control::Frame5, Control::Frame6,
-                                Control::Frame11, Control::Frame12};
+    const Control sections[] = {Control::GroupSiteData,       Control::GroupMethod,
+                                Control::GroupWaterTable,     Control::GroupSoil,
+                                Control::GroupFootingAndLoad, Control::GroupWidth,
+                                Control::GroupEccentricity,   Control::GroupSlopeAndBaseTilt};
     fillValidProject();
     ASSERT_TRUE(form.calculate());
     form.hideInputSections();
     for (Control c : sections) EXPECT_FALSE(form.isVisible(c));
-    EXPECT_TRUE(form.isVisible(Control::Frame7));
+    EXPECT_TRUE(form.isVisible(Control::GroupDepth));
     form.returnFromTable();
     EXPECT_TRUE(form.isWindowEnabled());
     for (Control c : sections) EXPECT_TRUE(form.isVisible(c));
@@ -340,25 +341,25 @@ TEST_F(FormTest, TheTableWindowHidesTheSectionsAndChiudiBringsThemBack) {
 
 TEST_F(FormTest, NewAnsweredNoChangesNothing) {
     fillValidProject();
-    form.setText(Box::TxtCommittente, QStringLiteral("Rossi"));
+    form.setText(Box::Client, QStringLiteral("Rossi"));
     prompts.yesNoAnswers = {false};
     EXPECT_FALSE(form.newProject());
     EXPECT_EQ(shown(),
               QStringLiteral("ask:Eventuali dati in memoria saranno cancellati. Continuare?"));
-    EXPECT_EQ(form.text(Box::TxtCommittente), QStringLiteral("Rossi"));
+    EXPECT_EQ(form.text(Box::Client), QStringLiteral("Rossi"));
     EXPECT_EQ(form.state().LayerCount, 2);
 }
 
 TEST_F(FormTest, NewAnsweredYesEmptiesTheBoxesAndKeepsTheOptions) {
     fillValidProject();
-    form.setText(Box::TxtCommittente, QStringLiteral("Rossi"));
-    form.setText(Box::TxtData, QStringLiteral("2024"));
-    form.setText(Box::Text11, QStringLiteral("10"));
-    form.setText(Box::Text13, QStringLiteral("10"));
-    form.setText(Box::ComboGiorno, QStringLiteral("12"));
+    form.setText(Box::Client, QStringLiteral("Rossi"));
+    form.setText(Box::Year, QStringLiteral("2024"));
+    form.setText(Box::EccentricityB, QStringLiteral("10"));
+    form.setText(Box::SlopeAngle, QStringLiteral("10"));
+    form.setText(Box::Day, QStringLiteral("12"));
     form.clickMethod(MethodCode::Vesic);
     form.clickWaterTable(true);
-    form.setText(Box::TxtFalda, QStringLiteral("100"));
+    form.setText(Box::WaterDepth, QStringLiteral("100"));
     form.clickLoad(LoadOption::InclinedL);
     form.clickCheck(CheckKind::Undrained);
     prompts.clear();
@@ -367,10 +368,10 @@ TEST_F(FormTest, NewAnsweredYesEmptiesTheBoxesAndKeepsTheOptions) {
     EXPECT_TRUE(form.newProject());
     EXPECT_EQ(shown(),
               QStringLiteral("ask:Eventuali dati in memoria saranno cancellati. Continuare?"));
-    for (Box box : {Box::TxtCommittente, Box::TxtData, Box::TxtFalda, Box::Text1, Box::Text8,
-                    Box::Text11, Box::Text13, Box::Text14})
+    for (Box box : {Box::Client, Box::Year, Box::WaterDepth, Box::WidthMin, Box::SafetyFactor,
+                    Box::EccentricityB, Box::SlopeAngle, Box::BaseTiltAngle})
         EXPECT_EQ(form.text(box), QString());
-    EXPECT_EQ(form.text(Box::Text15), QStringLiteral("1"));
+    EXPECT_EQ(form.text(Box::DrainageCode), QStringLiteral("1"));
     EXPECT_EQ(form.state().EccentricityB, 0.0);
     EXPECT_EQ(form.state().SlopeAngle, 0.0f);
     EXPECT_FLOAT_EQ(form.state().WidthB, 1.0f);  // kept until the box is filled again
@@ -378,15 +379,15 @@ TEST_F(FormTest, NewAnsweredYesEmptiesTheBoxesAndKeepsTheOptions) {
     for (int row = 0; row < 10; ++row) EXPECT_EQ(form.isRowVisible(row), row == 0);
     EXPECT_EQ(form.check(), CheckKind::Drained);
     // Row 0 held a depth: emptying it makes the bottom layer's word.
-    EXPECT_EQ(form.layerText(LayerBox::TxtA, 0), QStringLiteral("indefinito"));
-    for (LayerBox column : {LayerBox::TxtCoesione, LayerBox::TxtPhi, LayerBox::TxtGamma})
+    EXPECT_EQ(form.layerText(LayerBox::Bottom, 0), QStringLiteral("indefinito"));
+    for (LayerBox column : {LayerBox::Cohesion, LayerBox::Phi, LayerBox::Gamma})
         EXPECT_EQ(form.layerText(column, 0), QString());
-    EXPECT_EQ(form.layerText(LayerBox::TxtDa, 10), QString());
+    EXPECT_EQ(form.layerText(LayerBox::Top, 10), QString());
     EXPECT_EQ(form.windowCaption(), QStringLiteral("Terval 2000 PRO 1.0 per Windows 9X/ME"));
     EXPECT_EQ(form.method(), MethodCode::Vesic);
     EXPECT_TRUE(form.waterTablePresent());
     EXPECT_EQ(form.load(), LoadOption::InclinedL);
-    EXPECT_EQ(form.text(Box::ComboGiorno), QStringLiteral("12"));
+    EXPECT_EQ(form.text(Box::Day), QStringLiteral("12"));
     EXPECT_DOUBLE_EQ(form.state().Layers[0].LayerCohesion, 0.5);  // stored values stay
 }
 

@@ -12,33 +12,33 @@ constexpr const char* kPositive = "beep | info:Immettere un numero positivo";
 double stored(const MainForm& form, Box box) {
     const ProjectState& s = form.state();
     switch (box) {
-        case Box::Text1:
+        case Box::WidthMin:
             return s.WidthB;
-        case Box::Text2:
+        case Box::WidthMax:
             return s.WidthMax;
-        case Box::Text3:
+        case Box::WidthStep:
             return s.WidthStep;
-        case Box::Text4:
+        case Box::Length:
             return s.LengthL;
-        case Box::Text5:
+        case Box::DepthMin:
             return s.DepthD;
-        case Box::Text6:
+        case Box::DepthMax:
             return s.DepthMax;
-        case Box::Text7:
+        case Box::DepthStep:
             return s.DepthStep;
-        case Box::Text8:
+        case Box::SafetyFactor:
             return s.SafetyFactorX10;
-        case Box::Text10:
+        case Box::LoadHorizontalOrAngle:
             return s.LoadAngle;
-        case Box::Text11:
+        case Box::EccentricityB:
             return s.EccentricityB;
-        case Box::Text12:
+        case Box::EccentricityL:
             return s.EccentricityL;
-        case Box::Text13:
+        case Box::SlopeAngle:
             return s.SlopeAngle;
-        case Box::Text14:
+        case Box::BaseTiltAngle:
             return s.BaseTiltAngle;
-        case Box::TxtFalda:
+        case Box::WaterDepth:
             return s.WaterDepth;
         default:
             return NAN;
@@ -55,41 +55,43 @@ struct EntryCase {
 
 TEST_F(FormTest, SingleValueAndZeroWhenEmptyBoxes) {
     const EntryCase cases[] = {
-        {Box::Text1, "150", "", "150", float(1.5)},
-        {Box::Text1, "12,5", "", "12,5", float(0.12)},  // the leading number stops at the comma
-        {Box::Text1, "0", kPositive, "", 7},
-        {Box::Text1, "abc", kPositive, "", 7},
-        {Box::Text1, "-5", kPositive, "", 7},
-        {Box::Text2, "", "", "", 7},  // empty: kept
-        {Box::Text3, "40", "", "40", float(0.4)},
-        {Box::Text4, "500", "", "500", float(5)},
-        {Box::Text5, "0", "", "0", 0},  // depth minimum may be 0
-        {Box::Text5, "-1", kPositive, "", 7},
-        {Box::Text6, "200", "", "200", float(2)},
-        {Box::Text7, "0", kPositive, "", 7},
-        {Box::Text8, "2,5", "", "2,5", 20},  // Italian: reads, leading number 2
-        {Box::Text8, "2.5", "", "2.5", 25},  // Italian: fifteen... the leading number is 2.5
-        {Box::Text8, "3", "", "3", 30},
-        {Box::TxtFalda, "0", "", "0", 0},
-        {Box::TxtFalda, "120", "", "120", 1.2},
-        {Box::TxtFalda, "x", kPositive, "", 7},
-        {Box::Text11, "", "", "", 0},  // empty means 0
-        {Box::Text11, "-3", kPositive, "", 0},
-        {Box::Text12, "x", kPositive, "", 0},
-        {Box::Text13, "90", "", "90", 90},
-        {Box::Text13, "91", "beep | info:Immettere un numero positivo non superiore a 90", "", 0},
-        {Box::Text14, "0", "", "0", 0},
-        {Box::Text14, "12,5", "", "12,5", 12},
-        {Box::Text14, "-1", "beep | info:Immettere un numero positivo non superiore a 90", "", 0},
+        {Box::WidthMin, "150", "", "150", float(1.5)},
+        {Box::WidthMin, "12,5", "", "12,5", float(0.12)},  // the leading number stops at the comma
+        {Box::WidthMin, "0", kPositive, "", 7},
+        {Box::WidthMin, "abc", kPositive, "", 7},
+        {Box::WidthMin, "-5", kPositive, "", 7},
+        {Box::WidthMax, "", "", "", 7},  // empty: kept
+        {Box::WidthStep, "40", "", "40", float(0.4)},
+        {Box::Length, "500", "", "500", float(5)},
+        {Box::DepthMin, "0", "", "0", 0},  // depth minimum may be 0
+        {Box::DepthMin, "-1", kPositive, "", 7},
+        {Box::DepthMax, "200", "", "200", float(2)},
+        {Box::DepthStep, "0", kPositive, "", 7},
+        {Box::SafetyFactor, "2,5", "", "2,5", 20},  // Italian: reads, leading number 2
+        {Box::SafetyFactor, "2.5", "", "2.5", 25},  // Italian: fifteen... the leading number is 2.5
+        {Box::SafetyFactor, "3", "", "3", 30},
+        {Box::WaterDepth, "0", "", "0", 0},
+        {Box::WaterDepth, "120", "", "120", 1.2},
+        {Box::WaterDepth, "x", kPositive, "", 7},
+        {Box::EccentricityB, "", "", "", 0},  // empty means 0
+        {Box::EccentricityB, "-3", kPositive, "", 0},
+        {Box::EccentricityL, "x", kPositive, "", 0},
+        {Box::SlopeAngle, "90", "", "90", 90},
+        {Box::SlopeAngle, "91", "beep | info:Immettere un numero positivo non superiore a 90", "",
+         0},
+        {Box::BaseTiltAngle, "0", "", "0", 0},
+        {Box::BaseTiltAngle, "12,5", "", "12,5", 12},
+        {Box::BaseTiltAngle, "-1", "beep | info:Immettere un numero positivo non superiore a 90",
+         "", 0},
         // Too long for a single: refused rather than stored as infinity.
-        {Box::Text1, "1000000000000000000000000000000000000000000", kPositive, "", 7},
-        {Box::Text1, "0.0000000000000000000000000000000000000000000000001", kPositive, "", 7},
+        {Box::WidthMin, "1000000000000000000000000000000000000000000", kPositive, "", 7},
+        {Box::WidthMin, "0.0000000000000000000000000000000000000000000000001", kPositive, "", 7},
     };
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " in box " + std::to_string(static_cast<int>(c.box)));
         // Wide footings, so that no eccentricity limit interferes; then a text the case changes.
-        if (c.box != Box::Text1) form.setText(Box::Text1, QStringLiteral("1000"));
-        if (c.box != Box::Text4) form.setText(Box::Text4, QStringLiteral("1000"));
+        if (c.box != Box::WidthMin) form.setText(Box::WidthMin, QStringLiteral("1000"));
+        if (c.box != Box::Length) form.setText(Box::Length, QStringLiteral("1000"));
         form.setText(c.box, QStringLiteral("9"));
         ProjectState& s = form.state();
         s.WidthB = s.WidthMax = s.WidthStep = s.LengthL = s.DepthD = s.DepthMax = s.DepthStep = 7;
@@ -107,7 +109,7 @@ TEST_F(FormTest, SingleValueAndZeroWhenEmptyBoxes) {
 TEST_F(FormTest, TypingStoresAtEveryKeystroke) {
     QList<float> widths;
     for (QString t : {QStringLiteral("1"), QStringLiteral("15"), QStringLiteral("150")}) {
-        form.setText(Box::Text1, t);
+        form.setText(Box::WidthMin, t);
         widths << form.state().WidthB;
     }
     EXPECT_EQ(widths, QList<float>({0.01f, 0.15f, 1.5f}));
@@ -115,19 +117,19 @@ TEST_F(FormTest, TypingStoresAtEveryKeystroke) {
 }
 
 TEST_F(FormTest, SettingTheSameTextRunsNoRule) {
-    form.setText(Box::Text1, QStringLiteral("0"));
+    form.setText(Box::WidthMin, QStringLiteral("0"));
     prompts.clear();
-    form.setText(Box::Text1, QString());
+    form.setText(Box::WidthMin, QString());
     EXPECT_TRUE(prompts.shown.empty());
 }
 
 TEST_F(FormTest, SelectionTextsFollowTheBoxesTheEngineReads) {
-    form.setText(Box::Text1, QStringLiteral("100"));
-    form.setText(Box::Text2, QStringLiteral("300"));
-    form.setText(Box::Text3, QStringLiteral("50"));
-    form.setText(Box::Text4, QStringLiteral("500"));
-    form.setText(Box::Text5, QStringLiteral("0"));
-    form.setText(Box::TxtFalda, QStringLiteral("abc"));  // refused and emptied
+    form.setText(Box::WidthMin, QStringLiteral("100"));
+    form.setText(Box::WidthMax, QStringLiteral("300"));
+    form.setText(Box::WidthStep, QStringLiteral("50"));
+    form.setText(Box::Length, QStringLiteral("500"));
+    form.setText(Box::DepthMin, QStringLiteral("0"));
+    form.setText(Box::WaterDepth, QStringLiteral("abc"));  // refused and emptied
     const OptionSelections& s = form.state().Selections;
     EXPECT_EQ(s.widthMinText, "100");
     EXPECT_EQ(s.widthMaxText, "300");
@@ -138,55 +140,55 @@ TEST_F(FormTest, SelectionTextsFollowTheBoxesTheEngineReads) {
 }
 
 TEST_F(FormTest, LoadAngleIsStoredOnlyUnderMeyerhof) {
-    form.setText(Box::Text10, QStringLiteral("15"));
+    form.setText(Box::LoadHorizontalOrAngle, QStringLiteral("15"));
     EXPECT_EQ(form.state().LoadAngle, 0.0f);
     form.clickMethod(MethodCode::Meyerhof);
-    form.setText(Box::Text10, QStringLiteral("12,5"));
+    form.setText(Box::LoadHorizontalOrAngle, QStringLiteral("12,5"));
     EXPECT_EQ(form.state().LoadAngle, 12.0f);
-    form.setText(Box::Text9, QStringLiteral("0"));
+    form.setText(Box::LoadVertical, QStringLiteral("0"));
     EXPECT_EQ(shown(), QString::fromLatin1(kPositive));
 }
 
 TEST_F(FormTest, EccentricityAlongBStaysBelowHalfTheMinimumWidth) {
-    form.setText(Box::Text1, QStringLiteral("150"));
-    type(Box::Text11, QStringLiteral("80"));
+    form.setText(Box::WidthMin, QStringLiteral("150"));
+    type(Box::EccentricityB, QStringLiteral("80"));
     EXPECT_EQ(shown(), u8("info:Massima eccentricità per il lato B: 74 cm"));  // no beep
-    EXPECT_EQ(form.text(Box::Text11), QString());
+    EXPECT_EQ(form.text(Box::EccentricityB), QString());
     EXPECT_EQ(form.state().EccentricityB, 0.0);
     ASSERT_TRUE(focusBox.has_value());
-    EXPECT_EQ(*focusBox, Box::Text11);
+    EXPECT_EQ(*focusBox, Box::EccentricityB);
 
     prompts.clear();
-    form.setText(Box::Text11, QStringLiteral("74"));
+    form.setText(Box::EccentricityB, QStringLiteral("74"));
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_DOUBLE_EQ(form.state().EccentricityB, 0.74);
-    form.setText(Box::Text11, QStringLiteral("75"));
+    form.setText(Box::EccentricityB, QStringLiteral("75"));
     EXPECT_EQ(prompts.messages().size(), 1);
 
     // The offered number is half the stored width less 1 cm, in the user's format.
     prompts.clear();
-    form.setText(Box::Text1, QStringLiteral("123"));
-    form.setText(Box::Text11, QStringLiteral("70"));
+    form.setText(Box::WidthMin, QStringLiteral("123"));
+    form.setText(Box::EccentricityB, QStringLiteral("70"));
     EXPECT_EQ(shown(), u8("info:Massima eccentricità per il lato B: 60,5 cm"));
 }
 
 TEST_F(FormTest, EccentricityAlongLBeepsAndWithoutAMinimumWidthAnyIsRefused) {
-    form.setText(Box::Text4, QStringLiteral("300"));
-    form.setText(Box::Text12, QStringLiteral("150"));
+    form.setText(Box::Length, QStringLiteral("300"));
+    form.setText(Box::EccentricityL, QStringLiteral("150"));
     EXPECT_EQ(shown(), u8("beep | info:Massima eccentricità per il lato L: 149 cm"));
     EXPECT_EQ(form.state().EccentricityL, 0.0);
     ASSERT_TRUE(focusBox.has_value());
-    EXPECT_EQ(*focusBox, Box::Text12);
+    EXPECT_EQ(*focusBox, Box::EccentricityL);
 
     prompts.clear();
-    form.setText(Box::Text11, QStringLiteral("1"));  // B minimum still empty
+    form.setText(Box::EccentricityB, QStringLiteral("1"));  // B minimum still empty
     EXPECT_EQ(prompts.messages().size(), 1);
-    EXPECT_EQ(form.text(Box::Text11), QString());
+    EXPECT_EQ(form.text(Box::EccentricityB), QString());
     // Lowering B afterwards does not test the eccentricity again.
-    form.setText(Box::Text1, QStringLiteral("500"));
-    form.setText(Box::Text11, QStringLiteral("200"));
+    form.setText(Box::WidthMin, QStringLiteral("500"));
+    form.setText(Box::EccentricityB, QStringLiteral("200"));
     prompts.clear();
-    form.setText(Box::Text1, QStringLiteral("100"));
+    form.setText(Box::WidthMin, QStringLiteral("100"));
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_DOUBLE_EQ(form.state().EccentricityB, 2.0);
 }
@@ -196,20 +198,21 @@ TEST_F(FormTest, EccentricityAlongLBeepsAndWithoutAMinimumWidthAnyIsRefused) {
 TEST_F(FormTest, LoadBoxRefusesANumberTooLargeForTheAngleUnderAnyMethod) {
     form.clickMethod(MethodCode::Vesic);
     form.clickLoad(LoadOption::InclinedL);
-    form.setText(Box::Text10, QStringLiteral("1") + QString(39, QLatin1Char('0')));
+    form.setText(Box::LoadHorizontalOrAngle, QStringLiteral("1") + QString(39, QLatin1Char('0')));
     EXPECT_EQ(shown(), QString::fromLatin1(kPositive));
-    EXPECT_EQ(form.text(Box::Text10), QString());
-    form.setText(Box::Text10, QStringLiteral("3") + QString(38, QLatin1Char('0')));
-    EXPECT_EQ(form.text(Box::Text10), QStringLiteral("3") + QString(38, QLatin1Char('0')));
+    EXPECT_EQ(form.text(Box::LoadHorizontalOrAngle), QString());
+    form.setText(Box::LoadHorizontalOrAngle, QStringLiteral("3") + QString(38, QLatin1Char('0')));
+    EXPECT_EQ(form.text(Box::LoadHorizontalOrAngle),
+              QStringLiteral("3") + QString(38, QLatin1Char('0')));
 }
 
 // A minimum width or L of more than 6.8e38 cm still fits a single, half of it in cm does not.
 TEST_F(FormTest, EccentricityLimitOfAHugeFootingStillShowsItsNumber) {
     const QString huge = QStringLiteral("1") + QString(39, QLatin1Char('0'));
-    form.setText(Box::Text1, huge);
-    form.setText(Box::Text11, huge);
-    form.setText(Box::Text4, huge);
-    form.setText(Box::Text12, huge);
+    form.setText(Box::WidthMin, huge);
+    form.setText(Box::EccentricityB, huge);
+    form.setText(Box::Length, huge);
+    form.setText(Box::EccentricityL, huge);
     const QString half = QStringLiteral("499999996690791") + QString(24, QLatin1Char('0'));
     EXPECT_EQ(shown(), u8("info:Massima eccentricità per il lato B: ") + half +
                            u8(" cm | beep | ") + u8("info:Massima eccentricità per il lato L: ") +
@@ -225,15 +228,15 @@ struct SiteCase {
 
 TEST_F(FormTest, SiteBoxesRefuseACommaAndTheYearAWholePositiveNumberOnly) {
     const SiteCase cases[] = {
-        {Box::TxtCommittente, "Rossi, Bianchi", "beep | info:Evitare la virgola", " Bianchi"},
-        {Box::TxtCantiere, "Via Roma 1", "", "Via Roma 1"},
-        {Box::TxtLocalita, "Lecce,", "beep | info:Evitare la virgola", ""},
-        {Box::Combo, "3,", "beep | info:Evitare la virgola", ""},
-        {Box::Combo, "21", "", "21"},
-        {Box::TxtData, "2024", "", "2024"},
-        {Box::TxtData, "0", "beep | info:Immettere un numero positivo", ""},
-        {Box::TxtData, "20,5", "info:Immettere valore intero", "5"},
-        {Box::TxtData, "x", "beep | info:Immettere un numero positivo", ""},
+        {Box::Client, "Rossi, Bianchi", "beep | info:Evitare la virgola", " Bianchi"},
+        {Box::Site, "Via Roma 1", "", "Via Roma 1"},
+        {Box::Locality, "Lecce,", "beep | info:Evitare la virgola", ""},
+        {Box::TestNumber, "3,", "beep | info:Evitare la virgola", ""},
+        {Box::TestNumber, "21", "", "21"},
+        {Box::Year, "2024", "", "2024"},
+        {Box::Year, "0", "beep | info:Immettere un numero positivo", ""},
+        {Box::Year, "20,5", "info:Immettere valore intero", "5"},
+        {Box::Year, "x", "beep | info:Immettere un numero positivo", ""},
     };
     for (const SiteCase& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -247,10 +250,10 @@ TEST_F(FormTest, SiteBoxesRefuseACommaAndTheYearAWholePositiveNumberOnly) {
 }
 
 TEST_F(FormTest, ChooseOnlyListsTakeOnlyTheirItems) {
-    form.setText(Box::ComboGiorno, QStringLiteral("31"));
-    form.setText(Box::ComboMese, QStringLiteral("13"));
-    EXPECT_EQ(form.text(Box::ComboGiorno), QStringLiteral("31"));
-    EXPECT_EQ(form.text(Box::ComboMese), QStringLiteral("1"));
+    form.setText(Box::Day, QStringLiteral("31"));
+    form.setText(Box::Month, QStringLiteral("13"));
+    EXPECT_EQ(form.text(Box::Day), QStringLiteral("31"));
+    EXPECT_EQ(form.text(Box::Month), QStringLiteral("1"));
 }
 
 }  // namespace

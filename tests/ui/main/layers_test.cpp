@@ -4,22 +4,22 @@
 namespace terval::test {
 namespace {
 
-QString a(const MainForm& form, int row) { return form.layerText(LayerBox::TxtA, row); }
-QString da(const MainForm& form, int row) { return form.layerText(LayerBox::TxtDa, row); }
+QString a(const MainForm& form, int row) { return form.layerText(LayerBox::Bottom, row); }
+QString da(const MainForm& form, int row) { return form.layerText(LayerBox::Top, row); }
 
 TEST_F(FormTest, ChoosingTheCountShowsTheRowsWithEmptyDepths) {
     EXPECT_TRUE(form.chooseLayerCount(3));
     EXPECT_EQ(form.state().LayerCount, 3);
     EXPECT_EQ(form.layerCountText(), QStringLiteral("3"));
     for (int row = 0; row < 10; ++row) EXPECT_EQ(form.isRowVisible(row), row < 3);
-    for (Control c : {Control::Label13, Control::Label14, Control::Label15, Control::Label16,
-                      Control::Label17, Control::Label18})
+    for (Control c : {Control::LayerNumberHeader, Control::TopHeader, Control::BottomHeader,
+                      Control::CohesionHeader, Control::PhiHeader, Control::GammaHeader})
         EXPECT_TRUE(form.isVisible(c));
     EXPECT_EQ(da(form, 0), QStringLiteral("0"));
     for (int row = 0; row < 3; ++row) EXPECT_EQ(a(form, row), QString());
 
     // Any character in the last row's box turns it into the unbounded bottom.
-    form.setLayerText(LayerBox::TxtA, 2, QStringLiteral("5"));
+    form.setLayerText(LayerBox::Bottom, 2, QStringLiteral("5"));
     EXPECT_EQ(a(form, 2), QStringLiteral("indefinito"));
     EXPECT_EQ(da(form, 3), QStringLiteral("indefinito"));
     EXPECT_EQ(form.state().Layers[2].LayerBottom, 1000000000.0);
@@ -38,7 +38,7 @@ TEST_F(FormTest, UnknownCountsLeaveTheChoice) {
 
 TEST_F(FormTest, DepthChainsIntoTheNextRowsTop) {
     form.chooseLayerCount(3);
-    typeLayer(LayerBox::TxtA, 0, QStringLiteral("300"));
+    typeLayer(LayerBox::Bottom, 0, QStringLiteral("300"));
     EXPECT_EQ(da(form, 1), QStringLiteral("300"));
     EXPECT_DOUBLE_EQ(form.state().Layers[0].LayerBottom, 3.0);
     EXPECT_TRUE(prompts.shown.empty());
@@ -59,11 +59,11 @@ TEST_F(FormTest, DepthRefusalsEmptyTheBoxAndTheNextTop) {
     form.chooseLayerCount(3);
     for (const DepthRefusal& c : cases) {
         SCOPED_TRACE(c.typed);
-        form.setLayerText(LayerBox::TxtA, 1, QStringLiteral("400"));
+        form.setLayerText(LayerBox::Bottom, 1, QStringLiteral("400"));
         form.state().Layers[1].LayerBottom = 4;
         prompts.clear();
-        form.setLayerText(LayerBox::TxtA, 1, QString());
-        typeLayer(LayerBox::TxtA, 1, QString::fromLatin1(c.typed));
+        form.setLayerText(LayerBox::Bottom, 1, QString());
+        typeLayer(LayerBox::Bottom, 1, QString::fromLatin1(c.typed));
         EXPECT_EQ(shown(), QString::fromLatin1(c.shown));
         EXPECT_EQ(a(form, 1), QString());
         EXPECT_EQ(da(form, 2), QString());
@@ -72,31 +72,31 @@ TEST_F(FormTest, DepthRefusalsEmptyTheBoxAndTheNextTop) {
 
 TEST_F(FormTest, CommaRefusalKeepsTheBottomStored) {
     form.chooseLayerCount(3);
-    form.setLayerText(LayerBox::TxtA, 1, QStringLiteral("400"));
-    form.setLayerText(LayerBox::TxtA, 1, QStringLiteral("400,"));
+    form.setLayerText(LayerBox::Bottom, 1, QStringLiteral("400"));
+    form.setLayerText(LayerBox::Bottom, 1, QStringLiteral("400,"));
     EXPECT_EQ(a(form, 1), QString());
     EXPECT_EQ(da(form, 2), QString());
-    EXPECT_EQ(form.integerCheckFailed(), 1);
+    EXPECT_TRUE(form.integerCheckFailed());
     EXPECT_DOUBLE_EQ(form.state().Layers[1].LayerBottom, 4.0);
 }
 
 TEST_F(FormTest, LeavingADepthNotDeeperThanTheOneAboveEmptiesItSilently) {
     form.chooseLayerCount(3);
-    form.setLayerText(LayerBox::TxtA, 0, QStringLiteral("300"));
-    form.setLayerText(LayerBox::TxtA, 1, QStringLiteral("200"));
+    form.setLayerText(LayerBox::Bottom, 0, QStringLiteral("300"));
+    form.setLayerText(LayerBox::Bottom, 1, QStringLiteral("200"));
     EXPECT_EQ(da(form, 2), QStringLiteral("200"));
-    form.layerFocusLost(LayerBox::TxtA, 1);
+    form.layerFocusLost(LayerBox::Bottom, 1);
     EXPECT_EQ(a(form, 1), QString());
     EXPECT_EQ(da(form, 2), QString());
     EXPECT_TRUE(focusLayer);
-    EXPECT_EQ(focusColumn, LayerBox::TxtA);
+    EXPECT_EQ(focusColumn, LayerBox::Bottom);
     EXPECT_EQ(focusRow, 0);
     EXPECT_TRUE(prompts.shown.empty());
 
     // A deeper one passes and the next top follows it.
     focusLayer = false;
-    form.setLayerText(LayerBox::TxtA, 1, QStringLiteral("350"));
-    form.layerFocusLost(LayerBox::TxtA, 1);
+    form.setLayerText(LayerBox::Bottom, 1, QStringLiteral("350"));
+    form.layerFocusLost(LayerBox::Bottom, 1);
     EXPECT_EQ(a(form, 1), QStringLiteral("350"));
     EXPECT_EQ(da(form, 2), QStringLiteral("350"));
     EXPECT_FALSE(focusLayer);
@@ -104,12 +104,12 @@ TEST_F(FormTest, LeavingADepthNotDeeperThanTheOneAboveEmptiesItSilently) {
 
 TEST_F(FormTest, LeavingTheFirstOrTheLastDepthOnlyCopiesTheFirst) {
     form.chooseLayerCount(3);
-    form.setLayerText(LayerBox::TxtA, 0, QStringLiteral("300"));
-    form.setLayerText(LayerBox::TxtDa, 1, QStringLiteral("zz"));
-    form.layerFocusLost(LayerBox::TxtA, 0);
+    form.setLayerText(LayerBox::Bottom, 0, QStringLiteral("300"));
+    form.setLayerText(LayerBox::Top, 1, QStringLiteral("zz"));
+    form.layerFocusLost(LayerBox::Bottom, 0);
     EXPECT_EQ(da(form, 1), QStringLiteral("300"));
-    form.setLayerText(LayerBox::TxtA, 2, QStringLiteral("q"));
-    form.layerFocusLost(LayerBox::TxtA, 2);
+    form.setLayerText(LayerBox::Bottom, 2, QStringLiteral("q"));
+    form.layerFocusLost(LayerBox::Bottom, 2);
     EXPECT_EQ(a(form, 2), QStringLiteral("indefinito"));
     EXPECT_FALSE(focusLayer);
     EXPECT_TRUE(prompts.shown.empty());
@@ -117,28 +117,28 @@ TEST_F(FormTest, LeavingTheFirstOrTheLastDepthOnlyCopiesTheFirst) {
 
 TEST_F(FormTest, ChangingTheCountEmptiesOnlyTheDepthColumn) {
     form.chooseLayerCount(3);
-    form.setLayerText(LayerBox::TxtA, 0, QStringLiteral("100"));
-    form.setLayerText(LayerBox::TxtA, 1, QStringLiteral("200"));
-    form.setLayerText(LayerBox::TxtA, 2, QStringLiteral("x"));
+    form.setLayerText(LayerBox::Bottom, 0, QStringLiteral("100"));
+    form.setLayerText(LayerBox::Bottom, 1, QStringLiteral("200"));
+    form.setLayerText(LayerBox::Bottom, 2, QStringLiteral("x"));
     for (int row = 0; row < 3; ++row) {
-        form.setLayerText(LayerBox::TxtCoesione, row, QString::number(row + 1));
-        form.setLayerText(LayerBox::TxtPhi, row, QString::number(row + 20));
-        form.setLayerText(LayerBox::TxtGamma, row, QStringLiteral("2"));
+        form.setLayerText(LayerBox::Cohesion, row, QString::number(row + 1));
+        form.setLayerText(LayerBox::Phi, row, QString::number(row + 20));
+        form.setLayerText(LayerBox::Gamma, row, QStringLiteral("2"));
     }
-    form.setLayerText(LayerBox::TxtCoesione, 3, QStringLiteral("9"));  // a hidden row
+    form.setLayerText(LayerBox::Cohesion, 3, QStringLiteral("9"));  // a hidden row
 
     form.chooseLayerCount(5);
     for (int row = 0; row < 5; ++row) EXPECT_EQ(a(form, row), QString()) << row;
     for (int row = 0; row < 3; ++row) {
-        EXPECT_EQ(form.layerText(LayerBox::TxtCoesione, row), QString::number(row + 1));
-        EXPECT_EQ(form.layerText(LayerBox::TxtPhi, row), QString::number(row + 20));
+        EXPECT_EQ(form.layerText(LayerBox::Cohesion, row), QString::number(row + 1));
+        EXPECT_EQ(form.layerText(LayerBox::Phi, row), QString::number(row + 20));
     }
-    EXPECT_EQ(form.layerText(LayerBox::TxtCoesione, 3), QStringLiteral("9"));
+    EXPECT_EQ(form.layerText(LayerBox::Cohesion, 3), QStringLiteral("9"));
     EXPECT_EQ(da(form, 3), QString());
     for (int row = 0; row < 10; ++row) EXPECT_EQ(form.isRowVisible(row), row < 5);
 
     // The last row reads "indefinito" after a count change only if it held a text.
-    form.setLayerText(LayerBox::TxtA, 1, QStringLiteral("250"));
+    form.setLayerText(LayerBox::Bottom, 1, QStringLiteral("250"));
     form.chooseLayerCount(2);
     EXPECT_EQ(a(form, 1), QStringLiteral("indefinito"));
     EXPECT_EQ(form.state().Layers[1].LayerBottom, 1000000000.0);
@@ -147,29 +147,29 @@ TEST_F(FormTest, ChangingTheCountEmptiesOnlyTheDepthColumn) {
 
 TEST_F(FormTest, TenLayersCopyTheLastBottomIntoTheHiddenEleventhTop) {
     form.chooseLayerCount(10);
-    form.setLayerText(LayerBox::TxtA, 9, QStringLiteral("1"));
+    form.setLayerText(LayerBox::Bottom, 9, QStringLiteral("1"));
     EXPECT_EQ(a(form, 9), QStringLiteral("indefinito"));
     EXPECT_EQ(da(form, 10), QStringLiteral("indefinito"));
 }
 
 struct IntegerCase {
     const char* text;
-    int failed;
+    bool failed;
     const char* shown;
     const char* checkText;  // IntegerCheckText afterwards
 };
 
 TEST_F(FormTest, CheckIntegerTextAcceptsWholePositiveNumbersOnly) {
     const IntegerCase cases[] = {
-        {"12", 0, "", "12"},
-        {"", 0, "", ""},  // empty: the previous outcome stays
-        {"0", 1, "beep | info:Immettere un numero positivo", "0"},
-        {"", 1, "", ""},
-        {"-3", 1, "beep | info:Immettere un numero positivo", "-3"},
-        {"abc", 1, "beep | info:Immettere un numero positivo", "abc"},
-        {"1,5", 1, "info:Immettere valore intero", ""},
-        {"1.500", 1, "info:Immettere valore intero", ""},  // fifteen hundred, with a point
-        {"7", 0, "", "7"},
+        {"12", false, "", "12"},
+        {"", false, "", ""},  // empty: the previous outcome stays
+        {"0", true, "beep | info:Immettere un numero positivo", "0"},
+        {"", true, "", ""},
+        {"-3", true, "beep | info:Immettere un numero positivo", "-3"},
+        {"abc", true, "beep | info:Immettere un numero positivo", "abc"},
+        {"1,5", true, "info:Immettere valore intero", ""},
+        {"1.500", true, "info:Immettere valore intero", ""},  // fifteen hundred, with a point
+        {"7", false, "", "7"},
     };
     for (const IntegerCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -190,9 +190,9 @@ struct ParameterCase {
 
 double layerValue(const MainForm& form, LayerBox column, int row) {
     const SoilLayer& layer = form.state().Layers[row];
-    return column == LayerBox::TxtCoesione ? layer.LayerCohesion
-           : column == LayerBox::TxtPhi    ? layer.LayerPhi
-                                           : layer.LayerGamma;
+    return column == LayerBox::Cohesion ? layer.LayerCohesion
+           : column == LayerBox::Phi    ? layer.LayerPhi
+                                        : layer.LayerGamma;
 }
 
 void expectParameterRules(MainForm& form, ScriptedPrompts& prompts,
@@ -217,25 +217,25 @@ TEST_F(FormTest, LayerParameterRulesInAnItalianLocale) {
     expectParameterRules(
         form, prompts,
         {
-            {LayerBox::TxtCoesione, "0,5", "", 0.5},
-            {LayerBox::TxtCoesione, "0", "", 0},
-            {LayerBox::TxtCoesione, "abc", kCritical, 7},
-            {LayerBox::TxtCoesione, "-1", kCritical, 7},
-            {LayerBox::TxtPhi, "32,5", "", 32.5},
-            {LayerBox::TxtPhi, "x", kCritical, 7},
-            {LayerBox::TxtPhi, "0", "beep | info:Immettere valore maggiore di 0", 7},
-            {LayerBox::TxtPhi, "-5", "beep | info:Immettere valore maggiore di 0", 7},
-            {LayerBox::TxtPhi, "89,9", "", 89.9},
-            {LayerBox::TxtPhi, "90", "beep | crit:Immettere un valore inferiore a 90", 7},
-            {LayerBox::TxtGamma, "1,85", "", 1.85},
-            {LayerBox::TxtGamma, "0,9", kCritical, 7},  // leading number 0
-            {LayerBox::TxtGamma, "abc", kCritical, 7},
-            {LayerBox::TxtGamma, "2", "", 2},
+            {LayerBox::Cohesion, "0,5", "", 0.5},
+            {LayerBox::Cohesion, "0", "", 0},
+            {LayerBox::Cohesion, "abc", kCritical, 7},
+            {LayerBox::Cohesion, "-1", kCritical, 7},
+            {LayerBox::Phi, "32,5", "", 32.5},
+            {LayerBox::Phi, "x", kCritical, 7},
+            {LayerBox::Phi, "0", "beep | info:Immettere valore maggiore di 0", 7},
+            {LayerBox::Phi, "-5", "beep | info:Immettere valore maggiore di 0", 7},
+            {LayerBox::Phi, "89,9", "", 89.9},
+            {LayerBox::Phi, "90", "beep | crit:Immettere un valore inferiore a 90", 7},
+            {LayerBox::Gamma, "1,85", "", 1.85},
+            {LayerBox::Gamma, "0,9", kCritical, 7},  // leading number 0
+            {LayerBox::Gamma, "abc", kCritical, 7},
+            {LayerBox::Gamma, "2", "", 2},
         });
 }
 
 TEST_F(FormTest, LeavingALayerBoxWithAPointEmptiesItInACommaLocale) {
-    for (LayerBox column : {LayerBox::TxtCoesione, LayerBox::TxtPhi, LayerBox::TxtGamma}) {
+    for (LayerBox column : {LayerBox::Cohesion, LayerBox::Phi, LayerBox::Gamma}) {
         form.chooseLayerCount(2);
         form.setLayerText(column, 1, QStringLiteral("2.0"));  // reads as twenty here
         const double before = layerValue(form, column, 1);
@@ -250,8 +250,8 @@ TEST_F(FormTest, LeavingALayerBoxWithAPointEmptiesItInACommaLocale) {
         EXPECT_EQ(focusRow, 1);
     }
     prompts.clear();
-    form.setLayerText(LayerBox::TxtGamma, 1, QStringLiteral("1,9"));
-    form.layerFocusLost(LayerBox::TxtGamma, 1);
+    form.setLayerText(LayerBox::Gamma, 1, QStringLiteral("1,9"));
+    form.layerFocusLost(LayerBox::Gamma, 1);
     EXPECT_TRUE(prompts.shown.empty());
 }
 
@@ -259,8 +259,8 @@ TEST_F(FormTest, UndrainedAnglesAreNotCheckedOnLeaving) {
     form.chooseLayerCount(1);
     form.clickCheck(CheckKind::Undrained);
     prompts.clear();
-    form.layerFocusLost(LayerBox::TxtPhi, 0);  // disabled: it never had the focus
-    EXPECT_EQ(form.layerText(LayerBox::TxtPhi, 0), QStringLiteral("0.0"));
+    form.layerFocusLost(LayerBox::Phi, 0);  // disabled: it never had the focus
+    EXPECT_EQ(form.layerText(LayerBox::Phi, 0), QStringLiteral("0.0"));
     EXPECT_TRUE(prompts.shown.empty());
 }
 
@@ -272,27 +272,27 @@ class EnglishFormTest : public FormTest {
 TEST_F(EnglishFormTest, LayerBoxesTakeThePointAndRefuseTheCommaOnLeaving) {
     expectParameterRules(form, prompts,
                          {
-                             {LayerBox::TxtCoesione, "0.5", "", 0.5},
-                             {LayerBox::TxtPhi, "32.5", "", 32.5},
-                             {LayerBox::TxtGamma, "1.85", "", 1.85},
-                             {LayerBox::TxtGamma, "0.9", "", 0.9},  // leading number 0.9
+                             {LayerBox::Cohesion, "0.5", "", 0.5},
+                             {LayerBox::Phi, "32.5", "", 32.5},
+                             {LayerBox::Gamma, "1.85", "", 1.85},
+                             {LayerBox::Gamma, "0.9", "", 0.9},  // leading number 0.9
                          });
     form.chooseLayerCount(1);
-    form.setLayerText(LayerBox::TxtGamma, 0, QStringLiteral("1.9"));
+    form.setLayerText(LayerBox::Gamma, 0, QStringLiteral("1.9"));
     prompts.clear();
-    form.layerFocusLost(LayerBox::TxtGamma, 0);
+    form.layerFocusLost(LayerBox::Gamma, 0);
     EXPECT_TRUE(prompts.shown.empty());
-    form.setLayerText(LayerBox::TxtGamma, 0, QStringLiteral("1,9"));
-    form.layerFocusLost(LayerBox::TxtGamma, 0);
+    form.setLayerText(LayerBox::Gamma, 0, QStringLiteral("1,9"));
+    form.layerFocusLost(LayerBox::Gamma, 0);
     EXPECT_EQ(shown(), QStringLiteral("beep | info:Usare il punto al posto della virgola"));
-    EXPECT_EQ(form.layerText(LayerBox::TxtGamma, 0), QString());
+    EXPECT_EQ(form.layerText(LayerBox::Gamma, 0), QString());
 }
 
 TEST_F(EnglishFormTest, SingleValueBoxesReadThePointAsDecimals) {
-    form.setText(Box::Text8, QStringLiteral("2.5"));
+    form.setText(Box::SafetyFactor, QStringLiteral("2.5"));
     EXPECT_EQ(form.state().SafetyFactorX10, 25.0);
     form.chooseLayerCount(2);
-    form.setLayerText(LayerBox::TxtA, 0, QStringLiteral("2.5"));
+    form.setLayerText(LayerBox::Bottom, 0, QStringLiteral("2.5"));
     EXPECT_EQ(shown(), QStringLiteral("info:Immettere valore intero"));
 }
 

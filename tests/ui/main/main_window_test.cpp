@@ -52,38 +52,38 @@ class MainWindowTest : public QObject {
         QCOMPARE(window->centralWidget()->size(), QSize(791, 535));
         QCOMPARE(window->windowTitle(),
                  QStringLiteral("Terval 2000 PRO per Windows 9x/ME/2000/XP"));
-        QCOMPARE(window->controlWidget(Control::Frame4)->geometry(), QRect(376, 32, 409, 289));
+        QCOMPARE(window->controlWidget(Control::GroupSoil)->geometry(), QRect(376, 32, 409, 289));
     }
 
     void typingStoresAtEveryKeystroke() {
-        QTest::keyClicks(window->boxEdit(Box::Text1), QStringLiteral("150"));
-        QCOMPARE(form->text(Box::Text1), QStringLiteral("150"));
+        QTest::keyClicks(window->boxEdit(Box::WidthMin), QStringLiteral("150"));
+        QCOMPARE(form->text(Box::WidthMin), QStringLiteral("150"));
         QCOMPARE(form->state().WidthB, 1.5f);
         QVERIFY(prompts->shown.empty());
     }
 
     void aRefusedTextEmptiesTheBox() {
         // A box of a disabled section takes no keys.
-        QTest::keyClicks(window->boxEdit(Box::Text13), QStringLiteral("5"));
-        QCOMPARE(form->text(Box::Text13), QString());
+        QTest::keyClicks(window->boxEdit(Box::SlopeAngle), QStringLiteral("5"));
+        QCOMPARE(form->text(Box::SlopeAngle), QString());
         form->clickMethod(MethodCode::Vesic);
-        QTest::keyClicks(window->boxEdit(Box::Text13), QStringLiteral("95"));
+        QTest::keyClicks(window->boxEdit(Box::SlopeAngle), QStringLiteral("95"));
         QCOMPARE(prompts->messages(),
                  QStringList{QStringLiteral("Immettere un numero positivo non superiore a 90")});
-        QCOMPARE(window->boxEdit(Box::Text13)->text(), QString());
+        QCOMPARE(window->boxEdit(Box::SlopeAngle)->text(), QString());
         QCOMPARE(form->state().SlopeAngle, 0.0f);
     }
 
     void methodOptionsEnableTheirSections() {
         QTest::mouseClick(window->methodOption(MethodCode::Vesic), Qt::LeftButton);
         QCOMPARE(form->method(), MethodCode::Vesic);
-        QVERIFY(window->controlWidget(Control::Frame12)->isEnabled());
-        QVERIFY(window->controlWidget(Control::Option3)->isVisibleTo(window.get()));
+        QVERIFY(window->controlWidget(Control::GroupSlopeAndBaseTilt)->isEnabled());
+        QVERIFY(window->controlWidget(Control::InclinedBOption)->isVisibleTo(window.get()));
         QTest::mouseClick(window->methodOption(MethodCode::TerzaghiSquare), Qt::LeftButton);
-        QCOMPARE(qobject_cast<QGroupBox*>(window->controlWidget(Control::Frame6))->title(),
+        QCOMPARE(qobject_cast<QGroupBox*>(window->controlWidget(Control::GroupWidth))->title(),
                  QStringLiteral("LATO PLINTO QUADRATO (B)"));
-        QVERIFY(!window->controlWidget(Control::Frame9)->isEnabled());
-        QVERIFY(!window->boxEdit(Box::Text4)->isEnabled());
+        QVERIFY(!window->controlWidget(Control::GroupLength)->isEnabled());
+        QVERIFY(!window->boxEdit(Box::Length)->isEnabled());
     }
 
     void aCaptionClickSelectsItsOption() {
@@ -96,28 +96,27 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(caption, Qt::LeftButton);
         QVERIFY(form->waterTablePresent());
         QVERIFY(present->isChecked());
-        QVERIFY(window->boxEdit(Box::TxtFalda)->isVisibleTo(window.get()));
+        QVERIFY(window->boxEdit(Box::WaterDepth)->isVisibleTo(window.get()));
     }
 
     void theLayerCountShowsItsRows() {
-        QVERIFY(!window->layerEdit(LayerBox::TxtA, 0)->isVisibleTo(window.get()));
+        QVERIFY(!window->layerEdit(LayerBox::Bottom, 0)->isVisibleTo(window.get()));
         chooseLayers(3);
         QCOMPARE(form->state().LayerCount, 3);
         for (int row = 0; row < 10; ++row)
-            QCOMPARE(window->layerEdit(LayerBox::TxtGamma, row)->isVisibleTo(window.get()),
-                     row < 3);
-        QCOMPARE(window->layerEdit(LayerBox::TxtDa, 0)->text(), QStringLiteral("0"));
-        QVERIFY(!window->layerEdit(LayerBox::TxtDa, 0)->isEnabled());
+            QCOMPARE(window->layerEdit(LayerBox::Gamma, row)->isVisibleTo(window.get()), row < 3);
+        QCOMPARE(window->layerEdit(LayerBox::Top, 0)->text(), QStringLiteral("0"));
+        QVERIFY(!window->layerEdit(LayerBox::Top, 0)->isEnabled());
 
-        QTest::keyClicks(window->layerEdit(LayerBox::TxtA, 0), QStringLiteral("300"));
-        QCOMPARE(window->layerEdit(LayerBox::TxtDa, 1)->text(), QStringLiteral("300"));
-        QTest::keyClicks(window->layerEdit(LayerBox::TxtA, 2), QStringLiteral("1"));
-        QCOMPARE(window->layerEdit(LayerBox::TxtA, 2)->text(), QStringLiteral("indefinito"));
+        QTest::keyClicks(window->layerEdit(LayerBox::Bottom, 0), QStringLiteral("300"));
+        QCOMPARE(window->layerEdit(LayerBox::Top, 1)->text(), QStringLiteral("300"));
+        QTest::keyClicks(window->layerEdit(LayerBox::Bottom, 2), QStringLiteral("1"));
+        QCOMPARE(window->layerEdit(LayerBox::Bottom, 2)->text(), QStringLiteral("indefinito"));
     }
 
     void leavingALayerBoxRunsItsRule() {
         chooseLayers(1);
-        QLineEdit* gamma = window->layerEdit(LayerBox::TxtGamma, 0);
+        QLineEdit* gamma = window->layerEdit(LayerBox::Gamma, 0);
         QTest::keyClicks(gamma, QStringLiteral("1.8"));
         // Losing the focus to a message box or a menu is not leaving the box.
         leave(gamma, Qt::ActiveWindowFocusReason);
@@ -133,10 +132,10 @@ class MainWindowTest : public QObject {
         chooseLayers(2);
         QTest::mouseClick(window->findChild<QRadioButton*>(QStringLiteral("OptNonDrenate")),
                           Qt::LeftButton);
-        QLineEdit* phi = window->layerEdit(LayerBox::TxtPhi, 1);
+        QLineEdit* phi = window->layerEdit(LayerBox::Phi, 1);
         QCOMPARE(phi->text(), QStringLiteral("0.0"));
         QVERIFY(!phi->isEnabled());
-        QCOMPARE(qobject_cast<QLabel*>(window->controlWidget(Control::Label16))->text(),
+        QCOMPARE(qobject_cast<QLabel*>(window->controlWidget(Control::CohesionHeader))->text(),
                  QStringLiteral("Coesione totale\n(t/mq)"));
     }
 
@@ -147,19 +146,19 @@ class MainWindowTest : public QObject {
         QCOMPARE(shown, 0);
         QCOMPARE(prompts->messages().size(), 1);
 
-        form->setText(Box::Text1, QStringLiteral("100"));
-        form->setText(Box::Text2, QStringLiteral("200"));
-        form->setText(Box::Text3, QStringLiteral("50"));
-        form->setText(Box::Text4, QStringLiteral("500"));
-        form->setText(Box::Text5, QStringLiteral("50"));
-        form->setText(Box::Text6, QStringLiteral("100"));
-        form->setText(Box::Text7, QStringLiteral("50"));
-        form->setText(Box::Text8, QStringLiteral("3"));
+        form->setText(Box::WidthMin, QStringLiteral("100"));
+        form->setText(Box::WidthMax, QStringLiteral("200"));
+        form->setText(Box::WidthStep, QStringLiteral("50"));
+        form->setText(Box::Length, QStringLiteral("500"));
+        form->setText(Box::DepthMin, QStringLiteral("50"));
+        form->setText(Box::DepthMax, QStringLiteral("100"));
+        form->setText(Box::DepthStep, QStringLiteral("50"));
+        form->setText(Box::SafetyFactor, QStringLiteral("3"));
         form->chooseLayerCount(1);
-        form->setLayerText(LayerBox::TxtA, 0, QStringLiteral("x"));
-        form->setLayerText(LayerBox::TxtCoesione, 0, QStringLiteral("1"));
-        form->setLayerText(LayerBox::TxtPhi, 0, QStringLiteral("30"));
-        form->setLayerText(LayerBox::TxtGamma, 0, QStringLiteral("2"));
+        form->setLayerText(LayerBox::Bottom, 0, QStringLiteral("x"));
+        form->setLayerText(LayerBox::Cohesion, 0, QStringLiteral("1"));
+        form->setLayerText(LayerBox::Phi, 0, QStringLiteral("30"));
+        form->setLayerText(LayerBox::Gamma, 0, QStringLiteral("2"));
         window->findChild<QAction*>(QStringLiteral("mnuTerzaghi"))->trigger();
         QCOMPARE(shown, 1);
         QVERIFY(!window->isEnabled());
@@ -167,11 +166,11 @@ class MainWindowTest : public QObject {
         // The table window hides the sections; "Chiudi" brings them back.
         TableHost& host = *window;
         host.hideInputSections();
-        QVERIFY(!window->controlWidget(Control::Frame5)->isVisibleTo(window.get()));
+        QVERIFY(!window->controlWidget(Control::GroupFootingAndLoad)->isVisibleTo(window.get()));
         QVERIFY(window->toolBar()->isVisibleTo(window.get()));
         host.returnFromTable();
         QVERIFY(window->isEnabled());
-        QVERIFY(window->controlWidget(Control::Frame5)->isVisibleTo(window.get()));
+        QVERIFY(window->controlWidget(Control::GroupFootingAndLoad)->isVisibleTo(window.get()));
     }
 
     void menusAndToolbarRunTheirCommands() {
@@ -193,9 +192,9 @@ class MainWindowTest : public QObject {
         QCOMPARE(saved, 2);
 
         prompts->yesNoAnswers = {true};
-        form->setText(Box::TxtCommittente, QStringLiteral("Rossi"));
+        form->setText(Box::Client, QStringLiteral("Rossi"));
         window->toolbarButtonClicked(QStringLiteral("New"));
-        QCOMPARE(window->boxEdit(Box::TxtCommittente)->text(), QString());
+        QCOMPARE(window->boxEdit(Box::Client)->text(), QString());
         QCOMPARE(window->windowTitle(), QStringLiteral("Terval 2000 PRO 1.0 per Windows 9X/ME"));
     }
 

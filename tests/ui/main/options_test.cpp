@@ -16,31 +16,32 @@ TEST_F(FormTest, StartsAsTheWindowLoads) {
     EXPECT_EQ(form.layerCountText(), QString());
     EXPECT_EQ(form.windowCaption(), QString::fromUtf8(AppTitle));
     EXPECT_TRUE(form.isWindowEnabled());
-    for (Box box : {Box::Combo, Box::ComboGiorno, Box::ComboMese})
+    for (Box box : {Box::TestNumber, Box::Day, Box::Month})
         EXPECT_EQ(form.text(box), QStringLiteral("1"));
-    EXPECT_EQ(form.text(Box::Text15), QStringLiteral("1"));
-    EXPECT_EQ(form.layerText(LayerBox::TxtDa, 0), QStringLiteral("0"));
-    EXPECT_EQ(form.caption(Control::Frame6), QStringLiteral("LATO MINORE FONDAZIONE (B)"));
-    EXPECT_EQ(form.caption(Control::Label16), QStringLiteral("Coesione efficace (t/mq)"));
-    EXPECT_FALSE(form.isEnabled(Control::Frame8));
-    EXPECT_FALSE(form.isEnabled(Control::Frame12));
-    EXPECT_TRUE(form.isEnabled(Control::Frame9));
-    EXPECT_TRUE(form.isEnabled(Control::Frame11));
+    EXPECT_EQ(form.text(Box::DrainageCode), QStringLiteral("1"));
+    EXPECT_EQ(form.layerText(LayerBox::Top, 0), QStringLiteral("0"));
+    EXPECT_EQ(form.caption(Control::GroupWidth), QStringLiteral("LATO MINORE FONDAZIONE (B)"));
+    EXPECT_EQ(form.caption(Control::CohesionHeader), QStringLiteral("Coesione efficace (t/mq)"));
+    EXPECT_FALSE(form.isEnabled(Control::GroupLoad));
+    EXPECT_FALSE(form.isEnabled(Control::GroupSlopeAndBaseTilt));
+    EXPECT_TRUE(form.isEnabled(Control::GroupLength));
+    EXPECT_TRUE(form.isEnabled(Control::GroupEccentricity));
     // Vertical load: its label underlined, the others greyed, both boxes still enabled.
-    EXPECT_TRUE(form.isUnderlined(Control::Label28));
-    for (Control c : {Control::Label36, Control::Label30, Control::Label31, Control::Label25})
+    EXPECT_TRUE(form.isUnderlined(Control::VerticalOptionLabel));
+    for (Control c : {Control::InclinedBOptionLabel, Control::InclinedLOptionLabel,
+                      Control::LoadVerticalLabel, Control::LoadHorizontalOrAngleLabel})
         EXPECT_FALSE(form.isEnabled(c));
-    EXPECT_TRUE(form.isEnabled(Control::Text9));
-    EXPECT_TRUE(form.isEnabled(Control::Text10));
-    EXPECT_FALSE(form.isVisible(Control::Label7));
-    EXPECT_FALSE(form.isVisible(Control::TxtFalda));
-    for (Control c : {Control::Label13, Control::Label14, Control::Label15, Control::Label16,
-                      Control::Label17, Control::Label18})
+    EXPECT_TRUE(form.isEnabled(Control::LoadVertical));
+    EXPECT_TRUE(form.isEnabled(Control::LoadHorizontalOrAngle));
+    EXPECT_FALSE(form.isVisible(Control::WaterDepthLabel));
+    EXPECT_FALSE(form.isVisible(Control::WaterDepth));
+    for (Control c : {Control::LayerNumberHeader, Control::TopHeader, Control::BottomHeader,
+                      Control::CohesionHeader, Control::PhiHeader, Control::GammaHeader})
         EXPECT_FALSE(form.isVisible(c));
     for (int row = 0; row < 10; ++row) EXPECT_FALSE(form.isRowVisible(row));
-    EXPECT_EQ(MainForm::listItems(Box::ComboGiorno).size(), 31);
-    EXPECT_EQ(MainForm::listItems(Box::ComboMese).last(), QStringLiteral("12"));
-    EXPECT_EQ(MainForm::listItems(Box::Combo).last(), QStringLiteral("20"));
+    EXPECT_EQ(MainForm::listItems(Box::Day).size(), 31);
+    EXPECT_EQ(MainForm::listItems(Box::Month).last(), QStringLiteral("12"));
+    EXPECT_EQ(MainForm::listItems(Box::TestNumber).last(), QStringLiteral("20"));
     EXPECT_TRUE(prompts.shown.empty());
 }
 
@@ -63,11 +64,11 @@ TEST_F(FormTest, MethodOptionsSetCodeCaptionAndSections) {
         SCOPED_TRACE(methodName(c.method));
         form.clickMethod(c.method);
         EXPECT_EQ(form.state().MethodCode, c.method);
-        EXPECT_EQ(form.caption(Control::Frame6), QString::fromLatin1(c.frame6));
-        EXPECT_EQ(form.isEnabled(Control::Frame8), c.frame8);
-        EXPECT_EQ(form.isEnabled(Control::Frame9), c.frame9);
-        EXPECT_EQ(form.isEnabled(Control::Frame11), c.frame11);
-        EXPECT_EQ(form.isEnabled(Control::Frame12), c.frame12);
+        EXPECT_EQ(form.caption(Control::GroupWidth), QString::fromLatin1(c.frame6));
+        EXPECT_EQ(form.isEnabled(Control::GroupLoad), c.frame8);
+        EXPECT_EQ(form.isEnabled(Control::GroupLength), c.frame9);
+        EXPECT_EQ(form.isEnabled(Control::GroupEccentricity), c.frame11);
+        EXPECT_EQ(form.isEnabled(Control::GroupSlopeAndBaseTilt), c.frame12);
     }
 }
 
@@ -96,32 +97,32 @@ TEST_F(FormTest, MethodOptionsReworkTheLoadSection) {
         // A Terzaghi option afterwards leaves the section as this method left it.
         for (MethodCode after : {c.method, MethodCode::TerzaghiSquare}) {
             form.clickMethod(after);
-            EXPECT_EQ(form.caption(Control::Label30), u8(c.label30));
-            EXPECT_EQ(form.isVisible(Control::Label36), c.label36Shown);
-            EXPECT_EQ(form.isVisible(Control::Label31), c.label31Shown);
-            EXPECT_EQ(form.caption(Control::Label25), u8(c.label25));
-            EXPECT_EQ(form.isVisible(Control::Option3), c.option3Shown);
-            EXPECT_EQ(form.isVisible(Control::Text9), c.text9Shown);
-            EXPECT_TRUE(form.isVisible(Control::Text10));
+            EXPECT_EQ(form.caption(Control::InclinedLOptionLabel), u8(c.label30));
+            EXPECT_EQ(form.isVisible(Control::InclinedBOptionLabel), c.label36Shown);
+            EXPECT_EQ(form.isVisible(Control::LoadVerticalLabel), c.label31Shown);
+            EXPECT_EQ(form.caption(Control::LoadHorizontalOrAngleLabel), u8(c.label25));
+            EXPECT_EQ(form.isVisible(Control::InclinedBOption), c.option3Shown);
+            EXPECT_EQ(form.isVisible(Control::LoadVertical), c.text9Shown);
+            EXPECT_TRUE(form.isVisible(Control::LoadHorizontalOrAngle));
         }
     }
-    EXPECT_EQ(form.caption(Control::Label36),
+    EXPECT_EQ(form.caption(Control::InclinedBOptionLabel),
               QStringLiteral("CARICO INCLINATO (componente orizz. parallela lato B)"));
-    EXPECT_EQ(form.caption(Control::Label31),
+    EXPECT_EQ(form.caption(Control::LoadVerticalLabel),
               QStringLiteral("COMPONENTE VERTICALE DEL CARICO (t)"));
 }
 
 TEST_F(FormTest, MethodChangeClearsNothing) {
-    form.setText(Box::Text1, QStringLiteral("150"));
-    form.setText(Box::Text11, QStringLiteral("20"));
+    form.setText(Box::WidthMin, QStringLiteral("150"));
+    form.setText(Box::EccentricityB, QStringLiteral("20"));
     form.clickMethod(MethodCode::TerzaghiSquare);
-    EXPECT_EQ(form.text(Box::Text11), QStringLiteral("20"));
+    EXPECT_EQ(form.text(Box::EccentricityB), QStringLiteral("20"));
     EXPECT_DOUBLE_EQ(form.state().EccentricityB, 0.2);
     // Option3 stays selected while Meyerhof hides it.
     form.clickMethod(MethodCode::Vesic);
     form.clickLoad(LoadOption::InclinedB);
     form.clickMethod(MethodCode::Meyerhof);
-    EXPECT_FALSE(form.isVisible(Control::Option3));
+    EXPECT_FALSE(form.isVisible(Control::InclinedBOption));
     EXPECT_EQ(form.load(), LoadOption::InclinedB);
     EXPECT_EQ(form.state().Selections.load, LoadOption::InclinedB);
 }
@@ -136,24 +137,28 @@ struct LoadCase {
 TEST_F(FormTest, LoadOptionsUnderlineTheirCaseAndToggleTheBoxes) {
     form.clickMethod(MethodCode::Vesic);
     const LoadCase cases[] = {
-        {LoadOption::InclinedB, Control::Label36, true, true, false, false, true, true},
-        {LoadOption::InclinedL, Control::Label30, true, true, false, true, false, true},
-        {LoadOption::Vertical, Control::Label28, false, false, true, false, false, false},
+        {LoadOption::InclinedB, Control::InclinedBOptionLabel, true, true, false, false, true,
+         true},
+        {LoadOption::InclinedL, Control::InclinedLOptionLabel, true, true, false, true, false,
+         true},
+        {LoadOption::Vertical, Control::VerticalOptionLabel, false, false, true, false, false,
+         false},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.load));
         form.clickLoad(c.load);
         EXPECT_EQ(form.state().Selections.load, c.load);
-        for (Control label : {Control::Label28, Control::Label30, Control::Label36,
-                              Control::Label31, Control::Label25})
+        for (Control label : {Control::VerticalOptionLabel, Control::InclinedLOptionLabel,
+                              Control::InclinedBOptionLabel, Control::LoadVerticalLabel,
+                              Control::LoadHorizontalOrAngleLabel})
             EXPECT_EQ(form.isUnderlined(label), label == c.selected);
-        EXPECT_EQ(form.isEnabled(Control::Label31), c.label31);
-        EXPECT_EQ(form.isEnabled(Control::Label25), c.label25);
-        EXPECT_EQ(form.isEnabled(Control::Label28), c.label28);
-        EXPECT_EQ(form.isEnabled(Control::Label30), c.label30);
-        EXPECT_EQ(form.isEnabled(Control::Label36), c.label36);
-        EXPECT_EQ(form.isEnabled(Control::Text9), c.boxes);
-        EXPECT_EQ(form.isEnabled(Control::Text10), c.boxes);
+        EXPECT_EQ(form.isEnabled(Control::LoadVerticalLabel), c.label31);
+        EXPECT_EQ(form.isEnabled(Control::LoadHorizontalOrAngleLabel), c.label25);
+        EXPECT_EQ(form.isEnabled(Control::VerticalOptionLabel), c.label28);
+        EXPECT_EQ(form.isEnabled(Control::InclinedLOptionLabel), c.label30);
+        EXPECT_EQ(form.isEnabled(Control::InclinedBOptionLabel), c.label36);
+        EXPECT_EQ(form.isEnabled(Control::LoadVertical), c.boxes);
+        EXPECT_EQ(form.isEnabled(Control::LoadHorizontalOrAngle), c.boxes);
     }
 }
 
@@ -163,63 +168,63 @@ TEST_F(FormTest, InclinedAlongBMovesTheFocusToTheVerticalComponent) {
     EXPECT_FALSE(focusBox.has_value());
     form.clickLoad(LoadOption::InclinedB);
     ASSERT_TRUE(focusBox.has_value());
-    EXPECT_EQ(*focusBox, Box::Text9);
+    EXPECT_EQ(*focusBox, Box::LoadVertical);
 }
 
 TEST_F(FormTest, UndrainedFillsEveryAngleWithZeroAndDrainedEmptiesThem) {
     form.chooseLayerCount(2);
-    form.setLayerText(LayerBox::TxtPhi, 0, QStringLiteral("30"));
-    form.setLayerText(LayerBox::TxtPhi, 7, QStringLiteral("25"));  // a hidden row
+    form.setLayerText(LayerBox::Phi, 0, QStringLiteral("30"));
+    form.setLayerText(LayerBox::Phi, 7, QStringLiteral("25"));  // a hidden row
 
     form.clickCheck(CheckKind::Undrained);
     EXPECT_EQ(form.state().Selections.check, CheckKind::Undrained);
-    EXPECT_EQ(form.caption(Control::Label16), QStringLiteral("Coesione totale (t/mq)"));
-    EXPECT_EQ(form.text(Box::Text15), QStringLiteral("2"));
+    EXPECT_EQ(form.caption(Control::CohesionHeader), QStringLiteral("Coesione totale (t/mq)"));
+    EXPECT_EQ(form.text(Box::DrainageCode), QStringLiteral("2"));
     for (int row = 0; row < 10; ++row) {
-        EXPECT_EQ(form.layerText(LayerBox::TxtPhi, row), QStringLiteral("0.0"));
-        EXPECT_FALSE(form.isLayerBoxEnabled(LayerBox::TxtPhi, row));
+        EXPECT_EQ(form.layerText(LayerBox::Phi, row), QStringLiteral("0.0"));
+        EXPECT_FALSE(form.isLayerBoxEnabled(LayerBox::Phi, row));
         EXPECT_EQ(form.state().Layers[row].LayerPhi, 0.0);
     }
     EXPECT_TRUE(prompts.shown.empty());
 
     form.clickCheck(CheckKind::Drained);
-    EXPECT_EQ(form.caption(Control::Label16), QStringLiteral("Coesione efficace (t/mq)"));
-    EXPECT_EQ(form.text(Box::Text15), QStringLiteral("1"));
+    EXPECT_EQ(form.caption(Control::CohesionHeader), QStringLiteral("Coesione efficace (t/mq)"));
+    EXPECT_EQ(form.text(Box::DrainageCode), QStringLiteral("1"));
     for (int row = 0; row < 10; ++row) {
-        EXPECT_EQ(form.layerText(LayerBox::TxtPhi, row), QString());
-        EXPECT_TRUE(form.isLayerBoxEnabled(LayerBox::TxtPhi, row));
+        EXPECT_EQ(form.layerText(LayerBox::Phi, row), QString());
+        EXPECT_TRUE(form.isLayerBoxEnabled(LayerBox::Phi, row));
         EXPECT_EQ(form.state().Layers[row].LayerPhi, 0.0);  // kept until a new angle is typed
     }
     EXPECT_TRUE(prompts.shown.empty());
 }
 
 TEST_F(FormTest, ClickingTheSelectedDrainedOptionKeepsTheAngles) {
-    form.setLayerText(LayerBox::TxtPhi, 0, QStringLiteral("30"));
+    form.setLayerText(LayerBox::Phi, 0, QStringLiteral("30"));
     form.clickCheck(CheckKind::Drained);
-    EXPECT_EQ(form.layerText(LayerBox::TxtPhi, 0), QStringLiteral("30"));
+    EXPECT_EQ(form.layerText(LayerBox::Phi, 0), QStringLiteral("30"));
 }
 
 TEST_F(FormTest, WaterTableShowsItsDepthBoxAndAbsentResetsTheDepth) {
     form.clickWaterTable(true);
     EXPECT_TRUE(form.state().Selections.waterTablePresent);
-    EXPECT_TRUE(form.isVisible(Control::Label7));
-    EXPECT_TRUE(form.isVisible(Control::TxtFalda));
+    EXPECT_TRUE(form.isVisible(Control::WaterDepthLabel));
+    EXPECT_TRUE(form.isVisible(Control::WaterDepth));
     ASSERT_TRUE(focusBox.has_value());
-    EXPECT_EQ(*focusBox, Box::TxtFalda);
+    EXPECT_EQ(*focusBox, Box::WaterDepth);
 
-    form.setText(Box::TxtFalda, QStringLiteral("250"));
+    form.setText(Box::WaterDepth, QStringLiteral("250"));
     EXPECT_DOUBLE_EQ(form.state().WaterDepth, 2.5);
     EXPECT_EQ(form.state().Selections.waterDepthText, "250");
 
     form.clickWaterTable(false);
     EXPECT_FALSE(form.state().Selections.waterTablePresent);
-    EXPECT_FALSE(form.isVisible(Control::Label7));
-    EXPECT_FALSE(form.isVisible(Control::TxtFalda));
-    EXPECT_EQ(form.text(Box::TxtFalda), QStringLiteral("250"));
+    EXPECT_FALSE(form.isVisible(Control::WaterDepthLabel));
+    EXPECT_FALSE(form.isVisible(Control::WaterDepth));
+    EXPECT_EQ(form.text(Box::WaterDepth), QStringLiteral("250"));
     EXPECT_EQ(form.state().WaterDepth, 1000000000.0);
 
     form.clickWaterTable(true);
-    form.setText(Box::TxtFalda, QStringLiteral("0"));
+    form.setText(Box::WaterDepth, QStringLiteral("0"));
     EXPECT_EQ(form.state().WaterDepth, 0.0);
 }
 

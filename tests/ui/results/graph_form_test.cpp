@@ -306,7 +306,7 @@ TEST(GraphData, CaptureTakesTheLastSweep) {
         for (int k = 0; k < 5; ++k) EXPECT_EQ(d.q(k, n), s.Grids.QammGrid.at(k, n));
 }
 
-TEST(GraphCaption, ByMethod) {
+TEST(graphCaption, ByMethod) {
     const std::pair<MethodCode, const char*> captions[] = {
         {MethodCode::TerzaghiStrip, "GRAFICO VALORI CAPACITA' PORTANTE: METODO DI TERZAGHI (1943)"},
         {MethodCode::TerzaghiSquare,
@@ -317,7 +317,7 @@ TEST(GraphCaption, ByMethod) {
         {MethodCode::BrinchHansen,
          "GRAFICO VALORI CAPACITA' PORTANTE: METODO DI BRINCH HANSEN (1970)"},
         {MethodCode::Vesic, "GRAFICO VALORI CAPACITA' PORTANTE: METODO DI VESIC (1974)"}};
-    for (const auto& [method, caption] : captions) EXPECT_EQ(utf8(GraphCaption(method)), caption);
+    for (const auto& [method, caption] : captions) EXPECT_EQ(utf8(graphCaption(method)), caption);
 }
 
 }  // namespace

@@ -111,23 +111,18 @@ TEST_P(ParametersSetUpByMethod, DisablesGroupsAndHidesFields) {
 
 const std::set<G> kTerzaghiDisabled = {G::Depth, G::LoadInclination, G::BaseTilt, G::GroundSlope};
 const std::set<G> kMeyerhofDisabled = {G::BaseTilt, G::GroundSlope};
-const std::set<F> kMeyerhofHidden = {F::TextSQ, F::TextSY, F::TextDQ,
-                                     F::TextDY, F::TextIQ, F::TextIY};
-const std::set<F> kHansenHidden = {F::TextSQ, F::TextSY, F::TextDQ, F::TextDY, F::TextIQ,
-                                   F::TextIY, F::TextGQ, F::TextGY, F::TextBQ, F::TextBY};
+const std::set<F> kMeyerhofHidden = {F::Sq, F::Sy, F::Dq, F::Dy, F::Iq, F::Iy};
+const std::set<F> kHansenHidden = {F::Sq, F::Sy, F::Dq, F::Dy, F::Iq,
+                                   F::Iy, F::Gq, F::Gy, F::Bq, F::By};
 
 INSTANTIATE_TEST_SUITE_P(
     Methods, ParametersSetUpByMethod,
     ::testing::Values(
         SetUpCase{MethodCode::TerzaghiStrip, CheckKind::Drained, kTerzaghiDisabled, {}},
-        SetUpCase{MethodCode::TerzaghiSquare,
-                  CheckKind::Undrained,
-                  kTerzaghiDisabled,
-                  {F::TextSQ, F::TextSY}},
-        SetUpCase{MethodCode::TerzaghiCircular,
-                  CheckKind::Undrained,
-                  kTerzaghiDisabled,
-                  {F::TextSQ, F::TextSY}},
+        SetUpCase{
+            MethodCode::TerzaghiSquare, CheckKind::Undrained, kTerzaghiDisabled, {F::Sq, F::Sy}},
+        SetUpCase{
+            MethodCode::TerzaghiCircular, CheckKind::Undrained, kTerzaghiDisabled, {F::Sq, F::Sy}},
         SetUpCase{MethodCode::Meyerhof, CheckKind::Drained, kMeyerhofDisabled, {}},
         SetUpCase{MethodCode::Meyerhof, CheckKind::Undrained, kMeyerhofDisabled, kMeyerhofHidden},
         SetUpCase{MethodCode::BrinchHansen, CheckKind::Drained, {}, {}},
@@ -141,7 +136,7 @@ TEST(ParametersSetUp, UndrainedVesicShowsOnlyTheCohesionTermsBesideTheBearingFac
     ParametersForm form;
     form.load(s);
     std::vector<std::string> visible;
-    for (int f = int(F::TextNC); f <= int(F::TextGY); ++f) {
+    for (int f = int(F::Nc); f <= int(F::Gy); ++f) {
         if (form.fieldVisible(F(f))) visible.push_back(utf8(ParametersForm::fieldCaption(F(f))));
     }
     EXPECT_EQ(visible, (std::vector<std::string>{"Nc", "Nq", "Ny", "Sc", "Dc", "Ic", "Bc", "Gc"}));
@@ -179,12 +174,12 @@ TEST_F(ParametersFill, EveryFieldShowsItsGridInItsPicture) {
     form.chooseWidth(1, s);
     form.chooseDepth(2, s);
     const std::pair<F, const char*> expected[] = {
-        {F::TextQ, "2,700"},   {F::TextNC, "30,140"}, {F::TextNQ, "18,401"}, {F::TextNY, "22,400"},
-        {F::TextSC, "1,200"},  {F::TextSQ, "1,100"},  {F::TextSY, "0,600"},  {F::TextDC, "1,250"},
-        {F::TextDQ, "1,145"},  {F::TextDY, "1,000"},  {F::TextIC, "0,900"},  {F::TextIQ, "0,910"},
-        {F::TextIY, "0,856"},  {F::TextBC, "0,980"},  {F::TextBQ, "0,970"},  {F::TextBY, "0,960"},
-        {F::TextGC, "0,880"},  {F::TextGQ, "0,870"},  {F::TextGY, "0,860"},  {F::TextC, "1,000"},
-        {F::TextFI, "30,000"}, {F::TextY, "1,800"},   {F::TextQamm, "12,35"}};
+        {F::Overburden, "2,700"}, {F::Nc, "30,140"},   {F::Nq, "18,401"}, {F::Ny, "22,400"},
+        {F::Sc, "1,200"},         {F::Sq, "1,100"},    {F::Sy, "0,600"},  {F::Dc, "1,250"},
+        {F::Dq, "1,145"},         {F::Dy, "1,000"},    {F::Ic, "0,900"},  {F::Iq, "0,910"},
+        {F::Iy, "0,856"},         {F::Bc, "0,980"},    {F::Bq, "0,970"},  {F::By, "0,960"},
+        {F::Gc, "0,880"},         {F::Gq, "0,870"},    {F::Gy, "0,860"},  {F::Cohesion, "1,000"},
+        {F::Phi, "30,000"},       {F::Gamma, "1,800"}, {F::Qamm, "12,35"}};
     for (const auto& [field, text] : expected) {
         EXPECT_EQ(utf8(form.text(field)), text) << "field " << int(field);
     }
@@ -193,8 +188,8 @@ TEST_F(ParametersFill, EveryFieldShowsItsGridInItsPicture) {
 TEST_F(ParametersFill, ADepthWithoutAWidthFillsOnlyTheOverburden) {
     form.load(s);
     form.chooseDepth(2, s);
-    EXPECT_EQ(utf8(form.text(F::TextQ)), "2,700");
-    for (int f = int(F::TextNC); f < kParamFieldCount; ++f) {
+    EXPECT_EQ(utf8(form.text(F::Overburden)), "2,700");
+    for (int f = int(F::Nc); f < kParamFieldCount; ++f) {
         EXPECT_EQ(utf8(form.text(F(f))), "") << "field " << f;
     }
 }
@@ -202,11 +197,11 @@ TEST_F(ParametersFill, ADepthWithoutAWidthFillsOnlyTheOverburden) {
 TEST_F(ParametersFill, AWidthWithoutADepthShowsZeroesAndLeavesTheOverburden) {
     form.load(s);
     form.chooseWidth(1, s);
-    EXPECT_EQ(utf8(form.text(F::TextQ)), "");
-    EXPECT_EQ(utf8(form.text(F::TextNC)), "0,000");
-    EXPECT_EQ(utf8(form.text(F::TextGY)), "0,000");
-    EXPECT_EQ(utf8(form.text(F::TextY)), "0,000");
-    EXPECT_EQ(utf8(form.text(F::TextQamm)), "0,00");
+    EXPECT_EQ(utf8(form.text(F::Overburden)), "");
+    EXPECT_EQ(utf8(form.text(F::Nc)), "0,000");
+    EXPECT_EQ(utf8(form.text(F::Gy)), "0,000");
+    EXPECT_EQ(utf8(form.text(F::Gamma)), "0,000");
+    EXPECT_EQ(utf8(form.text(F::Qamm)), "0,00");
 }
 
 TEST_F(ParametersFill, DisabledGroupsStayEmptyAndHiddenFieldsAreFilled) {
@@ -215,12 +210,12 @@ TEST_F(ParametersFill, DisabledGroupsStayEmptyAndHiddenFieldsAreFilled) {
     form.load(s);
     form.chooseWidth(1, s);
     form.chooseDepth(2, s);
-    for (const F f : {F::TextBC, F::TextBQ, F::TextBY, F::TextGC, F::TextGQ, F::TextGY}) {
+    for (const F f : {F::Bc, F::Bq, F::By, F::Gc, F::Gq, F::Gy}) {
         EXPECT_EQ(utf8(form.text(f)), "") << "field " << int(f);
     }
-    EXPECT_FALSE(form.fieldVisible(F::TextDQ));
-    EXPECT_EQ(utf8(form.text(F::TextDQ)), "1,145");
-    EXPECT_EQ(utf8(form.text(F::TextSY)), "0,600");
+    EXPECT_FALSE(form.fieldVisible(F::Dq));
+    EXPECT_EQ(utf8(form.text(F::Dq)), "1,145");
+    EXPECT_EQ(utf8(form.text(F::Sy)), "0,600");
 }
 
 TEST_F(ParametersFill, ANewChoiceRewritesEveryFilledField) {
@@ -228,9 +223,9 @@ TEST_F(ParametersFill, ANewChoiceRewritesEveryFilledField) {
     form.chooseWidth(1, s);
     form.chooseDepth(2, s);
     form.chooseDepth(0, s);  // a depth whose cells are all 0
-    EXPECT_EQ(utf8(form.text(F::TextQ)), "0,000");
-    EXPECT_EQ(utf8(form.text(F::TextNC)), "0,000");
-    EXPECT_EQ(utf8(form.text(F::TextQamm)), "0,00");
+    EXPECT_EQ(utf8(form.text(F::Overburden)), "0,000");
+    EXPECT_EQ(utf8(form.text(F::Nc)), "0,000");
+    EXPECT_EQ(utf8(form.text(F::Qamm)), "0,00");
 }
 
 // ---- Showing the loaded window again ----
@@ -243,7 +238,7 @@ TEST(ParametersShowAgain, SameCalculationKeepsTheChoiceAndRereadsTheResults) {
     form.load(s);
     form.chooseWidth(2, s);
     form.chooseDepth(1, s);
-    const QString before = form.text(F::TextQamm);
+    const QString before = form.text(F::Qamm);
     EXPECT_EQ(before, formatPicture(s.Grids.QammGrid.at(2, 1), "#0.00", italian()));
 
     // A stronger soil over the same ranges: same lists, new values.
@@ -252,8 +247,8 @@ TEST(ParametersShowAgain, SameCalculationKeepsTheChoiceAndRereadsTheResults) {
     form.showAgain(s);
     EXPECT_EQ(form.chosenWidth(), 2);
     EXPECT_EQ(form.chosenDepth(), 1);
-    EXPECT_EQ(form.text(F::TextQamm), formatPicture(s.Grids.QammGrid.at(2, 1), "#0.00", italian()));
-    EXPECT_NE(form.text(F::TextQamm), before);
+    EXPECT_EQ(form.text(F::Qamm), formatPicture(s.Grids.QammGrid.at(2, 1), "#0.00", italian()));
+    EXPECT_NE(form.text(F::Qamm), before);
 }
 
 TEST(ParametersShowAgain, ANewRangeOrMethodSetsTheWindowUpAgain) {
@@ -270,7 +265,7 @@ TEST(ParametersShowAgain, ANewRangeOrMethodSetsTheWindowUpAgain) {
     form.showAgain(s);
     EXPECT_EQ(items(form.setUp().widthItems), (std::vector<std::string>{"100", "200", "300"}));
     EXPECT_EQ(form.chosenWidth(), -1);
-    EXPECT_EQ(utf8(form.text(F::TextQamm)), "");
+    EXPECT_EQ(utf8(form.text(F::Qamm)), "");
 
     s.MethodCode = MethodCode::Vesic;
     form.showAgain(s);

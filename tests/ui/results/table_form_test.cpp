@@ -230,7 +230,7 @@ TEST(TableFormTest, ActivationPreparesEverythingBeforeTheFirstCell) {
     EXPECT_EQ(seen.water, 1.5);
     EXPECT_EQ(seen.hides, 1);
     EXPECT_EQ(seen.header, "D = 100");
-    EXPECT_EQ(seen.caption, TableCaption(MethodCode::TerzaghiStrip));
+    EXPECT_EQ(seen.caption, tableCaption(MethodCode::TerzaghiStrip));
     EXPECT_EQ(seen.calls, QStringList({"centre", "begin"}));
     EXPECT_EQ(view.calls, QStringList({"centre", "begin", "end"}));
 

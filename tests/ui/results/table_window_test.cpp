@@ -63,7 +63,7 @@ void TableWindowTest::layoutAndWiring() {
 
     window.showTable();
     QTRY_COMPARE(host.hides, 1);
-    QCOMPARE(window.windowTitle(), TableCaption(MethodCode::TerzaghiStrip));
+    QCOMPARE(window.windowTitle(), tableCaption(MethodCode::TerzaghiStrip));
     const QRect area = window.screen()->availableGeometry();
     QVERIFY(qAbs(window.frameGeometry().center().x() - area.center().x()) <= 1);
     QVERIFY(qAbs(window.frameGeometry().center().y() - area.center().y()) <= 1);

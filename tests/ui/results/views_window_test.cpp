@@ -98,8 +98,8 @@ void ViewsWindowTest::parametersWindowMirrorsItsForm() {
     QCOMPARE(heading->text(), QString("SELEZIONARE UN VALORE PER IL LATO  MINORE E LA PROFONDITA' "
                                       "DELLA FONDAZIONE"));
     QCOMPARE(heading->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    QCOMPARE(w->field(ParamField::TextQamm)->palette().color(QPalette::Text), QColor(255, 0, 0));
-    QVERIFY(w->field(ParamField::TextQamm)->font().bold());
+    QCOMPARE(w->field(ParamField::Qamm)->palette().color(QPalette::Text), QColor(255, 0, 0));
+    QVERIFY(w->field(ParamField::Qamm)->font().bold());
 
     const ParametersForm& form = w->form();
     QCOMPARE(w->comboB()->objectName(), QString("ComboB"));
@@ -108,7 +108,7 @@ void ViewsWindowTest::parametersWindowMirrorsItsForm() {
     QCOMPARE(w->comboD()->count(), 3);
     QCOMPARE(w->comboB()->currentIndex(), -1);
     QCOMPARE(w->comboD()->currentIndex(), -1);
-    QCOMPARE(w->fieldLabel(ParamField::TextC)->text(),
+    QCOMPARE(w->fieldLabel(ParamField::Cohesion)->text(),
              QString(ParametersForm::kUndrainedCohesionCaption));
     for (int g = 0; g < kFactorGroupCount; ++g)
         QCOMPARE(w->group(FactorGroup(g))->isEnabled(), form.groupEnabled(FactorGroup(g)));
@@ -117,21 +117,21 @@ void ViewsWindowTest::parametersWindowMirrorsItsForm() {
         QCOMPARE(w->field(ParamField(f))->isVisibleTo(w), form.fieldVisible(ParamField(f)));
         QCOMPARE(w->fieldLabel(ParamField(f))->isVisibleTo(w), form.fieldVisible(ParamField(f)));
     }
-    QVERIFY(!w->field(ParamField::TextIQ)->isVisibleTo(w));
+    QVERIFY(!w->field(ParamField::Iq)->isVisibleTo(w));
 
     // A click of either list fills the fields from the form.
     w->comboD()->setCurrentIndex(1);
     emit w->comboD()->activated(1);
-    QCOMPARE(w->field(ParamField::TextQ)->text(),
+    QCOMPARE(w->field(ParamField::Overburden)->text(),
              formatPicture(state.OverburdenByDepth[1], "#0.000", italian()));
-    QCOMPARE(w->field(ParamField::TextNC)->text(), QString());
+    QCOMPARE(w->field(ParamField::Nc)->text(), QString());
     w->comboB()->setCurrentIndex(2);
     emit w->comboB()->activated(2);
     for (int f = 0; f < kParamFieldCount; ++f)
         QCOMPARE(w->field(ParamField(f))->text(), form.text(ParamField(f)));
-    QCOMPARE(w->field(ParamField::TextQamm)->text(),
+    QCOMPARE(w->field(ParamField::Qamm)->text(),
              formatPicture(state.Grids.QammGrid.at(2, 1), "#0.00", italian()));
-    QVERIFY(w->field(ParamField::TextNC)->isReadOnly());
+    QVERIFY(w->field(ParamField::Nc)->isReadOnly());
 }
 
 void ViewsWindowTest::parametersCaptionsFitTheirPlaces() {
@@ -169,13 +169,13 @@ void ViewsWindowTest::parametersWindowIsSetUpWhenLoaded() {
     QPointer<ParametersWindow> first = launcher.window();
     emit first->comboB()->activated(1);
     emit first->comboD()->activated(0);
-    const QString qamm = first->field(ParamField::TextQamm)->text();
+    const QString qamm = first->field(ParamField::Qamm)->text();
     QVERIFY(!qamm.isEmpty());
 
     // Shown again for the same calculation: the same window with the same choice.
     launcher.show();
     QCOMPARE(launcher.window(), first.data());
-    QCOMPARE(first->field(ParamField::TextQamm)->text(), qamm);
+    QCOMPARE(first->field(ParamField::Qamm)->text(), qamm);
     QVERIFY(!first->group(FactorGroup::Depth)->isEnabled());
 
     // Closing unloads it; the next opening follows the calculation of that moment.
@@ -189,8 +189,8 @@ void ViewsWindowTest::parametersWindowIsSetUpWhenLoaded() {
     ParametersWindow* second = launcher.window();
     QVERIFY(second);
     QVERIFY(second->group(FactorGroup::Depth)->isEnabled());
-    QVERIFY(!second->field(ParamField::TextGQ)->isVisibleTo(second));
-    QCOMPARE(second->field(ParamField::TextQamm)->text(), QString());
+    QVERIFY(!second->field(ParamField::Gq)->isVisibleTo(second));
+    QCOMPARE(second->field(ParamField::Qamm)->text(), QString());
 }
 
 void ViewsWindowTest::graphPromptsOnceForEachReturnFromAnotherWindow() {
@@ -209,7 +209,7 @@ void ViewsWindowTest::graphPromptsOnceForEachReturnFromAnotherWindow() {
     launcher.show();
     GraphWindow* graph = launcher.window();
     QVERIFY(graph);
-    QCOMPARE(graph->windowTitle(), GraphCaption(MethodCode::Meyerhof));
+    QCOMPARE(graph->windowTitle(), graphCaption(MethodCode::Meyerhof));
     QVERIFY(fixedMaximised(*graph));
     QTRY_VERIFY(graph->hasGraph());
     QCOMPARE(graph->step(), 2.0);
@@ -239,7 +239,7 @@ void ViewsWindowTest::graphPromptsOnceForEachReturnFromAnotherWindow() {
     QVERIFY(activate(table));
     launcher.show();
     QCOMPARE(launcher.window(), graph);
-    QCOMPARE(graph->windowTitle(), GraphCaption(MethodCode::Vesic));
+    QCOMPARE(graph->windowTitle(), graphCaption(MethodCode::Vesic));
     QTRY_COMPARE(graph->step(), 4.0);
     QTest::qWait(300);
     QCOMPARE(prompts.defaults.size(), 4);

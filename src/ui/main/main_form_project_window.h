@@ -1,0 +1,32 @@
+#pragma once
+
+#include "io/project_window.h"
+#include "ui/main/main_form.h"
+
+namespace terval {
+
+// The main window's form as the project-file commands see it. It sits beside the form, above the
+// io library it adapts to; header-only, so the form's library needs no link to io.
+class MainFormProjectWindow final : public ProjectWindow {
+  public:
+    explicit MainFormProjectWindow(MainForm& form) : form_(form) {}
+
+    QString boxText(Box box) const override { return form_.text(box); }
+    void setBoxText(Box box, const QString& text) override { form_.setText(box, text); }
+    void setLayerText(LayerBox column, int row, const QString& text) override {
+        form_.setLayerText(column, row, text);
+    }
+    int shownLayerCount() const override { return form_.layerCountText().toInt(); }
+    void chooseLayerCount(int count) override { form_.chooseLayerCount(count); }
+    void selectCheck(CheckKind check) override { form_.clickCheck(check); }
+    void setWindowCaption(const QString& caption) override { form_.setWindowCaption(caption); }
+
+    const ProjectState& state() const override { return form_.state(); }
+    UserPrompts& prompts() override { return form_.prompts(); }
+    QLocale locale() const override { return form_.locale(); }
+
+  private:
+    MainForm& form_;
+};
+
+}  // namespace terval
