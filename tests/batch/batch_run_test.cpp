@@ -268,10 +268,10 @@ TEST(TableOutput, CsvLeavesTheCellsWithoutAValueEmpty) {
     state.WidthStep = 0.5f;
     state.DepthD = 0.5f;
     state.DepthStep = 0.5f;
-    state.Grids.QammGrid.at(0, 0) = 12.5f;
-    state.Grids.QammGrid.at(0, 1) = 7.25f;
-    state.Grids.QammGrid.at(1, 1) = -1.5f;
-    state.Grids.QammGrid.at(2, 1) = 9.0f;  // beyond the widths computed: never shown
+    state.Result.Grids.QammGrid.at(0, 0) = 12.5f;
+    state.Result.Grids.QammGrid.at(0, 1) = 7.25f;
+    state.Result.Grids.QammGrid.at(1, 1) = -1.5f;
+    state.Result.Grids.QammGrid.at(2, 1) = 9.0f;  // beyond the widths computed: never shown
     const TableSize size{.columns = 4, .rows = 3, .widths = 2, .depths = 2};
     EXPECT_EQ(tableAsCsv(state, size),
               ",100,150,200\r\n"

@@ -46,7 +46,7 @@ QString PdfText(const QString& pdf, const QStringList& extra = {}) {
 TEST(ReportPdf, HoldsTheExpectedTexts) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
     ProjectState st = SweptState();
-    ASSERT_GT(st.Grids.QammGrid.at(0, 0), 0.0f);
+    ASSERT_GT(st.Result.Grids.QammGrid.at(0, 0), 0.0f);
     QTemporaryDir dir;
     const QString path = dir.filePath("report.pdf");
     QString error;
@@ -60,8 +60,8 @@ TEST(ReportPdf, HoldsTheExpectedTexts) {
           QString("FORMULA DI VESIC"), QString("INCLINAZIONE BASE FONDAZIONE 3"),
           QString::fromUtf8("φ"), QString::fromUtf8("γ"), QString("indefinito"),
           QString("SPAZIO RISERVATO DATI PERSONALI"), QString("D = m 1,5"),
-          formatPicture(st.Grids.QammGrid.at(0, 0), "0.##", it),
-          formatPicture(st.Grids.QammGrid.at(4, 2), "0.##", it)})
+          formatPicture(st.Result.Grids.QammGrid.at(0, 0), "0.##", it),
+          formatPicture(st.Result.Grids.QammGrid.at(4, 2), "0.##", it)})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
 }
 
