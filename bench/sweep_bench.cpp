@@ -78,11 +78,13 @@ void setUpMaximal(ProjectState& s, MethodCheck mc) {
 void BM_SweepMaximal(benchmark::State& st) {
     auto s = std::make_unique<ProjectState>();
     setUpMaximal(*s, methodCheck(st));
-    const TableSize size = ComputeTableSize(*s);
+    const SweepInputs inputs = SweepInputsOf(*s);
+    const TableSize size = ComputeTableSize(inputs);
     if (size.widths != kMaxWidths || size.depths != kMaxDepths) st.SkipWithError("not maximal");
+    auto result = std::make_unique<SweepResult>();
     for (auto _ : st) {
-        RunSweep(*s);
-        benchmark::DoNotOptimize(s->QammMax);
+        RunSweep(inputs, *result);
+        benchmark::DoNotOptimize(result->QammMax);
     }
     st.counters["cells"] =
         benchmark::Counter(static_cast<double>(st.iterations()) * kMaxWidths * kMaxDepths,
@@ -157,7 +159,8 @@ void BM_BareCellsMaximal(benchmark::State& st) {
     }
     // The bare loop must compute what the sweep computes, or the comparison means nothing.
     RunSweep(*s);
-    if (s->QammMax != qammMax || s->QammMin != qammMin) st.SkipWithError("differs from RunSweep");
+    if (s->Result.QammMax != qammMax || s->Result.QammMin != qammMin)
+        st.SkipWithError("differs from RunSweep");
     st.counters["cells"] =
         benchmark::Counter(static_cast<double>(st.iterations()) * kMaxWidths * kMaxDepths,
                            benchmark::Counter::kIsRate);

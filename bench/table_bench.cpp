@@ -82,7 +82,7 @@ void BM_TableActivationMaximal(benchmark::State& bench) {
         form.activate();
         window.grid()->viewport()->repaint();
     }
-    benchmark::DoNotOptimize(state.QammMax);
+    benchmark::DoNotOptimize(state.Result.QammMax);
     bench.counters["cells"] = static_cast<double>(size.widths) * size.depths;
 }
 BENCHMARK(BM_TableActivationMaximal)->Unit(benchmark::kMillisecond);

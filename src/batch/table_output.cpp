@@ -56,7 +56,7 @@ std::string tableAsCsv(const ProjectState& state, const TableSize& size) {
         for (int k = 0; k < size.columns - 1; ++k) {
             out += ',';
             // A cell of 0 has no value, as in the graph and the printed report.
-            const float qamm = k < size.widths ? state.Grids.QammGrid.at(k, n) : 0.0f;
+            const float qamm = k < size.widths ? state.Result.Grids.QammGrid.at(k, n) : 0.0f;
             if (qamm != 0.0f) out += csvNumber(qamm);
         }
         out += "\r\n";
@@ -66,7 +66,7 @@ std::string tableAsCsv(const ProjectState& state, const TableSize& size) {
 
 std::string tableAsJson(const ProjectState& state, const TableSize& size,
                         const QString& methodName) {
-    const ResultGrids& g = state.Grids;
+    const ResultGrids& g = state.Result.Grids;
     const bool drained = state.Selections.check == CheckKind::Drained;
     std::string out = "{\n";
     out += "  \"method\": \"" + methodName.toStdString() + "\",\n";
@@ -75,8 +75,8 @@ std::string tableAsJson(const ProjectState& state, const TableSize& size,
     out += "  \"rows\": " + std::to_string(size.rows) + ",\n";
     out += "  \"widths_cm\": " + jsonSingles(HeaderWidthsCm(state, size.widths)) + ",\n";
     out += "  \"depths_cm\": " + jsonSingles(HeaderDepthsCm(state, size.depths)) + ",\n";
-    out += "  \"qamm_max\": " + jsonSingle(state.QammMax) + ",\n";
-    out += "  \"qamm_min\": " + jsonSingle(state.QammMin) + ",\n";
+    out += "  \"qamm_max\": " + jsonSingle(state.Result.QammMax) + ",\n";
+    out += "  \"qamm_min\": " + jsonSingle(state.Result.QammMin) + ",\n";
     out += "  \"cells\": [";
 
     struct Column {
@@ -103,7 +103,7 @@ std::string tableAsJson(const ProjectState& state, const TableSize& size,
             out += "\"k\": " + std::to_string(k) + ", \"n\": " + std::to_string(n);
             out += ", \"qamm\": " + jsonSingle(g.QammGrid.at(k, n));
             cellValues(out, soil, k, n);
-            out += ", \"q\": " + jsonNumber(state.OverburdenByDepth[n]);
+            out += ", \"q\": " + jsonNumber(state.Result.OverburdenByDepth[n]);
             cellValues(out, factors, k, n);
             out += '}';
         }

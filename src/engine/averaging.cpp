@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "engine/engine_math.h"
-#include "engine/state_steps.h"
-#include "engine/sweep.h"
 
 namespace terval {
 
@@ -59,32 +57,6 @@ SoilAverages AverageOverZone(float depthD, float widthB, double phiAtFoundation,
         avg.gamma = gamma - g;
     }
     return avg;
-}
-
-namespace engine {
-
-bool averageSoilParametersInState(ProjectState& state) {
-    ZoneWork work{state.LayerZonePart, state.WeightedCohesion, state.WeightedPhi,
-                  state.WeightedGamma};
-    const SoilAverages avg = AverageOverZone(state.DepthD, state.WidthB, state.PhiAtFoundation,
-                                             soilProfileOf(state), work);
-    state.InfluenceDepth = avg.influenceDepth;
-    state.AvgCohesion = avg.cohesion;
-    state.AvgPhi = avg.phi;
-    state.AvgGamma = avg.gamma;
-    return computeFactorsInState(state);
-}
-
-}  // namespace engine
-
-void AverageSoilParameters(ProjectState& state) { engine::averageSoilParametersInState(state); }
-
-void ResetLayerWork(ProjectState& state) {
-    state.DepthD = single(leadingNumber(state.Selections.depthMinText) / 100);
-    state.InfluenceDepth = 0;
-    state.WeightedCohesion.fill(0);
-    state.WeightedPhi.fill(0);
-    state.WeightedGamma.fill(0);
 }
 
 }  // namespace terval

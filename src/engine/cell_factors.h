@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/cell_factors.h"
 #include "model/method_code.h"
 #include "model/option_selections.h"
 
@@ -23,23 +24,31 @@ struct CellConditions {
     float slopeAngle = 0, baseTiltAngle = 0;
 };
 
-struct CellFactors {
-    double PassiveCoefficient = 0;
-    double Nc = 0, Nq = 0, Ny = 0;
-    double Sc = 0, Sq = 0, Sy = 0;
-    double Dc = 0, Dq = 0, Dy = 0;
-    double Ic = 0, Iq = 0, Iy = 0;
-    double Gc = 0, Gq = 0, Gy = 0;
-    double Bc = 0, Bq = 0, By = 0;
-};
-
 // Sets the factors the method and check use; the others keep what `f` held. Returns false when a
 // factor has no finite value (a friction angle at a pole of a formula, or an exponential beyond
 // the double range): that factor is then set to 0 and the cell has no Qamm.
 bool ComputeCellFactors(const CellConditions& in, CellFactors& f);
 
-// Qamm × Fs by the formula of the method and check (c, γ, q averaged for the cell, B′ the
-// reduced width).
+// The formula's three terms: cohesion, overburden and self-weight (0 where the formula has none).
+struct FormulaTerms {
+    double cohesion = 0;
+    double overburden = 0;
+    double selfWeight = 0;
+};
+
+// The terms of the formula of the method and check (c, γ, q averaged for the cell, B′ the reduced
+// width).
+FormulaTerms QlimTerms(MethodCode method, CheckKind check, double cohesion, double gamma,
+                       double overburden, float widthB, const CellFactors& f);
+
+// Qlim, the sum of the terms. The undrained formulas have two: adding a third 0 would turn a -0
+// into 0.
+inline double QlimOf(const FormulaTerms& t, CheckKind check) {
+    if (check == CheckKind::Drained) return t.cohesion + t.overburden + t.selfWeight;
+    return t.cohesion + t.overburden;
+}
+
+// Qamm × Fs = Qlim.
 double QammTimesSafetyFactor(MethodCode method, CheckKind check, double cohesion, double gamma,
                              double overburden, float widthB, const CellFactors& f);
 

@@ -1,7 +1,6 @@
 #include "engine/overburden.h"
 
 #include "engine/engine_math.h"
-#include "engine/sweep.h"
 
 namespace terval {
 
@@ -84,13 +83,6 @@ OverburdenAtDepth ComputeOverburdenAt(float depthD, const SoilProfile& soil, Ove
     if (q == 0) q = 0;  // no -0 from a buoyant weight times a zero depth
 
     return OverburdenAtDepth{q, soil[soil.layerAt(depthD)].LayerPhi};
-}
-
-void ComputeOverburden(ProjectState& state) {
-    OverburdenWork work{state.LayerWeight, state.LayerGammaShare, state.MeanGammaAboveFoundation};
-    const OverburdenAtDepth at = ComputeOverburdenAt(state.DepthD, soilProfileOf(state), work);
-    state.Overburden = at.overburden;
-    state.PhiAtFoundation = at.phiAtFoundation;
 }
 
 }  // namespace terval

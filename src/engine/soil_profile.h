@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "common/number_math.h"
-#include "model/project_state.h"
+#include "model/sweep_inputs.h"
 
 namespace terval {
 
@@ -37,8 +37,8 @@ struct SoilProfile {
     }
 };
 
-inline SoilProfile soilProfileOf(const ProjectState& state) {
-    return SoilProfile{state.LayerCount, &state.Layers, state.WaterDepth};
+inline SoilProfile soilProfileOf(const SweepInputs& inputs) {
+    return SoilProfile{inputs.LayerCount, &inputs.Layers, inputs.WaterDepth};
 }
 
 }  // namespace terval

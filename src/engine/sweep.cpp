@@ -1,11 +1,13 @@
 #include "engine/sweep.h"
 
 #include <algorithm>
+#include <array>
 
 #include "common/number_math.h"
-#include "engine/cell_factors.h"
 #include "engine/engine_math.h"
-#include "engine/state_steps.h"
+#include "engine/overburden.h"
+#include "engine/soil_profile.h"
+#include "engine/sweep_cell.h"
 
 namespace terval {
 
@@ -13,93 +15,87 @@ namespace {
 
 using engine::storable;
 
-float widthMinFromBox(const ProjectState& s) {
-    return single(leadingNumber(s.Selections.widthMinText) / 100);
-}
-
-float lengthFromBox(const ProjectState& s) {
-    return single(leadingNumber(s.Selections.lengthText) / 100);
-}
-
-void storeCellValues(ProjectState& s, int k, int n) {
-    ResultGrids& g = s.Grids;
-    g.NcGrid.at(k, n) = storable(s.Nc);
-    g.NqGrid.at(k, n) = storable(s.Nq);
-    g.NyGrid.at(k, n) = storable(s.Ny);
-    g.ScGrid.at(k, n) = storable(s.Sc);
-    g.SqGrid.at(k, n) = storable(s.Sq);
-    g.SyGrid.at(k, n) = storable(s.Sy);
-    g.DcGrid.at(k, n) = storable(s.Dc);
-    g.DqGrid.at(k, n) = storable(s.Dq);
-    g.DyGrid.at(k, n) = storable(s.Dy);
-    g.IcGrid.at(k, n) = storable(s.Ic);
-    g.IqGrid.at(k, n) = storable(s.Iq);
-    g.IyGrid.at(k, n) = storable(s.Iy);
-    g.BcGrid.at(k, n) = storable(s.Bc);
-    g.BqGrid.at(k, n) = storable(s.Bq);
-    g.ByGrid.at(k, n) = storable(s.By);
-    g.GcGrid.at(k, n) = storable(s.Gc);
-    g.GqGrid.at(k, n) = storable(s.Gq);
-    g.GyGrid.at(k, n) = storable(s.Gy);
-    g.CohesionGrid.at(k, n) = storable(s.AvgCohesion);
-    g.PhiGrid.at(k, n) = storable(s.AvgPhi);
-    g.GammaGrid.at(k, n) = storable(s.AvgGamma);
-}
-
-// Qamm of the current cell, or nothing when its formula has no value a single can hold.
-bool cellQamm(const ProjectState& s, bool factorsFinite, float& qamm) {
-    if (!factorsFinite) return false;
-    const CellFactors f = engine::factorsOf(s);
-    const double value = QammTimesSafetyFactor(s.MethodCode, s.Selections.check, s.AvgCohesion,
-                                               s.AvgGamma, s.Overburden, s.WidthB, f) /
-                         (s.SafetyFactorX10 / 10);
-    if (!engine::fitsSingle(value)) return false;
-    qamm = single(value);
-    return true;
+void storeCellValues(ResultGrids& g, int k, int n, const CellFactors& f, const SoilAverages& a) {
+    g.NcGrid.at(k, n) = storable(f.Nc);
+    g.NqGrid.at(k, n) = storable(f.Nq);
+    g.NyGrid.at(k, n) = storable(f.Ny);
+    g.ScGrid.at(k, n) = storable(f.Sc);
+    g.SqGrid.at(k, n) = storable(f.Sq);
+    g.SyGrid.at(k, n) = storable(f.Sy);
+    g.DcGrid.at(k, n) = storable(f.Dc);
+    g.DqGrid.at(k, n) = storable(f.Dq);
+    g.DyGrid.at(k, n) = storable(f.Dy);
+    g.IcGrid.at(k, n) = storable(f.Ic);
+    g.IqGrid.at(k, n) = storable(f.Iq);
+    g.IyGrid.at(k, n) = storable(f.Iy);
+    g.BcGrid.at(k, n) = storable(f.Bc);
+    g.BqGrid.at(k, n) = storable(f.Bq);
+    g.ByGrid.at(k, n) = storable(f.By);
+    g.GcGrid.at(k, n) = storable(f.Gc);
+    g.GqGrid.at(k, n) = storable(f.Gq);
+    g.GyGrid.at(k, n) = storable(f.Gy);
+    g.CohesionGrid.at(k, n) = storable(a.cohesion);
+    g.PhiGrid.at(k, n) = storable(a.phi);
+    g.GammaGrid.at(k, n) = storable(a.gamma);
 }
 
 }  // namespace
 
-void RunSweep(ProjectState& s, CellListener* listener) {
-    s.QammMax = 0;
-    s.QammMin = 10000;
-    s.WaterDepth = s.Selections.waterTablePresent ? leadingNumber(s.Selections.waterDepthText) / 100
-                                                  : kUnbounded;
+void RunSweep(const SweepInputs& in, SweepResult& r, CellListener* listener) {
+    r.QammMax = 0;
+    r.QammMin = 10000;
 
-    const TableSize size = ComputeTableSize(s);
-    s.GridRows = size.rows;
+    const TableSize size = ComputeTableSize(in);
+    r.GridRows = size.rows;
     const int depths = std::min(size.depths, kMaxDepths);
     const int widths = std::min(size.widths, kMaxWidths);
-    const double eB = s.EccentricityB;
-    const double eL = s.EccentricityL;
+    r.Depths = std::max(depths, 0);
+    r.Widths = std::max(widths, 0);
+    const double eB = in.EccentricityB;
+    const double eL = in.EccentricityL;
+    const SoilProfile soil = soilProfileOf(in);
 
+    std::array<double, kMaxLayers> layerWeight, layerGammaShare;
+    double meanGamma = 0;
+    OverburdenWork work{layerWeight, layerGammaShare, meanGamma};
+    CellValues cell;
+
+    // Widths and depths are summed in single precision, each row starting again from Bmin; the
+    // width goes back from B′ by the eccentricity, as the tables were made.
+    float depth = in.DepthD;
     for (int n = 0; n < depths; ++n) {
-        s.LengthL = single(s.LengthL - 2 * eL);
-        ComputeOverburden(s);
-        s.OverburdenByDepth[n] = s.Overburden;
+        const float reducedL = single(in.LengthL - 2 * eL);
+        const OverburdenAtDepth atDepth = ComputeOverburdenAt(depth, soil, work);
+        r.OverburdenByDepth[n] = atDepth.overburden;
+        r.DepthsD[n] = depth;
+        float width = in.WidthB;
         for (int k = 0; k < widths; ++k) {
-            s.WidthIndex = k;
-            s.WidthB = single(s.WidthB - 2 * eB);
-            const bool finite = engine::averageSoilParametersInState(s);
+            const float reducedB = single(width - 2 * eB);
+            r.WidthsB[k] = width;
+            r.ReducedWidthsB[k] = reducedB;
+            ComputeCell(in, atDepth, depth, reducedB, reducedL, r.Factors, cell);
 
             float rounded = 0;
-            float qamm = 0;
-            if (cellQamm(s, finite, qamm)) {
-                if (qamm > s.QammMax) s.QammMax = qamm;
-                if (s.QammMin > qamm) s.QammMin = qamm;
-                rounded = storable(roundSingleToDecimals(qamm, 2));
+            if (cell.hasValue) {
+                if (cell.qamm > r.QammMax) r.QammMax = cell.qamm;
+                if (r.QammMin > cell.qamm) r.QammMin = cell.qamm;
+                rounded = storable(roundSingleToDecimals(cell.qamm, 2));
             }
-            s.Grids.QammGrid.at(k, n) = rounded;
+            r.Grids.QammGrid.at(k, n) = rounded;
+            r.QlimGrid.at(k, n) = cell.hasValue ? storable(cell.qlim) : 0.0f;
             if (listener) listener->cellReady(k, n, rounded);
 
-            s.WidthB = single(s.WidthB + 2 * eB + s.WidthStep);
-            storeCellValues(s, k, n);
+            width = single(reducedB + 2 * eB + in.WidthStep);
+            storeCellValues(r.Grids, k, n, r.Factors, cell.soil);
         }
-        s.DepthD = single(s.DepthD + static_cast<double>(s.DepthStep));
-        s.WidthB = widthMinFromBox(s);
-        s.LengthL = lengthFromBox(s);
+        depth = single(depth + static_cast<double>(in.DepthStep));
     }
-    ResetLayerWork(s);
+}
+
+void RunSweep(ProjectState& state, CellListener* listener) {
+    const SweepInputs inputs = SweepInputsOf(state);
+    state.WaterDepth = inputs.WaterDepth;
+    RunSweep(inputs, state.Result, listener);
 }
 
 }  // namespace terval

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "model/project_state.h"
+#include "model/sweep_inputs.h"
+#include "model/sweep_result.h"
 
 namespace terval {
 
@@ -26,8 +28,13 @@ struct TableSize {
     int depths = 0;   // ND = rows - 1: depths computed
 };
 
-// Table size for the current inputs; the Calculate command uses it to refuse a range the grids
-// cannot hold (more than kMaxWidths widths or columns - 1, or more than kMaxDepths depths).
+// The sweep's inputs as the main window's boxes and options give them: the ranges' exact width
+// count and the water table are read from the box texts, everything else is already parsed.
+SweepInputs SweepInputsOf(const ProjectState& state);
+
+// Table size for the inputs; the Calculate command uses it to refuse a range the grids cannot
+// hold (more than kMaxWidths widths or columns - 1, or more than kMaxDepths depths).
+TableSize ComputeTableSize(const SweepInputs& inputs);
 TableSize ComputeTableSize(const ProjectState& state);
 
 // Header values in cm, summed in single precision as the sweep sums them: the width of each of
@@ -35,15 +42,14 @@ TableSize ComputeTableSize(const ProjectState& state);
 std::vector<float> HeaderWidthsCm(const ProjectState& state, int count);
 std::vector<float> HeaderDepthsCm(const ProjectState& state, int count);
 
-// The whole B x D sweep for the method and check selected in the state. Widths and depths beyond
-// the grids' capacity are not computed. A cell whose formula has no finite value (a friction
-// angle at a pole of the factors) gets no value: 0 in QammGrid, left out of QammMax and QammMin.
-void RunSweep(ProjectState& state, CellListener* listener = nullptr);
+// The whole B x D sweep for the method and check of the inputs, into a result the caller keeps.
+// Widths and depths beyond the grids' capacity are not computed. A cell whose formula has no
+// finite value (a friction angle at a pole of the factors) gets no value: 0 in QammGrid, left out
+// of QammMax and QammMin.
+void RunSweep(const SweepInputs& inputs, SweepResult& result, CellListener* listener = nullptr);
 
-// Steps of the sweep, exposed for tests and for the parameters window.
-void ComputeOverburden(ProjectState& state);
-void AverageSoilParameters(ProjectState& state);
-void ComputeFactors(ProjectState& state);
-void ResetLayerWork(ProjectState& state);
+// The sweep of the windows: the state's inputs into the state's result. The state's water depth
+// becomes the one the option gives, which the run used.
+void RunSweep(ProjectState& state, CellListener* listener = nullptr);
 
 }  // namespace terval

@@ -2,7 +2,6 @@
 
 #include "common/number_math.h"
 #include "engine/sweep.h"
-#include "engine/whole_steps.h"
 
 namespace terval {
 
@@ -35,16 +34,17 @@ std::vector<float> headerValuesCm(float first, float step, int count) {
 
 }  // namespace
 
-TableSize ComputeTableSize(const ProjectState& state) {
+TableSize ComputeTableSize(const SweepInputs& in) {
     TableSize size;
-    size.columns = countFromQuotient(singleQuotient(state.WidthB, state.WidthMax, state.WidthStep));
-    size.rows = countFromQuotient(singleQuotient(state.DepthD, state.DepthMax, state.DepthStep));
+    size.columns = countFromQuotient(singleQuotient(in.WidthB, in.WidthMax, in.WidthStep));
+    size.rows = countFromQuotient(singleQuotient(in.DepthD, in.DepthMax, in.DepthStep));
     size.depths = size.rows > 0 ? size.rows - 1 : 0;
-    const OptionSelections& sel = state.Selections;
-    const std::int64_t steps = engine::WholeStepsBetween(sel.widthMinText, sel.widthMaxText,
-                                                         sel.widthStepText, kTableSizeLimit);
-    size.widths = static_cast<int>(std::min<std::int64_t>(steps + 1, kTableSizeLimit));
+    size.widths = in.WidthCount;
     return size;
+}
+
+TableSize ComputeTableSize(const ProjectState& state) {
+    return ComputeTableSize(SweepInputsOf(state));
 }
 
 std::vector<float> HeaderWidthsCm(const ProjectState& state, int count) {

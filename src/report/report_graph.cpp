@@ -36,8 +36,8 @@ int reportCurvePaletteIndex(int n) {
 
 VerticalScale verticalScaleOf(const ProjectState& state) {
     VerticalScale scale;
-    scale.bottom = std::floor(static_cast<double>(state.QammMin));
-    scale.top = state.QammMax;
+    scale.bottom = std::floor(static_cast<double>(state.Result.QammMin));
+    scale.top = state.Result.QammMax;
     scale.range = scale.top - scale.bottom;
     if (!(scale.range > 0) || !std::isfinite(scale.range)) {
         scale.top = scale.bottom + 1;
@@ -125,17 +125,17 @@ void drawGraph(PageCanvas& c, const ProjectState& st, const ReportInputs& in, do
         const Rgb colour = kPalette16[reportCurvePaletteIndex(n)];
         if (K == 0) {
             // One width: the curve is a single point, marked and labelled.
-            const float q = st.Grids.QammGrid.at(0, n);
+            const float q = st.Result.Grids.QammGrid.at(0, n);
             if (q == 0.0f) continue;
             c.lineTo(m, yOf(q), m, yOf(q), colour);
             label(n);
             continue;
         }
         for (int k = 1; k <= K; ++k) {
-            const float q = st.Grids.QammGrid.at(k, n);
+            const float q = st.Result.Grids.QammGrid.at(k, n);
             if (q == 0.0f) break;  // the curve ends at an empty cell
-            c.lineTo(m + (k - 1) * dx, yOf(st.Grids.QammGrid.at(k - 1, n)), m + k * dx, yOf(q),
-                     colour);
+            c.lineTo(m + (k - 1) * dx, yOf(st.Result.Grids.QammGrid.at(k - 1, n)), m + k * dx,
+                     yOf(q), colour);
             if (k == K) label(n);
         }
     }

@@ -65,7 +65,7 @@ void drawQammTable(PageCanvas& c, const ProjectState& st, const ReportInputs& in
     const SweepExtent extent = sweepExtentOf(st);
     for (int n = 0; n <= std::min(5, extent.lastDepth); ++n) {
         for (int k = 0; k <= std::min(12, extent.lastWidth); ++k) {
-            const float q = st.Grids.QammGrid.at(k, n);
+            const float q = st.Result.Grids.QammGrid.at(k, n);
             if (q == 0.0f) break;  // an empty cell ends the row
             const double x =
                 W / 3 + (k + 1) * cq + 250 - c.textWidth(generalSingle(q, in.locale)) / 2;

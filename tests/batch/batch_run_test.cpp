@@ -314,10 +314,10 @@ TEST(TableOutput, CsvLeavesTheCellsWithoutAValueEmpty) {
     state.WidthStep = 0.5f;
     state.DepthD = 0.5f;
     state.DepthStep = 0.5f;
-    state.Grids.QammGrid.at(0, 0) = 12.5f;
-    state.Grids.QammGrid.at(0, 1) = 7.25f;
-    state.Grids.QammGrid.at(1, 1) = -1.5f;
-    state.Grids.QammGrid.at(2, 1) = 9.0f;  // beyond the widths computed: never shown
+    state.Result.Grids.QammGrid.at(0, 0) = 12.5f;
+    state.Result.Grids.QammGrid.at(0, 1) = 7.25f;
+    state.Result.Grids.QammGrid.at(1, 1) = -1.5f;
+    state.Result.Grids.QammGrid.at(2, 1) = 9.0f;  // beyond the widths computed: never shown
     const TableSize size{.columns = 4, .rows = 3, .widths = 2, .depths = 2};
     EXPECT_EQ(tableAsCsv(state, size),
               ",100,150,200\r\n"
@@ -332,15 +332,15 @@ TEST(TableOutput, JsonNumbersAreTheShortestThatReadBackToTheSameBits) {
     state.WidthStep = 0.35f;
     state.DepthD = 0.5f;
     state.DepthStep = 0.5f;
-    Grid& qamm = state.Grids.QammGrid;
+    Grid& qamm = state.Result.Grids.QammGrid;
     qamm.at(0, 0) = 12.26f;
     qamm.at(1, 0) = 1.0f / 3;
     qamm.at(0, 1) = 1e-7f;
     qamm.at(1, 1) = 16777216.0f;
-    state.Grids.ScGrid.at(0, 0) = 1.2f;
-    state.OverburdenByDepth[0] = 0.9;
-    state.OverburdenByDepth[1] = 0.1 + 0.2;
-    state.QammMax = 12.2600002f;
+    state.Result.Grids.ScGrid.at(0, 0) = 1.2f;
+    state.Result.OverburdenByDepth[0] = 0.9;
+    state.Result.OverburdenByDepth[1] = 0.1 + 0.2;
+    state.Result.QammMax = 12.2600002f;
     const TableSize size{.columns = 3, .rows = 3, .widths = 2, .depths = 2};
     const std::string json = tableAsJson(state, size, "terzaghi-strip");
 
@@ -369,12 +369,12 @@ TEST(TableOutput, JsonNumbersAreTheShortestThatReadBackToTheSameBits) {
                 double value = 0;
                 std::from_chars(text.data(), text.data() + text.size(), value);
                 EXPECT_EQ(std::bit_cast<std::uint64_t>(value),
-                          std::bit_cast<std::uint64_t>(state.OverburdenByDepth[n]));
+                          std::bit_cast<std::uint64_t>(state.Result.OverburdenByDepth[n]));
                 continue;
             }
             // Only the Qamm and Sc grids hold values here; every other grid is 0.
             const float stored = key == "qamm" ? qamm.at(k, n)
-                                 : key == "Sc" ? state.Grids.ScGrid.at(k, n)
+                                 : key == "Sc" ? state.Result.Grids.ScGrid.at(k, n)
                                                : 0.0f;
             float value = -1;
             std::from_chars(text.data(), text.data() + text.size(), value);

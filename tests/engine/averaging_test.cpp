@@ -1,6 +1,10 @@
+#include "engine/averaging.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/sweep.h"
+#include <array>
+
+#include "engine/overburden.h"
 #include "engine_inputs.h"
 
 namespace terval {
@@ -10,16 +14,30 @@ using testing::Layer;
 
 constexpr double kZi = 2.732050807569153;  // 1 + tan 60° with the program's π
 
-ProjectState zoneState(const std::vector<Layer>& layers, double water, float depth, float width) {
+// The values the averaging leaves for one footing.
+struct Zone {
+    double PhiAtFoundation = 0, InfluenceDepth = 0;
+    double AvgCohesion = 0, AvgPhi = 0, AvgGamma = 0;
+    std::array<double, kMaxLayers> LayerZonePart{}, WeightedCohesion{}, WeightedPhi{},
+        WeightedGamma{};
+};
+
+Zone zoneState(const std::vector<Layer>& layers, double water, float depth, float width) {
     ProjectState s;
     testing::setLayers(s, layers);
-    s.WaterDepth = water;
-    s.DepthD = depth;
-    s.WidthB = width;
-    s.LengthL = 4.0f;
-    ComputeOverburden(s);
-    AverageSoilParameters(s);
-    return s;
+    const SoilProfile soil{s.LayerCount, &s.Layers, water};
+    std::array<double, kMaxLayers> weight{}, share{};
+    double meanGamma = 0;
+    OverburdenWork overburdenWork{weight, share, meanGamma};
+    Zone z;
+    z.PhiAtFoundation = ComputeOverburdenAt(depth, soil, overburdenWork).phiAtFoundation;
+    ZoneWork work{z.LayerZonePart, z.WeightedCohesion, z.WeightedPhi, z.WeightedGamma};
+    const SoilAverages avg = AverageOverZone(depth, width, z.PhiAtFoundation, soil, work);
+    z.InfluenceDepth = avg.influenceDepth;
+    z.AvgCohesion = avg.cohesion;
+    z.AvgPhi = avg.phi;
+    z.AvgGamma = avg.gamma;
+    return z;
 }
 
 struct WaterCase {
@@ -39,7 +57,7 @@ TEST(AverageSoilParameters, OneLayerWithTheWaterTableAnywhere) {
         {kUnbounded, 1.8},
     };
     for (const WaterCase& c : cases) {
-        const ProjectState s = zoneState(layer, c.water, 1.0f, 2.0f);
+        const Zone s = zoneState(layer, c.water, 1.0f, 2.0f);
         EXPECT_NEAR(s.InfluenceDepth, kZi, 1e-12);
         EXPECT_EQ(s.AvgCohesion, 1.0);
         EXPECT_EQ(s.AvgPhi, 30.0);
@@ -49,8 +67,7 @@ TEST(AverageSoilParameters, OneLayerWithTheWaterTableAnywhere) {
 }
 
 TEST(AverageSoilParameters, ThicknessWeightedOverTwoLayers) {
-    const ProjectState s =
-        zoneState({{1.5, 1.0, 30, 1.8}, {0, 2.0, 20, 2.0}}, kUnbounded, 1.0f, 2.0f);
+    const Zone s = zoneState({{1.5, 1.0, 30, 1.8}, {0, 2.0, 20, 2.0}}, kUnbounded, 1.0f, 2.0f);
     EXPECT_NEAR(s.LayerZonePart[0], 0.5, 1e-15);
     EXPECT_NEAR(s.LayerZonePart[1], 1.2320508, 5e-8);
     EXPECT_NEAR(s.AvgCohesion, 1.7113249, 5e-8);
@@ -60,7 +77,7 @@ TEST(AverageSoilParameters, ThicknessWeightedOverTwoLayers) {
 }
 
 TEST(AverageSoilParameters, UndrainedZoneIsHalfTheWidthDeep) {
-    const ProjectState s = zoneState({{0.5, 5, 0, 1.8}, {0, 8, 0, 1.9}}, kUnbounded, 1.0f, 3.0f);
+    const Zone s = zoneState({{0.5, 5, 0, 1.8}, {0, 8, 0, 1.9}}, kUnbounded, 1.0f, 3.0f);
     EXPECT_NEAR(s.InfluenceDepth, 1.0 + 0.5 * 3.0, 1e-12);
     EXPECT_EQ(s.AvgCohesion, 8.0);
 }
@@ -73,7 +90,7 @@ TEST(AverageSoilParameters, LevelOnABoundaryUsesTheLayerBelow) {
         float depth;
     } cases[] = {{1.0, 1.0f}, {0.7, 0.7f}};
     for (const auto& c : cases) {
-        const ProjectState s =
+        const Zone s =
             zoneState({{c.bottom, 1.0, 40, 1.7}, {0, 2.0, 20, 2.0}}, kUnbounded, c.depth, 2.0f);
         EXPECT_EQ(s.PhiAtFoundation, 20.0) << c.bottom;
         EXPECT_NEAR(s.InfluenceDepth, c.depth + 1.4281480067423065, 1e-12) << c.bottom;  // tan 55°
@@ -85,8 +102,7 @@ TEST(AverageSoilParameters, LevelOnABoundaryUsesTheLayerBelow) {
 
 TEST(AverageSoilParameters, ZoneEndingOnTheFoundationLayerBottom) {
     const double zi = zoneState({{0, 1.0, 30, 1.8}}, kUnbounded, 1.0f, 2.0f).InfluenceDepth;
-    const ProjectState s =
-        zoneState({{zi, 1.0, 30, 1.8}, {0, 9.0, 10, 2.2}}, kUnbounded, 1.0f, 2.0f);
+    const Zone s = zoneState({{zi, 1.0, 30, 1.8}, {0, 9.0, 10, 2.2}}, kUnbounded, 1.0f, 2.0f);
     EXPECT_EQ(s.AvgCohesion, 1.0);
     EXPECT_EQ(s.AvgPhi, 30.0);
     EXPECT_EQ(s.AvgGamma, 1.8);
@@ -94,15 +110,15 @@ TEST(AverageSoilParameters, ZoneEndingOnTheFoundationLayerBottom) {
 
 TEST(AverageSoilParameters, ZoneEndingOnALowerBoundaryGivesTheNextLayerNothing) {
     const double zi = zoneState({{0, 1.0, 30, 1.8}}, kUnbounded, 1.0f, 2.0f).InfluenceDepth;
-    const ProjectState s = zoneState({{1.5, 1.0, 30, 1.8}, {zi, 2.0, 20, 2.0}, {0, 9.0, 10, 2.2}},
-                                     kUnbounded, 1.0f, 2.0f);
+    const Zone s = zoneState({{1.5, 1.0, 30, 1.8}, {zi, 2.0, 20, 2.0}, {0, 9.0, 10, 2.2}},
+                             kUnbounded, 1.0f, 2.0f);
     EXPECT_EQ(s.LayerZonePart[2], 0.0);
     EXPECT_EQ(s.WeightedCohesion[2], 0.0);
     EXPECT_NEAR(s.AvgCohesion, 1.7113249, 5e-8);
 }
 
 TEST(AverageSoilParameters, FoundationInTheLastLayerWhateverTheZone) {
-    const ProjectState s =
+    const Zone s =
         zoneState({{0.5, 1.0, 30, 1.8}, {1.0, 2.0, 20, 2.0}, {0, 3.0, 35, 2.1}}, 2.0, 1.2f, 50.0f);
     EXPECT_EQ(s.AvgCohesion, 3.0);
     EXPECT_EQ(s.AvgPhi, 35.0);
@@ -118,19 +134,6 @@ TEST(AverageSoilParameters, WaterTableAppliedToTheMeanOfSeveralLayers) {
     const double h = kZi - 1.0;
     EXPECT_NEAR(zoneState(layers, 2.0, 1.0f, 2.0f).AvgGamma,
                 (mean * 1.0 + (mean - 1) * (kZi - 2.0)) / h, 1e-9);
-}
-
-TEST(ResetLayerWork, RestoresTheMinimumDepthAndClearsTheZone) {
-    ProjectState s = zoneState({{1.5, 1.0, 30, 1.8}, {0, 2.0, 20, 2.0}}, kUnbounded, 1.0f, 2.0f);
-    s.Selections.depthMinText = "35";
-    ResetLayerWork(s);
-    EXPECT_EQ(s.DepthD, 0.35f);
-    EXPECT_EQ(s.InfluenceDepth, 0.0);
-    for (int i = 0; i < kMaxLayers; ++i) {
-        EXPECT_EQ(s.WeightedCohesion[i], 0.0);
-        EXPECT_EQ(s.WeightedPhi[i], 0.0);
-        EXPECT_EQ(s.WeightedGamma[i], 0.0);
-    }
 }
 
 }  // namespace

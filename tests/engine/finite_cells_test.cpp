@@ -27,7 +27,7 @@ std::vector<Layer> layers(int count, double phi, double cohesion) {
 
 // Counts the values of the computed cells and of the state that are not finite.
 int nonFinite(const ProjectState& s, int widths, int depths) {
-    const ResultGrids& g = s.Grids;
+    const ResultGrids& g = s.Result.Grids;
     const Grid* grids[] = {&g.QammGrid, &g.NcGrid,   &g.NqGrid, &g.NyGrid, &g.ScGrid,
                            &g.SqGrid,   &g.SyGrid,   &g.DcGrid, &g.DqGrid, &g.DyGrid,
                            &g.IcGrid,   &g.IqGrid,   &g.IyGrid, &g.GcGrid, &g.GqGrid,
@@ -39,21 +39,29 @@ int nonFinite(const ProjectState& s, int widths, int depths) {
             for (int n = 0; n < depths; ++n) count += !std::isfinite(grid->at(k, n));
         }
     }
-    for (int n = 0; n < depths; ++n) count += !std::isfinite(s.OverburdenByDepth[n]);
-    const double working[] = {s.Overburden,  s.PhiAtFoundation,
-                              s.AvgCohesion, s.AvgPhi,
-                              s.AvgGamma,    s.PassiveCoefficient,
-                              s.Nc,          s.Nq,
-                              s.Ny,          s.Sc,
-                              s.Sq,          s.Sy,
-                              s.Dc,          s.Dq,
-                              s.Dy,          s.Ic,
-                              s.Iq,          s.Iy,
-                              s.Gc,          s.Gq,
-                              s.Gy,          s.Bc,
-                              s.Bq,          s.By};
+    for (int n = 0; n < depths; ++n) count += !std::isfinite(s.Result.OverburdenByDepth[n]);
+    const CellFactors& f = s.Result.Factors;
+    const double working[] = {f.PassiveCoefficient,
+                              f.Nc,
+                              f.Nq,
+                              f.Ny,
+                              f.Sc,
+                              f.Sq,
+                              f.Sy,
+                              f.Dc,
+                              f.Dq,
+                              f.Dy,
+                              f.Ic,
+                              f.Iq,
+                              f.Iy,
+                              f.Gc,
+                              f.Gq,
+                              f.Gy,
+                              f.Bc,
+                              f.Bq,
+                              f.By};
     for (const double x : working) count += !std::isfinite(x);
-    count += !std::isfinite(s.QammMax) + !std::isfinite(s.QammMin);
+    count += !std::isfinite(s.Result.QammMax) + !std::isfinite(s.Result.QammMin);
     return count;
 }
 
@@ -126,10 +134,10 @@ TEST(RunSweep, CellsWithoutFiniteFactorsHaveNoValue) {
         listener.values = &handed;
         RunSweep(s, &listener);
         EXPECT_EQ(handed, std::vector<float>(9, 0.0f)) << static_cast<int>(method);
-        EXPECT_EQ(s.QammMax, 0.0f);
-        EXPECT_EQ(s.QammMin, 10000.0f);
-        EXPECT_EQ(s.Grids.NqGrid.at(1, 1), 0.0f);
-        EXPECT_EQ(s.Nq, 0.0);
+        EXPECT_EQ(s.Result.QammMax, 0.0f);
+        EXPECT_EQ(s.Result.QammMin, 10000.0f);
+        EXPECT_EQ(s.Result.Grids.NqGrid.at(1, 1), 0.0f);
+        EXPECT_EQ(s.Result.Factors.Nq, 0.0);
     }
 }
 

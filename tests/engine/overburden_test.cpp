@@ -1,9 +1,11 @@
+#include "engine/overburden.h"
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <ostream>
 
-#include "engine/sweep.h"
 #include "engine_inputs.h"
 
 namespace terval {
@@ -22,15 +24,28 @@ struct OverburdenCase {
 // Test names show the case, not its bytes.
 [[maybe_unused]] void PrintTo(const OverburdenCase& c, std::ostream* os) { *os << c.name; }
 
+// The values the overburden routine leaves at one depth; `work` may come from an earlier depth.
+struct Overburden {
+    double Overburden = 0, PhiAtFoundation = 0, MeanGammaAboveFoundation = 0;
+    std::array<double, kMaxLayers> LayerWeight{}, LayerGammaShare{};
+};
+
+void computeOverburden(const std::vector<Layer>& layers, double water, float depth, Overburden& o) {
+    ProjectState s;
+    testing::setLayers(s, layers);
+    OverburdenWork work{o.LayerWeight, o.LayerGammaShare, o.MeanGammaAboveFoundation};
+    const OverburdenAtDepth at =
+        ComputeOverburdenAt(depth, SoilProfile{s.LayerCount, &s.Layers, water}, work);
+    o.Overburden = at.overburden;
+    o.PhiAtFoundation = at.phiAtFoundation;
+}
+
 class OverburdenTest : public ::testing::TestWithParam<OverburdenCase> {};
 
 TEST_P(OverburdenTest, EffectiveStressAtTheFoundationLevel) {
     const OverburdenCase& c = GetParam();
-    ProjectState s;
-    testing::setLayers(s, c.layers);
-    s.WaterDepth = c.waterDepth;
-    s.DepthD = c.depth;
-    ComputeOverburden(s);
+    Overburden s;
+    computeOverburden(c.layers, c.waterDepth, c.depth, s);
     EXPECT_NEAR(s.Overburden, c.overburden, 1e-12);
     EXPECT_FALSE(std::signbit(s.Overburden));
     EXPECT_EQ(s.PhiAtFoundation, c.phiAtFoundation);
@@ -66,11 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Overburden, MeanUnitWeightAboveTheFoundation) {
-    ProjectState s;
-    testing::setLayers(s, kTwoLayers);
-    s.WaterDepth = 0.5;
-    s.DepthD = 1.5f;
-    ComputeOverburden(s);
+    Overburden s;
+    computeOverburden(kTwoLayers, 0.5, 1.5f, s);
     EXPECT_NEAR(s.MeanGammaAboveFoundation, 1.7333333333333334, 1e-12);
     EXPECT_NEAR(s.LayerGammaShare[0], 1.0 / 1.5 * 1.6, 1e-15);
     EXPECT_NEAR(s.LayerGammaShare[1], 0.5 / 1.5 * 2.0, 1e-15);
@@ -84,19 +96,12 @@ TEST(Overburden, ThicknessesComeFromTheCurrentBottoms) {
     std::vector<Layer> after = before;
     after[1].bottomM = 1.2;
     for (const double water : {kUnbounded, 0.5, 0.0}) {
-        ProjectState edited;
-        testing::setLayers(edited, before);
-        edited.WaterDepth = water;
-        edited.DepthD = 2.5f;
-        ComputeOverburden(edited);
-        testing::setLayers(edited, after);
-        ComputeOverburden(edited);
+        Overburden edited;
+        computeOverburden(before, water, 2.5f, edited);
+        computeOverburden(after, water, 2.5f, edited);
 
-        ProjectState fresh;
-        testing::setLayers(fresh, after);
-        fresh.WaterDepth = water;
-        fresh.DepthD = 2.5f;
-        ComputeOverburden(fresh);
+        Overburden fresh;
+        computeOverburden(after, water, 2.5f, fresh);
         EXPECT_EQ(edited.Overburden, fresh.Overburden);
         const double total = 1.0 * 1.7 + 0.2 * 1.9 + 1.3 * 2.0;
         const double expected = water >= 2.5 ? total : total - (2.5 - water);

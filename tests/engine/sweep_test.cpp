@@ -36,8 +36,8 @@ struct Recorder : CellListener {
     void cellReady(int k, int n, float rounded) override {
         cells.push_back({k, n});
         values.push_back(rounded);
-        widths.push_back(state.WidthB);
-        EXPECT_EQ(state.Grids.QammGrid.at(k, n), rounded);
+        widths.push_back(state.Result.ReducedWidthsB[k]);
+        EXPECT_EQ(state.Result.Grids.QammGrid.at(k, n), rounded);
     }
     const ProjectState& state;
     std::vector<std::pair<int, int>> cells;
@@ -107,13 +107,13 @@ TEST_P(SweepExtent, FillsExactlyTheComputedCellsInOrder) {
     for (int k = 0; k < kMaxWidths; ++k) {
         for (int n = 0; n < kMaxDepths; ++n) {
             const bool computed = k < c.widths && n < c.depths;
-            EXPECT_EQ(s.Grids.QammGrid.at(k, n) > 0, computed) << k << " " << n;
+            EXPECT_EQ(s.Result.Grids.QammGrid.at(k, n) > 0, computed) << k << " " << n;
             if (!computed) {
-                ASSERT_EQ(s.Grids.NcGrid.at(k, n), 0.0f);
+                ASSERT_EQ(s.Result.Grids.NcGrid.at(k, n), 0.0f);
             }
         }
     }
-    EXPECT_EQ(s.GridRows, ComputeTableSize(s).rows);
+    EXPECT_EQ(s.Result.GridRows, ComputeTableSize(s).rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,8 +133,8 @@ TEST(RunSweep, LastDepthBelowTheMaximum) {
     ProjectState s = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
                                {"100", "100", "50", "400", "50", "200", "40"}, kSand);
     RunSweep(s);
-    EXPECT_NEAR(s.OverburdenByDepth[4], 1.8 * 2.1, 1e-6);
-    EXPECT_EQ(s.OverburdenByDepth[5], 0.0);
+    EXPECT_NEAR(s.Result.OverburdenByDepth[4], 1.8 * 2.1, 1e-6);
+    EXPECT_EQ(s.Result.OverburdenByDepth[5], 0.0);
 }
 
 struct RoundingCase {
@@ -156,9 +156,9 @@ TEST(RunSweep, ExtremesBeforeAndGridAfterTheTwoDecimalRounding) {
             makeState(MethodCode::TerzaghiSquare, CheckKind::Undrained,
                       {"100", "100", "50", "", "100", "100", "50"}, {{0, 0.0, 0, c.gamma}}, 1);
         RunSweep(s);
-        EXPECT_EQ(s.QammMax, c.qammMax) << c.gamma;
-        EXPECT_EQ(s.QammMin, c.qammMin) << c.gamma;
-        EXPECT_EQ(s.Grids.QammGrid.at(0, 0), c.cell) << c.gamma;
+        EXPECT_EQ(s.Result.QammMax, c.qammMax) << c.gamma;
+        EXPECT_EQ(s.Result.QammMin, c.qammMin) << c.gamma;
+        EXPECT_EQ(s.Result.Grids.QammGrid.at(0, 0), c.cell) << c.gamma;
     }
 }
 
@@ -189,32 +189,27 @@ TEST(RunSweep, TwoSweepsGiveIdenticalGrids) {
     RunSweep(s);
     const ProjectState first = s;
     RunSweep(s);
-    const auto a = gridsOf(first.Grids);
-    const auto b = gridsOf(s.Grids);
+    const auto a = gridsOf(first.Result.Grids);
+    const auto b = gridsOf(s.Result.Grids);
     for (size_t g = 0; g < a.size(); ++g) {
         for (int k = 0; k < kMaxWidths; ++k) {
             for (int n = 0; n < kMaxDepths; ++n) ASSERT_EQ(a[g]->at(k, n), b[g]->at(k, n)) << g;
         }
     }
-    EXPECT_EQ(first.OverburdenByDepth, s.OverburdenByDepth);
-    EXPECT_EQ(first.QammMax, s.QammMax);
-    EXPECT_EQ(first.QammMin, s.QammMin);
-    EXPECT_GT(s.QammMin, 0);
+    EXPECT_EQ(first.Result.OverburdenByDepth, s.Result.OverburdenByDepth);
+    EXPECT_EQ(first.Result.QammMax, s.Result.QammMax);
+    EXPECT_EQ(first.Result.QammMin, s.Result.QammMin);
+    EXPECT_GT(s.Result.QammMin, 0);
 }
 
 TEST(RunSweep, LeavesTheInputsAsTheBoxesGiveThem) {
     ProjectState s = busyState();
-    s.InfluenceDepth = 7;
     RunSweep(s);
     EXPECT_EQ(s.WidthB, 1.0f);
     EXPECT_EQ(s.LengthL, 5.0f);
     EXPECT_EQ(s.DepthD, 0.5f);
     EXPECT_EQ(s.WaterDepth, 1.5);
-    EXPECT_EQ(s.InfluenceDepth, 0.0);
-    EXPECT_EQ(s.WeightedCohesion, (std::array<double, kMaxLayers>{}));
-    EXPECT_EQ(s.WeightedPhi, (std::array<double, kMaxLayers>{}));
-    EXPECT_EQ(s.WeightedGamma, (std::array<double, kMaxLayers>{}));
-    EXPECT_EQ(s.GridRows, 5);
+    EXPECT_EQ(s.Result.GridRows, 5);
 
     testing::setWater(s, "");
     s.WaterDepth = 2.0;  // stale: the sweep takes the option
@@ -223,26 +218,26 @@ TEST(RunSweep, LeavesTheInputsAsTheBoxesGiveThem) {
 }
 
 // Every factor field, to check which ones a method and check leave alone.
-const std::vector<std::pair<const char*, double ProjectState::*>> kFactorFields = {
-    {"PassiveCoefficient", &ProjectState::PassiveCoefficient},
-    {"Nc", &ProjectState::Nc},
-    {"Nq", &ProjectState::Nq},
-    {"Ny", &ProjectState::Ny},
-    {"Sc", &ProjectState::Sc},
-    {"Sq", &ProjectState::Sq},
-    {"Sy", &ProjectState::Sy},
-    {"Dc", &ProjectState::Dc},
-    {"Dq", &ProjectState::Dq},
-    {"Dy", &ProjectState::Dy},
-    {"Ic", &ProjectState::Ic},
-    {"Iq", &ProjectState::Iq},
-    {"Iy", &ProjectState::Iy},
-    {"Gc", &ProjectState::Gc},
-    {"Gq", &ProjectState::Gq},
-    {"Gy", &ProjectState::Gy},
-    {"Bc", &ProjectState::Bc},
-    {"Bq", &ProjectState::Bq},
-    {"By", &ProjectState::By}};
+const std::vector<std::pair<const char*, double CellFactors::*>> kFactorFields = {
+    {"PassiveCoefficient", &CellFactors::PassiveCoefficient},
+    {"Nc", &CellFactors::Nc},
+    {"Nq", &CellFactors::Nq},
+    {"Ny", &CellFactors::Ny},
+    {"Sc", &CellFactors::Sc},
+    {"Sq", &CellFactors::Sq},
+    {"Sy", &CellFactors::Sy},
+    {"Dc", &CellFactors::Dc},
+    {"Dq", &CellFactors::Dq},
+    {"Dy", &CellFactors::Dy},
+    {"Ic", &CellFactors::Ic},
+    {"Iq", &CellFactors::Iq},
+    {"Iy", &CellFactors::Iy},
+    {"Gc", &CellFactors::Gc},
+    {"Gq", &CellFactors::Gq},
+    {"Gy", &CellFactors::Gy},
+    {"Bc", &CellFactors::Bc},
+    {"Bq", &CellFactors::Bq},
+    {"By", &CellFactors::By}};
 
 const Grid* gridOf(const ResultGrids& g, const std::string& name) {
     const std::vector<std::pair<std::string, const Grid*>> named = {
@@ -306,10 +301,10 @@ TEST(RunSweep, FactorsAMethodDoesNotComputeKeepTheirValues) {
         for (const auto& [name, field] : kFactorFields) {
             const bool kept = std::find(c.kept.begin(), c.kept.end(), name) != c.kept.end();
             if (!kept) continue;
-            EXPECT_EQ(s.*field, before.*field) << name;
-            const Grid* grid = gridOf(s.Grids, name);
+            EXPECT_EQ(s.Result.Factors.*field, before.Result.Factors.*field) << name;
+            const Grid* grid = gridOf(s.Result.Grids, name);
             if (grid) {
-                EXPECT_EQ(grid->at(3, 2), single(before.*field)) << name;
+                EXPECT_EQ(grid->at(3, 2), single(before.Result.Factors.*field)) << name;
             }
         }
     }
@@ -377,8 +372,9 @@ TEST(RunSweep, OneCellOfEachMethodAgainstAHandCalculation) {
                       {{0, drained ? 1.0 : 5.0, drained ? 30.0 : 0.0, 1.8}});
         applyHandCaseConditions(c, s);
         RunSweep(s);
-        EXPECT_EQ(s.QammMax, c.qamm) << static_cast<int>(c.method) << drained;
-        EXPECT_EQ(s.Grids.QammGrid.at(0, 0), c.cell) << static_cast<int>(c.method) << drained;
+        EXPECT_EQ(s.Result.QammMax, c.qamm) << static_cast<int>(c.method) << drained;
+        EXPECT_EQ(s.Result.Grids.QammGrid.at(0, 0), c.cell)
+            << static_cast<int>(c.method) << drained;
     }
 }
 
@@ -425,11 +421,12 @@ TEST(RunSweep, OneCellOfEachMethodInLayeredSoil) {
         RunSweep(s);
         const std::string label =
             std::to_string(static_cast<int>(c.method)) + (drained ? "D" : "U");
-        EXPECT_EQ(s.QammMax, c.qamm) << label;
-        EXPECT_EQ(s.Grids.QammGrid.at(0, 0), c.cell) << label;
-        EXPECT_EQ(s.Grids.GammaGrid.at(0, 0), drained ? 1.51231050491333f : 1.788888931274414f)
+        EXPECT_EQ(s.Result.QammMax, c.qamm) << label;
+        EXPECT_EQ(s.Result.Grids.QammGrid.at(0, 0), c.cell) << label;
+        EXPECT_EQ(s.Result.Grids.GammaGrid.at(0, 0),
+                  drained ? 1.51231050491333f : 1.788888931274414f)
             << label;
-        EXPECT_EQ(s.OverburdenByDepth[0], 1.7 * 0.7f) << label;
+        EXPECT_EQ(s.Result.OverburdenByDepth[0], 1.7 * 0.7f) << label;
     }
 }
 

@@ -66,8 +66,8 @@ class GraphCurves : public ::testing::Test {
   protected:
     void SetUp() override {
         st = makeState(MethodCode::BrinchHansen, {"50", "300", "50", "100", "200", "50"});
-        st.QammMin = 12.3f;
-        st.QammMax = 25.7f;
+        st.Result.QammMin = 12.3f;
+        st.Result.QammMax = 25.7f;
         fillGrid(st, {{12.3f, 15, 18, 20, 23, 25.7f},
                       {14, 16, 19, 0, 24, 25},  // ends at k = 3: no label
                       {13, 15.5f, 17, 19, 21, 22}});
@@ -124,7 +124,7 @@ TEST_F(GraphCurves, CurvesEndAtAnEmptyCellAndCompleteOnesAreLabelled) {
         const auto& line = curves[k - 1];
         EXPECT_DOUBLE_EQ(line.x, m + 1700 * (k - 1));
         EXPECT_DOUBLE_EQ(line.x2, m + 1700 * k);
-        EXPECT_DOUBLE_EQ(line.y2, yOf(st.Grids.QammGrid.at(k, 0)));
+        EXPECT_DOUBLE_EQ(line.y2, yOf(st.Result.Grids.QammGrid.at(k, 0)));
         EXPECT_EQ(line.lineColor, (Rgb{0, 0, 128}));
     }
     EXPECT_DOUBLE_EQ(curves[0].y, yOf(12.3f));
@@ -158,7 +158,7 @@ class WidthScaleTest : public ::testing::TestWithParam<WidthScaleCase> {};
 TEST_P(WidthScaleTest, LabelsAndCurvesStopAtTheLastWidth) {
     const auto& k = GetParam();
     ProjectState st = makeState(MethodCode::Vesic, k.ranges);
-    for (int i = 0; i <= k.lastWidth; ++i) st.Grids.QammGrid.at(i, 0) = 15;
+    for (int i = 0; i <= k.lastWidth; ++i) st.Result.Grids.QammGrid.at(i, 0) = 15;
     RecordingCanvas c;
     drawGraph(c, st, italianInputs(), 1);
 
@@ -192,8 +192,8 @@ TEST(Graph, PaletteOfTheCurves) {
     // Nine depths of two widths: one line each, in its palette colour.
     ProjectState st = makeState(MethodCode::TerzaghiStrip, {"100", "150", "50", "50", "450", "50"});
     for (int n = 0; n < 9; ++n) {
-        st.Grids.QammGrid.at(0, n) = 12;
-        st.Grids.QammGrid.at(1, n) = 14;
+        st.Result.Grids.QammGrid.at(0, n) = 12;
+        st.Result.Grids.QammGrid.at(1, n) = 14;
     }
     RecordingCanvas c;
     drawGraph(c, st, italianInputs(), 1);
@@ -205,8 +205,8 @@ TEST(Graph, PaletteOfTheCurves) {
 
 TEST(Graph, SingleWidthDrawsItsPointsAtTheAxisStart) {
     ProjectState st = makeState(MethodCode::Meyerhof, {"100", "100", "50", "50", "100", "50"});
-    st.QammMin = 14;
-    st.QammMax = 18;
+    st.Result.QammMin = 14;
+    st.Result.QammMax = 18;
     fillGrid(st, {{18}, {14}});
     RecordingCanvas c;
     drawGraph(c, st, italianInputs(), 1);
@@ -225,8 +225,8 @@ TEST(Graph, SingleWidthDrawsItsPointsAtTheAxisStart) {
 
 TEST(Graph, ZeroRangeIsDrawnAsOneUnit) {
     ProjectState st = makeState(MethodCode::Vesic);
-    st.QammMin = 15;
-    st.QammMax = 15;
+    st.Result.QammMin = 15;
+    st.Result.QammMax = 15;
     fillGrid(st, {{15, 15, 15}});
     RecordingCanvas c;
     drawGraph(c, st, italianInputs(), 0.5);
@@ -243,8 +243,8 @@ TEST(Graph, ZeroRangeIsDrawnAsOneUnit) {
 
 TEST(Graph, NoValuesDrawsNoCurveAndNoInfinity) {
     ProjectState st = makeState(MethodCode::Vesic);
-    st.QammMax = 0;
-    st.QammMin = 10000;  // a sweep that produced no value
+    st.Result.QammMax = 0;
+    st.Result.QammMin = 10000;  // a sweep that produced no value
     RecordingCanvas c;
     drawGraph(c, st, italianInputs(), 1);
     EXPECT_TRUE(curveLines(c).empty());
@@ -256,8 +256,8 @@ TEST(Graph, NoValuesDrawsNoCurveAndNoInfinity) {
 
 TEST(Graph, StepsThatDrawTooManyGridLinesAreRefused) {
     ProjectState st = makeState(MethodCode::Vesic);
-    st.QammMin = 12.3f;
-    st.QammMax = 25.7f;  // R = 13.7
+    st.Result.QammMin = 12.3f;
+    st.Result.QammMax = 25.7f;  // R = 13.7
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const std::pair<double, bool> cases[] = {{5, true},       {0.5, true},    {0.0138, true},

@@ -47,7 +47,7 @@ QString pdfText(const QString& pdf, const QStringList& extra = {}) {
 TEST(ReportPdf, HoldsTheExpectedTexts) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
     ProjectState st = sweptState();
-    ASSERT_GT(st.Grids.QammGrid.at(0, 0), 0.0f);
+    ASSERT_GT(st.Result.Grids.QammGrid.at(0, 0), 0.0f);
     QTemporaryDir dir;
     const QString path = dir.filePath("report.pdf");
     QString error;
@@ -61,8 +61,8 @@ TEST(ReportPdf, HoldsTheExpectedTexts) {
           QString("FORMULA DI VESIC"), QString("INCLINAZIONE BASE FONDAZIONE 3"),
           QString::fromUtf8("φ"), QString::fromUtf8("γ"), QString("indefinito"),
           QString("SPAZIO RISERVATO DATI PERSONALI"), QString("D = m 1,5"),
-          formatPicture(st.Grids.QammGrid.at(0, 0), "0.##", it),
-          formatPicture(st.Grids.QammGrid.at(4, 2), "0.##", it)})
+          formatPicture(st.Result.Grids.QammGrid.at(0, 0), "0.##", it),
+          formatPicture(st.Result.Grids.QammGrid.at(4, 2), "0.##", it)})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
 }
 

@@ -28,8 +28,8 @@ inline ProjectState makeState(MethodCode method, const Ranges& r = {}) {
     st.LengthL = 10;
     st.SafetyFactorX10 = 30;
     st.LayerCount = 1;
-    st.QammMin = 10;
-    st.QammMax = 20;
+    st.Result.QammMin = 10;
+    st.Result.QammMax = 20;
     return st;
 }
 
@@ -37,7 +37,7 @@ inline ProjectState makeState(MethodCode method, const Ranges& r = {}) {
 inline void fillGrid(ProjectState& st, const std::vector<std::vector<float>>& rows) {
     for (size_t n = 0; n < rows.size(); ++n)
         for (size_t k = 0; k < rows[n].size(); ++k)
-            st.Grids.QammGrid.at(static_cast<int>(k), static_cast<int>(n)) = rows[n][k];
+            st.Result.Grids.QammGrid.at(static_cast<int>(k), static_cast<int>(n)) = rows[n][k];
 }
 
 inline ReportInputs italianInputs() {

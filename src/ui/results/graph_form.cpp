@@ -91,15 +91,17 @@ GraphData GraphData::capture(const ProjectState& state) {
     d.bStepCm = single(static_cast<double>(state.WidthStep) * 100.0);
     d.depthMin = state.DepthD;
     d.depthStep = state.DepthStep;
-    d.qammMax = std::isfinite(state.QammMax) ? state.QammMax : 0.0f;
-    d.q0 = std::isfinite(state.QammMin) ? std::floor(static_cast<double>(state.QammMin)) : 0.0;
+    d.qammMax = std::isfinite(state.Result.QammMax) ? state.Result.QammMax : 0.0f;
+    d.q0 = std::isfinite(state.Result.QammMin)
+               ? std::floor(static_cast<double>(state.Result.QammMin))
+               : 0.0;
     const TableSize size = ComputeTableSize(state);
     d.widths = std::clamp(size.widths, 0, kMaxWidths);
     d.depths = std::clamp(size.depths, 0, kMaxDepths);
     d.cells.resize(static_cast<size_t>(d.widths) * d.depths);
     for (int n = 0; n < d.depths; ++n) {
         for (int k = 0; k < d.widths; ++k) {
-            const float v = state.Grids.QammGrid.at(k, n);
+            const float v = state.Result.Grids.QammGrid.at(k, n);
             d.cells[static_cast<size_t>(n) * d.widths + k] = std::isfinite(v) ? v : 0.0f;
         }
     }

@@ -188,11 +188,11 @@ void ParametersForm::fill(const ProjectState& state) {
     const int b = width_;
     const int d = depth_;
     const bool hasDepth = d >= 0 && d < kMaxDepths;
-    const ResultGrids& g = state.Grids;
+    const ResultGrids& g = state.Result.Grids;
 
     if (hasDepth) {
         set(ParamField::Overburden,
-            formatPicture(state.OverburdenByDepth[d], kFactorPicture, locale_));
+            formatPicture(state.Result.OverburdenByDepth[d], kFactorPicture, locale_));
     }
     // Every other field reads the cell [b][d]: without a width there is none, and each of those
     // steps is skipped. Without a depth the cell reads as one whose values are all 0.

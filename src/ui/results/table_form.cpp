@@ -77,8 +77,8 @@ TableForm::TableForm(ProjectState& state, TableHost& host, QLocale locale, Sweep
 
 void TableForm::activate() {
     if (view_) view_->centre();
-    state_.QammMax = 0;
-    state_.QammMin = 10000;
+    state_.Result.QammMax = 0;
+    state_.Result.QammMin = 10000;
     host_.hideInputSections();
     state_.WaterDepth = state_.Selections.waterTablePresent
                             ? leadingNumber(state_.Selections.waterDepthText) / 100
@@ -118,7 +118,7 @@ void TableForm::printClicked() {
 }
 
 void TableForm::closeClicked() {
-    state_.Grids.QammGrid.clear();
+    state_.Result.Grids.QammGrid.clear();
     if (view_) view_->hideWindow();
     host_.returnFromTable();
 }

@@ -210,10 +210,10 @@ TEST_F(FormTest, APassedCalculateFeedsTheSweep) {
     RunSweep(s);
     for (int k = 0; k < 5; ++k)
         for (int n = 0; n < 3; ++n) {
-            const float q = s.Grids.QammGrid.at(k, n);
+            const float q = s.Result.Grids.QammGrid.at(k, n);
             EXPECT_TRUE(std::isfinite(q) && q > 0) << k << "," << n;
         }
-    EXPECT_EQ(s.Grids.QammGrid.at(5, 0), 0.0f);
+    EXPECT_EQ(s.Result.Grids.QammGrid.at(5, 0), 0.0f);
     EXPECT_EQ(s.WidthB, 1.0f);
     EXPECT_EQ(s.DepthD, 0.5f);
     EXPECT_DOUBLE_EQ(s.WaterDepth, 1.2);

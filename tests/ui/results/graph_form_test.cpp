@@ -300,10 +300,10 @@ TEST(GraphData, CaptureTakesTheLastSweep) {
     EXPECT_EQ(d.depthMin, 0.5f);
     EXPECT_EQ(d.widths, 5);
     EXPECT_EQ(d.depths, 3);
-    EXPECT_EQ(d.qammMax, s.QammMax);
-    EXPECT_EQ(d.q0, std::floor(s.QammMin));
+    EXPECT_EQ(d.qammMax, s.Result.QammMax);
+    EXPECT_EQ(d.q0, std::floor(s.Result.QammMin));
     for (int n = 0; n < 3; ++n)
-        for (int k = 0; k < 5; ++k) EXPECT_EQ(d.q(k, n), s.Grids.QammGrid.at(k, n));
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(d.q(k, n), s.Result.Grids.QammGrid.at(k, n));
 }
 
 TEST(graphCaption, ByMethod) {

@@ -151,7 +151,7 @@ class ParametersFill : public ::testing::Test {
     void SetUp() override {
         s = makeState(MethodCode::Vesic, CheckKind::Drained,
                       {"100", "200", "50", "50", "200", "50"});
-        ResultGrids& g = s.Grids;
+        ResultGrids& g = s.Result.Grids;
         const std::pair<Grid*, float> cells[] = {
             {&g.NcGrid, 30.1396f},   {&g.NqGrid, 18.4012f}, {&g.NyGrid, 22.4f},
             {&g.ScGrid, 1.2f},       {&g.SqGrid, 1.1f},     {&g.SyGrid, 0.6f},
@@ -162,7 +162,7 @@ class ParametersFill : public ::testing::Test {
             {&g.CohesionGrid, 1.0f}, {&g.PhiGrid, 30.0f},   {&g.GammaGrid, 1.8f},
             {&g.QammGrid, 12.345f}};
         for (const auto& [grid, value] : cells) grid->at(1, 2) = value;
-        s.OverburdenByDepth[2] = 2.7;
+        s.Result.OverburdenByDepth[2] = 2.7;
     }
 
     ProjectState s;
@@ -239,7 +239,7 @@ TEST(ParametersShowAgain, SameCalculationKeepsTheChoiceAndRereadsTheResults) {
     form.chooseWidth(2, s);
     form.chooseDepth(1, s);
     const QString before = form.text(F::Qamm);
-    EXPECT_EQ(before, formatPicture(s.Grids.QammGrid.at(2, 1), "#0.00", italian()));
+    EXPECT_EQ(before, formatPicture(s.Result.Grids.QammGrid.at(2, 1), "#0.00", italian()));
 
     // A stronger soil over the same ranges: same lists, new values.
     s.Layers[0].LayerCohesion = 3.0;
@@ -247,7 +247,7 @@ TEST(ParametersShowAgain, SameCalculationKeepsTheChoiceAndRereadsTheResults) {
     form.showAgain(s);
     EXPECT_EQ(form.chosenWidth(), 2);
     EXPECT_EQ(form.chosenDepth(), 1);
-    EXPECT_EQ(form.text(F::Qamm), formatPicture(s.Grids.QammGrid.at(2, 1), "#0.00", italian()));
+    EXPECT_EQ(form.text(F::Qamm), formatPicture(s.Result.Grids.QammGrid.at(2, 1), "#0.00", italian()));
     EXPECT_NE(form.text(F::Qamm), before);
 }
 

@@ -82,7 +82,8 @@ TEST_P(TableSizeTest, SizesHeadersAndFilledCells) {
         for (int c = 1; c < form.columns(); ++c) {
             const QString text = form.text(r, c);
             if (!text.isEmpty()) {
-                EXPECT_EQ(text, generalSingle(state.Grids.QammGrid.at(c - 1, r - 1), kItalian))
+                EXPECT_EQ(text,
+                          generalSingle(state.Result.Grids.QammGrid.at(c - 1, r - 1), kItalian))
                     << r << "," << c;
             }
         }
@@ -203,8 +204,8 @@ TEST(TableFormTest, CaptionByMethod) {
 TEST(TableFormTest, ActivationPreparesEverythingBeforeTheFirstCell) {
     ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
                                    {"100", "200", "50", "50", "100", "50"});
-    state.QammMax = 55;
-    state.QammMin = 3;
+    state.Result.QammMax = 55;
+    state.Result.QammMin = 3;
     state.Selections.waterTablePresent = true;
     state.Selections.waterDepthText = "150";
     state.WaterDepth = 0;
@@ -219,7 +220,7 @@ TEST(TableFormTest, ActivationPreparesEverythingBeforeTheFirstCell) {
     } seen{};
     TableForm* formPtr = nullptr;
     TableForm form(state, host, kItalian, [&](ProjectState& s, CellListener*) {
-        seen = {s.QammMax,           s.QammMin,          s.WaterDepth, host.hides,
+        seen = {s.Result.QammMax,    s.Result.QammMin,   s.WaterDepth, host.hides,
                 formPtr->text(2, 0), formPtr->caption(), view.calls};
     });
     formPtr = &form;
@@ -250,11 +251,11 @@ TEST(TableFormTest, TwoActivationsGiveTheSameTable) {
     TableForm form(state, host, kItalian);
     form.activate();
     const QStringList first = allTexts(form);
-    const float max = state.QammMax, min = state.QammMin;
+    const float max = state.Result.QammMax, min = state.Result.QammMin;
     form.activate();
     EXPECT_EQ(allTexts(form), first);
-    EXPECT_EQ(state.QammMax, max);
-    EXPECT_EQ(state.QammMin, min);
+    EXPECT_EQ(state.Result.QammMax, max);
+    EXPECT_EQ(state.Result.QammMin, min);
     EXPECT_EQ(filledCells(form), 5 * 6);
 }
 
@@ -286,15 +287,15 @@ TEST(TableFormTest, CloseClearsQammAndReturnsToTheMainWindow) {
     TableForm form(state, host, kItalian);
     form.setView(&view);
     form.activate();
-    ASSERT_NE(state.Grids.QammGrid.at(0, 0), 0.0f);
-    const float nc = state.Grids.NcGrid.at(4, 2);
+    ASSERT_NE(state.Result.Grids.QammGrid.at(0, 0), 0.0f);
+    const float nc = state.Result.Grids.NcGrid.at(4, 2);
     view.calls.clear();
 
     form.closeClicked();
     for (int k = 0; k < kMaxWidths; ++k)
-        for (int n = 0; n < kMaxDepths; ++n) ASSERT_EQ(state.Grids.QammGrid.at(k, n), 0.0f);
+        for (int n = 0; n < kMaxDepths; ++n) ASSERT_EQ(state.Result.Grids.QammGrid.at(k, n), 0.0f);
     // Only QammGrid is cleared; the other grids are left for the next sweep to overwrite.
-    EXPECT_EQ(state.Grids.NcGrid.at(4, 2), nc);
+    EXPECT_EQ(state.Result.Grids.NcGrid.at(4, 2), nc);
     EXPECT_EQ(view.calls, QStringList({"hide"}));
     EXPECT_EQ(host.returns, 1);
 }
@@ -324,7 +325,7 @@ TEST(TableFormTest, SmallerRerunKeepsNoEarlierValue) {
     for (int k = 0; k < kMaxWidths; ++k)
         for (int n = 0; n < kMaxDepths; ++n)
             if (k > 1 || n > 0) {
-                ASSERT_EQ(state.Grids.QammGrid.at(k, n), 0.0f) << k << "," << n;
+                ASSERT_EQ(state.Result.Grids.QammGrid.at(k, n), 0.0f) << k << "," << n;
             }
 }
 

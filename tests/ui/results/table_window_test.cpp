@@ -79,7 +79,7 @@ void TableWindowTest::layoutAndWiring() {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
             QCOMPARE(model->data(model->index(r, c)).toString(),
-                     generalSingle(state.Grids.QammGrid.at(c, r), kItalian));
+                     generalSingle(state.Result.Grids.QammGrid.at(c, r), kItalian));
     QVERIFY(model->data(model->index(0, 0)).toString().contains(','));
 
     const struct {
@@ -123,12 +123,12 @@ void TableWindowTest::layoutAndWiring() {
     QTest::mouseClick(window.printButton(), Qt::LeftButton);
     QCOMPARE(clicked, QStringList({"parameters", "graph", "print"}));
 
-    QVERIFY(state.Grids.QammGrid.at(0, 0) != 0.0f);
+    QVERIFY(state.Result.Grids.QammGrid.at(0, 0) != 0.0f);
     QTest::mouseClick(window.closeButton(), Qt::LeftButton);
     QVERIFY(!window.isVisible());
     QCOMPARE(host.returns, 1);
-    QCOMPARE(state.Grids.QammGrid.at(0, 0), 0.0f);
-    QCOMPARE(state.Grids.QammGrid.at(2, 2), 0.0f);
+    QCOMPARE(state.Result.Grids.QammGrid.at(0, 0), 0.0f);
+    QCOMPARE(state.Result.Grids.QammGrid.at(2, 2), 0.0f);
 }
 
 // No caption may be cut: the one-line buttons and labels take their whole text, the parameters
@@ -256,7 +256,7 @@ void TableWindowTest::onlyChiudiClosesTheTable() {
     QVERIFY(!window.close());
     QVERIFY(window.isVisible());
     QCOMPARE(host.returns, 0);
-    QVERIFY(state.Grids.QammGrid.at(0, 0) != 0.0f);
+    QVERIFY(state.Result.Grids.QammGrid.at(0, 0) != 0.0f);
 
     QTest::mouseClick(window.closeButton(), Qt::LeftButton);
     QVERIFY(!window.isVisible());

@@ -123,14 +123,14 @@ void ViewsWindowTest::parametersWindowMirrorsItsForm() {
     w->comboD()->setCurrentIndex(1);
     emit w->comboD()->activated(1);
     QCOMPARE(w->field(ParamField::Overburden)->text(),
-             formatPicture(state.OverburdenByDepth[1], "#0.000", italian()));
+             formatPicture(state.Result.OverburdenByDepth[1], "#0.000", italian()));
     QCOMPARE(w->field(ParamField::Nc)->text(), QString());
     w->comboB()->setCurrentIndex(2);
     emit w->comboB()->activated(2);
     for (int f = 0; f < kParamFieldCount; ++f)
         QCOMPARE(w->field(ParamField(f))->text(), form.text(ParamField(f)));
     QCOMPARE(w->field(ParamField::Qamm)->text(),
-             formatPicture(state.Grids.QammGrid.at(2, 1), "#0.00", italian()));
+             formatPicture(state.Result.Grids.QammGrid.at(2, 1), "#0.00", italian()));
     QVERIFY(w->field(ParamField::Nc)->isReadOnly());
 }
 
@@ -268,7 +268,7 @@ void ViewsWindowTest::graphRepaintsItsGraphAtTheWindowSize() {
     QCOMPARE(graph.step(), 1.0);  // the default "1" accepted
 
     // What was drawn stays when the table clears its grid after the drawing.
-    state.Grids.QammGrid.clear();
+    state.Result.Grids.QammGrid.clear();
     for (const QSize size : {QSize(800, 600), QSize(400, 300)}) {
         graph.setAttribute(Qt::WA_DontShowOnScreen);
         graph.resize(size);

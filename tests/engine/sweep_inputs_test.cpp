@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/engine_math.h"
+#include "engine/sweep.h"
+#include "engine/sweep_cell.h"
+#include "engine_inputs.h"
+
+namespace terval {
+namespace {
+
+using testing::Layer;
+
+constexpr MethodCode kMethods[] = {MethodCode::TerzaghiStrip,    MethodCode::TerzaghiSquare,
+                                   MethodCode::TerzaghiCircular, MethodCode::Meyerhof,
+                                   MethodCode::BrinchHansen,     MethodCode::Vesic};
+
+// Three layers, the water table inside most zones, eccentric inclined load on a tilted base.
+ProjectState layeredState(MethodCode method, CheckKind check) {
+    ProjectState s;
+    s.MethodCode = method;
+    s.Selections.check = check;
+    testing::setRanges(s, {"100", "300", "50", "500", "50", "200", "50"});
+    const double phi = check == CheckKind::Drained ? 1.0 : 0.0;
+    testing::setLayers(
+        s, {{0.8, 1.0, 28 * phi, 1.7}, {1.6, 2.5, 22 * phi, 1.9}, {0, 0.5, 34 * phi, 2.0}});
+    testing::setSafetyFactor(s, 3);
+    testing::setWater(s, "150");
+    s.EccentricityB = 0.10;
+    s.EccentricityL = 0.20;
+    s.Selections.load = method == MethodCode::Vesic ? LoadOption::InclinedB : LoadOption::InclinedL;
+    s.LoadAngle = 10;
+    s.LoadVertical = 120;
+    s.LoadHorizontal = 15;
+    s.SlopeAngle = 5;
+    s.BaseTiltAngle = 8;
+    return s;
+}
+
+// The hand-checked strip footing (B 200, L 400, D 100 cm, eB 10, eL 20 cm, water at 150 cm, sand
+// c 1, φ 30°, γ 1.8): the three terms of Qlim worked out apart from this program.
+TEST(ComputeCellAt, TermsOfTheHandCheckedStripFooting) {
+    ProjectState s;
+    testing::setRanges(s, {"200", "200", "50", "400", "100", "100", "50"});
+    testing::setLayers(s, {{0, 1.0, 30, 1.8}});
+    testing::setSafetyFactor(s, 3);
+    testing::setWater(s, "150");
+    s.EccentricityB = 0.10;
+    s.EccentricityL = 0.20;
+    CellFactors f;
+    const CellValues cell = ComputeCellAt(SweepInputsOf(s), 2.0f, 1.0f, f);
+    ASSERT_TRUE(cell.hasValue);
+    EXPECT_NEAR(cell.terms.cohesion, 40.879, 5e-4);
+    EXPECT_NEAR(cell.terms.overburden, 40.420, 5e-4);
+    EXPECT_NEAR(cell.terms.selfWeight, 17.538, 5e-4);
+    EXPECT_EQ(cell.qlim, cell.terms.cohesion + cell.terms.overburden + cell.terms.selfWeight);
+    EXPECT_EQ(cell.qamm, single(cell.qlim / 3));
+    EXPECT_EQ(cell.qamm, 32.94559988979327f);
+}
+
+// One cell computed on its own equals the sweep's cell, to the bit, for every method and check.
+TEST(ComputeCellAt, GivesTheSweepsCell) {
+    for (const MethodCode method : kMethods) {
+        for (const CheckKind check : {CheckKind::Drained, CheckKind::Undrained}) {
+            const SweepInputs in = SweepInputsOf(layeredState(method, check));
+            SweepResult r;
+            RunSweep(in, r);
+            ASSERT_EQ(r.Widths, 5);
+            ASSERT_EQ(r.Depths, 4);
+            for (int n = 0; n < r.Depths; ++n) {
+                for (int k = 0; k < r.Widths; ++k) {
+                    CellFactors f;
+                    const CellValues cell = ComputeCellAt(in, r.WidthsB[k], r.DepthsD[n], f);
+                    ASSERT_TRUE(cell.hasValue);
+                    const ResultGrids& g = r.Grids;
+                    EXPECT_EQ(g.QammGrid.at(k, n),
+                              engine::storable(roundSingleToDecimals(cell.qamm, 2)));
+                    EXPECT_EQ(r.QlimGrid.at(k, n), single(cell.qlim));
+                    EXPECT_EQ(g.NcGrid.at(k, n), engine::storable(f.Nc));
+                    EXPECT_EQ(g.SqGrid.at(k, n), engine::storable(f.Sq));
+                    EXPECT_EQ(g.IyGrid.at(k, n), engine::storable(f.Iy));
+                    EXPECT_EQ(g.GammaGrid.at(k, n), engine::storable(cell.soil.gamma));
+                    if (check == CheckKind::Undrained) {
+                        EXPECT_EQ(cell.terms.selfWeight, 0.0);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A second set of inputs, its soil changed and no safety factor, runs beside the window's state
+// and leaves it as it was.
+TEST(RunSweep, ASecondRunOnOtherInputsLeavesTheStateAlone) {
+    ProjectState s = layeredState(MethodCode::BrinchHansen, CheckKind::Drained);
+    RunSweep(s);
+    const ProjectState before = s;
+
+    SweepInputs factored = SweepInputsOf(s);
+    for (SoilLayer& layer : factored.Layers) layer.LayerCohesion /= 1.25;
+    factored.SafetyFactorX10 = 10;
+    SweepResult other;
+    RunSweep(factored, other);
+
+    EXPECT_EQ(s.Layers[0].LayerCohesion, before.Layers[0].LayerCohesion);
+    EXPECT_EQ(s.SafetyFactorX10, before.SafetyFactorX10);
+    for (int n = 0; n < 4; ++n) {
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_EQ(s.Result.Grids.QammGrid.at(k, n), before.Result.Grids.QammGrid.at(k, n));
+            // Without the safety factor Qamm is Qlim; the grid keeps it unrounded.
+            EXPECT_LT(other.QlimGrid.at(k, n), s.Result.QlimGrid.at(k, n));
+            EXPECT_EQ(other.Grids.QammGrid.at(k, n),
+                      engine::storable(roundSingleToDecimals(other.QlimGrid.at(k, n), 2)));
+        }
+    }
+    EXPECT_EQ(s.Result.QammMax, before.Result.QammMax);
+}
+
+}  // namespace
+}  // namespace terval
