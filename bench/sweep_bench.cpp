@@ -78,8 +78,8 @@ void setUpMaximal(ProjectState& s, MethodCheck mc) {
 void BM_SweepMaximal(benchmark::State& st) {
     auto s = std::make_unique<ProjectState>();
     setUpMaximal(*s, methodCheck(st));
-    const SweepInputs inputs = SweepInputsOf(*s);
-    const TableSize size = ComputeTableSize(inputs);
+    const SweepInputs inputs = sweepInputsOf(*s);
+    const TableSize size = computeTableSize(inputs);
     if (size.widths != kMaxWidths || size.depths != kMaxDepths) st.SkipWithError("not maximal");
     auto result = std::make_unique<SweepResult>();
     for (auto _ : st) {
@@ -129,20 +129,20 @@ void BM_BareCellsMaximal(benchmark::State& st) {
         float depth = s->DepthD;
         for (int n = 0; n < kMaxDepths; ++n) {
             const float reducedL = single(length - 2 * eL);
-            const OverburdenAtDepth ob = ComputeOverburdenAt(depth, soil, overburdenWork);
+            const OverburdenAtDepth ob = computeOverburdenAt(depth, soil, overburdenWork);
             float width = bMin;
             for (int k = 0; k < kMaxWidths; ++k) {
                 const float reducedB = single(width - 2 * eB);
                 const SoilAverages avg =
-                    AverageOverZone(depth, reducedB, ob.phiAtFoundation, soil, zoneWork);
+                    averageOverZone(depth, reducedB, ob.phiAtFoundation, soil, zoneWork);
                 in.phi = avg.phi;
                 in.cohesion = avg.cohesion;
                 in.widthB = reducedB;
                 in.lengthL = reducedL;
                 in.depthD = depth;
-                if (ComputeCellFactors(in, f)) {
+                if (computeCellFactors(in, f)) {
                     const float v =
-                        single(QammTimesSafetyFactor(mc.method, mc.check, avg.cohesion, avg.gamma,
+                        single(qammTimesSafetyFactor(mc.method, mc.check, avg.cohesion, avg.gamma,
                                                      ob.overburden, reducedB, f) /
                                fs);
                     if (v > qammMax) qammMax = v;

@@ -68,7 +68,7 @@ ProjectState maximalState() {
 void BM_TableActivationMaximal(benchmark::State& bench) {
     ensureApplication();
     ProjectState state = maximalState();
-    const TableSize size = ComputeTableSize(state);
+    const TableSize size = computeTableSize(state);
     if (size.widths != kMaxWidths || size.depths != kMaxDepths) {
         bench.SkipWithError("the maximal ranges no longer give the largest table");
         return;

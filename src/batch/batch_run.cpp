@@ -55,7 +55,7 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
 
     if (options.pdfPath) return writePdfReport(form, *options.pdfPath, options.scaleY, err);
 
-    const TableSize size = ComputeTableSize(form.state());
+    const TableSize size = computeTableSize(form.state());
     switch (options.format) {
         case BatchFormat::Text:
             out << tableAsText(table);

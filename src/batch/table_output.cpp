@@ -46,8 +46,8 @@ std::string tableAsText(const TableForm& table) {
 }
 
 std::string tableAsCsv(const ProjectState& state, const TableSize& size) {
-    const std::vector<float> widths = HeaderWidthsCm(state, size.columns - 1);
-    const std::vector<float> depths = HeaderDepthsCm(state, size.depths);
+    const std::vector<float> widths = headerWidthsCm(state, size.columns - 1);
+    const std::vector<float> depths = headerDepthsCm(state, size.depths);
     std::string out;
     for (const float width : widths) out += ',' + csvNumber(width);
     out += "\r\n";
@@ -73,8 +73,8 @@ std::string tableAsJson(const ProjectState& state, const TableSize& size,
     out += std::string("  \"check\": \"") + (drained ? "drained" : "undrained") + "\",\n";
     out += "  \"columns\": " + std::to_string(size.columns) + ",\n";
     out += "  \"rows\": " + std::to_string(size.rows) + ",\n";
-    out += "  \"widths_cm\": " + jsonSingles(HeaderWidthsCm(state, size.widths)) + ",\n";
-    out += "  \"depths_cm\": " + jsonSingles(HeaderDepthsCm(state, size.depths)) + ",\n";
+    out += "  \"widths_cm\": " + jsonSingles(headerWidthsCm(state, size.widths)) + ",\n";
+    out += "  \"depths_cm\": " + jsonSingles(headerDepthsCm(state, size.depths)) + ",\n";
     out += "  \"qamm_max\": " + jsonSingle(state.Result.QammMax) + ",\n";
     out += "  \"qamm_min\": " + jsonSingle(state.Result.QammMin) + ",\n";
     out += "  \"cells\": [";

@@ -6,7 +6,7 @@
 
 namespace terval {
 
-SoilAverages AverageOverZone(float depthD, float widthB, double phiAtFoundation,
+SoilAverages averageOverZone(float depthD, float widthB, double phiAtFoundation,
                              const SoilProfile& soil, ZoneWork& work) {
     using engine::kDegToRad;
     using engine::kQuarterPi;

@@ -23,7 +23,7 @@ struct SoilAverages {
 
 // The soil under a footing of reduced width B′ at depth D, averaged from D down to the influence
 // depth D + ½ B′ tan(45° + φD/2), φD being the friction angle of the layer that holds D.
-SoilAverages AverageOverZone(float depthD, float widthB, double phiAtFoundation,
+SoilAverages averageOverZone(float depthD, float widthB, double phiAtFoundation,
                              const SoilProfile& soil, ZoneWork& work);
 
 }  // namespace terval

@@ -26,7 +26,7 @@ bool allFinite(CellFactors& f) {
 
 }  // namespace
 
-bool ComputeCellFactors(const CellConditions& in, CellFactors& f) {
+bool computeCellFactors(const CellConditions& in, CellFactors& f) {
     switch (in.method) {
         case MethodCode::TerzaghiStrip:
         case MethodCode::TerzaghiSquare:
@@ -47,7 +47,7 @@ bool ComputeCellFactors(const CellConditions& in, CellFactors& f) {
     return finite && phiInRange;
 }
 
-FormulaTerms QlimTerms(MethodCode method, CheckKind check, double c, double gamma, double q,
+FormulaTerms qlimTerms(MethodCode method, CheckKind check, double c, double gamma, double q,
                        float widthB, const CellFactors& f) {
     const double b = widthB;
     const bool drained = check == CheckKind::Drained;
@@ -75,9 +75,9 @@ FormulaTerms QlimTerms(MethodCode method, CheckKind check, double c, double gamm
     return {};
 }
 
-double QammTimesSafetyFactor(MethodCode method, CheckKind check, double c, double gamma, double q,
+double qammTimesSafetyFactor(MethodCode method, CheckKind check, double c, double gamma, double q,
                              float widthB, const CellFactors& f) {
-    return QlimOf(QlimTerms(method, check, c, gamma, q, widthB, f), check);
+    return qlimOf(qlimTerms(method, check, c, gamma, q, widthB, f), check);
 }
 
 }  // namespace terval

@@ -27,7 +27,7 @@ struct CellConditions {
 // Sets the factors the method and check use; the others keep what `f` held. Returns false when a
 // factor has no finite value (a friction angle at a pole of a formula, or an exponential beyond
 // the double range): that factor is then set to 0 and the cell has no Qamm.
-bool ComputeCellFactors(const CellConditions& in, CellFactors& f);
+bool computeCellFactors(const CellConditions& in, CellFactors& f);
 
 // The formula's three terms: cohesion, overburden and self-weight (0 where the formula has none).
 struct FormulaTerms {
@@ -38,18 +38,18 @@ struct FormulaTerms {
 
 // The terms of the formula of the method and check (c, γ, q averaged for the cell, B′ the reduced
 // width).
-FormulaTerms QlimTerms(MethodCode method, CheckKind check, double cohesion, double gamma,
+FormulaTerms qlimTerms(MethodCode method, CheckKind check, double cohesion, double gamma,
                        double overburden, float widthB, const CellFactors& f);
 
 // Qlim, the sum of the terms. The undrained formulas have two: adding a third 0 would turn a -0
 // into 0.
-inline double QlimOf(const FormulaTerms& t, CheckKind check) {
+inline double qlimOf(const FormulaTerms& t, CheckKind check) {
     if (check == CheckKind::Drained) return t.cohesion + t.overburden + t.selfWeight;
     return t.cohesion + t.overburden;
 }
 
 // Qamm × Fs = Qlim.
-double QammTimesSafetyFactor(MethodCode method, CheckKind check, double cohesion, double gamma,
+double qammTimesSafetyFactor(MethodCode method, CheckKind check, double cohesion, double gamma,
                              double overburden, float widthB, const CellFactors& f);
 
 }  // namespace terval

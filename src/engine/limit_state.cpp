@@ -22,7 +22,7 @@ std::optional<double> finiteOrNothing(double x) {
 
 }  // namespace
 
-SoilLayer DesignLayer(const SoilLayer& characteristic, const PartialFactors& factors,
+SoilLayer designLayer(const SoilLayer& characteristic, const PartialFactors& factors,
                       CheckKind check) {
     SoilLayer design = characteristic;
     if (check == CheckKind::Undrained) {
@@ -38,16 +38,16 @@ SoilLayer DesignLayer(const SoilLayer& characteristic, const PartialFactors& fac
     return design;
 }
 
-std::array<SoilLayer, kMaxLayers> DesignLayers(
+std::array<SoilLayer, kMaxLayers> designLayers(
     const std::array<SoilLayer, kMaxLayers>& characteristic, int layerCount,
     const PartialFactors& factors, CheckKind check) {
     std::array<SoilLayer, kMaxLayers> design = characteristic;
     const int n = std::clamp(layerCount, 1, kMaxLayers);
-    for (int i = 0; i < n; ++i) design[i] = DesignLayer(characteristic[i], factors, check);
+    for (int i = 0; i < n; ++i) design[i] = designLayer(characteristic[i], factors, check);
     return design;
 }
 
-KinematicFactors KinematicFactorsOf(double kh, double phi, CheckKind check) {
+KinematicFactors kinematicFactorsOf(double kh, double phi, CheckKind check) {
     KinematicFactors z;
     if (!(kh > 0)) return z;
     z.cohesion = 1 - 0.32 * kh;
@@ -60,14 +60,14 @@ KinematicFactors KinematicFactorsOf(double kh, double phi, CheckKind check) {
     return z;
 }
 
-std::optional<float> FactoredQlim(const FormulaTerms& terms, const KinematicFactors& z) {
+std::optional<float> factoredQlim(const FormulaTerms& terms, const KinematicFactors& z) {
     const double value = z.cohesion * terms.cohesion + z.overburden * terms.overburden +
                          z.selfWeight * terms.selfWeight;
     if (!engine::fitsSingle(value)) return std::nullopt;
     return single(value);
 }
 
-double EffectiveArea(MethodCode method, float widthB, float reducedWidth, float reducedLength,
+double effectiveArea(MethodCode method, float widthB, float reducedWidth, float reducedLength,
                      double eccentricityB) {
     const double bReduced = reducedWidth;
     double area = 0;
@@ -94,26 +94,26 @@ double EffectiveArea(MethodCode method, float widthB, float reducedWidth, float 
     return std::isfinite(area) && area > 0 ? area : 0.0;
 }
 
-std::optional<double> DesignAction(const CharacteristicActions& a, const PartialFactors& f) {
+std::optional<double> designAction(const CharacteristicActions& a, const PartialFactors& f) {
     return finiteOrNothing(f.gammaG1 * a.permanentStructural +
                            f.gammaG2 * a.permanentNonStructural + f.gammaQ * a.variable);
 }
 
-LimitStateCheck LimitStateCheckOf(LimitStateCombination combination, const PartialFactors& typed,
+LimitStateCheck limitStateCheckOf(LimitStateCombination combination, const PartialFactors& typed,
                                   double kh, std::optional<CharacteristicActions> actions) {
-    const bool seismic = CombinationInfoOf(combination).seismic;
-    return {FactorsInUse(combination, typed), seismic ? kh : 0.0, actions};
+    const bool seismic = combinationInfoOf(combination).seismic;
+    return {factorsInUse(combination, typed), seismic ? kh : 0.0, actions};
 }
 
-LimitStateCell EvaluateLimitStateCell(const LimitStateCellInputs& in,
+LimitStateCell evaluateLimitStateCell(const LimitStateCellInputs& in,
                                       const LimitStateCheck& check) {
     LimitStateCell cell;
     cell.area =
-        EffectiveArea(in.method, in.widthB, in.reducedWidth, in.reducedLength, in.eccentricityB);
-    if (check.actions) cell.ed = DesignAction(*check.actions, check.factors);
+        effectiveArea(in.method, in.widthB, in.reducedWidth, in.reducedLength, in.eccentricityB);
+    if (check.actions) cell.ed = designAction(*check.actions, check.factors);
     if (!in.terms) return cell;
 
-    cell.qlim = FactoredQlim(*in.terms, KinematicFactorsOf(check.kh, in.designPhi, in.check));
+    cell.qlim = factoredQlim(*in.terms, kinematicFactorsOf(check.kh, in.designPhi, in.check));
     if (!cell.qlim) return cell;
     cell.qRd = finiteOrNothing(static_cast<double>(*cell.qlim) *
                                kKilopascalsPerTonnePerSquareMetre / check.factors.gammaR);
@@ -126,7 +126,7 @@ LimitStateCell EvaluateLimitStateCell(const LimitStateCellInputs& in,
     return cell;
 }
 
-std::optional<int> SmallestPassingWidth(std::span<const LimitStateCell> row) {
+std::optional<int> smallestPassingWidth(std::span<const LimitStateCell> row) {
     const auto it = std::find_if(row.begin(), row.end(), [](const LimitStateCell& c) {
         return c.verdict == Verdict::Passes;
     });

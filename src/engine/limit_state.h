@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "engine/formula_terms.h"
+#include "engine/cell_factors.h"
 #include "engine/limit_state_combinations.h"
 #include "model/method_code.h"
 #include "model/option_selections.h"
@@ -21,11 +21,11 @@ inline constexpr double kKilopascalsPerTonnePerSquareMetre = 9.80665;
 // A layer of design soil: c'd = c'k / γc' and tan φ'd = tan φ'k / γφ' in the drained check; in the
 // undrained check the layer cohesion is the undrained strength, cu,d = cu,k / γcu, and the angle
 // is left as typed (γφ' belongs to the effective-stress angle). Bottoms and unit weights are kept.
-SoilLayer DesignLayer(const SoilLayer& characteristic, const PartialFactors& factors,
+SoilLayer designLayer(const SoilLayer& characteristic, const PartialFactors& factors,
                       CheckKind check);
 
 // The first `layerCount` layers as design soil (clamped to 1..kMaxLayers); the rest are copied.
-std::array<SoilLayer, kMaxLayers> DesignLayers(
+std::array<SoilLayer, kMaxLayers> designLayers(
     const std::array<SoilLayer, kMaxLayers>& characteristic, int layerCount,
     const PartialFactors& factors, CheckKind check);
 
@@ -38,19 +38,19 @@ struct KinematicFactors {
 
 // zq = zγ = (1 − kh / tan φ)^0.35, 0 when kh ≥ tan φ; zc = 1 − 0.32 kh. In the undrained check
 // (φ = 0) zq = zγ = 1. φ is the cell's averaged design angle, degrees. kh = 0 gives 1, 1, 1.
-KinematicFactors KinematicFactorsOf(double kh, double phi, CheckKind check);
+KinematicFactors kinematicFactorsOf(double kh, double phi, CheckKind check);
 
 // qlim with each term scaled by its factor, as a single the way the sweep stores its cells;
 // nothing when the value does not fit a single.
-std::optional<float> FactoredQlim(const FormulaTerms& terms, const KinematicFactors& z);
+std::optional<float> factoredQlim(const FormulaTerms& terms, const KinematicFactors& z);
 
 // The actions are per metre of footing (kN/m, and Rd in kN/m) for the strip only.
-inline bool ActionsPerMetre(MethodCode method) { return method == MethodCode::TerzaghiStrip; }
+inline bool actionsPerMetre(MethodCode method) { return method == MethodCode::TerzaghiStrip; }
 
 // Effective area A′, m2, on which qRd acts (per metre of footing for the strip): B′ × 1 for the
 // strip, B′ × B for the square, the circle of diameter B less the segment cut off by eB for the
 // circular footing, B′ × L′ otherwise. 0 when the eccentricity leaves nothing.
-double EffectiveArea(MethodCode method, float widthB, float reducedWidth, float reducedLength,
+double effectiveArea(MethodCode method, float widthB, float reducedWidth, float reducedLength,
                      double eccentricityB);
 
 // Characteristic vertical actions as typed, kN (kN/m for the strip).
@@ -61,7 +61,7 @@ struct CharacteristicActions {
 };
 
 // Ed = γG1 G1k + γG2 G2k + γQ Qk, kN; nothing when it has no finite value.
-std::optional<double> DesignAction(const CharacteristicActions& actions,
+std::optional<double> designAction(const CharacteristicActions& actions,
                                    const PartialFactors& factors);
 
 enum class Verdict { NoValue, Passes, Fails };
@@ -98,16 +98,16 @@ struct LimitStateCheck {
 
 // The check of a combination: its factors (the typed ones for Custom), and kh only where the
 // combination is seismic, so a kh left in a hidden box never scales an ordinary check.
-LimitStateCheck LimitStateCheckOf(LimitStateCombination combination, const PartialFactors& typed,
+LimitStateCheck limitStateCheckOf(LimitStateCombination combination, const PartialFactors& typed,
                                   double kh, std::optional<CharacteristicActions> actions);
 
 // qlim from the terms (scaled by the kinematic factors when kh > 0; with kh = 0 it is the sweep's
 // single value to the bit), qRd = qlim × 9.80665 / γR, Rd = qRd × A′, and, with actions, Ed, the
 // utilisation and the verdict.
-LimitStateCell EvaluateLimitStateCell(const LimitStateCellInputs& in, const LimitStateCheck& check);
+LimitStateCell evaluateLimitStateCell(const LimitStateCellInputs& in, const LimitStateCheck& check);
 
 // The index of the smallest width of a depth's row (cells by increasing width) that passes;
 // nothing when none does or no actions were given.
-std::optional<int> SmallestPassingWidth(std::span<const LimitStateCell> row);
+std::optional<int> smallestPassingWidth(std::span<const LimitStateCell> row);
 
 }  // namespace terval

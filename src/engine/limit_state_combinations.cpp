@@ -31,24 +31,24 @@ constexpr std::array<CombinationInfo, 7> kCombinations{{
 
 }  // namespace
 
-std::span<const CombinationInfo> LimitStateCombinations() { return kCombinations; }
+std::span<const CombinationInfo> limitStateCombinations() { return kCombinations; }
 
-const CombinationInfo& CombinationInfoOf(LimitStateCombination c) {
+const CombinationInfo& combinationInfoOf(LimitStateCombination c) {
     for (const CombinationInfo& info : kCombinations) {
         if (info.id == c) return info;
     }
     return kCombinations.front();
 }
 
-std::optional<LimitStateCombination> CombinationByName(std::string_view name) {
+std::optional<LimitStateCombination> combinationByName(std::string_view name) {
     for (const CombinationInfo& info : kCombinations) {
         if (name == info.name) return info.id;
     }
     return std::nullopt;
 }
 
-PartialFactors FactorsInUse(LimitStateCombination c, const PartialFactors& typed) {
-    const CombinationInfo& info = CombinationInfoOf(c);
+PartialFactors factorsInUse(LimitStateCombination c, const PartialFactors& typed) {
+    const CombinationInfo& info = combinationInfoOf(c);
     return info.userTyped ? typed : info.factors;
 }
 

@@ -37,15 +37,15 @@ struct CombinationInfo {
 };
 
 // Every combination, in the order the window lists them.
-std::span<const CombinationInfo> LimitStateCombinations();
+std::span<const CombinationInfo> limitStateCombinations();
 
-const CombinationInfo& CombinationInfoOf(LimitStateCombination c);
+const CombinationInfo& combinationInfoOf(LimitStateCombination c);
 
 // The combination of a name as the batch and the files write it ("ec7-da1-2"); nothing for an
 // unknown name.
-std::optional<LimitStateCombination> CombinationByName(std::string_view name);
+std::optional<LimitStateCombination> combinationByName(std::string_view name);
 
 // The factors a check uses: the table's, or the user's for Custom.
-PartialFactors FactorsInUse(LimitStateCombination c, const PartialFactors& typed);
+PartialFactors factorsInUse(LimitStateCombination c, const PartialFactors& typed);
 
 }  // namespace terval

@@ -59,7 +59,7 @@ double meanGammaAbove(double d, const SoilProfile& soil,
 
 }  // namespace
 
-OverburdenAtDepth ComputeOverburdenAt(float depthD, const SoilProfile& soil, OverburdenWork& work) {
+OverburdenAtDepth computeOverburdenAt(float depthD, const SoilProfile& soil, OverburdenWork& work) {
     const int n = soil.count();
     const double d = depthD;
     const double zw = soil.waterDepth;

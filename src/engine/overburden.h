@@ -19,6 +19,6 @@ struct OverburdenAtDepth {
 };
 
 // Effective overburden pressure at depth d and the friction angle of the layer that holds it.
-OverburdenAtDepth ComputeOverburdenAt(float depthD, const SoilProfile& soil, OverburdenWork& work);
+OverburdenAtDepth computeOverburdenAt(float depthD, const SoilProfile& soil, OverburdenWork& work);
 
 }  // namespace terval

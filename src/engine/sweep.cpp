@@ -45,7 +45,7 @@ void RunSweep(const SweepInputs& in, SweepResult& r, CellListener* listener) {
     r.QammMax = 0;
     r.QammMin = 10000;
 
-    const TableSize size = ComputeTableSize(in);
+    const TableSize size = computeTableSize(in);
     r.GridRows = size.rows;
     const int depths = std::min(size.depths, kMaxDepths);
     const int widths = std::min(size.widths, kMaxWidths);
@@ -65,7 +65,7 @@ void RunSweep(const SweepInputs& in, SweepResult& r, CellListener* listener) {
     float depth = in.DepthD;
     for (int n = 0; n < depths; ++n) {
         const float reducedL = single(in.LengthL - 2 * eL);
-        const OverburdenAtDepth atDepth = ComputeOverburdenAt(depth, soil, work);
+        const OverburdenAtDepth atDepth = computeOverburdenAt(depth, soil, work);
         r.OverburdenByDepth[n] = atDepth.overburden;
         r.DepthsD[n] = depth;
         float width = in.WidthB;
@@ -73,7 +73,7 @@ void RunSweep(const SweepInputs& in, SweepResult& r, CellListener* listener) {
             const float reducedB = single(width - 2 * eB);
             r.WidthsB[k] = width;
             r.ReducedWidthsB[k] = reducedB;
-            ComputeCell(in, atDepth, depth, reducedB, reducedL, r.Factors, cell);
+            computeCell(in, atDepth, depth, reducedB, reducedL, r.Factors, cell);
 
             float rounded = 0;
             if (cell.hasValue) {
@@ -93,7 +93,7 @@ void RunSweep(const SweepInputs& in, SweepResult& r, CellListener* listener) {
 }
 
 void RunSweep(ProjectState& state, CellListener* listener) {
-    const SweepInputs inputs = SweepInputsOf(state);
+    const SweepInputs inputs = sweepInputsOf(state);
     state.WaterDepth = inputs.WaterDepth;
     RunSweep(inputs, state.Result, listener);
 }

@@ -30,17 +30,17 @@ struct TableSize {
 
 // The sweep's inputs as the main window's boxes and options give them: the ranges' exact width
 // count and the water table are read from the box texts, everything else is already parsed.
-SweepInputs SweepInputsOf(const ProjectState& state);
+SweepInputs sweepInputsOf(const ProjectState& state);
 
 // Table size for the inputs; the Calculate command uses it to refuse a range the grids cannot
 // hold (more than kMaxWidths widths or columns - 1, or more than kMaxDepths depths).
-TableSize ComputeTableSize(const SweepInputs& inputs);
-TableSize ComputeTableSize(const ProjectState& state);
+TableSize computeTableSize(const SweepInputs& inputs);
+TableSize computeTableSize(const ProjectState& state);
 
 // Header values in cm, summed in single precision as the sweep sums them: the width of each of
 // `count` columns starting from Bmin, the depth of each of `count` rows starting from Dmin.
-std::vector<float> HeaderWidthsCm(const ProjectState& state, int count);
-std::vector<float> HeaderDepthsCm(const ProjectState& state, int count);
+std::vector<float> headerWidthsCm(const ProjectState& state, int count);
+std::vector<float> headerDepthsCm(const ProjectState& state, int count);
 
 // The whole B x D sweep for the method and check of the inputs, into a result the caller keeps.
 // Widths and depths beyond the grids' capacity are not computed. A cell whose formula has no

@@ -8,14 +8,14 @@
 
 namespace terval {
 
-void ComputeCell(const SweepInputs& in, const OverburdenAtDepth& atDepth, float depthD,
+void computeCell(const SweepInputs& in, const OverburdenAtDepth& atDepth, float depthD,
                  float reducedWidthB, float reducedLengthL, CellFactors& factors,
                  CellValues& cell) {
     // Every entry the averaging reads it has written for this cell first.
     std::array<double, kMaxLayers> part, cohesion, phi, gamma;
     ZoneWork work{part, cohesion, phi, gamma};
     cell.soil =
-        AverageOverZone(depthD, reducedWidthB, atDepth.phiAtFoundation, soilProfileOf(in), work);
+        averageOverZone(depthD, reducedWidthB, atDepth.phiAtFoundation, soilProfileOf(in), work);
 
     CellConditions c;
     c.method = in.Method;
@@ -36,26 +36,26 @@ void ComputeCell(const SweepInputs& in, const OverburdenAtDepth& atDepth, float 
     cell.terms = {};
     cell.qlim = 0;
     cell.qamm = 0;
-    if (!ComputeCellFactors(c, factors)) return;
+    if (!computeCellFactors(c, factors)) return;
 
-    cell.terms = QlimTerms(in.Method, in.Check, cell.soil.cohesion, cell.soil.gamma,
+    cell.terms = qlimTerms(in.Method, in.Check, cell.soil.cohesion, cell.soil.gamma,
                            atDepth.overburden, reducedWidthB, factors);
-    cell.qlim = QlimOf(cell.terms, in.Check);
+    cell.qlim = qlimOf(cell.terms, in.Check);
     const double value = cell.qlim / (in.SafetyFactorX10 / 10);
     if (!engine::fitsSingle(value)) return;
     cell.hasValue = true;
     cell.qamm = single(value);
 }
 
-CellValues ComputeCellAt(const SweepInputs& in, float widthB, float depthD, CellFactors& factors) {
+CellValues computeCellAt(const SweepInputs& in, float widthB, float depthD, CellFactors& factors) {
     std::array<double, kMaxLayers> weight, share;
     double meanGamma = 0;
     OverburdenWork work{weight, share, meanGamma};
-    const OverburdenAtDepth atDepth = ComputeOverburdenAt(depthD, soilProfileOf(in), work);
+    const OverburdenAtDepth atDepth = computeOverburdenAt(depthD, soilProfileOf(in), work);
     const float reducedB = single(widthB - 2 * in.EccentricityB);
     const float reducedL = single(in.LengthL - 2 * in.EccentricityL);
     CellValues cell;
-    ComputeCell(in, atDepth, depthD, reducedB, reducedL, factors, cell);
+    computeCell(in, atDepth, depthD, reducedB, reducedL, factors, cell);
     return cell;
 }
 

@@ -18,12 +18,12 @@ struct CellValues {
 
 // One cell at depth D with the reduced sides B′ and L′, the overburden of its depth already known.
 // `factors` holds what the previous cell left: the method sets the factors it uses.
-void ComputeCell(const SweepInputs& inputs, const OverburdenAtDepth& atDepth, float depthD,
+void computeCell(const SweepInputs& inputs, const OverburdenAtDepth& atDepth, float depthD,
                  float reducedWidthB, float reducedLengthL, CellFactors& factors, CellValues& cell);
 
 // The cell of nominal width B and depth D on its own, as the sweep computes it when B and D are
 // the values it reached (SweepResult::WidthsB and DepthsD).
-CellValues ComputeCellAt(const SweepInputs& inputs, float widthB, float depthD,
+CellValues computeCellAt(const SweepInputs& inputs, float widthB, float depthD,
                          CellFactors& factors);
 
 }  // namespace terval

@@ -7,7 +7,7 @@
 
 namespace terval {
 
-SweepInputs SweepInputsOf(const ProjectState& s) {
+SweepInputs sweepInputsOf(const ProjectState& s) {
     const OptionSelections& sel = s.Selections;
     SweepInputs in;
     in.Method = s.MethodCode;
@@ -18,7 +18,7 @@ SweepInputs SweepInputsOf(const ProjectState& s) {
     in.WidthStep = s.WidthStep;
     // The count comes from the typed decimals: 10 to 70 by 10 is 7 widths, where the quotient of
     // the singles falls a hair short.
-    const std::int64_t steps = engine::WholeStepsBetween(sel.widthMinText, sel.widthMaxText,
+    const std::int64_t steps = engine::wholeStepsBetween(sel.widthMinText, sel.widthMaxText,
                                                          sel.widthStepText, kTableSizeLimit);
     in.WidthCount = static_cast<int>(std::min<std::int64_t>(steps + 1, kTableSizeLimit));
     in.LengthL = s.LengthL;

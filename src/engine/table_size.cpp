@@ -34,7 +34,7 @@ std::vector<float> headerValuesCm(float first, float step, int count) {
 
 }  // namespace
 
-TableSize ComputeTableSize(const SweepInputs& in) {
+TableSize computeTableSize(const SweepInputs& in) {
     TableSize size;
     size.columns = countFromQuotient(singleQuotient(in.WidthB, in.WidthMax, in.WidthStep));
     size.rows = countFromQuotient(singleQuotient(in.DepthD, in.DepthMax, in.DepthStep));
@@ -43,15 +43,15 @@ TableSize ComputeTableSize(const SweepInputs& in) {
     return size;
 }
 
-TableSize ComputeTableSize(const ProjectState& state) {
-    return ComputeTableSize(SweepInputsOf(state));
+TableSize computeTableSize(const ProjectState& state) {
+    return computeTableSize(sweepInputsOf(state));
 }
 
-std::vector<float> HeaderWidthsCm(const ProjectState& state, int count) {
+std::vector<float> headerWidthsCm(const ProjectState& state, int count) {
     return headerValuesCm(state.WidthB, state.WidthStep, count);
 }
 
-std::vector<float> HeaderDepthsCm(const ProjectState& state, int count) {
+std::vector<float> headerDepthsCm(const ProjectState& state, int count) {
     return headerValuesCm(state.DepthD, state.DepthStep, count);
 }
 

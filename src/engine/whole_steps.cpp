@@ -82,7 +82,7 @@ std::int64_t doubleCount(std::string_view from, std::string_view to, std::string
 
 }  // namespace
 
-std::int64_t WholeStepsBetween(std::string_view from, std::string_view to, std::string_view step,
+std::int64_t wholeStepsBetween(std::string_view from, std::string_view to, std::string_view step,
                                std::int64_t limit) {
     Decimal a = exactLeadingNumber(from);
     Decimal b = exactLeadingNumber(to);

@@ -11,7 +11,7 @@ namespace terval::engine {
 // can fall a hair below the whole number. Texts of more than 18 significant digits fall back to a
 // double quotient. −1 when `to` lies below `from`; `limit` when the count exceeds it or the step
 // is not positive over a non-empty span.
-std::int64_t WholeStepsBetween(std::string_view from, std::string_view to, std::string_view step,
+std::int64_t wholeStepsBetween(std::string_view from, std::string_view to, std::string_view step,
                                std::int64_t limit);
 
 }  // namespace terval::engine

@@ -52,10 +52,10 @@ void drawQammTable(PageCanvas& c, const ProjectState& st, const ReportInputs& in
 
     // Always 13 widths and 6 depths, going on by the same step beyond the sweep's range; summed
     // as the table window sums its headers.
-    const std::vector<float> widths = HeaderWidthsCm(st, 13);
+    const std::vector<float> widths = headerWidthsCm(st, 13);
     for (int j = 1; j <= 13; ++j)
         c.text(W / 3 + 50 + j * cq, 3305, formatPicture(widths[j - 1], "00", in.locale));
-    const std::vector<float> depths = HeaderDepthsCm(st, 6);
+    const std::vector<float> depths = headerDepthsCm(st, 6);
     for (int k = 1; k <= 6; ++k)
         c.text(W / 3 + 50, 3540 + 245 * k - c.lineHeight(),
                formatPicture(depths[k - 1], "00", in.locale));

@@ -30,9 +30,9 @@ Zone zoneState(const std::vector<Layer>& layers, double water, float depth, floa
     double meanGamma = 0;
     OverburdenWork overburdenWork{weight, share, meanGamma};
     Zone z;
-    z.PhiAtFoundation = ComputeOverburdenAt(depth, soil, overburdenWork).phiAtFoundation;
+    z.PhiAtFoundation = computeOverburdenAt(depth, soil, overburdenWork).phiAtFoundation;
     ZoneWork work{z.LayerZonePart, z.WeightedCohesion, z.WeightedPhi, z.WeightedGamma};
-    const SoilAverages avg = AverageOverZone(depth, width, z.PhiAtFoundation, soil, work);
+    const SoilAverages avg = averageOverZone(depth, width, z.PhiAtFoundation, soil, work);
     z.InfluenceDepth = avg.influenceDepth;
     z.AvgCohesion = avg.cohesion;
     z.AvgPhi = avg.phi;

@@ -44,7 +44,7 @@ class HansenVesicFactors : public ::testing::TestWithParam<FactorCase> {};
 
 TEST_P(HansenVesicFactors, ToTheDigitsGiven) {
     CellFactors f;
-    EXPECT_TRUE(ComputeCellFactors(GetParam().in, f));
+    EXPECT_TRUE(computeCellFactors(GetParam().in, f));
     testing::expectFactors(f, GetParam().expected, GetParam().name);
 }
 
@@ -184,9 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HansenVesicFactors, UndrainedQammOfAVerticalLoad) {
     CellFactors f;
-    ComputeCellFactors(baseCell(kHansen, CheckKind::Undrained), f);
+    computeCellFactors(baseCell(kHansen, CheckKind::Undrained), f);
     const double c = 4, q = 1.8;
-    EXPECT_NEAR(QammTimesSafetyFactor(kHansen, CheckKind::Undrained, c, 1.9, q, 2, f),
+    EXPECT_NEAR(qammTimesSafetyFactor(kHansen, CheckKind::Undrained, c, 1.9, q, 2, f),
                 5.14 * c * 1.3 + q, 1e-12);
 }
 

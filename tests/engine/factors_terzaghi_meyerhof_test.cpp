@@ -17,7 +17,7 @@ class TerzaghiMeyerhofFactors : public ::testing::TestWithParam<FactorCase> {};
 
 TEST_P(TerzaghiMeyerhofFactors, ToTheDigitsGiven) {
     CellFactors f;
-    EXPECT_TRUE(ComputeCellFactors(GetParam().in, f));
+    EXPECT_TRUE(computeCellFactors(GetParam().in, f));
     testing::expectFactors(f, GetParam().expected, GetParam().name);
 }
 
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TerzaghiMeyerhofFactors, MeyerhofShapeRatioIsRoundedToSingle) {
     // B′/L′ = 1/3 is 0.3333333432674408 in single: Sc carries that value, not the double third.
     CellFactors f;
-    ComputeCellFactors(cell(kMeyerhof, kDrained, 30, 1, 3, 1), f);
+    computeCellFactors(cell(kMeyerhof, kDrained, 30, 1, 3, 1), f);
     const double kp = f.PassiveCoefficient;
     EXPECT_EQ(f.Sc, 1 + 0.2 * kp * 0.3333333432674408);
     EXPECT_NE(f.Sc, 1 + 0.2 * kp / 3);
@@ -143,9 +143,9 @@ TEST(TerzaghiMeyerhofFactors, MeyerhofShapeRatioIsRoundedToSingle) {
 TEST(TerzaghiMeyerhofFactors, NyPastItsPoleLeavesTheCellWithoutValue) {
     for (const MethodCode m : {kStrip, kSquare, kCircular, kMeyerhof}) {
         CellFactors f;
-        EXPECT_TRUE(ComputeCellFactors(cell(m, kDrained, 64, 1, 2, 1), f));
+        EXPECT_TRUE(computeCellFactors(cell(m, kDrained, 64, 1, 2, 1), f));
         EXPECT_GT(f.Ny, 0);
-        EXPECT_FALSE(ComputeCellFactors(cell(m, kDrained, 65, 1, 2, 1), f));
+        EXPECT_FALSE(computeCellFactors(cell(m, kDrained, 65, 1, 2, 1), f));
         EXPECT_EQ(f.Ny, 0);
         EXPECT_GT(f.Nq, 0);
     }

@@ -40,7 +40,7 @@ TEST(LimitStateCombinations, TheTableAsShownAndWritten) {
         {"ec7-da3", "EC7 - DA3 (A1*+M2+R3)", {1.35, 1.35, 1.5, 1.25, 1.25, 1.4, 1.0}, false},
         {"custom", "Coefficienti personalizzati", {1, 1, 1, 1, 1, 1, 1}, false},
     };
-    const auto table = LimitStateCombinations();
+    const auto table = limitStateCombinations();
     ASSERT_EQ(table.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         const CombinationInfo& info = table[i];
@@ -49,31 +49,31 @@ TEST(LimitStateCombinations, TheTableAsShownAndWritten) {
         EXPECT_EQ(info.factors, expected[i].factors) << info.name;
         EXPECT_EQ(info.seismic, expected[i].seismic) << info.name;
         EXPECT_EQ(info.userTyped, info.id == LimitStateCombination::Custom) << info.name;
-        EXPECT_EQ(CombinationByName(info.name), info.id);
-        EXPECT_EQ(&CombinationInfoOf(info.id), &info);
+        EXPECT_EQ(combinationByName(info.name), info.id);
+        EXPECT_EQ(&combinationInfoOf(info.id), &info);
     }
 }
 
 TEST(LimitStateCombinations, UnknownNamesAndCustomFactors) {
     for (const char* name : {"", "NTC2018", "ntc2018 ", "ec7-da1"}) {
-        EXPECT_FALSE(CombinationByName(name).has_value()) << '"' << name << '"';
+        EXPECT_FALSE(combinationByName(name).has_value()) << '"' << name << '"';
     }
     const PartialFactors typed{1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7};
-    EXPECT_EQ(FactorsInUse(LimitStateCombination::Custom, typed), typed);
-    EXPECT_EQ(FactorsInUse(LimitStateCombination::Ec7Da2, typed),
-              CombinationInfoOf(LimitStateCombination::Ec7Da2).factors);
+    EXPECT_EQ(factorsInUse(LimitStateCombination::Custom, typed), typed);
+    EXPECT_EQ(factorsInUse(LimitStateCombination::Ec7Da2, typed),
+              combinationInfoOf(LimitStateCombination::Ec7Da2).factors);
 }
 
 TEST(LimitStateCombinations, KhOnlyInTheSeismicCheck) {
     const PartialFactors typed{1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7};
     const CharacteristicActions actions{10, 20, 30};
     const LimitStateCheck seismic =
-        LimitStateCheckOf(LimitStateCombination::Ntc2018Seismic, typed, 0.2, actions);
+        limitStateCheckOf(LimitStateCombination::Ntc2018Seismic, typed, 0.2, actions);
     EXPECT_EQ(seismic.kh, 0.2);
-    EXPECT_EQ(seismic.factors, CombinationInfoOf(LimitStateCombination::Ntc2018Seismic).factors);
+    EXPECT_EQ(seismic.factors, combinationInfoOf(LimitStateCombination::Ntc2018Seismic).factors);
     EXPECT_EQ(seismic.actions->variable, 30);
     const LimitStateCheck custom =
-        LimitStateCheckOf(LimitStateCombination::Custom, typed, 0.2, std::nullopt);
+        limitStateCheckOf(LimitStateCombination::Custom, typed, 0.2, std::nullopt);
     EXPECT_EQ(custom.kh, 0);
     EXPECT_EQ(custom.factors, typed);
     EXPECT_FALSE(custom.actions);
@@ -81,12 +81,12 @@ TEST(LimitStateCombinations, KhOnlyInTheSeismicCheck) {
 
 // --- Design soil -------------------------------------------------------------------------------
 
-const PartialFactors& factorsOf(LimitStateCombination c) { return CombinationInfoOf(c).factors; }
+const PartialFactors& factorsOf(LimitStateCombination c) { return combinationInfoOf(c).factors; }
 
 TEST(DesignSoil, Ec7Da1Comb2DividesTheTangentAndTheCohesion) {
     const SoilLayer k{2.5, 2.0, 30, 1.9};
     const SoilLayer d =
-        DesignLayer(k, factorsOf(LimitStateCombination::Ec7Da1Comb2), CheckKind::Drained);
+        designLayer(k, factorsOf(LimitStateCombination::Ec7Da1Comb2), CheckKind::Drained);
     // atan(tan 30° / 1.25) = atan(0.46188021535170) = 24.7912808971449°
     EXPECT_NEAR(d.LayerPhi, 24.79128089714489, kTranscendental);
     EXPECT_DOUBLE_EQ(d.LayerCohesion, 1.6);
@@ -97,7 +97,7 @@ TEST(DesignSoil, Ec7Da1Comb2DividesTheTangentAndTheCohesion) {
 TEST(DesignSoil, UndrainedCheckDividesTheUndrainedStrengthOnly) {
     const SoilLayer k{1.0, 5.0, 30, 1.8};
     const SoilLayer d =
-        DesignLayer(k, factorsOf(LimitStateCombination::Ec7Da3), CheckKind::Undrained);
+        designLayer(k, factorsOf(LimitStateCombination::Ec7Da3), CheckKind::Undrained);
     EXPECT_DOUBLE_EQ(d.LayerCohesion, 5.0 / 1.4);
     EXPECT_EQ(d.LayerPhi, 30);
     EXPECT_EQ(d.LayerGamma, 1.8);
@@ -111,7 +111,7 @@ TEST(DesignSoil, UnitMaterialFactorsKeepEveryLayerToTheBit) {
     k[1] = {kUnbounded, 0.1, 33.33, 2.05};
     k[2] = {9, 9, 9, 9};  // beyond the count
     for (CheckKind check : {CheckKind::Drained, CheckKind::Undrained}) {
-        const auto d = DesignLayers(k, 2, factorsOf(LimitStateCombination::Ntc2018), check);
+        const auto d = designLayers(k, 2, factorsOf(LimitStateCombination::Ntc2018), check);
         for (int i = 0; i < kMaxLayers; ++i) {
             EXPECT_EQ(d[i].LayerBottom, k[i].LayerBottom);
             EXPECT_EQ(d[i].LayerCohesion, k[i].LayerCohesion);
@@ -125,7 +125,7 @@ TEST(DesignSoil, OnlyTheLayersInUseAreFactored) {
     std::array<SoilLayer, kMaxLayers> k{};
     k[0] = {1, 2.5, 35, 1.7};
     k[1] = {kUnbounded, 2.5, 35, 1.7};
-    const auto d = DesignLayers(k, 1, factorsOf(LimitStateCombination::Ec7Da3), CheckKind::Drained);
+    const auto d = designLayers(k, 1, factorsOf(LimitStateCombination::Ec7Da3), CheckKind::Drained);
     EXPECT_DOUBLE_EQ(d[0].LayerCohesion, 2.0);
     EXPECT_NEAR(d[0].LayerPhi, 29.25606764096003, kTranscendental);
     EXPECT_EQ(d[1].LayerCohesion, 2.5);
@@ -146,7 +146,7 @@ class Kinematic : public ::testing::TestWithParam<KinematicCase> {};
 
 TEST_P(Kinematic, Factors) {
     const KinematicCase& c = GetParam();
-    const KinematicFactors z = KinematicFactorsOf(c.kh, c.phi, c.check);
+    const KinematicFactors z = kinematicFactorsOf(c.kh, c.phi, c.check);
     EXPECT_NEAR(z.cohesion, c.expected.cohesion, kTranscendental);
     EXPECT_NEAR(z.overburden, c.expected.overburden, kTranscendental);
     EXPECT_NEAR(z.selfWeight, c.expected.selfWeight, kTranscendental);
@@ -186,7 +186,7 @@ class Area : public ::testing::TestWithParam<AreaCase> {};
 
 TEST_P(Area, OfEachShape) {
     const AreaCase& c = GetParam();
-    EXPECT_NEAR(EffectiveArea(c.method, c.b, c.bReduced, c.lReduced, c.eB), c.expected,
+    EXPECT_NEAR(effectiveArea(c.method, c.b, c.bReduced, c.lReduced, c.eB), c.expected,
                 kTranscendental);
 }
 
@@ -208,9 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Area, OnlyTheStripTakesActionsPerMetre) {
     for (MethodCode m : {MethodCode::TerzaghiSquare, MethodCode::TerzaghiCircular,
                          MethodCode::Meyerhof, MethodCode::BrinchHansen, MethodCode::Vesic}) {
-        EXPECT_FALSE(ActionsPerMetre(m));
+        EXPECT_FALSE(actionsPerMetre(m));
     }
-    EXPECT_TRUE(ActionsPerMetre(MethodCode::TerzaghiStrip));
+    EXPECT_TRUE(actionsPerMetre(MethodCode::TerzaghiStrip));
 }
 
 // --- One cell ----------------------------------------------------------------------------------
@@ -235,7 +235,7 @@ LimitStateCheck ntc2018(std::optional<CharacteristicActions> actions) {
 // qlim = 60 + 30 + 10 = 100 t/m2: qRd = 100 × 9.80665 / 2.3 = 426.376086956522 kPa,
 // A′ = 1.5 × 3.5 = 5.25 m2, Rd = 2238.47445652174 kN, Ed / Rd = 0.216665416300358.
 TEST(LimitStateCell, ResistanceActionAndUtilisation) {
-    const LimitStateCell cell = EvaluateLimitStateCell(
+    const LimitStateCell cell = evaluateLimitStateCell(
         vesicCell({60, 30, 10}), ntc2018(CharacteristicActions{200, 50, 100}));
     EXPECT_EQ(cell.qlim, 100.0f);
     ASSERT_TRUE(cell.qRd && cell.rd && cell.ed && cell.utilisation);
@@ -250,7 +250,7 @@ TEST(LimitStateCell, ResistanceActionAndUtilisation) {
 TEST(LimitStateCell, FailsWhenTheActionExceedsTheResistance) {
     // Ed = 1.3 × 2000 = 2600 kN against Rd = 2238.47 kN.
     const LimitStateCell cell =
-        EvaluateLimitStateCell(vesicCell({60, 30, 10}), ntc2018(CharacteristicActions{2000, 0, 0}));
+        evaluateLimitStateCell(vesicCell({60, 30, 10}), ntc2018(CharacteristicActions{2000, 0, 0}));
     EXPECT_EQ(cell.verdict, Verdict::Fails);
     EXPECT_NEAR(*cell.utilisation, 2600 / 2238.4744565217393, 1e-15);
 }
@@ -263,7 +263,7 @@ TEST(LimitStateCell, SeismicScalesEachTerm) {
     in.method = MethodCode::TerzaghiStrip;
     const LimitStateCheck check{factorsOf(LimitStateCombination::Ntc2018Seismic), 0.1,
                                 CharacteristicActions{300, 100, 50}};
-    const LimitStateCell cell = EvaluateLimitStateCell(in, check);
+    const LimitStateCell cell = evaluateLimitStateCell(in, check);
     EXPECT_EQ(cell.qlim, 75.17185211181640625f);
     EXPECT_NEAR(*cell.qRd, 320.5148015271062, kTranscendental);
     EXPECT_DOUBLE_EQ(cell.area, 1.5);
@@ -275,8 +275,8 @@ TEST(LimitStateCell, SeismicScalesEachTerm) {
 // Without seismic action qlim is the single of the plain sum, the value the sweep stores.
 TEST(LimitStateCell, WithoutKhQlimIsTheSingleOfTheFormula) {
     const FormulaTerms terms{12.345678901, 23.456789012, 34.567890123};
-    const LimitStateCell cell = EvaluateLimitStateCell(vesicCell(terms), ntc2018(std::nullopt));
-    EXPECT_EQ(cell.qlim, single(terms.sum()));
+    const LimitStateCell cell = evaluateLimitStateCell(vesicCell(terms), ntc2018(std::nullopt));
+    EXPECT_EQ(cell.qlim, single(qlimOf(terms, CheckKind::Drained)));
     EXPECT_FALSE(cell.ed);
     EXPECT_FALSE(cell.utilisation);
     EXPECT_EQ(cell.verdict, Verdict::NoValue);
@@ -288,7 +288,7 @@ TEST(LimitStateCell, NoValueLeavesEverythingButTheAreaAndTheAction) {
     noTerms.terms.reset();
     const LimitStateCellInputs tooLarge = vesicCell({4e38, 0, 0});
     for (const LimitStateCellInputs& in : {noTerms, tooLarge}) {
-        const LimitStateCell cell = EvaluateLimitStateCell(in, ntc2018(actions));
+        const LimitStateCell cell = evaluateLimitStateCell(in, ntc2018(actions));
         EXPECT_FALSE(cell.qlim || cell.qRd || cell.rd || cell.utilisation);
         EXPECT_DOUBLE_EQ(*cell.ed, 4.3);
         EXPECT_EQ(cell.verdict, Verdict::NoValue);
@@ -298,18 +298,18 @@ TEST(LimitStateCell, NoValueLeavesEverythingButTheAreaAndTheAction) {
 TEST(LimitStateCell, NoAreaGivesNoUtilisation) {
     LimitStateCellInputs in = vesicCell({60, 30, 10});
     in.reducedLength = 0;
-    const LimitStateCell unloaded = EvaluateLimitStateCell(in, ntc2018(CharacteristicActions{}));
+    const LimitStateCell unloaded = evaluateLimitStateCell(in, ntc2018(CharacteristicActions{}));
     EXPECT_EQ(*unloaded.rd, 0);
     EXPECT_FALSE(unloaded.utilisation);
     EXPECT_EQ(unloaded.verdict, Verdict::Passes);  // Ed = 0 ≤ Rd = 0
     const LimitStateCell loaded =
-        EvaluateLimitStateCell(in, ntc2018(CharacteristicActions{1, 0, 0}));
+        evaluateLimitStateCell(in, ntc2018(CharacteristicActions{1, 0, 0}));
     EXPECT_FALSE(loaded.utilisation);
     EXPECT_EQ(loaded.verdict, Verdict::Fails);
 }
 
 TEST(LimitStateCell, ActionsBeyondTheDoubleRangeHaveNoValue) {
-    const LimitStateCell cell = EvaluateLimitStateCell(
+    const LimitStateCell cell = evaluateLimitStateCell(
         vesicCell({60, 30, 10}), ntc2018(CharacteristicActions{1.7e308, 0, 0}));
     EXPECT_FALSE(cell.ed);
     EXPECT_FALSE(cell.utilisation);
@@ -328,24 +328,24 @@ TEST(SmallestPassingWidth, FirstWidthOfTheRowThatPasses) {
         in.terms = FormulaTerms{5, 10, 5};
         in.widthB = b;
         in.reducedWidth = b;
-        row.push_back(EvaluateLimitStateCell(in, ntc2018(CharacteristicActions{150, 0, 0})));
+        row.push_back(evaluateLimitStateCell(in, ntc2018(CharacteristicActions{150, 0, 0})));
     }
-    EXPECT_EQ(SmallestPassingWidth(row), 3);
+    EXPECT_EQ(smallestPassingWidth(row), 3);
     EXPECT_NEAR(*row[3].rd, 213.18804347826088, 1e-12);
 
     row[1].verdict = Verdict::NoValue;
     row[4].verdict = Verdict::Fails;
-    EXPECT_EQ(SmallestPassingWidth(row), 3);
+    EXPECT_EQ(smallestPassingWidth(row), 3);
     row[0].verdict = Verdict::Passes;
-    EXPECT_EQ(SmallestPassingWidth(row), 0);
+    EXPECT_EQ(smallestPassingWidth(row), 0);
 }
 
 TEST(SmallestPassingWidth, NoneWithoutActionsOrWhenNothingPasses) {
     std::vector<LimitStateCell> row(3);
-    EXPECT_FALSE(SmallestPassingWidth(row));
+    EXPECT_FALSE(smallestPassingWidth(row));
     row[2].verdict = Verdict::Fails;
-    EXPECT_FALSE(SmallestPassingWidth(row));
-    EXPECT_FALSE(SmallestPassingWidth({}));
+    EXPECT_FALSE(smallestPassingWidth(row));
+    EXPECT_FALSE(smallestPassingWidth({}));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void computeOverburden(const std::vector<Layer>& layers, double water, float dep
     testing::setLayers(s, layers);
     OverburdenWork work{o.LayerWeight, o.LayerGammaShare, o.MeanGammaAboveFoundation};
     const OverburdenAtDepth at =
-        ComputeOverburdenAt(depth, SoilProfile{s.LayerCount, &s.Layers, water}, work);
+        computeOverburdenAt(depth, SoilProfile{s.LayerCount, &s.Layers, water}, work);
     o.Overburden = at.overburden;
     o.PhiAtFoundation = at.phiAtFoundation;
 }

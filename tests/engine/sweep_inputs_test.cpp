@@ -49,7 +49,7 @@ TEST(ComputeCellAt, TermsOfTheHandCheckedStripFooting) {
     s.EccentricityB = 0.10;
     s.EccentricityL = 0.20;
     CellFactors f;
-    const CellValues cell = ComputeCellAt(SweepInputsOf(s), 2.0f, 1.0f, f);
+    const CellValues cell = computeCellAt(sweepInputsOf(s), 2.0f, 1.0f, f);
     ASSERT_TRUE(cell.hasValue);
     EXPECT_NEAR(cell.terms.cohesion, 40.879, 5e-4);
     EXPECT_NEAR(cell.terms.overburden, 40.420, 5e-4);
@@ -63,7 +63,7 @@ TEST(ComputeCellAt, TermsOfTheHandCheckedStripFooting) {
 TEST(ComputeCellAt, GivesTheSweepsCell) {
     for (const MethodCode method : kMethods) {
         for (const CheckKind check : {CheckKind::Drained, CheckKind::Undrained}) {
-            const SweepInputs in = SweepInputsOf(layeredState(method, check));
+            const SweepInputs in = sweepInputsOf(layeredState(method, check));
             SweepResult r;
             RunSweep(in, r);
             ASSERT_EQ(r.Widths, 5);
@@ -71,7 +71,7 @@ TEST(ComputeCellAt, GivesTheSweepsCell) {
             for (int n = 0; n < r.Depths; ++n) {
                 for (int k = 0; k < r.Widths; ++k) {
                     CellFactors f;
-                    const CellValues cell = ComputeCellAt(in, r.WidthsB[k], r.DepthsD[n], f);
+                    const CellValues cell = computeCellAt(in, r.WidthsB[k], r.DepthsD[n], f);
                     ASSERT_TRUE(cell.hasValue);
                     const ResultGrids& g = r.Grids;
                     EXPECT_EQ(g.QammGrid.at(k, n),
@@ -97,7 +97,7 @@ TEST(RunSweep, ASecondRunOnOtherInputsLeavesTheStateAlone) {
     RunSweep(s);
     const ProjectState before = s;
 
-    SweepInputs factored = SweepInputsOf(s);
+    SweepInputs factored = sweepInputsOf(s);
     for (SoilLayer& layer : factored.Layers) layer.LayerCohesion /= 1.25;
     factored.SafetyFactorX10 = 10;
     SweepResult other;

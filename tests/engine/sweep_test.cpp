@@ -68,9 +68,9 @@ TEST(RunSweep, ALengthShorterThanTheWidthGivesTheShapeFactorsTheShorterSideOverT
     s.EccentricityL = 2.99;
     RunSweep(s);
     const float expected[] = {13.57f, 19.36f, 25.16f};  // the first, B′ = L′, as before
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(s.Grids.QammGrid.at(k, 0), expected[k]) << k;
-    EXPECT_EQ(s.Grids.SyGrid.at(1, 0), 0.996078432f);
-    EXPECT_EQ(s.Grids.SyGrid.at(2, 0), 0.998019814f);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(s.Result.Grids.QammGrid.at(k, 0), expected[k]) << k;
+    EXPECT_EQ(s.Result.Grids.SyGrid.at(1, 0), 0.996078432f);
+    EXPECT_EQ(s.Result.Grids.SyGrid.at(2, 0), 0.998019814f);
 }
 
 TEST(RunSweep, WidthsAreSummedInSinglePrecision) {
@@ -113,7 +113,7 @@ TEST_P(SweepExtent, FillsExactlyTheComputedCellsInOrder) {
             }
         }
     }
-    EXPECT_EQ(s.Result.GridRows, ComputeTableSize(s).rows);
+    EXPECT_EQ(s.Result.GridRows, computeTableSize(s).rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(

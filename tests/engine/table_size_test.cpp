@@ -24,7 +24,7 @@ class TableSizeTest : public ::testing::TestWithParam<SizeCase> {};
 TEST_P(TableSizeTest, FromTheRanges) {
     ProjectState s;
     testing::setRanges(s, GetParam().ranges);
-    const TableSize size = ComputeTableSize(s);
+    const TableSize size = computeTableSize(s);
     const TableSize& e = GetParam().expected;
     EXPECT_EQ(size.columns, e.columns);
     EXPECT_EQ(size.rows, e.rows);
@@ -80,7 +80,7 @@ TEST(WholeStepsBetween, ExactOnTheDecimalTexts) {
         {"0", "1234567890123456789.5", "617283945061728394.75", 2},
     };
     for (const StepsCase& c : cases) {
-        EXPECT_EQ(engine::WholeStepsBetween(c.from, c.to, c.step, 1000), c.steps)
+        EXPECT_EQ(engine::wholeStepsBetween(c.from, c.to, c.step, 1000), c.steps)
             << c.from << " " << c.to << " " << c.step;
     }
 }
@@ -88,23 +88,23 @@ TEST(WholeStepsBetween, ExactOnTheDecimalTexts) {
 TEST(HeaderValues, SummedInSinglePrecisionAndScaledToCm) {
     ProjectState s;
     testing::setRanges(s, {"100", "250", "40", "400", "50", "200", "40"});
-    EXPECT_EQ(HeaderWidthsCm(s, 5), (std::vector<float>{100, 140, 180, 220, 260}));
-    EXPECT_EQ(HeaderDepthsCm(s, 5), (std::vector<float>{50, 90, 130, 170, 209.99998474121094f}));
+    EXPECT_EQ(headerWidthsCm(s, 5), (std::vector<float>{100, 140, 180, 220, 260}));
+    EXPECT_EQ(headerDepthsCm(s, 5), (std::vector<float>{50, 90, 130, 170, 209.99998474121094f}));
 
     // 0.1 summed six times in single is 0.70000005, not 0.7.
     testing::setRanges(s, {"10", "70", "10", "400", "0", "10", "10"});
-    const std::vector<float> widths = HeaderWidthsCm(s, 8);
+    const std::vector<float> widths = headerWidthsCm(s, 8);
     ASSERT_EQ(widths.size(), 8u);
     EXPECT_EQ(widths[5], 60.000003814697266f);
     EXPECT_EQ(widths[6], 70.00000762939453f);
     EXPECT_EQ(widths[7], 80.00000762939453f);
-    EXPECT_TRUE(HeaderDepthsCm(s, 0).empty());
+    EXPECT_TRUE(headerDepthsCm(s, 0).empty());
 
     testing::setRanges(s, {"1250", "1250", "10", "1300", "5", "5", "10"});
-    EXPECT_EQ(HeaderWidthsCm(s, 1), std::vector<float>{1250});
-    EXPECT_EQ(HeaderDepthsCm(s, 1), std::vector<float>{5});
+    EXPECT_EQ(headerWidthsCm(s, 1), std::vector<float>{1250});
+    EXPECT_EQ(headerDepthsCm(s, 1), std::vector<float>{5});
     testing::setRanges(s, {"10", "10", "10", "1300", "0", "0", "10"});
-    EXPECT_EQ(HeaderDepthsCm(s, 2), (std::vector<float>{0, 10}));
+    EXPECT_EQ(headerDepthsCm(s, 2), (std::vector<float>{0, 10}));
 }
 
 }  // namespace

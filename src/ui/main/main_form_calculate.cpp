@@ -116,7 +116,7 @@ bool MainForm::calculate() {
     bool fits = quotientFits(s.WidthB, s.WidthMax, s.WidthStep) &&
                 quotientFits(s.DepthD, s.DepthMax, s.DepthStep);
     if (fits) {
-        const TableSize size = ComputeTableSize(s);
+        const TableSize size = computeTableSize(s);
         fits = size.widths <= kMaxWidths && size.columns <= kMaxWidths + 1 &&
                size.depths <= kMaxDepths;
     }

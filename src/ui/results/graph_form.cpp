@@ -95,7 +95,7 @@ GraphData GraphData::capture(const ProjectState& state) {
     d.q0 = std::isfinite(state.Result.QammMin)
                ? std::floor(static_cast<double>(state.Result.QammMin))
                : 0.0;
-    const TableSize size = ComputeTableSize(state);
+    const TableSize size = computeTableSize(state);
     d.widths = std::clamp(size.widths, 0, kMaxWidths);
     d.depths = std::clamp(size.depths, 0, kMaxDepths);
     d.cells.resize(static_cast<size_t>(d.widths) * d.depths);

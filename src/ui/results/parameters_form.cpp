@@ -46,7 +46,7 @@ ParametersSetUp ParametersForm::setUpFor(const ProjectState& state) {
         QString::fromUtf8(drained ? kDrainedCohesionCaption : kUndrainedCohesionCaption);
 
     // The lists never offer a position the grids cannot hold.
-    const TableSize size = ComputeTableSize(state);
+    const TableSize size = computeTableSize(state);
     const int widths = std::clamp(size.widths, 0, kMaxWidths);
     const int depths = std::clamp(size.depths, 0, kMaxDepths);
     setUp.widthItems = wholeCentimetres(state.WidthB, state.WidthStep, widths);

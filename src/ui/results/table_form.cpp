@@ -87,17 +87,17 @@ void TableForm::activate() {
     RefillScope refill(view_);
     caption_ = tableCaption(state_.MethodCode);
 
-    const TableSize size = ComputeTableSize(state_);
+    const TableSize size = computeTableSize(state_);
     if (!fitsGrids(size)) {
         resize(1, 1);
         return;
     }
     resize(size.rows, size.columns);
 
-    const std::vector<float> depths = HeaderDepthsCm(state_, rows_ - 1);
+    const std::vector<float> depths = headerDepthsCm(state_, rows_ - 1);
     for (int r = 1; r < rows_ && r - 1 < static_cast<int>(depths.size()); ++r)
         rowHeaders_[r - 1] = headerText("D = ", depths[r - 1], locale_);
-    const std::vector<float> widths = HeaderWidthsCm(state_, columns_ - 1);
+    const std::vector<float> widths = headerWidthsCm(state_, columns_ - 1);
     for (int c = 1; c < columns_ && c - 1 < static_cast<int>(widths.size()); ++c)
         columnHeaders_[c - 1] = headerText("B = ", widths[c - 1], locale_);
 

@@ -1,4 +1,4 @@
-#include "engine/formula_terms.h"
+#include "engine/cell_factors.h"
 
 #include <gtest/gtest.h>
 
@@ -71,10 +71,10 @@ class FormulaTermsSum : public ::testing::TestWithParam<TermsCase> {};
 TEST_P(FormulaTermsSum, EqualsTheFormulaToTheBit) {
     const CellConditions& in = GetParam().in;
     CellFactors f;
-    ASSERT_TRUE(ComputeCellFactors(in, f));
+    ASSERT_TRUE(computeCellFactors(in, f));
     const double c = 1.5, gamma = 1.83, q = 2.71;
-    const FormulaTerms t = FormulaTermsOf(in.method, in.check, c, gamma, q, in.widthB, f);
-    EXPECT_EQ(t.sum(), QammTimesSafetyFactor(in.method, in.check, c, gamma, q, in.widthB, f));
+    const FormulaTerms t = qlimTerms(in.method, in.check, c, gamma, q, in.widthB, f);
+    EXPECT_EQ(qlimOf(t, in.check), qammTimesSafetyFactor(in.method, in.check, c, gamma, q, in.widthB, f));
     if (in.check == CheckKind::Undrained) {
         EXPECT_EQ(t.overburden, q);
         EXPECT_EQ(t.selfWeight, 0.0);
@@ -88,7 +88,7 @@ TEST(FormulaTerms, TerzaghiDrainedTermsByName) {
     CellFactors f;
     f.Nc = 10, f.Sc = 1.2, f.Nq = 5, f.Sq = 1, f.Ny = 4, f.Sy = 0.75;
     const FormulaTerms t =
-        FormulaTermsOf(MethodCode::TerzaghiSquare, CheckKind::Drained, 2, 1.5, 3, 2.0f, f);
+        qlimTerms(MethodCode::TerzaghiSquare, CheckKind::Drained, 2, 1.5, 3, 2.0f, f);
     EXPECT_DOUBLE_EQ(t.cohesion, 24);
     EXPECT_DOUBLE_EQ(t.overburden, 15);
     EXPECT_DOUBLE_EQ(t.selfWeight, 4.5);
