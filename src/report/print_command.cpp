@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMarginsF>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <exception>
@@ -14,6 +12,7 @@
 #include "report/qt_page_canvas.h"
 #include "report/report_graph.h"
 #include "report/report_page.h"
+#include "report/report_pdf.h"
 
 namespace terval {
 
@@ -23,27 +22,12 @@ const QString kQuestion = QStringLiteral("Inizio stampa Report + Grafico. Contin
 const QString kStepPrompt = QString::fromUtf8(kAxisStepPrompt);
 const QString kRefused = QString::fromUtf8(kAxisStepRefused);
 
-// Draws the page and ends the document, also when an operation fails part way.
-bool drawAndEnd(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
-                double stepY) {
-    bool complete = true;
-    try {
-        DrawReportPage(canvas, state, inputs, stepY);
-    } catch (const std::exception&) {
-        complete = false;
-    }
-    canvas.endDocument();
-    return complete;
-}
-
 }  // namespace
 
 void SetUpReportPrinter(QPrinter& printer) {
-    printer.setDocName(QStringLiteral("Report Terval"));
+    printer.setDocName(QString::fromUtf8(kReportDocumentName));
     printer.setFullPage(false);
-    // Side margins of 0 put x = 0 at (P - W)/2 from the sheet's edge: the page is centred.
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(0, 18, 0, 18), QPageLayout::Point));
+    printer.setPageLayout(ReportPageLayout());
 }
 
 PrintOutcome ConfirmPrint(ProjectState& state, const ReportInputs& inputs, UserPrompts& prompts,
@@ -87,27 +71,11 @@ PrintOutcome RunPrintJob(const ProjectState& state, const ReportInputs& inputs,
     if (!prompts.printDialog(printer)) return PrintOutcome::Cancelled;
 
     std::unique_ptr<PageCanvas> canvas =
-        options.canvasFor ? options.canvasFor(printer) : std::make_unique<QtPageCanvas>(printer);
-    return drawAndEnd(*canvas, state, inputs, stepY) ? PrintOutcome::Printed : PrintOutcome::Failed;
-}
-
-bool WriteReportPdf(const QString& path, ProjectState& state, const ReportInputs& inputs,
-                    double stepY, QString* error) {
-    auto fail = [&](const QString& why) {
-        if (error) *error = why;
-        return false;
-    };
-    if (!StepAllowed(state, stepY)) return fail(kRefused);
-
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    SetUpReportPrinter(printer);
-    QtPageCanvas canvas(printer);
-    if (!canvas.isOpen()) return fail(QStringLiteral("Impossibile scrivere il file ") + path);
-    if (!drawAndEnd(canvas, state, inputs, stepY))
-        return fail(QStringLiteral("Stampa interrotta: il file ") + path + " è incompleto");
-    return true;
+        options.canvasFor
+            ? options.canvasFor(printer)
+            : std::make_unique<QtPageCanvas>(printer, printer.resolution(), printer.fullPage());
+    return DrawReportDocument(*canvas, state, inputs, stepY) ? PrintOutcome::Printed
+                                                             : PrintOutcome::Failed;
 }
 
 }  // namespace terval

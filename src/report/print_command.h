@@ -44,9 +44,4 @@ PrintOutcome RunPrintJob(const ProjectState& state, const ReportInputs& inputs,
 // A4 portrait, the document name, and margins that leave the page centred across the sheet.
 void SetUpReportPrinter(QPrinter& printer);
 
-// The report as a PDF file, without any dialog (terval-batch). False, with the reason in `error`,
-// when the step is refused or the file cannot be written. Needs a QGuiApplication for the fonts.
-bool WriteReportPdf(const QString& path, ProjectState& state, const ReportInputs& inputs,
-                    double stepY, QString* error);
-
 }  // namespace terval

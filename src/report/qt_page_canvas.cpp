@@ -2,8 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPen>
-#include <QPrinter>
 
 #include "report/report_geometry.h"
 
@@ -20,17 +20,18 @@ QColor toColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 }  // namespace
 
-QtPageCanvas::QtPageCanvas(QPrinter& printer) : printer_(printer) {
-    if (!painter_.begin(&printer_)) return;
+QtPageCanvas::QtPageCanvas(QPagedPaintDevice& device, int resolution, bool fullPage)
+    : device_(device) {
+    if (!painter_.begin(&device_)) return;
     painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
 
-    const double devicePerTwip = printer_.resolution() / 1440.0;
-    const QPageLayout layout = printer_.pageLayout();
+    const double devicePerTwip = resolution / 1440.0;
+    const QPageLayout layout = device_.pageLayout();
     const double sheetWidth = layout.fullRect(QPageLayout::Point).width() * kTwipsPerPoint;
     // Without full-page mode the painter's origin is already the printable area's corner.
     QPointF printable(0, 0);
-    if (printer_.fullPage()) printable = layout.paintRectPixels(printer_.resolution()).topLeft();
+    if (fullPage) printable = layout.paintRectPixels(resolution).topLeft();
     painter_.translate(printable + QPointF((sheetWidth - kContentWidth) / 2 * devicePerTwip,
                                            kTopOffset * devicePerTwip));
     painter_.scale(devicePerTwip, devicePerTwip);

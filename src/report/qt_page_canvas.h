@@ -5,17 +5,19 @@
 
 #include "report/page_canvas.h"
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace terval {
 
-// The report page on a QPrinter (a real printer or a PDF file). Coordinates are twips with the
+// The report page on a paged device: a printer, or a PDF file. Coordinates are twips with the
 // origin placed as the report wants it: x = 0 lies (P - W)/2 right of the printable area's left
 // edge, P being the sheet width, and y = 0 lies 250 twips below its top edge.
 class QtPageCanvas : public PageCanvas {
   public:
-    // Begins the document. When the printer cannot be opened every drawing operation fails.
-    explicit QtPageCanvas(QPrinter& printer);
+    // Begins the document on a device of `resolution` dots per inch; `fullPage` when its painter's
+    // origin is the sheet's corner rather than the printable area's. When the device cannot be
+    // opened every drawing operation fails.
+    QtPageCanvas(QPagedPaintDevice& device, int resolution, bool fullPage);
     ~QtPageCanvas() override;
 
     bool isOpen() const { return painter_.isActive(); }
@@ -33,7 +35,7 @@ class QtPageCanvas : public PageCanvas {
     void requireOpen() const;
     void applyPen(Rgb color);
 
-    QPrinter& printer_;
+    QPagedPaintDevice& device_;
     QPainter painter_;
 };
 

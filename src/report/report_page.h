@@ -12,6 +12,11 @@ namespace terval {
 void DrawReportPage(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
                     double stepY);
 
+// The whole page, then the end of the document, also when an operation fails part way. False when
+// one failed: what was drawn before it stands.
+bool DrawReportDocument(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
+                        double stepY);
+
 // The sections, in the order DrawReportPage draws them.
 void DrawCreditAndTitle(PageCanvas& canvas, const ProjectState& state);
 void DrawSiteBlock(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs);
