@@ -37,7 +37,9 @@ int main(int argc, char** argv) {
     terval::TableForm tableForm(form.state(), window, locale);
     std::unique_ptr<terval::TableWindow> tableWindow;  // loaded by the first Calculate
     terval::ParametersWindowLauncher parameters(form.state(), locale);
-    terval::GraphWindowLauncher graph(form.state(), prompts, locale);
+    // The step of the graphs' vertical axis as last typed, shared by the graph and the print command.
+    std::string printScaleY;
+    terval::GraphWindowLauncher graph(form.state(), printScaleY, prompts, locale);
     tableForm.onParameters = [&] { parameters.show(); };
     tableForm.onGraph = [&] { graph.show(); };
     window.onShowTable = [&] {
@@ -45,7 +47,7 @@ int main(int argc, char** argv) {
         tableWindow->showTable();
     };
     tableForm.onPrint = [&] {
-        terval::ConfirmPrint(form.state(), terval::reportInputsOf(form), prompts);
+        terval::ConfirmPrint(form.state(), printScaleY, terval::reportInputsOf(form), prompts);
     };
     terval::MainFormProjectWindow projectWindow(form);
     window.onOpen = [&] { terval::OpenProjectDialog(projectWindow); };

@@ -42,21 +42,22 @@ void setUpReportPrinter(QPrinter& printer) {
     printer.setPageLayout(reportPageLayout());
 }
 
-PrintOutcome ConfirmPrint(ProjectState& state, const ReportInputs& inputs, UserPrompts& prompts,
+PrintOutcome ConfirmPrint(const ProjectState& state, std::string& printScaleY,
+                          const ReportInputs& inputs, UserPrompts& prompts,
                           const PrintOptions& options) {
     if (!prompts.askYesNo(kQuestion)) return PrintOutcome::Declined;
-    if (state.PrintScaleY.empty()) state.PrintScaleY = std::string(1, '1');
+    if (printScaleY.empty()) printScaleY = std::string(1, '1');
     const std::optional<QString> answer =
-        prompts.inputBox(kStepPrompt, QString::fromStdString(state.PrintScaleY));
+        prompts.inputBox(kStepPrompt, QString::fromStdString(printScaleY));
     const QString text = answer.value_or(QString());
-    state.PrintScaleY = text.toStdString();
+    printScaleY = text.toStdString();
     if (text.isEmpty()) return PrintOutcome::NoStep;
 
     const std::optional<double> step = axisStepOf(text, inputs.locale);
     if (!step || !stepAllowed(state, *step)) {
         prompts.beep();
         prompts.message(kRefused, MessageIcon::Critical);
-        state.PrintScaleY.clear();
+        printScaleY.clear();
         return PrintOutcome::RefusedStep;
     }
     return runPrintJob(state, inputs, prompts, *step, options);

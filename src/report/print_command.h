@@ -37,9 +37,11 @@ struct PrintOptions {
     FileSteps* fileSteps = nullptr;
 };
 
-// The "STAMPA" command of the table window: the question, the axis-step prompt (which writes
-// ProjectState::PrintScaleY) and, for an accepted step, the print job.
-PrintOutcome ConfirmPrint(ProjectState& state, const ReportInputs& inputs, UserPrompts& prompts,
+// The "STAMPA" command of the table window: the question, the axis-step prompt (whose default and
+// record is `printScaleY`, the step as last typed, shared with the graph window) and, for an
+// accepted step, the print job.
+PrintOutcome ConfirmPrint(const ProjectState& state, std::string& printScaleY,
+                          const ReportInputs& inputs, UserPrompts& prompts,
                           const PrintOptions& options = {});
 
 // The print job alone: the print dialog, then the page on the chosen printer. A PDF file is drawn

@@ -25,10 +25,12 @@ class FontMeasure final : public GraphTextMeasure {
 
 }  // namespace
 
-GraphWindow::GraphWindow(ProjectState& state, UserPrompts& prompts, QLocale locale, QWidget* parent)
+GraphWindow::GraphWindow(ProjectState& state, std::string& printScaleY, UserPrompts& prompts,
+                         QLocale locale, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       state_(state),
+      printScaleY_(printScaleY),
       prompts_(prompts),
       locale_(std::move(locale)),
       gate_(new ActivationGate(this)) {
@@ -50,7 +52,7 @@ void GraphWindow::promptAndDraw() {
     QPointer<GraphWindow> self(this);
     prompting_ = true;
     const GraphData data = GraphData::capture(state_);
-    const double step = askAxisStep(state_.PrintScaleY, prompts_, locale_, [&](double s) {
+    const double step = askAxisStep(printScaleY_, prompts_, locale_, [&](double s) {
         return stepAllowed(data.scale, s, GridStepping::RepeatedAddition);
     });
     if (!self) return;  // closed while the prompt was up
@@ -126,13 +128,14 @@ void GraphWindow::paintEvent(QPaintEvent*) {
     }
 }
 
-GraphWindowLauncher::GraphWindowLauncher(ProjectState& state, UserPrompts& prompts, QLocale locale)
-    : state_(state), prompts_(prompts), locale_(std::move(locale)) {}
+GraphWindowLauncher::GraphWindowLauncher(ProjectState& state, std::string& printScaleY,
+                                         UserPrompts& prompts, QLocale locale)
+    : state_(state), printScaleY_(printScaleY), prompts_(prompts), locale_(std::move(locale)) {}
 
 GraphWindowLauncher::~GraphWindowLauncher() { delete window_.data(); }
 
 void GraphWindowLauncher::show() {
-    if (!window_) window_ = new GraphWindow(state_, prompts_, locale_);
+    if (!window_) window_ = new GraphWindow(state_, printScaleY_, prompts_, locale_);
     window_->aboutToShow();
     window_->showMaximized();
     window_->raise();
