@@ -192,12 +192,12 @@ TEST_F(BatchRun, ABoxThatRefusesItsLineEndsTheRunWithTwo) {
         QByteArray text;
         const char* err;
     } cases[] = {
-        {5, "x", "Immettere un numero positivo\n"},                          // B minimum
-        {13, "60", "Massima eccentricità per il lato B: 49 cm\n"},          // eB with B min 100
-        {15, "95", "Immettere un numero positivo non superiore a 90\n"},     // slope
-        {16, "-2", "Immettere un numero positivo non superiore a 90\n"},     // base tilt
-        {12, "2,5", "Usare il punto per separare i decimali\n"},             // Fs, older file
-        {8, "500,5", "Usare il punto per separare i decimali\n"},            // L
+        {5, "x", "Immettere un numero positivo\n"},                       // B minimum
+        {13, "60", "Massima eccentricità per il lato B: 49 cm\n"},        // eB with B min 100
+        {15, "95", "Immettere un numero positivo non superiore a 90\n"},  // slope
+        {16, "-2", "Immettere un numero positivo non superiore a 90\n"},  // base tilt
+        {12, "2,5", "Usare il punto per separare i decimali\n"},          // Fs, older file
+        {8, "500,5", "Usare il punto per separare i decimali\n"},         // L
     };
     for (const auto& c : cases) {
         const QString path = variant(c.line, c.text);
@@ -218,15 +218,16 @@ TEST_F(BatchRun, ABoxThatRefusesItsLineEndsTheRunWithTwo) {
 // what a value can hold; wider footings reach the layer below. Those cells stay empty in the text
 // (as in the window) and in CSV, and JSON gives no number for them.
 TEST_F(BatchRun, CellsWithoutAValueStayEmpty) {
-    const QString partly = variant({{5, "100"},
-                                    {6, "300"},
-                                    {7, "100"},
-                                    {10, "100"},
-                                    {19, " 2 "},
-                                    {20, "1"},
-                                    {21, " 6000 "},
-                                    {22, " 0 \r\n 8900 \r\n 180 \r\n 100000000000 \r\n 0 \r\n 3000 "},
-                                    {23, " 180 "}});
+    const QString partly =
+        variant({{5, "100"},
+                 {6, "300"},
+                 {7, "100"},
+                 {10, "100"},
+                 {19, " 2 "},
+                 {20, "1"},
+                 {21, " 6000 "},
+                 {22, " 0 \r\n 8900 \r\n 180 \r\n 100000000000 \r\n 0 \r\n 3000 "},
+                 {23, " 180 "}});
     const Outcome text = run({partly});
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_EQ(text.out,

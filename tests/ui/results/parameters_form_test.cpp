@@ -262,7 +262,8 @@ TEST(ParametersShowAgain, SameCalculationKeepsTheChoiceAndRereadsTheResults) {
     form.showAgain(s);
     EXPECT_EQ(form.chosenWidth(), 2);
     EXPECT_EQ(form.chosenDepth(), 1);
-    EXPECT_EQ(form.text(F::Qamm), formatPicture(s.Result.Grids.QammGrid.at(2, 1), "#0.00", italian()));
+    EXPECT_EQ(form.text(F::Qamm),
+              formatPicture(s.Result.Grids.QammGrid.at(2, 1), "#0.00", italian()));
     EXPECT_NE(form.text(F::Qamm), before);
 }
 
