@@ -2,9 +2,9 @@
 
 #include "batch/batch_run.h"
 #include "common/number_math.h"
-#include "report/main_form_report_inputs.h"
-#include "report/print_command.h"
+#include "report/report_pdf.h"
 #include "ui/results/axis_step_prompt.h"
+#include "wiring/main_form_report_inputs.h"
 
 namespace terval {
 

@@ -9,6 +9,7 @@
 #include "model/project_state.h"
 #include "report/page_canvas.h"
 #include "report/report_inputs.h"
+#include "report/report_pdf.h"
 
 class QPrinter;
 
@@ -24,8 +25,6 @@ enum class PrintOutcome {
     NotWritten,   // the PDF file could not be written; the file on disk is as it was
     Printed,
 };
-
-inline constexpr const char* kPdfWriteFailedMessage = "Errore durante la scrittura del file PDF ";
 
 using CanvasFactory = std::function<std::unique_ptr<PageCanvas>(QPrinter&)>;
 
@@ -50,11 +49,5 @@ PrintOutcome runPrintJob(const ProjectState& state, const ReportInputs& inputs,
 
 // A4 portrait, the document name, and margins that leave the page centred across the sheet.
 void setUpReportPrinter(QPrinter& printer);
-
-// The report as a PDF file, without any dialog (terval-batch). False, with the reason in `error`,
-// when the step is refused or the file cannot be written in full, which leaves the file on disk as
-// it was. Needs a QGuiApplication for the fonts.
-bool writeReportPdf(const QString& path, ProjectState& state, const ReportInputs& inputs,
-                    double stepY, QString* error, FileSteps& steps = systemFileSteps());
 
 }  // namespace terval

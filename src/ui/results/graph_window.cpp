@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include "graph/palette.h"
 #include "ui/results/activation_gate.h"
 #include "ui/results/axis_step_prompt.h"
 
@@ -50,7 +51,7 @@ void GraphWindow::promptAndDraw() {
     prompting_ = true;
     const GraphData data = GraphData::capture(state_);
     const double step = askAxisStep(state_.PrintScaleY, prompts_, locale_, [&](double s) {
-        return data.gridLineCount(s) <= kMaxGridLines;
+        return stepAllowed(data.scale, s, GridStepping::RepeatedAddition);
     });
     if (!self) return;  // closed while the prompt was up
     prompting_ = false;
@@ -110,7 +111,8 @@ void GraphWindow::paintEvent(QPaintEvent*) {
     const double ascent = QFontMetricsF(textFont_, this).ascent();
     for (const GraphOp& op : pic.ops) {
         if (op.kind == GraphOp::Line) {
-            QPen pen{QColor(paletteColour(op.paletteIndex))};
+            const PaletteColour colour = paletteColour(op.paletteIndex);
+            QPen pen{QColor(colour.red, colour.green, colour.blue)};
             pen.setWidth(op.penWidth);
             pen.setStyle(op.dotted ? Qt::DotLine : Qt::SolidLine);
             painter.setPen(pen);
