@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     (void)argc;
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    // Without them the standard buttons and dialogs would be English on an Italian system.
+    terval::installQtTranslations(app, QLocale::system());
 
     terval::SplashWindow splash;
     splash.start();

@@ -48,6 +48,9 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
 
     MainFormProjectWindow window(form);
     if (!LoadProject(window, options.projectPath)) return kBatchRefused;
+    // A box that refused its line was emptied or set to 0: the table would be computed from
+    // data the file does not hold.
+    if (prompts.messageCount() > 0) return kBatchRefused;
     if (!form.calculate()) return kBatchRefused;
 
     TableForm table(form.state(), form, locale);

@@ -8,7 +8,8 @@ namespace terval {
 
 // Exit statuses of terval-batch.
 inline constexpr int kBatchDone = 0;
-inline constexpr int kBatchRefused = 2;       // the file could not be read or Calculate refused
+// The file could not be read, a box refused its line, or Calculate refused.
+inline constexpr int kBatchRefused = 2;
 inline constexpr int kBatchUsage = 64;        // the command line cannot be used
 inline constexpr int kBatchWriteFailed = 74;  // the table could not be written out
 

@@ -11,7 +11,10 @@ void StreamPrompts::writeLine(const QString& text) {
     err_.flush();
 }
 
-void StreamPrompts::message(const QString& text, MessageIcon) { writeLine(text); }
+void StreamPrompts::message(const QString& text, MessageIcon) {
+    ++messageCount_;
+    writeLine(text);
+}
 
 bool StreamPrompts::askYesNo(const QString& text) {
     writeLine(text);

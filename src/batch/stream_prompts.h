@@ -22,10 +22,14 @@ class StreamPrompts final : public UserPrompts {
     bool printDialog(QPrinter& printer) override;
     void setBusy(bool) override {}
 
+    // Messages written so far: every message of a box's rule is a refusal.
+    int messageCount() const { return messageCount_; }
+
   private:
     void writeLine(const QString& text);
 
     std::ostream& err_;
+    int messageCount_ = 0;
 };
 
 }  // namespace terval

@@ -55,9 +55,8 @@ std::string tableAsCsv(const ProjectState& state, const TableSize& size) {
         out += csvNumber(depths[n]);
         for (int k = 0; k < size.columns - 1; ++k) {
             out += ',';
-            // A cell of 0 has no value, as in the graph and the printed report.
-            const float qamm = k < size.widths ? state.Result.Grids.QammGrid.at(k, n) : 0.0f;
-            if (qamm != 0.0f) out += csvNumber(qamm);
+            if (k < size.widths && state.Result.Grids.hasValue(k, n))
+                out += csvNumber(state.Result.Grids.QammGrid.at(k, n));
         }
         out += "\r\n";
     }
@@ -90,9 +89,11 @@ std::string tableAsJson(const ProjectState& state, const TableSize& size,
         {"Iq", g.IqGrid}, {"Iy", g.IyGrid}, {"Bc", g.BcGrid}, {"Bq", g.BqGrid}, {"By", g.ByGrid},
         {"Gc", g.GcGrid}, {"Gq", g.GqGrid}, {"Gy", g.GyGrid},
     };
-    auto cellValues = [](std::string& out, const auto& columns, int k, int n) {
+    // A cell without a value has no factors either: null, never a number a script would take.
+    auto cellValues = [](std::string& out, const auto& columns, int k, int n, bool hasValue) {
         for (const Column& column : columns) {
-            out += std::string(", \"") + column.key + "\": " + jsonSingle(column.grid.at(k, n));
+            out += std::string(", \"") + column.key + "\": ";
+            out += hasValue ? jsonSingle(column.grid.at(k, n)) : "null";
         }
     };
     bool first = true;
@@ -101,10 +102,11 @@ std::string tableAsJson(const ProjectState& state, const TableSize& size,
             out += first ? "\n    {" : ",\n    {";
             first = false;
             out += "\"k\": " + std::to_string(k) + ", \"n\": " + std::to_string(n);
-            out += ", \"qamm\": " + jsonSingle(g.QammGrid.at(k, n));
-            cellValues(out, soil, k, n);
+            const bool hasValue = g.hasValue(k, n);
+            out += ", \"qamm\": " + (hasValue ? jsonSingle(g.QammGrid.at(k, n)) : "null");
+            cellValues(out, soil, k, n, true);
             out += ", \"q\": " + jsonNumber(state.Result.OverburdenByDepth[n]);
-            cellValues(out, factors, k, n);
+            cellValues(out, factors, k, n, hasValue);
             out += '}';
         }
     }

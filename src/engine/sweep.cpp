@@ -92,6 +92,13 @@ void RunSweep(const SweepInputs& in, SweepResult& r, CellListener* listener) {
     }
 }
 
+bool anyCellHasValue(const SweepResult& r) {
+    for (int n = 0; n < r.Depths; ++n)
+        for (int k = 0; k < r.Widths; ++k)
+            if (r.Grids.hasValue(k, n)) return true;
+    return false;
+}
+
 void RunSweep(ProjectState& state, CellListener* listener) {
     const SweepInputs inputs = sweepInputsOf(state);
     state.WaterDepth = inputs.WaterDepth;

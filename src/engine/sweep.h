@@ -48,6 +48,9 @@ std::vector<float> headerDepthsCm(const ProjectState& state, int count);
 // of QammMax and QammMin.
 void RunSweep(const SweepInputs& inputs, SweepResult& result, CellListener* listener = nullptr);
 
+// Whether any cell the sweep computed has a value.
+bool anyCellHasValue(const SweepResult& result);
+
 // The sweep of the windows: the state's inputs into the state's result. The state's water depth
 // becomes the one the option gives, which the run used.
 void RunSweep(ProjectState& state, CellListener* listener = nullptr);

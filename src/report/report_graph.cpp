@@ -111,14 +111,14 @@ void drawGraph(PageCanvas& c, const ProjectState& st, const ReportInputs& in, do
         if (K == 0) {
             // One width: the curve is a single point, marked and labelled.
             const float q = st.Result.Grids.QammGrid.at(0, n);
-            if (q == 0.0f) continue;
+            if (!isQammValue(q)) continue;
             c.lineTo(m, yOf(q), m, yOf(q), colour);
             label(n);
             continue;
         }
         for (int k = 1; k <= K; ++k) {
             const float q = st.Result.Grids.QammGrid.at(k, n);
-            if (q == 0.0f) break;  // the curve ends at an empty cell
+            if (!isQammValue(q)) break;  // the curve ends at an empty cell
             c.lineTo(m + (k - 1) * dx, yOf(st.Result.Grids.QammGrid.at(k - 1, n)), m + k * dx,
                      yOf(q), colour);
             if (k == K) label(n);

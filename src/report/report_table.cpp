@@ -66,7 +66,7 @@ void drawQammTable(PageCanvas& c, const ProjectState& st, const ReportInputs& in
     for (int n = 0; n <= std::min(5, extent.lastDepth); ++n) {
         for (int k = 0; k <= std::min(12, extent.lastWidth); ++k) {
             const float q = st.Result.Grids.QammGrid.at(k, n);
-            if (q == 0.0f) break;  // an empty cell ends the row
+            if (!isQammValue(q)) break;  // an empty cell ends the row
             const double x =
                 W / 3 + (k + 1) * cq + 250 - c.textWidth(generalSingle(q, in.locale)) / 2;
             c.text(x, 3790 + 250 * n - c.lineHeight(), formatPicture(q, "0.##", in.locale));

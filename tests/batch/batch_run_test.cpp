@@ -46,11 +46,13 @@ Outcome run(QStringList arguments, const QLocale& locale = kItalian) {
 class BatchRun : public ::testing::Test {
   protected:
     // The project with one line replaced.
-    QString variant(int line, const QByteArray& text) {
+    QString variant(int line, const QByteArray& text) { return variant({{line, text}}); }
+    // The project with lines replaced; a text may hold several lines ("a\r\nb").
+    QString variant(std::initializer_list<std::pair<int, QByteArray>> replacements) {
         QFile in(kProject);
         EXPECT_TRUE(in.open(QIODevice::ReadOnly));
         QList<QByteArray> lines = in.readAll().split('\n');
-        lines[line - 1] = text + '\r';
+        for (const auto& [line, text] : replacements) lines[line - 1] = text + '\r';
         const QString path = dir.filePath(QString("variant%1.qam").arg(++count));
         QFile out(path);
         EXPECT_TRUE(out.open(QIODevice::WriteOnly));
@@ -182,16 +184,80 @@ TEST_F(BatchRun, RefusedDataAndUnreadableFilesExitWithTwoAndTheWindowsMessage) {
     }
 }
 
-TEST_F(BatchRun, RuleMessagesGoToStandardErrorOneLineEach) {
-    // A letter in the B minimum box is refused by its rule, which leaves the box empty for
-    // Calculate to refuse in turn.
-    const Outcome r = run({variant(5, "x")});
+// A box that refuses its line is emptied or set to 0: a table of the data that is left would not
+// be the file's. The rule's message goes to standard error, one line, and nothing else is written.
+TEST_F(BatchRun, ABoxThatRefusesItsLineEndsTheRunWithTwo) {
+    const struct {
+        int line;
+        QByteArray text;
+        const char* err;
+    } cases[] = {
+        {5, "x", "Immettere un numero positivo\n"},                       // B minimum
+        {13, "60", "Massima eccentricità per il lato B: 49 cm\n"},        // eB with B min 100
+        {15, "95", "Immettere un numero positivo non superiore a 90\n"},  // slope
+        {16, "-2", "Immettere un numero positivo non superiore a 90\n"},  // base tilt
+        {12, "2,5", "Usare il punto per separare i decimali\n"},          // Fs, older file
+        {8, "500,5", "Usare il punto per separare i decimali\n"},         // L
+    };
+    for (const auto& c : cases) {
+        const QString path = variant(c.line, c.text);
+        for (const QLocale& locale : {kItalian, kEnglish}) {
+            const Outcome r = run({"--method", "terzaghi-square", path}, locale);
+            EXPECT_EQ(r.status, 2) << c.line;
+            EXPECT_EQ(r.err, c.err) << c.line;
+            EXPECT_EQ(r.out, "") << c.line;
+        }
+    }
+    // The point is read as ever.
+    const Outcome r = run({"--method", "terzaghi-square", variant(12, "2.5")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out.find("\t15,22\t") != std::string::npos) << r.out;
+}
+
+// Under a footing 1 m wide the zone lies wholly in the top layer of φ 89°, whose factors pass
+// what a value can hold; wider footings reach the layer below. Those cells stay empty in the text
+// (as in the window) and in CSV, and JSON gives no number for them.
+TEST_F(BatchRun, CellsWithoutAValueStayEmpty) {
+    const QString partly =
+        variant({{5, "100"},
+                 {6, "300"},
+                 {7, "100"},
+                 {10, "100"},
+                 {19, " 2 "},
+                 {20, "1"},
+                 {21, " 6000 "},
+                 {22, " 0 \r\n 8900 \r\n 180 \r\n 100000000000 \r\n 0 \r\n 3000 "},
+                 {23, " 180 "}});
+    const Outcome text = run({partly});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out,
+              "\tB = 100\tB = 200\tB = 300\n"
+              "D = 50\t\t33317,11\t1144,68\n"
+              "D = 100\t\t30331,42\t1225,32\n");
+    EXPECT_EQ(run({"--format", "csv", partly}).out,
+              ",100,200,300\r\n"
+              "50,,33317.11,1144.68\r\n"
+              "100,,30331.42,1225.32\r\n");
+    const QJsonArray cells =
+        QJsonDocument::fromJson(QByteArray::fromStdString(run({"--format", "json", partly}).out))
+            .object()["cells"]
+            .toArray();
+    ASSERT_EQ(cells.size(), 6);
+    EXPECT_TRUE(cells[0].toObject()["qamm"].isNull());
+    EXPECT_TRUE(cells[0].toObject()["Ny"].isNull());
+    EXPECT_EQ(cells[0].toObject()["phi"].toDouble(), 89.0);
+    EXPECT_EQ(static_cast<float>(cells[1].toObject()["qamm"].toDouble()), 33317.11f);
+}
+
+// Every cell's factors pass what a value can hold: no table, the window's message, exit 2.
+TEST_F(BatchRun, ASweepWithoutAnyValueEndsTheRunWithTwo) {
+    const QString phi89 = variant({{20, "1"}, {22, " 0 \r\n 8900 "}});
+    const Outcome r = run({phi89});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err,
-              "Immettere un numero positivo\n"
-              "DATI INCOMPLETI PER ESEGUIRE IL CALCOLO. Controllare di aver immesso tutti i dati "
-              "necessari per il calcolo. Se si seleziona 'CARICO INCLINATO' o 'FALDA PRESENTE' "
-              "riempire le corrispondenti caselle\n");
+              "NESSUN VALORE CALCOLABILE. Con questi dati nessuna combinazione di B e D dà un "
+              "valore di Qamm: controllare i parametri geotecnici\n");
+    EXPECT_EQ(r.out, "");
 }
 
 TEST_F(BatchRun, UsageErrorsExitWith64AndHelpWith0) {

@@ -172,6 +172,8 @@ class MainForm : public QObject, public TableHost {
     void singleValueRule(Box box);
     void zeroWhenEmptyRule(Box box);
     void eccentricityLimit(Box box);
+    void eccentricityMessage(Box box);
+    bool commaRefused(Box box);
     void depthRule(int row);
     void cohesionRule(int row);
     void phiRule(int row);

@@ -109,8 +109,17 @@ bool MainForm::calculate() {
     const auto nothingLeft = [](float dimension, double eccentricity) {
         return !(dimension > single(2 * eccentricity)) || single(dimension - 2 * eccentricity) <= 0;
     };
-    if (nothingLeft(s.WidthB, s.EccentricityB)) return inconsistent();
-    if (lengthUsed && nothingLeft(s.LengthL, s.EccentricityL)) return inconsistent();
+    // The cause is the eccentricity: its box's own message names the largest it may be.
+    for (const Box box : {Box::EccentricityB, Box::EccentricityL}) {
+        const bool alongB = box == Box::EccentricityB;
+        if (!alongB && !lengthUsed) continue;
+        if (nothingLeft(alongB ? s.WidthB : s.LengthL,
+                        alongB ? s.EccentricityB : s.EccentricityL)) {
+            eccentricityMessage(box);
+            requestFocus(box);
+            return false;
+        }
+    }
 
     // The grids hold 201 widths (202 columns with the header) and 199 depths.
     bool fits = quotientFits(s.WidthB, s.WidthMax, s.WidthStep) &&
@@ -122,6 +131,15 @@ bool MainForm::calculate() {
     }
     if (!fits) {
         prompts_.message(u(main_texts::kTableTooLarge), MessageIcon::Information);
+        return false;
+    }
+
+    // A table, graph and report without a single value would show nothing, or 0 everywhere.
+    SweepResult trial;
+    trial.Factors = s.Result.Factors;  // the table's run starts from them as well
+    RunSweep(sweepInputsOf(s), trial);
+    if (!anyCellHasValue(trial)) {
+        prompts_.message(u(main_texts::kNoValue), MessageIcon::Information);
         return false;
     }
 

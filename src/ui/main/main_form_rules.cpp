@@ -94,9 +94,14 @@ void MainForm::refuseLayer(LayerBox column, int row, const QString& message, Mes
 
 // --- Site data ---------------------------------------------------------------------------------
 
+// The project file and the older program cannot hold a comma here. Only the commas go: the rest
+// of what was typed or pasted stays.
 void MainForm::siteTextRule(Box box) {
-    if (!text(box).contains(QLatin1Char(','))) return;
-    refuse(box, u(main_texts::kAvoidComma), MessageIcon::Information, true);
+    QString t = text(box);
+    if (!t.contains(QLatin1Char(','))) return;
+    prompts_.beep();
+    prompts_.message(u(main_texts::kAvoidComma), MessageIcon::Information);
+    setText(box, t.remove(QLatin1Char(',')));
 }
 
 // --- Whole positive numbers --------------------------------------------------------------------
@@ -120,9 +125,17 @@ bool MainForm::CheckIntegerText(const QString& text) {
 
 // --- Single-value boxes ------------------------------------------------------------------------
 
+// These boxes read their leading number, which stops at a comma: "2,5" would silently be 2,
+// whatever the user's number format.
+bool MainForm::commaRefused(Box box) {
+    if (!text(box).contains(QLatin1Char(','))) return false;
+    refuse(box, u(main_texts::kPointForDecimals), MessageIcon::Information, true);
+    return true;
+}
+
 void MainForm::singleValueRule(Box box) {
     const QString t = text(box);
-    if (t.isEmpty()) return;
+    if (t.isEmpty() || commaRefused(box)) return;
     const double n = leading(t);
     const bool zeroAllowed = box == Box::DepthMin || box == Box::WaterDepth;
     bool accepted = readFinite(t, locale_).has_value() && (zeroAllowed ? n >= 0 : n > 0);
@@ -185,6 +198,7 @@ void MainForm::zeroWhenEmptyRule(Box box) {
     const bool angle = box == Box::SlopeAngle || box == Box::BaseTiltAngle;
     double value = 0;
     if (!t.isEmpty()) {
+        if (commaRefused(box)) return;
         const double n = leading(t);
         const bool accepted = readFinite(t, locale_).has_value() && n >= 0 && (!angle || n <= 90);
         if (!accepted) {
@@ -221,6 +235,13 @@ void MainForm::eccentricityLimit(Box box) {
     const double eccentricity = alongB ? state_.EccentricityB : state_.EccentricityL;
     const double dimensionCm = leading(text(alongB ? Box::WidthMin : Box::Length));
     if (!(eccentricity > 0 && 200 * eccentricity >= dimensionCm)) return;
+    eccentricityMessage(box);
+    setText(box, QString());
+    requestFocus(box);
+}
+
+void MainForm::eccentricityMessage(Box box) {
+    const bool alongB = box == Box::EccentricityB;
     if (!alongB) prompts_.beep();
     const float dimension = alongB ? state_.WidthB : state_.LengthL;
     const float limitCm = 100.0f * dimension / 2.0f - 1.0f;
@@ -231,8 +252,6 @@ void MainForm::eccentricityLimit(Box box) {
     prompts_.message(u(alongB ? main_texts::kMaxEccentricityB : main_texts::kMaxEccentricityL) +
                          number + u(main_texts::kCm),
                      MessageIcon::Information);
-    setText(box, QString());
-    requestFocus(box);
 }
 
 // --- Depth column ------------------------------------------------------------------------------

@@ -16,6 +16,7 @@ inline constexpr const char* kAboveZero = "Immettere valore maggiore di 0";
 inline constexpr const char* kPhiBelow90 = "Immettere un valore inferiore a 90";
 inline constexpr const char* kUseComma = "Usare la virgola al posto del punto";
 inline constexpr const char* kUsePoint = "Usare il punto al posto della virgola";
+inline constexpr const char* kPointForDecimals = "Usare il punto per separare i decimali";
 inline constexpr const char* kMaxEccentricityB = "Massima eccentricità per il lato B: ";
 inline constexpr const char* kMaxEccentricityL = "Massima eccentricità per il lato L: ";
 inline constexpr const char* kCm = " cm";
@@ -36,6 +37,9 @@ inline constexpr const char* kInconsistentData =
 inline constexpr const char* kTableTooLarge =
     "INTERVALLO TROPPO AMPIO PER LA TABELLA. La tabella contiene al massimo 201 valori di B e "
     "199 valori di D: aumentare l'INCREMENTO o ridurre l'intervallo";
+inline constexpr const char* kNoValue =
+    "NESSUN VALORE CALCOLABILE. Con questi dati nessuna combinazione di B e D dà un valore di "
+    "Qamm: controllare i parametri geotecnici";
 
 // Captions
 inline constexpr const char* kNewCaption = "Terval 2000 PRO 1.0 per Windows 9X/ME";

@@ -60,16 +60,32 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
 
 // --- Mirroring the form ------------------------------------------------------------------------
 
+int cursorAfterCommasRemoved(const QString& before, int cursor, const QString& after) {
+    if (QString(before).remove(QLatin1Char(',')) != after) return static_cast<int>(after.size());
+    return cursor - static_cast<int>(before.left(cursor).count(QLatin1Char(',')));
+}
+
+namespace {
+
+// A rule that only took the commas out leaves the cursor where the user was typing.
+void mirrorText(QLineEdit* edit, const QString& text) {
+    const int cursor = cursorAfterCommasRemoved(edit->text(), edit->cursorPosition(), text);
+    edit->setText(text);
+    edit->setCursorPosition(cursor);
+}
+
+}  // namespace
+
 void MainWindow::refresh() {
     for (int i = 0; i < static_cast<int>(boxEdits_.size()); ++i) {
         QLineEdit* edit = boxEdits_[i];
         const QString text = form_.text(static_cast<Box>(i));
-        if (edit && edit->text() != text) edit->setText(text);
+        if (edit && edit->text() != text) mirrorText(edit, text);
     }
     const auto mirrorList = [this](QComboBox* combo, Box box) {
         const QString text = form_.text(box);
         if (combo->isEditable()) {
-            if (combo->currentText() != text) combo->setEditText(text);
+            if (combo->currentText() != text) mirrorText(combo->lineEdit(), text);
         } else {
             combo->setCurrentIndex(combo->findText(text));
         }
@@ -210,6 +226,12 @@ void MainWindow::returnFromTable() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // While a result window or the about box is open over it, the window stays: hiding it would
+    // leave that window alone, with no way back. Closing that window enables this one again.
+    if (!form_.isWindowEnabled()) {
+        event->ignore();
+        return;
+    }
     // The close box ends the program without Exit's question.
     event->accept();
     QCoreApplication::quit();

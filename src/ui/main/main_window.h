@@ -17,6 +17,10 @@ class QToolBar;
 
 namespace terval {
 
+// Where the cursor of a box goes when its text `before` becomes `after`: when only commas were
+// taken out, it stays after the same characters; otherwise it goes to the end.
+int cursorAfterCommasRemoved(const QString& before, int cursor, const QString& after);
+
 // `Form1`: the widgets of the main window. They only mirror the MainForm and hand it what the
 // user does (text typed, option clicked, list item chosen, box left, menu or toolbar command).
 class MainWindow : public QMainWindow, public TableHost {

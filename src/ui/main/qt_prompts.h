@@ -2,9 +2,15 @@
 
 #include "common/user_prompts.h"
 
+class QCoreApplication;
+class QLocale;
 class QWidget;
 
 namespace terval {
+
+// Qt's own translations for `locale` (standard buttons, file and print dialogs), so that they
+// speak the language of the program's texts on that system; false when none is installed for it.
+bool installQtTranslations(QCoreApplication& app, const QLocale& locale);
 
 // UserPrompts on real dialogs: message boxes titled AppTitle, the system beep, Qt's file and
 // print dialogs and the wait cursor.

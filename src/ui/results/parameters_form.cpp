@@ -197,23 +197,32 @@ void ParametersForm::fill(const ProjectState& state) {
     // Every other field reads the cell [b][d]: without a width there is none, and each of those
     // steps is skipped. Without a depth the cell reads as one whose values are all 0.
     if (b < 0 || b >= kMaxWidths) return;
+    // A cell the sweep gave no value shows its factors and Qamm empty: what its failed
+    // computation left in them is no result. The soil's averages stay, they do not fail.
+    const bool hasValue = !hasDepth || g.hasValue(b, d);
     const auto show = [&](ParamField field, const Grid& grid, const char* picture) {
         const float value = hasDepth ? grid.at(b, d) : 0.0f;
         set(field, formatPicture(value, picture, locale_));
+    };
+    const auto showResult = [&](ParamField field, const Grid& grid, const char* picture) {
+        if (hasValue)
+            show(field, grid, picture);
+        else
+            set(field, QString());
     };
     const auto group = [&](FactorGroup which, std::initializer_list<ParamField> fields,
                            std::initializer_list<const Grid*> grids) {
         if (!groupEnabled(which)) return;
         auto grid = grids.begin();
-        for (const ParamField f : fields) show(f, **grid++, kFactorPicture);
+        for (const ParamField f : fields) showResult(f, **grid++, kFactorPicture);
     };
 
-    show(ParamField::Nc, g.NcGrid, kFactorPicture);
-    show(ParamField::Nq, g.NqGrid, kFactorPicture);
-    show(ParamField::Ny, g.NyGrid, kFactorPicture);
-    show(ParamField::Sc, g.ScGrid, kFactorPicture);
-    show(ParamField::Sq, g.SqGrid, kFactorPicture);
-    show(ParamField::Sy, g.SyGrid, kFactorPicture);
+    showResult(ParamField::Nc, g.NcGrid, kFactorPicture);
+    showResult(ParamField::Nq, g.NqGrid, kFactorPicture);
+    showResult(ParamField::Ny, g.NyGrid, kFactorPicture);
+    showResult(ParamField::Sc, g.ScGrid, kFactorPicture);
+    showResult(ParamField::Sq, g.SqGrid, kFactorPicture);
+    showResult(ParamField::Sy, g.SyGrid, kFactorPicture);
     group(FactorGroup::Depth, {ParamField::Dc, ParamField::Dq, ParamField::Dy},
           {&g.DcGrid, &g.DqGrid, &g.DyGrid});
     group(FactorGroup::LoadInclination, {ParamField::Ic, ParamField::Iq, ParamField::Iy},
@@ -225,7 +234,7 @@ void ParametersForm::fill(const ProjectState& state) {
     show(ParamField::Cohesion, g.CohesionGrid, kFactorPicture);
     show(ParamField::Phi, g.PhiGrid, kFactorPicture);
     show(ParamField::Gamma, g.GammaGrid, kFactorPicture);
-    show(ParamField::Qamm, g.QammGrid, kQammPicture);
+    showResult(ParamField::Qamm, g.QammGrid, kQammPicture);
 }
 
 }  // namespace terval

@@ -146,8 +146,9 @@ void TableForm::resize(int rows, int columns) {
 
 void TableForm::storeCell(int row, int column, float value) {
     if (row < 1 || column < 1 || row >= rows_ || column >= columns_) return;
-    // A value that is not a number has no text the user could read; the cell stays empty.
-    if (!std::isfinite(value)) return;
+    // A cell without a value stays empty: a "0" there would read as no bearing capacity, and a
+    // value that is not a number has no text the user could read.
+    if (!std::isfinite(value) || !isQammValue(value)) return;
     const size_t i = static_cast<size_t>(row - 1) * (columns_ - 1) + (column - 1);
     cells_[i] = value;
     filled_[i] = true;

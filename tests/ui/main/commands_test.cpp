@@ -14,6 +14,9 @@ constexpr const char* kIncomplete =
 constexpr const char* kInconsistent =
     "info:IMMESSI DATI NON CORRETTI. Possibili cause: Lato B MAX inferiore a Lato B MIN - Prof. "
     "D MAX inferiore a prof. D MIN - Lato L inferiore a Lato B MAX - INCREMENTO troppo elevato";
+constexpr const char* kNoValue =
+    "info:NESSUN VALORE CALCOLABILE. Con questi dati nessuna combinazione di B e D dà un valore "
+    "di Qamm: controllare i parametri geotecnici";
 constexpr const char* kTooLarge =
     "info:INTERVALLO TROPPO AMPIO PER LA TABELLA. La tabella contiene al massimo 201 valori di B "
     "e 199 valori di D: aumentare l'INCREMENTO o ridurre l'intervallo";
@@ -123,13 +126,14 @@ TEST_F(FormTest, CalculateChecksInTheirOrder) {
         {"a bottom equal to the one of the row above",
          [](MainForm& f) { threeLayers(f, "200", "300", "300"); }, kInconsistent},
         {"bottoms going deeper", [](MainForm& f) { threeLayers(f, "200", "300", "150"); }, ""},
-        // Eccentricities accepted before a smaller B or L leave nothing of the footing.
+        // Eccentricities accepted before a smaller B or L leave nothing of the footing: the
+        // eccentricity box's own message says so.
         {"reduced width zero",
          [](MainForm& f) {
              f.setText(Box::EccentricityB, QStringLiteral("49"));
              f.setText(Box::WidthMin, QStringLiteral("98"));
          },
-         kInconsistent},
+         "info:Massima eccentricità per il lato B: 48 cm"},
         {"reduced width just above zero",
          [](MainForm& f) {
              f.setText(Box::EccentricityB, QStringLiteral("49"));
@@ -141,7 +145,7 @@ TEST_F(FormTest, CalculateChecksInTheirOrder) {
              f.setText(Box::EccentricityL, QStringLiteral("200"));
              f.setText(Box::Length, QStringLiteral("400"));
          },
-         kInconsistent},
+         "beep | info:Massima eccentricità per il lato L: 199 cm"},
         {"reduced length zero where L is unused",
          [](MainForm& f) {
              f.setText(Box::EccentricityL, QStringLiteral("200"));
@@ -149,6 +153,12 @@ TEST_F(FormTest, CalculateChecksInTheirOrder) {
              f.clickMethod(MethodCode::TerzaghiSquare);
          },
          ""},
+        // Every factor of every cell passes what a value can hold.
+        {"no cell has a value",
+         [](MainForm& f) {
+             for (int row = 0; row < 2; ++row) f.setLayerText(LayerBox::Phi, row, u8("89"));
+         },
+         kNoValue},
         {"201 widths",
          [](MainForm& f) {
              f.setText(Box::WidthMin, QStringLiteral("1"));
@@ -198,6 +208,19 @@ TEST_F(FormTest, CalculateChecksInTheirOrder) {
         EXPECT_EQ(passed, QString::fromUtf8(c.shown).isEmpty());
         EXPECT_EQ(f.isWindowEnabled(), !passed);
     }
+}
+
+TEST_F(FormTest, AnEccentricityThatLeavesNoWidthIsNamedAndGetsTheFocus) {
+    fillValidProject();
+    form.setText(Box::EccentricityB, QStringLiteral("40"));
+    form.setText(Box::WidthMin, QStringLiteral("60"));
+    prompts.clear();
+    EXPECT_FALSE(form.calculate());
+    EXPECT_EQ(shown(), u8("info:Massima eccentricità per il lato B: 29 cm"));
+    EXPECT_EQ(focusBox, Box::EccentricityB);
+    // The user decides what to change: the eccentricity stays as typed.
+    EXPECT_EQ(form.text(Box::EccentricityB), QStringLiteral("40"));
+    EXPECT_TRUE(form.isWindowEnabled());
 }
 
 // What the form stores is all the sweep needs: a passed Calculate gives a full, finite table.

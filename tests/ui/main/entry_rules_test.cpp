@@ -7,6 +7,7 @@ namespace terval::test {
 namespace {
 
 constexpr const char* kPositive = "beep | info:Immettere un numero positivo";
+constexpr const char* kUsePoint = "beep | info:Usare il punto per separare i decimali";
 
 // The value a box's rule stored, in the unit of its field.
 double stored(const MainForm& form, Box box) {
@@ -30,6 +31,8 @@ double stored(const MainForm& form, Box box) {
             return s.SafetyFactorX10;
         case Box::LoadHorizontalOrAngle:
             return s.LoadAngle;
+        case Box::LoadVertical:
+            return s.LoadVertical;
         case Box::EccentricityB:
             return s.EccentricityB;
         case Box::EccentricityL:
@@ -56,7 +59,9 @@ struct EntryCase {
 TEST_F(FormTest, SingleValueAndZeroWhenEmptyBoxes) {
     const EntryCase cases[] = {
         {Box::WidthMin, "150", "", "150", float(1.5)},
-        {Box::WidthMin, "12,5", "", "12,5", float(0.12)},  // the leading number stops at the comma
+        // The leading number would stop at a comma: refused, whatever the number format.
+        {Box::WidthMin, "150,5", kUsePoint, "", 7},
+        {Box::WidthMin, "150.5", "", "150.5", float(1.505)},
         {Box::WidthMin, "0", kPositive, "", 7},
         {Box::WidthMin, "abc", kPositive, "", 7},
         {Box::WidthMin, "-5", kPositive, "", 7},
@@ -67,7 +72,7 @@ TEST_F(FormTest, SingleValueAndZeroWhenEmptyBoxes) {
         {Box::DepthMin, "-1", kPositive, "", 7},
         {Box::DepthMax, "200", "", "200", float(2)},
         {Box::DepthStep, "0", kPositive, "", 7},
-        {Box::SafetyFactor, "2,5", "", "2,5", 20},  // Italian: reads, leading number 2
+        {Box::SafetyFactor, "2,5", kUsePoint, "", 7},
         {Box::SafetyFactor, "2.5", "", "2.5", 25},  // Italian: fifteen... the leading number is 2.5
         {Box::SafetyFactor, "3", "", "3", 30},
         {Box::WaterDepth, "0", "", "0", 0},
@@ -80,7 +85,12 @@ TEST_F(FormTest, SingleValueAndZeroWhenEmptyBoxes) {
         {Box::SlopeAngle, "91", "beep | info:Immettere un numero positivo non superiore a 90", "",
          0},
         {Box::BaseTiltAngle, "0", "", "0", 0},
-        {Box::BaseTiltAngle, "12,5", "", "12,5", 12},
+        {Box::BaseTiltAngle, "12,5", kUsePoint, "", 0},
+        {Box::SlopeAngle, "12.5", "", "12.5", 12.5},
+        {Box::EccentricityB, "1,5", kUsePoint, "", 0},
+        {Box::LoadVertical, "2,5", kUsePoint, "", 7},
+        {Box::LoadHorizontalOrAngle, "12,5", kUsePoint, "", 7},
+        {Box::WaterDepth, "1,5", kUsePoint, "", 7},
         {Box::BaseTiltAngle, "-1", "beep | info:Immettere un numero positivo non superiore a 90",
          "", 0},
         // Too long for a single: refused rather than stored as infinity.
@@ -97,6 +107,7 @@ TEST_F(FormTest, SingleValueAndZeroWhenEmptyBoxes) {
         s.WidthB = s.WidthMax = s.WidthStep = s.LengthL = s.DepthD = s.DepthMax = s.DepthStep = 7;
         s.SafetyFactorX10 = s.WaterDepth = s.EccentricityB = s.EccentricityL = 7;
         s.SlopeAngle = s.BaseTiltAngle = 7;
+        s.LoadVertical = s.LoadAngle = 7;
         prompts.clear();
 
         form.setText(c.box, QString::fromUtf8(c.text));
@@ -143,8 +154,8 @@ TEST_F(FormTest, LoadAngleIsStoredOnlyUnderMeyerhof) {
     form.setText(Box::LoadHorizontalOrAngle, QStringLiteral("15"));
     EXPECT_EQ(form.state().LoadAngle, 0.0f);
     form.clickMethod(MethodCode::Meyerhof);
-    form.setText(Box::LoadHorizontalOrAngle, QStringLiteral("12,5"));
-    EXPECT_EQ(form.state().LoadAngle, 12.0f);
+    form.setText(Box::LoadHorizontalOrAngle, QStringLiteral("12.5"));
+    EXPECT_EQ(form.state().LoadAngle, 12.5f);
     form.setText(Box::LoadVertical, QStringLiteral("0"));
     EXPECT_EQ(shown(), QString::fromLatin1(kPositive));
 }
@@ -228,10 +239,11 @@ struct SiteCase {
 
 TEST_F(FormTest, SiteBoxesRefuseACommaAndTheYearAWholePositiveNumberOnly) {
     const SiteCase cases[] = {
-        {Box::Client, "Rossi, Bianchi", "beep | info:Evitare la virgola", " Bianchi"},
+        // Only the comma goes; what was typed before and after it stays.
+        {Box::Client, "Rossi, Mario", "beep | info:Evitare la virgola", "Rossi Mario"},
         {Box::Site, "Via Roma 1", "", "Via Roma 1"},
-        {Box::Locality, "Lecce,", "beep | info:Evitare la virgola", ""},
-        {Box::TestNumber, "3,", "beep | info:Evitare la virgola", ""},
+        {Box::Locality, "Lecce,", "beep | info:Evitare la virgola", "Lecce"},
+        {Box::TestNumber, "3,", "beep | info:Evitare la virgola", "3"},
         {Box::TestNumber, "21", "", "21"},
         {Box::Year, "2024", "", "2024"},
         {Box::Year, "0", "beep | info:Immettere un numero positivo", ""},
@@ -247,6 +259,11 @@ TEST_F(FormTest, SiteBoxesRefuseACommaAndTheYearAWholePositiveNumberOnly) {
         EXPECT_EQ(form.text(c.box), u8(c.after));
         EXPECT_EQ(shown(), u8(c.shown));
     }
+    // A pasted text arrives whole: one message, every comma out.
+    prompts.clear();
+    form.setText(Box::Site, u8("Capannone, lotto 3,4"));
+    EXPECT_EQ(form.text(Box::Site), u8("Capannone lotto 34"));
+    EXPECT_EQ(shown(), u8("beep | info:Evitare la virgola"));
 }
 
 TEST_F(FormTest, ChooseOnlyListsTakeOnlyTheirItems) {

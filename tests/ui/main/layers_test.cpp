@@ -288,9 +288,15 @@ TEST_F(EnglishFormTest, LayerBoxesTakeThePointAndRefuseTheCommaOnLeaving) {
     EXPECT_EQ(form.layerText(LayerBox::Gamma, 0), QString());
 }
 
-TEST_F(EnglishFormTest, SingleValueBoxesReadThePointAsDecimals) {
+TEST_F(EnglishFormTest, SingleValueBoxesReadThePointAsDecimalsAndRefuseTheComma) {
     form.setText(Box::SafetyFactor, QStringLiteral("2.5"));
     EXPECT_EQ(form.state().SafetyFactorX10, 25.0);
+    // Read as a thousands separator or cut at the comma, either would be a wrong Fs.
+    form.setText(Box::SafetyFactor, QStringLiteral("2,5"));
+    EXPECT_EQ(shown(), QStringLiteral("beep | info:Usare il punto per separare i decimali"));
+    EXPECT_EQ(form.text(Box::SafetyFactor), QString());
+    EXPECT_EQ(form.state().SafetyFactorX10, 25.0);
+    prompts.clear();
     form.chooseLayerCount(2);
     form.setLayerText(LayerBox::Bottom, 0, QStringLiteral("2.5"));
     EXPECT_EQ(shown(), QStringLiteral("info:Immettere valore intero"));

@@ -2,12 +2,14 @@
 #include "ui/main/main_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -72,6 +74,30 @@ class MainWindowTest : public QObject {
                  QStringList{QStringLiteral("Immettere un numero positivo non superiore a 90")});
         QCOMPARE(window->boxEdit(Box::SlopeAngle)->text(), QString());
         QCOMPARE(form->state().SlopeAngle, 0.0f);
+    }
+
+    void aCommaInASiteBoxGoesAndTheCursorStays() {
+        QLineEdit* client = window->boxEdit(Box::Client);
+        QTest::keyClicks(client, QStringLiteral("Rossi Mario"));
+        client->setCursorPosition(5);
+        QTest::keyClick(client, Qt::Key_Comma);
+        QCOMPARE(client->text(), QStringLiteral("Rossi Mario"));
+        QCOMPARE(client->cursorPosition(), 5);
+        QCOMPARE(prompts->messages(), QStringList{QStringLiteral("Evitare la virgola")});
+
+        // A pasted text keeps its words; the cursor stays after them.
+        QApplication::clipboard()->setText(QStringLiteral(", Via Po,3"));
+        QTest::keyClick(client, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(client->text(), QStringLiteral("Rossi Via Po3 Mario"));
+        QCOMPARE(client->cursorPosition(), 13);
+
+        QComboBox* test = window->listBox(Box::TestNumber);
+        test->lineEdit()->clear();
+        QTest::keyClicks(test, QStringLiteral("12"));
+        test->lineEdit()->setCursorPosition(1);
+        QTest::keyClick(test->lineEdit(), Qt::Key_Comma);
+        QCOMPARE(form->text(Box::TestNumber), QStringLiteral("12"));
+        QCOMPARE(test->lineEdit()->cursorPosition(), 1);
     }
 
     void methodOptionsEnableTheirSections() {
@@ -241,6 +267,28 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(window->isEnabled());
         QVERIFY(form->isWindowEnabled());
+    }
+
+    // With a result window over it, closing the main window would leave that window alone.
+    void aCloseRequestIsIgnoredWhileTheWindowIsDisabled() {
+        window->show();
+        form->setWindowEnabled(false);
+        QVERIFY(!window->close());
+        QVERIFY(window->isVisible());
+        form->setWindowEnabled(true);
+        QVERIFY(window->isEnabled());
+    }
+
+    // Last: the translator stays installed for the rest of the program.
+    void qtsOwnTextsFollowTheSystemsLanguage() {
+        QVERIFY(installQtTranslations(*QCoreApplication::instance(),
+                                      QLocale(QLocale::Italian, QLocale::Italy)));
+        QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')),
+                 QStringLiteral("Sì"));
+        QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')),
+                 QStringLiteral("Annulla"));
     }
 };
 

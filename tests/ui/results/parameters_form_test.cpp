@@ -222,10 +222,25 @@ TEST_F(ParametersFill, ANewChoiceRewritesEveryFilledField) {
     form.load(s);
     form.chooseWidth(1, s);
     form.chooseDepth(2, s);
-    form.chooseDepth(0, s);  // a depth whose cells are all 0
+    form.chooseDepth(0, s);  // a depth whose cells are all 0: none has a value
     EXPECT_EQ(utf8(form.text(F::Overburden)), "0,000");
-    EXPECT_EQ(utf8(form.text(F::Nc)), "0,000");
-    EXPECT_EQ(utf8(form.text(F::Qamm)), "0,00");
+    EXPECT_EQ(utf8(form.text(F::Nc)), "");
+    EXPECT_EQ(utf8(form.text(F::Phi)), "0,000");
+    EXPECT_EQ(utf8(form.text(F::Qamm)), "");
+}
+
+// What a failed computation left in the factors is no result: those boxes stay empty, the
+// soil's averages and the overburden, which do not fail, are shown.
+TEST_F(ParametersFill, ACellWithoutAValueShowsItsFactorsEmpty) {
+    s.Result.Grids.QammGrid.at(1, 2) = 0;
+    form.load(s);
+    form.chooseWidth(1, s);
+    form.chooseDepth(2, s);
+    for (const F f : {F::Nc, F::Ny, F::Sy, F::Dq, F::Iy, F::Bc, F::Gy, F::Qamm})
+        EXPECT_EQ(utf8(form.text(f)), "") << "field " << int(f);
+    EXPECT_EQ(utf8(form.text(F::Overburden)), "2,700");
+    EXPECT_EQ(utf8(form.text(F::Phi)), "30,000");
+    EXPECT_EQ(utf8(form.text(F::Gamma)), "1,800");
 }
 
 // ---- Showing the loaded window again ----
@@ -247,7 +262,8 @@ TEST(ParametersShowAgain, SameCalculationKeepsTheChoiceAndRereadsTheResults) {
     form.showAgain(s);
     EXPECT_EQ(form.chosenWidth(), 2);
     EXPECT_EQ(form.chosenDepth(), 1);
-    EXPECT_EQ(form.text(F::Qamm), formatPicture(s.Result.Grids.QammGrid.at(2, 1), "#0.00", italian()));
+    EXPECT_EQ(form.text(F::Qamm),
+              formatPicture(s.Result.Grids.QammGrid.at(2, 1), "#0.00", italian()));
     EXPECT_NE(form.text(F::Qamm), before);
 }
 
