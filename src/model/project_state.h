@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "model/limit_state_inputs.h"
 #include "model/method_code.h"
 #include "model/option_selections.h"
 #include "model/sweep_inputs.h"
@@ -38,6 +39,7 @@ struct ProjectState {
 
     // Values owned by the windows and only kept here
     std::string PrintScaleY;  // step of the graphs' vertical axis, as last typed
+    LimitStateInputs LimitState;
 };
 
 }  // namespace terval

@@ -10,13 +10,13 @@ inline constexpr int kMaxDepths = 199;  // depth indices 0..198
 
 // A table of single values addressed [width index k][depth index n]; a fresh grid holds 0.
 class Grid {
-public:
+  public:
     Grid() : cells_(static_cast<size_t>(kMaxWidths) * kMaxDepths, 0.0f) {}
     float& at(int k, int n) { return cells_[static_cast<size_t>(k) * kMaxDepths + n]; }
     float at(int k, int n) const { return cells_[static_cast<size_t>(k) * kMaxDepths + n]; }
     void clear() { std::fill(cells_.begin(), cells_.end(), 0.0f); }
 
-private:
+  private:
     std::vector<float> cells_;
 };
 
