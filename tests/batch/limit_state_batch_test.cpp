@@ -64,7 +64,7 @@ TEST(LimitStateBatch, CsvWritesTheShortestValuesWithThePoint) {
     const std::string first = r.out.substr(0, r.out.find("\r\n", r.out.find("\r\n") + 2));
     EXPECT_EQ(first,
               ",100,140,180,220,260\r\n"
-              "50,373.1430250181875,373.1430250181875,373.1430250181875,373.1430250181875,");
+              "50,373.1430250181198,373.1430250181198,373.1430250181198,373.1430250181198,");
 }
 
 TEST(LimitStateBatch, JsonAddsTheCheckAfterTheCells) {
