@@ -10,6 +10,8 @@
 
 #ifdef TERVAL_HAVE_RESULTS
 #include "ui/results/graph_window.h"
+#include "ui/results/limit_state_form.h"
+#include "ui/results/limit_state_window.h"
 #include "ui/results/parameters_window.h"
 #include "ui/results/table_form.h"
 #include "ui/results/table_window.h"
@@ -48,6 +50,17 @@ int main(int argc, char** argv) {
     terval::GraphWindowLauncher graph(form.state(), prompts, locale);
     tableForm.onParameters = [&] { parameters.show(); };
     tableForm.onGraph = [&] { graph.show(); };
+    terval::LimitStateForm limitStateForm(form.state(), prompts, locale);
+    std::unique_ptr<terval::LimitStateWindow> limitStateWindow;
+    const auto showLimitState = [&] {
+        if (!limitStateWindow)
+            limitStateWindow = std::make_unique<terval::LimitStateWindow>(limitStateForm);
+        limitStateWindow->showCheck();
+    };
+    tableForm.onLimitState = showLimitState;
+    window.onShowLimitState = showLimitState;
+    // The check follows the Qamm table: computed again whenever the table is.
+    tableForm.onRefilled = [&] { limitStateForm.recompute(); };
     window.onShowTable = [&] {
         if (!tableWindow) tableWindow = std::make_unique<terval::TableWindow>(tableForm);
         tableWindow->showTable();
@@ -73,6 +86,7 @@ int main(int argc, char** argv) {
     });
     const int result = app.exec();
 #ifdef TERVAL_HAVE_RESULTS
+    limitStateWindow.reset();
     tableWindow.reset();
 #endif
     return result;
