@@ -92,7 +92,8 @@ TEST(LimitStateBatch, JsonAddsTheCheckAfterTheCells) {
     EXPECT_EQ(c["k"], 1);
     EXPECT_EQ(c["n"], 1);
     const double qlim = static_cast<double>(39.05f);
-    EXPECT_EQ(c["qlim"].toDouble(), qlim);
+    // qlim is a single, written in the shortest form that reads back to it.
+    EXPECT_EQ(static_cast<float>(c["qlim"].toDouble()), 39.05f);
     EXPECT_EQ(c["qlim_kpa"].toDouble(), qlim * 9.80665);
     EXPECT_EQ(c["qrd_kpa"].toDouble(), qlim * 9.80665 / 2.3);
     EXPECT_NEAR(c["area_m2"].toDouble(), 1.96, 1e-6);

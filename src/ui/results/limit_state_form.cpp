@@ -20,11 +20,6 @@ bool isFactorBox(LimitStateBox box) {
     return static_cast<int>(box) >= static_cast<int>(LimitStateBox::FactorG1);
 }
 
-bool isActionBox(LimitStateBox box) {
-    return box == LimitStateBox::PermanentStructural ||
-           box == LimitStateBox::PermanentNonStructural || box == LimitStateBox::Variable;
-}
-
 double factorOf(const PartialFactors& f, LimitStateBox box) {
     switch (box) {
         case LimitStateBox::FactorG1:
