@@ -9,9 +9,9 @@
 #include "engine/sweep.h"
 #include "io/project_commands.h"
 #include "ui/main/main_form.h"
-#include "ui/main/main_form_project_window.h"
 #include "ui/results/limit_state_form.h"
 #include "ui/results/table_form.h"
+#include "wiring/main_form_project_window.h"
 
 namespace terval {
 

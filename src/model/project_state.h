@@ -37,8 +37,7 @@ struct ProjectState {
     // The last sweep
     SweepResult Result;
 
-    // Values owned by the windows and only kept here
-    std::string PrintScaleY;  // step of the graphs' vertical axis, as last typed
+    // The limit-state window's inputs, saved and printed with the project
     LimitStateInputs LimitState;
 };
 
