@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <memory>
 
-#include "wiring/main_form_project_window.h"
 #include "io/project_commands.h"
 #include "report/print_command.h"
 #include "ui/main/main_form.h"
@@ -11,9 +10,12 @@
 #include "ui/main/qt_prompts.h"
 #include "ui/main/splash_window.h"
 #include "ui/results/graph_window.h"
+#include "ui/results/limit_state_form.h"
+#include "ui/results/limit_state_window.h"
 #include "ui/results/parameters_window.h"
 #include "ui/results/table_form.h"
 #include "ui/results/table_window.h"
+#include "wiring/main_form_project_window.h"
 #include "wiring/main_form_report_inputs.h"
 
 int main(int argc, char** argv) {
@@ -39,11 +41,23 @@ int main(int argc, char** argv) {
     terval::TableForm tableForm(form.state(), window, locale);
     std::unique_ptr<terval::TableWindow> tableWindow;  // loaded by the first Calculate
     terval::ParametersWindowLauncher parameters(form.state(), locale);
-    // The step of the graphs' vertical axis as last typed, shared by the graph and the print command.
+    // The step of the graphs' vertical axis as last typed, shared by the graph and the print
+    // command.
     std::string printScaleY;
     terval::GraphWindowLauncher graph(form.state(), printScaleY, prompts, locale);
     tableForm.onParameters = [&] { parameters.show(); };
     tableForm.onGraph = [&] { graph.show(); };
+    terval::LimitStateForm limitStateForm(form.state(), prompts, locale);
+    std::unique_ptr<terval::LimitStateWindow> limitStateWindow;
+    const auto showLimitState = [&] {
+        if (!limitStateWindow)
+            limitStateWindow = std::make_unique<terval::LimitStateWindow>(limitStateForm);
+        limitStateWindow->showCheck();
+    };
+    tableForm.onLimitState = showLimitState;
+    window.onShowLimitState = showLimitState;
+    // The check follows the Qamm table: computed again whenever the table is.
+    tableForm.onRefilled = [&] { limitStateForm.recompute(); };
     window.onShowTable = [&] {
         if (!tableWindow) tableWindow = std::make_unique<terval::TableWindow>(tableForm);
         tableWindow->showTable();
@@ -61,6 +75,7 @@ int main(int argc, char** argv) {
         window.activateWindow();
     });
     const int result = app.exec();
+    limitStateWindow.reset();
     tableWindow.reset();
     return result;
 }

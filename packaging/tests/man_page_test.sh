@@ -11,7 +11,7 @@ text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null)
 grep -q "^TERVAL-BATCH(1)" <<<"$text" || { echo "no TERVAL-BATCH(1) header"; exit 1; }
 
 help=$("$batch" --help)
-options=$(grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' <<<"$help" | tr -d ' ,' | sort -u)
+options=$(grep -oE -- '(^|[ ,])--?[a-z][a-z0-9-]*' <<<"$help" | tr -d ' ,' | sort -u)
 [ -n "$options" ] || { echo "no options found in --help"; exit 1; }
 fail=0
 for option in $options; do

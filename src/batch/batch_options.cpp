@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "engine/limit_state_combinations.h"
+
 namespace terval {
 
 namespace {
@@ -54,6 +56,31 @@ std::optional<QString> loadConflict(const BatchOptions& o) {
     return std::nullopt;
 }
 
+// The actions, kh and the factors belong to a limit-state check, each to the combinations whose
+// window shows its boxes.
+std::optional<QString> limitStateConflict(const BatchOptions& o) {
+    const bool actions = o.g1 || o.g2 || o.q;
+    if (!o.limitState) {
+        if (actions || o.kh || o.factors) {
+            return QStringLiteral(
+                "--g1, --g2, --q, --kh and --factors apply only to --limit-state");
+        }
+        return std::nullopt;
+    }
+    const CombinationInfo& info =
+        combinationInfoOf(*combinationByName(o.limitState->toStdString()));
+    if (o.kh && !info.seismic) {
+        return QStringLiteral("--kh applies only to --limit-state ntc2018-seismic");
+    }
+    if (o.factors && !info.userTyped) {
+        return QStringLiteral("--factors applies only to --limit-state custom");
+    }
+    if (!o.factors && info.userTyped) {
+        return QStringLiteral("--limit-state custom needs --factors");
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::variant<BatchOptions, BatchHelp, BatchUsageError> parseBatchArguments(
@@ -87,7 +114,9 @@ std::variant<BatchOptions, BatchHelp, BatchUsageError> parseBatchArguments(
             arg.truncate(eq);
         }
         const bool takesValue = arg == u"--method" || arg == u"--load" || arg == u"--format" ||
-                                arg == u"--pdf" || arg == u"--scale-y";
+                                arg == u"--pdf" || arg == u"--scale-y" || arg == u"--limit-state" ||
+                                arg == u"--g1" || arg == u"--g2" || arg == u"--q" ||
+                                arg == u"--kh" || arg == u"--factors";
         if (!takesValue) return BatchUsageError{QStringLiteral("unknown option ") + arg};
         if (!value) {
             if (i + 1 >= arguments.size()) {
@@ -113,6 +142,24 @@ std::variant<BatchOptions, BatchHelp, BatchUsageError> parseBatchArguments(
         } else if (arg == u"--pdf") {
             if (value->isEmpty()) return BatchUsageError{QStringLiteral("--pdf needs a file")};
             options.pdfPath = *value;
+        } else if (arg == u"--limit-state") {
+            if (!combinationByName(value->toStdString())) {
+                return BatchUsageError{QStringLiteral("unknown limit-state combination ") + *value};
+            }
+            options.limitState = *value;
+        } else if (arg == u"--g1") {
+            options.g1 = *value;
+        } else if (arg == u"--g2") {
+            options.g2 = *value;
+        } else if (arg == u"--q") {
+            options.q = *value;
+        } else if (arg == u"--kh") {
+            options.kh = *value;
+        } else if (arg == u"--factors") {
+            options.factors = value->split(u',');
+            if (options.factors->size() != 7) {
+                return BatchUsageError{QStringLiteral("--factors needs seven values")};
+            }
         } else {
             options.scaleY = *value;
         }
@@ -125,6 +172,9 @@ std::variant<BatchOptions, BatchHelp, BatchUsageError> parseBatchArguments(
     }
     if (options.scaleY && !options.pdfPath) {
         return BatchUsageError{QStringLiteral("--scale-y applies only to --pdf")};
+    }
+    if (const std::optional<QString> conflict = limitStateConflict(options)) {
+        return BatchUsageError{*conflict};
     }
     if (const std::optional<QString> conflict = loadConflict(options)) {
         return BatchUsageError{*conflict};
@@ -150,13 +200,24 @@ QString batchUsage() {
         "                  the project file; FILE is replaced only once complete)\n"
         "  --scale-y STEP  step of the graph's vertical axis in the report (t/m2, point\n"
         "                  for decimals; default 1)\n"
+        "  --limit-state NAME  the ultimate limit-state check of the table with a\n"
+        "                  combination of partial factors: ntc2018, ntc2018-seismic,\n"
+        "                  ec7-da1-1, ec7-da1-2, ec7-da2, ec7-da3, custom; writes the\n"
+        "                  qRd table (kPa), and with --pdf adds the report's second page\n"
+        "  --g1 KN, --g2 KN, --q KN  characteristic vertical actions G1k, G2k, Qk (kN,\n"
+        "                  kN/m for terzaghi-strip; point for decimals; default 0): the\n"
+        "                  utilisation Ed/Rd follows the qRd table\n"
+        "  --kh K          horizontal seismic coefficient, 0 <= K < 1 (ntc2018-seismic)\n"
+        "  --factors gG1,gG2,gQ,gphi,gc,gcu,gR  the seven factors of custom, each > 0\n"
         "  -h, --help      this text\n"
         "\n"
         "Numbers are read and written in the system's number format (LC_ALL, LC_NUMERIC,\n"
         "LANG); csv and json always use the point. Messages go to standard error.\n"
-        "Exit status: 0 done, 2 file unreadable or data refused (a refused --scale-y\n"
-        "included), 64 wrong command line (--pdf naming the project included), 74 output\n"
-        "could not be written (an existing PDF is then left as it was).\n");
+        "Exit status: 0 done, 2 file unreadable or data refused (a refused --scale-y,\n"
+        "--g1, --g2, --q, --kh or --factors value included), 64 wrong command line (an\n"
+        "unknown combination, actions without --limit-state and --pdf naming the\n"
+        "project included), 74 output could not be written (an existing PDF is then\n"
+        "left as it was).\n");
 }
 
 }  // namespace terval

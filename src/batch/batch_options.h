@@ -21,6 +21,10 @@ struct BatchOptions {
     BatchFormat format = BatchFormat::Text;
     std::optional<QString> pdfPath;  // the printed report instead of the table
     std::optional<QString> scaleY;   // the step of the graph's vertical axis, with --pdf
+    // The limit-state check: the combination's name and the boxes' texts as given.
+    std::optional<QString> limitState;
+    std::optional<QString> g1, g2, q, kh;
+    std::optional<QStringList> factors;  // --factors, seven texts
     QString projectPath;
 };
 

@@ -1,6 +1,7 @@
 #include "batch/batch_run.h"
 
 #include "batch/batch_options.h"
+#include "batch/limit_state_output.h"
 #include "batch/pdf_report.h"
 #include "batch/stream_prompts.h"
 #include "batch/table_output.h"
@@ -8,8 +9,9 @@
 #include "engine/sweep.h"
 #include "io/project_commands.h"
 #include "ui/main/main_form.h"
-#include "wiring/main_form_project_window.h"
+#include "ui/results/limit_state_form.h"
 #include "ui/results/table_form.h"
+#include "wiring/main_form_project_window.h"
 
 namespace terval {
 
@@ -18,6 +20,37 @@ bool batchNeedsGui(const QStringList& arguments) {
     const auto* options = std::get_if<BatchOptions>(&parsed);
     return options && options->pdfPath;
 }
+
+namespace {
+
+// False when a box refused its text; the form has then written the window's message.
+bool typeLimitStateBoxes(LimitStateForm& form, const BatchOptions& o) {
+    const struct {
+        LimitStateBox box;
+        const std::optional<QString>& text;
+    } given[] = {{LimitStateBox::PermanentStructural, o.g1},
+                 {LimitStateBox::PermanentNonStructural, o.g2},
+                 {LimitStateBox::Variable, o.q},
+                 {LimitStateBox::SeismicCoefficient, o.kh}};
+    for (const auto& g : given) {
+        if (g.text && !form.setBoxText(g.box, *g.text)) return false;
+    }
+    if (o.factors) {
+        for (int i = 0; i < kLimitStateFactorBoxes; ++i) {
+            const auto box =
+                static_cast<LimitStateBox>(static_cast<int>(LimitStateBox::FactorG1) + i);
+            if (!form.setBoxText(box, (*o.factors)[i])) return false;
+        }
+    }
+    const auto all = limitStateCombinations();
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (*o.limitState == QLatin1String(all[i].name))
+            form.chooseCombination(static_cast<int>(i) + 1);
+    }
+    return true;
+}
+
+}  // namespace
 
 int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& out,
              std::ostream& err) {
@@ -56,18 +89,25 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
     TableForm table(form.state(), form, locale);
     table.activate();
 
+    // The limit-state window's steps: each box typed, then the combination chosen.
+    LimitStateForm limitState(form.state(), prompts, locale);
+    if (options.limitState && !typeLimitStateBoxes(limitState, options)) return kBatchRefused;
+
     if (options.pdfPath) return writePdfReport(form, *options.pdfPath, options.scaleY, err);
 
     const TableSize size = computeTableSize(form.state());
     switch (options.format) {
         case BatchFormat::Text:
-            out << tableAsText(table);
+            out << (options.limitState ? limitStateAsText(limitState) : tableAsText(table));
             break;
         case BatchFormat::Csv:
-            out << tableAsCsv(form.state(), size);
+            out << (options.limitState ? limitStateAsCsv(limitState, form.state(), size)
+                                       : tableAsCsv(form.state(), size));
             break;
         case BatchFormat::Json:
-            out << tableAsJson(form.state(), size, options.methodName);
+            out << tableAsJson(
+                form.state(), size, options.methodName,
+                options.limitState ? limitStateAsJson(limitState, size) : std::string());
             break;
     }
     out.flush();

@@ -63,8 +63,8 @@ std::string tableAsCsv(const ProjectState& state, const TableSize& size) {
     return out;
 }
 
-std::string tableAsJson(const ProjectState& state, const TableSize& size,
-                        const QString& methodName) {
+std::string tableAsJson(const ProjectState& state, const TableSize& size, const QString& methodName,
+                        const std::string& lastMember) {
     const ResultGrids& g = state.Result.Grids;
     const bool drained = state.Selections.check == CheckKind::Drained;
     std::string out = "{\n";
@@ -110,7 +110,9 @@ std::string tableAsJson(const ProjectState& state, const TableSize& size,
             out += '}';
         }
     }
-    out += first ? "]\n}\n" : "\n  ]\n}\n";
+    out += first ? "]" : "\n  ]";
+    if (!lastMember.empty()) out += ",\n" + lastMember;
+    out += "\n}\n";
     return out;
 }
 

@@ -21,7 +21,8 @@ std::string tableAsCsv(const ProjectState& state, const TableSize& size);
 
 // The sweep in full, for programs: sizes, the summed widths and depths, the extremes and every
 // computed cell with its soil values and factors. UTF-8; every number finite (null otherwise).
-std::string tableAsJson(const ProjectState& state, const TableSize& size,
-                        const QString& methodName);
+// `lastMember`, when given, is one more member of the object, already indented.
+std::string tableAsJson(const ProjectState& state, const TableSize& size, const QString& methodName,
+                        const std::string& lastMember = {});
 
 }  // namespace terval

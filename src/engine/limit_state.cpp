@@ -115,6 +115,8 @@ LimitStateCell evaluateLimitStateCell(const LimitStateCellInputs& in,
 
     cell.qlim = factoredQlim(*in.terms, kinematicFactorsOf(check.kh, in.designPhi, in.check));
     if (!cell.qlim) return cell;
+    cell.qlimKpa =
+        finiteOrNothing(static_cast<double>(*cell.qlim) * kKilopascalsPerTonnePerSquareMetre);
     cell.qRd = finiteOrNothing(static_cast<double>(*cell.qlim) *
                                kKilopascalsPerTonnePerSquareMetre / check.factors.gammaR);
     if (!cell.qRd) return cell;

@@ -69,6 +69,7 @@ enum class Verdict { NoValue, Passes, Fails };
 // The limit-state values of one cell. A value the cell cannot give is left empty.
 struct LimitStateCell {
     std::optional<float> qlim;           // t/m2
+    std::optional<double> qlimKpa;       // qlim × 9.80665, kPa
     std::optional<double> qRd;           // kPa
     double area = 0;                     // A′, m2 (m2 per metre for the strip)
     std::optional<double> rd;            // kN (kN/m for the strip)

@@ -15,7 +15,7 @@ inline constexpr const char* kFactorAboveZero = "Il coefficiente deve essere mag
 inline constexpr const char* kActionsNotNegative = "Le azioni devono essere positive o nulle";
 inline constexpr const char* kSeismicCoefficientRange =
     "Il coefficiente sismico kh deve essere compreso tra 0 e 1 (escluso)";
-inline constexpr const char* kUsePoint = "Usare il punto al posto della virgola";
+inline constexpr const char* kUsePoint = "Usare il punto per separare i decimali";
 inline constexpr const char* kUnknownCombination = "Combinazione di coefficienti sconosciuta";
 
 // The value of a box, or the message that refuses its text. An empty box has neither: whether it

@@ -83,7 +83,10 @@ void RunSweep(const SweepInputs& in, SweepResult& r, CellListener* listener) {
             }
             r.Grids.QammGrid.at(k, n) = rounded;
             r.QlimGrid.at(k, n) = cell.hasValue ? storable(cell.qlim) : 0.0f;
-            if (listener) listener->cellReady(k, n, rounded);
+            if (listener) {
+                listener->cellReady(k, n, rounded);
+                listener->cellComputed(k, n, {width, reducedB, reducedL}, cell);
+            }
 
             width = single(reducedB + 2 * eB + in.WidthStep);
             storeCellValues(r.Grids, k, n, r.Factors, cell.soil);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/sweep_cell.h"
 #include "model/project_state.h"
 #include "model/sweep_inputs.h"
 #include "model/sweep_result.h"
@@ -14,6 +15,10 @@ class CellListener {
   public:
     virtual ~CellListener() = default;
     virtual void cellReady(int k, int n, float rounded) = 0;
+    // Everything the cell computed, with the sides it was computed with: the limit-state check
+    // builds its cells from the formula's terms and the averaged angle of its own run.
+    virtual void cellComputed(int /*k*/, int /*n*/, const CellSides& /*sides*/,
+                              const CellValues& /*cell*/) {}
 };
 
 // Counts of a table size stop here: far beyond what the grids hold, so a range this large (or one

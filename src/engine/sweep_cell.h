@@ -16,6 +16,14 @@ struct CellValues {
     float qamm = 0;         // single(Qlim / Fs), before the two-decimal rounding
 };
 
+// The sides of one cell, m: the nominal width of its column, and B′ and L′ as the sweep reduced
+// them by the eccentricities.
+struct CellSides {
+    float widthB = 0;
+    float reducedWidthB = 0;
+    float reducedLengthL = 0;
+};
+
 // One cell at depth D with the reduced sides B′ and L′, the overburden of its depth already known.
 // `factors` holds what the previous cell left: the method sets the factors it uses.
 void computeCell(const SweepInputs& inputs, const OverburdenAtDepth& atDepth, float depthD,

@@ -21,12 +21,12 @@ struct OptionSelections {
     bool waterTablePresent = false;  // Option2 ("Presente") rather than Option1 ("Assente")
     LoadOption load = LoadOption::Vertical;
 
-    std::string widthMinText;   // Text1(0), cm
-    std::string widthMaxText;   // Text2, cm
-    std::string widthStepText;  // Text3, cm
-    std::string lengthText;     // Text4, cm
-    std::string depthMinText;   // Text5, cm
-    std::string waterDepthText; // TxtFalda, cm
+    std::string widthMinText;    // Text1(0), cm
+    std::string widthMaxText;    // Text2, cm
+    std::string widthStepText;   // Text3, cm
+    std::string lengthText;      // Text4, cm
+    std::string depthMinText;    // Text5, cm
+    std::string waterDepthText;  // TxtFalda, cm
 };
 
 }  // namespace terval

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "model/limit_state_inputs.h"
 #include "model/method_code.h"
 #include "model/option_selections.h"
 #include "model/sweep_inputs.h"
@@ -35,6 +36,9 @@ struct ProjectState {
 
     // The last sweep
     SweepResult Result;
+
+    // The limit-state window's inputs, saved and printed with the project
+    LimitStateInputs LimitState;
 };
 
 }  // namespace terval

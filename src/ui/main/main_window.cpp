@@ -188,7 +188,9 @@ void MainWindow::runCommand(Command command) {
             about();
             break;
         case Command::Calculate:
-            if (form_.calculate() && onShowTable) onShowTable();
+            if (!form_.calculate()) break;
+            limitStateAction_->setEnabled(true);
+            if (onShowTable) onShowTable();
             break;
     }
 }

@@ -7,6 +7,7 @@
 #include "ui/main/main_form.h"
 #include "ui/results/table_host.h"
 
+class QAction;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
@@ -35,6 +36,9 @@ class MainWindow : public QMainWindow, public TableHost {
     std::function<void()> onShowTable;  // after a Calculate that passed its checks
     std::function<void()> onOpen;       // "&Apri..."
     std::function<void()> onSaveAs;     // "&Salva come..."
+    // "&Verifica agli stati limite ultimi", offered once a Calculate has made a table.
+    std::function<void()> onShowLimitState;
+    QAction* limitStateAction() const { return limitStateAction_; }
 
     void runCommand(Command command);
     // A toolbar button's click, by its key; an unknown key does nothing.
@@ -81,6 +85,7 @@ class MainWindow : public QMainWindow, public TableHost {
     void about();
 
     MainForm& form_;
+    QAction* limitStateAction_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     std::array<QLineEdit*, static_cast<int>(Box::WaterDepth) + 1> boxEdits_{};
     QComboBox* comboTest_ = nullptr;

@@ -54,21 +54,21 @@ class RefillScope {
     TableFormView* view_;
 };
 
-QString headerText(const char* prefix, float cm, const QLocale& locale) {
+}  // namespace
+
+QString tableHeaderText(const char* prefix, float cm, const QLocale& locale) {
     QString text = QString::fromLatin1(prefix);
     if (std::isfinite(cm)) text += formatPicture(cm, "00", locale);
     return text;
 }
 
-// A size the grids can hold; anything else would make the sweep write outside them. The Calculate
-// checks refuse such ranges, so this only guards against a caller that skipped them.
-bool fitsGrids(const TableSize& size) {
+// The Calculate checks refuse a range the grids cannot hold, so this only guards against a caller
+// that skipped them.
+bool tableFitsGrids(const TableSize& size) {
     return size.columns >= 2 && size.rows >= 2 && size.columns - 1 <= kMaxWidths &&
            size.widths >= 0 && size.widths <= kMaxWidths && size.depths >= 0 &&
            size.depths <= kMaxDepths;
 }
-
-}  // namespace
 
 TableForm::TableForm(ProjectState& state, TableHost& host, QLocale locale, SweepRunner sweep)
     : state_(state), host_(host), locale_(std::move(locale)), sweep_(std::move(sweep)) {
@@ -88,7 +88,7 @@ void TableForm::activate() {
     caption_ = tableCaption(state_.MethodCode);
 
     const TableSize size = computeTableSize(state_);
-    if (!fitsGrids(size)) {
+    if (!tableFitsGrids(size)) {
         resize(1, 1);
         return;
     }
@@ -96,13 +96,14 @@ void TableForm::activate() {
 
     const std::vector<float> depths = headerDepthsCm(state_, rows_ - 1);
     for (int r = 1; r < rows_ && r - 1 < static_cast<int>(depths.size()); ++r)
-        rowHeaders_[r - 1] = headerText("D = ", depths[r - 1], locale_);
+        rowHeaders_[r - 1] = tableHeaderText("D = ", depths[r - 1], locale_);
     const std::vector<float> widths = headerWidthsCm(state_, columns_ - 1);
     for (int c = 1; c < columns_ && c - 1 < static_cast<int>(widths.size()); ++c)
-        columnHeaders_[c - 1] = headerText("B = ", widths[c - 1], locale_);
+        columnHeaders_[c - 1] = tableHeaderText("B = ", widths[c - 1], locale_);
 
     CellSink sink(*this);
     sweep_(state_, &sink);
+    if (onRefilled) onRefilled();
 }
 
 void TableForm::parametersClicked() {
@@ -115,6 +116,10 @@ void TableForm::graphClicked() {
 
 void TableForm::printClicked() {
     if (onPrint) onPrint();
+}
+
+void TableForm::limitStateClicked() {
+    if (onLimitState) onLimitState();
 }
 
 void TableForm::closeClicked() {

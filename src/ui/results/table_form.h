@@ -14,6 +14,11 @@ namespace terval {
 // The caption of the table window for a method.
 QString tableCaption(MethodCode method);
 
+// A header of the table: "B = 200", "D = 100" (cm), the prefix alone for a value that is not one.
+QString tableHeaderText(const char* prefix, float cm, const QLocale& locale);
+// A size the grids can hold; anything else would make the sweep write outside them.
+bool tableFitsGrids(const TableSize& size);
+
 // What the form asks of the window that shows it.
 class TableFormView {
   public:
@@ -50,11 +55,15 @@ class TableForm {
     void parametersClicked();  // "Parametri di calcolo"
     void graphClicked();       // "GRAFICO"
     void printClicked();       // "STAMPA"
+    void limitStateClicked();  // "Verifica SLU"
     void closeClicked();       // "Chiudi"
 
     std::function<void()> onParameters;
     std::function<void()> onGraph;
     std::function<void()> onPrint;
+    std::function<void()> onLimitState;  // "Verifica SLU"
+    // The sweep has filled the table again: what follows the table computes again.
+    std::function<void()> onRefilled;
 
     const QString& caption() const { return caption_; }
     // The grid, header row and column included; (0, 0) is always empty.

@@ -125,6 +125,9 @@ TableWindow::TableWindow(TableForm& form)
     printButton_ = new QPushButton(QStringLiteral("STAMPA"), this);
     printButton_->setObjectName(QStringLiteral("Command4"));
     printButton_->setGeometry(px(120), px(3600), px(975), px(375));
+    limitStateButton_ = new WrappingButton(QStringLiteral("Verifica SLU"), this);
+    limitStateButton_->setObjectName(QStringLiteral("CmdSlu"));
+    limitStateButton_->setGeometry(px(120), px(4200), px(975), px(615));
     closeButton_ = new QPushButton(QStringLiteral("Chiudi"), this);
     closeButton_->setObjectName(QStringLiteral("Command1"));
     closeButton_->setGeometry(px(120), px(5040), px(975), px(375));
@@ -132,6 +135,7 @@ TableWindow::TableWindow(TableForm& form)
     connect(parametersButton_, &QPushButton::clicked, this, [this] { form_.parametersClicked(); });
     connect(graphButton_, &QPushButton::clicked, this, [this] { form_.graphClicked(); });
     connect(printButton_, &QPushButton::clicked, this, [this] { form_.printClicked(); });
+    connect(limitStateButton_, &QPushButton::clicked, this, [this] { form_.limitStateClicked(); });
     connect(closeButton_, &QPushButton::clicked, this, [this] { form_.closeClicked(); });
 
     form_.setView(this);

@@ -32,6 +32,7 @@ class TableWindow : public QWidget, private TableFormView {
     QPushButton* parametersButton() const { return parametersButton_; }
     QPushButton* graphButton() const { return graphButton_; }
     QPushButton* printButton() const { return printButton_; }
+    QPushButton* limitStateButton() const { return limitStateButton_; }
     QPushButton* closeButton() const { return closeButton_; }
 
   protected:
@@ -52,6 +53,7 @@ class TableWindow : public QWidget, private TableFormView {
     QPushButton* parametersButton_;
     QPushButton* graphButton_;
     QPushButton* printButton_;
+    QPushButton* limitStateButton_;
     QPushButton* closeButton_;
 };
 

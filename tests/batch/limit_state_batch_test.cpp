@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <sstream>
+
+#include "batch/batch_run.h"
+
+namespace terval {
+namespace {
+
+const QLocale kItalian(QLocale::Italian, QLocale::Italy);
+
+// The square pad of the batch tests: undrained, c 5 t/m2, γ 2 t/m3, Fs 3; qlim = 5 × 5.7 × 1.3 +
+// 2 D = 38.05, 39.05, 40.05, 41.05 t/m2 at D 50 to 200 cm, whatever B (B 100 to 220 by 40 cm).
+// NTC 2018: qRd = 38.05 × 9.80665 / 2.3 = 162.236 kPa ... 175.027 kPa; A′ = B × B.
+const QString kProject = QStringLiteral(TERVAL_BATCH_DATA "/square_undrained.qam");
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+Outcome run(QStringList arguments) {
+    std::ostringstream out, err;
+    Outcome r;
+    r.status = runBatch(arguments << kProject, kItalian, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+// G1k 100 kN: Ed = 1.3 × 100 = 130 kN; at D 50, B 100: Rd = 162.236 × 1 kN, Ed / Rd = 0.801.
+TEST(LimitStateBatch, TextWritesTheResistanceThenTheUtilisation) {
+    const Outcome r =
+        run({"--method", "terzaghi-square", "--limit-state", "ntc2018", "--g1", "100"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out,
+              "\tB = 100\tB = 140\tB = 180\tB = 220\tB = 260\n"
+              "D = 50\t162,2\t162,2\t162,2\t162,2\t\n"
+              "D = 100\t166,5\t166,5\t166,5\t166,5\t\n"
+              "D = 150\t170,8\t170,8\t170,8\t170,8\t\n"
+              "D = 200\t175,0\t175,0\t175,0\t175,0\t\n"
+              "\n"
+              "\tB = 100\tB = 140\tB = 180\tB = 220\tB = 260\n"
+              "D = 50\t0,80\t0,41\t0,25\t0,17\t\n"
+              "D = 100\t0,78\t0,40\t0,24\t0,16\t\n"
+              "D = 150\t0,76\t0,39\t0,23\t0,16\t\n"
+              "D = 200\t0,74\t0,38\t0,23\t0,15\t\n");
+    // Without actions, the resistance only.
+    const Outcome plain = run({"--method", "terzaghi-square", "--limit-state", "ec7-da1-1"});
+    EXPECT_EQ(plain.out.find("\n\n"), std::string::npos);
+    EXPECT_TRUE(plain.out.starts_with("\tB = 100")) << plain.out;
+}
+
+TEST(LimitStateBatch, CsvWritesTheShortestValuesWithThePoint) {
+    const Outcome r = run({"--method", "terzaghi-square", "--format", "csv", "--limit-state",
+                           "custom", "--factors", "1,1,1,1,1,1,1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // γR = 1: qRd = single(38.05) × 9.80665.
+    const std::string first = r.out.substr(0, r.out.find("\r\n", r.out.find("\r\n") + 2));
+    EXPECT_EQ(first,
+              ",100,140,180,220,260\r\n"
+              "50,373.1430250181198,373.1430250181198,373.1430250181198,373.1430250181198,");
+}
+
+TEST(LimitStateBatch, JsonAddsTheCheckAfterTheCells) {
+    const Outcome r = run({"--method", "terzaghi-square", "--format", "json", "--limit-state",
+                           "ntc2018", "--g1", "100", "--q", "20"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    QJsonParseError error;
+    const QJsonObject json =
+        QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << r.out;
+    const QJsonObject ls = json["limit_state"].toObject();
+    EXPECT_EQ(ls["combination"], "ntc2018");
+    EXPECT_EQ(ls["factors"].toObject(), QJsonObject({{"gG1", 1.3},
+                                                     {"gG2", 1.5},
+                                                     {"gQ", 1.5},
+                                                     {"gphi", 1.0},
+                                                     {"gc", 1.0},
+                                                     {"gcu", 1.0},
+                                                     {"gR", 2.3}}));
+    EXPECT_EQ(ls["kh"], 0);
+    EXPECT_EQ(ls["ed_kn"].toDouble(), 1.3 * 100 + 1.5 * 20);
+    const QJsonArray cells = ls["cells"].toArray();
+    ASSERT_EQ(cells.size(), json["cells"].toArray().size());
+    const QJsonObject c = cells[5].toObject();  // k 1, n 1: B 140, D 100
+    EXPECT_EQ(c["k"], 1);
+    EXPECT_EQ(c["n"], 1);
+    const double qlim = static_cast<double>(39.05f);
+    // qlim is a single, written in the shortest form that reads back to it.
+    EXPECT_EQ(static_cast<float>(c["qlim"].toDouble()), 39.05f);
+    EXPECT_EQ(c["qlim_kpa"].toDouble(), qlim * 9.80665);
+    EXPECT_EQ(c["qrd_kpa"].toDouble(), qlim * 9.80665 / 2.3);
+    EXPECT_NEAR(c["area_m2"].toDouble(), 1.96, 1e-6);
+    EXPECT_NEAR(c["rd_kn"].toDouble(), 166.49985870353035 * 1.96, 1e-4);
+    EXPECT_NEAR(c["utilisation"].toDouble(), 160 / (166.49985870353035 * 1.96), 1e-6);
+
+    const Outcome plain =
+        run({"--method", "terzaghi-square", "--format", "json", "--limit-state", "ec7-da2"});
+    const QJsonObject noActions = QJsonDocument::fromJson(QByteArray::fromStdString(plain.out))
+                                      .object()["limit_state"]
+                                      .toObject();
+    EXPECT_TRUE(noActions["ed_kn"].isNull());
+    EXPECT_TRUE(noActions["cells"].toArray()[0].toObject()["utilisation"].isNull());
+    EXPECT_FALSE(
+        QJsonDocument::fromJson(
+            QByteArray::fromStdString(run({"--method", "terzaghi-square", "--format", "json"}).out))
+            .object()
+            .contains("limit_state"));
+}
+
+TEST(LimitStateBatch, RefusedValuesExitWithTwoAndTheWindowsMessage) {
+    struct Case {
+        QStringList arguments;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"--limit-state", "ntc2018", "--g1", "-5"}, "Le azioni devono essere positive o nulle\n"},
+        {{"--limit-state", "ntc2018", "--q", "abc"}, "Le azioni devono essere positive o nulle\n"},
+        {{"--limit-state", "ntc2018", "--g2", "1,5"}, "Usare il punto per separare i decimali\n"},
+        {{"--limit-state", "ntc2018-seismic", "--kh", "1"},
+         "Il coefficiente sismico kh deve essere compreso tra 0 e 1 (escluso)\n"},
+        {{"--limit-state", "custom", "--factors", "1,1,1,1,1,1,0"},
+         "Il coefficiente deve essere maggiore di zero\n"},
+        {{"--limit-state", "custom", "--factors", "1,1,,1,1,1,1"},
+         "Il coefficiente deve essere maggiore di zero\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run(c.arguments);
+        EXPECT_EQ(r.status, 2) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(LimitStateBatch, WrongCommandLinesExitWith64) {
+    const QStringList wrong[] = {
+        {"--limit-state", "ntc2008"},
+        {"--g1", "100"},
+        {"--kh", "0.1"},
+        {"--factors", "1,1,1,1,1,1,1"},
+        {"--limit-state", "ntc2018", "--kh", "0.1"},
+        {"--limit-state", "ntc2018", "--factors", "1,1,1,1,1,1,1"},
+        {"--limit-state", "custom"},
+        {"--limit-state", "custom", "--factors", "1,1,1,1,1,1"},
+    };
+    for (const QStringList& arguments : wrong) {
+        const Outcome r = run(arguments);
+        EXPECT_EQ(r.status, 64) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(r.err.starts_with("terval-batch: ")) << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace terval
