@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev qt6-qpa-plugins qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fontconfig poppler-utils
-  clang
+  clang clang-tidy
   desktop-file-utils libxml2-utils shared-mime-info dpkg-dev file groff-base man-db
   librsvg2-bin
 )

@@ -5,6 +5,10 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 scripts/build.sh build -DTERVAL_WERROR=ON
+# The checks of .clang-tidy, where clang-tidy is installed (setup.sh installs it).
+if command -v clang-tidy >/dev/null 2>&1; then
+  scripts/tidy.sh build
+fi
 (cd build && ctest --output-on-failure -j"$(nproc)")
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs clang-tidy (the checks of .clang-tidy) on every source file of src/ and app/, with the
+# compile commands of a configured build folder (build/, or the one given as $1). Fails on any
+# warning; prints only the files that have some.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=${1:-build}
+tidy=$(command -v clang-tidy-14 || command -v clang-tidy) || {
+  echo "tidy.sh: clang-tidy is not installed (scripts/setup.sh installs it)" >&2
+  exit 2
+}
+if [ ! -f "$dir/compile_commands.json" ]; then
+  echo "tidy.sh: no $dir/compile_commands.json; build first (scripts/build.sh $dir)" >&2
+  exit 2
+fi
+# The files are checked after a build, so that the sources Qt generates (moc) exist. Each file's
+# findings are printed in one piece, so that parallel runs do not interleave their lines.
+export TIDY="$tidy" TIDY_BUILD="$dir"
+start=$SECONDS
+status=0
+find src app -name '*.cpp' -print0 | sort -z |
+  xargs -0 -n1 -P"$(nproc)" sh -c '
+    if ! out=$("$TIDY" -p "$TIDY_BUILD" --quiet "$1" 2>&1); then
+      printf "%s\n" "$out"
+      exit 1
+    fi' tidy || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "tidy.sh: clang-tidy found problems (above)" >&2
+  exit 1
+fi
+echo "tidy.sh: no findings ($((SECONDS - start)) s)"
