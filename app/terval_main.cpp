@@ -3,25 +3,18 @@
 #include <QLocale>
 #include <memory>
 
+#include "wiring/main_form_project_window.h"
+#include "io/project_commands.h"
+#include "report/print_command.h"
 #include "ui/main/main_form.h"
 #include "ui/main/main_window.h"
 #include "ui/main/qt_prompts.h"
 #include "ui/main/splash_window.h"
-
-#ifdef TERVAL_HAVE_RESULTS
 #include "ui/results/graph_window.h"
 #include "ui/results/parameters_window.h"
 #include "ui/results/table_form.h"
 #include "ui/results/table_window.h"
-#endif
-#ifdef TERVAL_HAVE_IO
-#include "io/project_commands.h"
-#include "ui/main/main_form_project_window.h"
-#endif
-#ifdef TERVAL_HAVE_REPORT
-#include "report/main_form_report_inputs.h"
-#include "report/print_command.h"
-#endif
+#include "wiring/main_form_report_inputs.h"
 
 int main(int argc, char** argv) {
     // The program takes no command-line arguments: Qt is not handed any either.
@@ -41,30 +34,24 @@ int main(int argc, char** argv) {
     prompts.setParent(&window);
     window.centreOnScreen();
 
-#ifdef TERVAL_HAVE_RESULTS
     terval::TableForm tableForm(form.state(), window, locale);
     std::unique_ptr<terval::TableWindow> tableWindow;  // loaded by the first Calculate
     terval::ParametersWindowLauncher parameters(form.state(), locale);
-    terval::GraphWindowLauncher graph(form.state(), prompts, locale);
+    // The step of the graphs' vertical axis as last typed, shared by the graph and the print command.
+    std::string printScaleY;
+    terval::GraphWindowLauncher graph(form.state(), printScaleY, prompts, locale);
     tableForm.onParameters = [&] { parameters.show(); };
     tableForm.onGraph = [&] { graph.show(); };
     window.onShowTable = [&] {
         if (!tableWindow) tableWindow = std::make_unique<terval::TableWindow>(tableForm);
         tableWindow->showTable();
     };
-#endif
-#ifdef TERVAL_HAVE_REPORT
-#ifdef TERVAL_HAVE_RESULTS
     tableForm.onPrint = [&] {
-        terval::ConfirmPrint(form.state(), terval::reportInputsOf(form), prompts);
+        terval::ConfirmPrint(form.state(), printScaleY, terval::reportInputsOf(form), prompts);
     };
-#endif
-#endif
-#ifdef TERVAL_HAVE_IO
     terval::MainFormProjectWindow projectWindow(form);
     window.onOpen = [&] { terval::OpenProjectDialog(projectWindow); };
     window.onSaveAs = [&] { terval::saveProjectAs(projectWindow); };
-#endif
 
     QObject::connect(&splash, &terval::SplashWindow::finished, &window, [&window] {
         window.show();
@@ -72,8 +59,6 @@ int main(int argc, char** argv) {
         window.activateWindow();
     });
     const int result = app.exec();
-#ifdef TERVAL_HAVE_RESULTS
     tableWindow.reset();
-#endif
     return result;
 }

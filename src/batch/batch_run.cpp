@@ -9,7 +9,7 @@
 #include "io/project_commands.h"
 #include "io/project_options.h"
 #include "ui/main/main_form.h"
-#include "ui/main/main_form_project_window.h"
+#include "wiring/main_form_project_window.h"
 #include "ui/results/table_form.h"
 
 namespace terval {

@@ -2,20 +2,18 @@
 
 #include "batch/batch_run.h"
 #include "common/number_math.h"
-#include "report/main_form_report_inputs.h"
-#include "report/print_command.h"
+#include "report/report_pdf.h"
 #include "ui/results/axis_step_prompt.h"
+#include "wiring/main_form_report_inputs.h"
 
 namespace terval {
 
 // The same step rule as the print command's prompt; the step given on the command line stands for
-// the answer typed there (default: the last step, else "1").
+// the answer typed there (default "1").
 int writePdfReport(MainForm& form, const QString& path, const std::optional<QString>& scaleY,
                    std::ostream& err) {
     ProjectState& state = form.state();
-    if (scaleY) state.PrintScaleY = scaleY->toStdString();
-    if (state.PrintScaleY.empty()) state.PrintScaleY = std::string(1, '1');
-    const QString stepText = QString::fromStdString(state.PrintScaleY);
+    const QString stepText = scaleY && !scaleY->isEmpty() ? *scaleY : QStringLiteral("1");
     const std::optional<double> step = axisStepOf(stepText, form.locale());
     if (!step) {
         err << kAxisStepRefused << '\n';

@@ -35,9 +35,6 @@ struct ProjectState {
 
     // The last sweep
     SweepResult Result;
-
-    // Values owned by the windows and only kept here
-    std::string PrintScaleY;  // step of the graphs' vertical axis, as last typed
 };
 
 }  // namespace terval

@@ -1,15 +1,10 @@
 #include "report/print_command.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
-#include <QMarginsF>
 #include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <exception>
 
 #include "common/axis_step.h"
 #include "report/print_progress_window.h"
@@ -25,42 +20,12 @@ const QString kQuestion = QStringLiteral("Inizio stampa Report + Grafico. Contin
 const QString kStepPrompt = QString::fromUtf8(kAxisStepPrompt);
 const QString kRefused = QString::fromUtf8(kAxisStepRefused);
 
-// Draws the page and ends the document, also when an operation fails part way.
-bool drawAndEnd(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
-                double stepY) {
-    bool complete = true;
-    try {
-        drawReportPage(canvas, state, inputs, stepY);
-    } catch (const std::exception&) {
-        complete = false;
-    }
-    canvas.endDocument();
-    return complete;
-}
-
-// The page as PDF bytes with the printer's layout, resolution and names. Drawn in memory, so that
-// the file is written, and checked, in one piece; `complete` tells whether every operation drew.
-QByteArray reportPdfBytes(const QPrinter& printer, const ProjectState& state,
-                          const ReportInputs& inputs, double stepY, bool& complete) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(printer.pageLayout());
-        writer.setResolution(printer.resolution());
-        writer.setTitle(printer.docName());
-        writer.setCreator(printer.creator());
-        QtPageCanvas canvas(writer);
-        complete = drawAndEnd(canvas, state, inputs, stepY);
-    }
-    return buffer.data();
-}
-
 PrintOutcome printToPdfFile(const QPrinter& printer, const ProjectState& state,
                             const ReportInputs& inputs, UserPrompts& prompts, double stepY,
                             const PrintOptions& options) {
     bool complete = false;
-    const QByteArray pdf = reportPdfBytes(printer, state, inputs, stepY, complete);
+    const QByteArray pdf = reportPdfBytes(printer.pageLayout(), printer.resolution(),
+                                          printer.docName(), state, inputs, stepY, complete);
     const QString path = printer.outputFileName();
     if (!replaceFile(path, pdf, options.fileSteps ? *options.fileSteps : systemFileSteps())) {
         prompts.message(QString::fromUtf8(kPdfWriteFailedMessage) + path, MessageIcon::Exclamation);
@@ -72,28 +37,27 @@ PrintOutcome printToPdfFile(const QPrinter& printer, const ProjectState& state,
 }  // namespace
 
 void setUpReportPrinter(QPrinter& printer) {
-    printer.setDocName(QStringLiteral("Report Terval"));
+    printer.setDocName(QString::fromUtf8(kReportDocumentName));
     printer.setFullPage(false);
-    // Side margins of 0 put x = 0 at (P - W)/2 from the sheet's edge: the page is centred.
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(0, 18, 0, 18), QPageLayout::Point));
+    printer.setPageLayout(reportPageLayout());
 }
 
-PrintOutcome ConfirmPrint(ProjectState& state, const ReportInputs& inputs, UserPrompts& prompts,
+PrintOutcome ConfirmPrint(const ProjectState& state, std::string& printScaleY,
+                          const ReportInputs& inputs, UserPrompts& prompts,
                           const PrintOptions& options) {
     if (!prompts.askYesNo(kQuestion)) return PrintOutcome::Declined;
-    if (state.PrintScaleY.empty()) state.PrintScaleY = std::string(1, '1');
+    if (printScaleY.empty()) printScaleY = std::string(1, '1');
     const std::optional<QString> answer =
-        prompts.inputBox(kStepPrompt, QString::fromStdString(state.PrintScaleY));
+        prompts.inputBox(kStepPrompt, QString::fromStdString(printScaleY));
     const QString text = answer.value_or(QString());
-    state.PrintScaleY = text.toStdString();
+    printScaleY = text.toStdString();
     if (text.isEmpty()) return PrintOutcome::NoStep;
 
     const std::optional<double> step = axisStepOf(text, inputs.locale);
     if (!step || !stepAllowed(state, *step)) {
         prompts.beep();
         prompts.message(kRefused, MessageIcon::Critical);
-        state.PrintScaleY.clear();
+        printScaleY.clear();
         return PrintOutcome::RefusedStep;
     }
     return runPrintJob(state, inputs, prompts, *step, options);
@@ -124,29 +88,11 @@ PrintOutcome runPrintJob(const ProjectState& state, const ReportInputs& inputs,
     }
 
     std::unique_ptr<PageCanvas> canvas =
-        options.canvasFor ? options.canvasFor(printer) : std::make_unique<QtPageCanvas>(printer);
-    return drawAndEnd(*canvas, state, inputs, stepY) ? PrintOutcome::Printed : PrintOutcome::Failed;
-}
-
-bool writeReportPdf(const QString& path, ProjectState& state, const ReportInputs& inputs,
-                    double stepY, QString* error, FileSteps& steps) {
-    auto fail = [&](const QString& why) {
-        if (error) *error = why;
-        return false;
-    };
-    if (!stepAllowed(state, stepY)) return fail(kRefused);
-
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    setUpReportPrinter(printer);
-    bool complete = false;
-    const QByteArray pdf = reportPdfBytes(printer, state, inputs, stepY, complete);
-    // A page with a part missing is not worth replacing the file on disk with.
-    if (!complete)
-        return fail(QStringLiteral("Stampa interrotta: il file ") + path + " non è stato scritto");
-    if (!replaceFile(path, pdf, steps))
-        return fail(QString::fromUtf8(kPdfWriteFailedMessage) + path);
-    return true;
+        options.canvasFor
+            ? options.canvasFor(printer)
+            : std::make_unique<QtPageCanvas>(printer, printer.resolution(), printer.fullPage());
+    return drawReportDocument(*canvas, state, inputs, stepY) ? PrintOutcome::Printed
+                                                             : PrintOutcome::Failed;
 }
 
 }  // namespace terval

@@ -9,6 +9,7 @@
 #include "model/project_state.h"
 #include "report/page_canvas.h"
 #include "report/report_inputs.h"
+#include "report/report_pdf.h"
 
 class QPrinter;
 
@@ -25,8 +26,6 @@ enum class PrintOutcome {
     Printed,
 };
 
-inline constexpr const char* kPdfWriteFailedMessage = "Errore durante la scrittura del file PDF ";
-
 using CanvasFactory = std::function<std::unique_ptr<PageCanvas>(QPrinter&)>;
 
 struct PrintOptions {
@@ -38,9 +37,11 @@ struct PrintOptions {
     FileSteps* fileSteps = nullptr;
 };
 
-// The "STAMPA" command of the table window: the question, the axis-step prompt (which writes
-// ProjectState::PrintScaleY) and, for an accepted step, the print job.
-PrintOutcome ConfirmPrint(ProjectState& state, const ReportInputs& inputs, UserPrompts& prompts,
+// The "STAMPA" command of the table window: the question, the axis-step prompt (whose default and
+// record is `printScaleY`, the step as last typed, shared with the graph window) and, for an
+// accepted step, the print job.
+PrintOutcome ConfirmPrint(const ProjectState& state, std::string& printScaleY,
+                          const ReportInputs& inputs, UserPrompts& prompts,
                           const PrintOptions& options = {});
 
 // The print job alone: the print dialog, then the page on the chosen printer. A PDF file is drawn
@@ -50,11 +51,5 @@ PrintOutcome runPrintJob(const ProjectState& state, const ReportInputs& inputs,
 
 // A4 portrait, the document name, and margins that leave the page centred across the sheet.
 void setUpReportPrinter(QPrinter& printer);
-
-// The report as a PDF file, without any dialog (terval-batch). False, with the reason in `error`,
-// when the step is refused or the file cannot be written in full, which leaves the file on disk as
-// it was. Needs a QGuiApplication for the fonts.
-bool writeReportPdf(const QString& path, ProjectState& state, const ReportInputs& inputs,
-                    double stepY, QString* error, FileSteps& steps = systemFileSteps());
 
 }  // namespace terval

@@ -2,9 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QPageLayout>
-#include <QPdfWriter>
+#include <QPagedPaintDevice>
 #include <QPen>
-#include <QPrinter>
 
 #include "report/report_geometry.h"
 
@@ -21,19 +20,14 @@ QColor toColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 }  // namespace
 
-QtPageCanvas::QtPageCanvas(QPrinter& printer) {
-    begin(printer, printer.resolution(), printer.fullPage());
-}
-
-QtPageCanvas::QtPageCanvas(QPdfWriter& writer) { begin(writer, writer.resolution(), false); }
-
-void QtPageCanvas::begin(QPagedPaintDevice& device, int resolution, bool fullPage) {
-    if (!painter_.begin(&device)) return;
+QtPageCanvas::QtPageCanvas(QPagedPaintDevice& device, int resolution, bool fullPage)
+    : device_(device) {
+    if (!painter_.begin(&device_)) return;
     painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
 
     const double devicePerTwip = resolution / 1440.0;
-    const QPageLayout layout = device.pageLayout();
+    const QPageLayout layout = device_.pageLayout();
     const double sheetWidth = layout.fullRect(QPageLayout::Point).width() * kTwipsPerPoint;
     // Without full-page mode the painter's origin is already the printable area's corner.
     QPointF printable(0, 0);

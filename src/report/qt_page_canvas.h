@@ -6,20 +6,18 @@
 #include "report/page_canvas.h"
 
 class QPagedPaintDevice;
-class QPdfWriter;
-class QPrinter;
 
 namespace terval {
 
-// The report page on a QPrinter (a real printer or a PDF file). Coordinates are twips with the
+// The report page on a paged device: a printer, or a PDF file. Coordinates are twips with the
 // origin placed as the report wants it: x = 0 lies (P - W)/2 right of the printable area's left
 // edge, P being the sheet width, and y = 0 lies 250 twips below its top edge.
 class QtPageCanvas : public PageCanvas {
   public:
-    // Begins the document. When the printer cannot be opened every drawing operation fails.
-    explicit QtPageCanvas(QPrinter& printer);
-    // A PDF document in memory or on a device; its page layout as a printer's without full page.
-    explicit QtPageCanvas(QPdfWriter& writer);
+    // Begins the document on a device of `resolution` dots per inch; `fullPage` when its painter's
+    // origin is the sheet's corner rather than the printable area's. When the device cannot be
+    // opened every drawing operation fails.
+    QtPageCanvas(QPagedPaintDevice& device, int resolution, bool fullPage);
     ~QtPageCanvas() override;
 
     bool isOpen() const { return painter_.isActive(); }
@@ -33,11 +31,11 @@ class QtPageCanvas : public PageCanvas {
     void finishDocument() override;
 
   private:
-    void begin(QPagedPaintDevice& device, int resolution, bool fullPage);
     QFont currentFont() const;
     void requireOpen() const;
     void applyPen(Rgb color);
 
+    QPagedPaintDevice& device_;
     QPainter painter_;
 };
 

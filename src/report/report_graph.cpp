@@ -5,6 +5,7 @@
 
 #include "common/number_math.h"
 #include "common/number_text.h"
+#include "graph/palette.h"
 #include "report/report_geometry.h"
 #include "report/report_page.h"
 #include "report/sweep_extent.h"
@@ -21,35 +22,14 @@ constexpr double kBottomY = 14300;
 
 }  // namespace
 
-int reportCurvePaletteIndex(int n) {
-    if (n < 0) return 0;
-    if (n <= 3) return n + 1;
-    if (n == 4) return 9;
-    if (n == 5) return 10;
-    if (n == 6) return 11;
-    if (n == 7) return 8;
-    if (n <= 12) return n + 1;
-    if (n <= 27) return n - 13;
-    if (n <= 43) return n - 28;
-    return (n - 44) % 16;
-}
-
-VerticalScale verticalScaleOf(const ProjectState& state) {
-    VerticalScale scale;
-    scale.bottom = std::floor(static_cast<double>(state.Result.QammMin));
-    scale.top = state.Result.QammMax;
-    scale.range = scale.top - scale.bottom;
-    if (!(scale.range > 0) || !std::isfinite(scale.range)) {
-        scale.top = scale.bottom + 1;
-        scale.range = 1;
-    }
+VerticalScale reportScaleOf(const ProjectState& state) {
+    VerticalScale scale = verticalScaleOf(state.Result.QammMin, state.Result.QammMax);
+    if (scale.flat()) scale.top = scale.bottom + 1;
     return scale;
 }
 
 bool stepAllowed(const ProjectState& state, double step) {
-    if (!(step > 0) || !std::isfinite(step)) return false;
-    // Grid lines at Q0 + j s for j = 1 .. R/s, and the bottom line.
-    return std::floor(verticalScaleOf(state).range / step) + 1 <= kMaxGridLines;
+    return stepAllowed(reportScaleOf(state), step, GridStepping::Multiples);
 }
 
 void drawGraph(PageCanvas& c, const ProjectState& st, const ReportInputs& in, double s) {
@@ -95,14 +75,18 @@ void drawGraph(PageCanvas& c, const ProjectState& st, const ReportInputs& in, do
     }
 
     // Values
-    const VerticalScale scale = verticalScaleOf(st);
+    const VerticalScale scale = reportScaleOf(st);
+    const double range = scale.range();
     // The caller has accepted the step; a refused one draws only the bottom line.
-    const double steps = stepAllowed(st, s) ? scale.range / s : 0;
+    const bool allowed = stepAllowed(scale, s, GridStepping::Multiples);
+    const double steps = allowed ? range / s : 0;
+    const std::vector<double> values =
+        allowed ? gridValues(scale, s, GridStepping::Multiples) : std::vector<double>{};
     const double valueX = c.textWidth(QStringLiteral(" 00000"));
     const double h = c.lineHeight();
-    for (int j = 1; j <= steps; ++j) {
-        const double y = kBottomY - j * kPlotHeight / steps;
-        c.text(valueX, y - h / 2, printFormat(scale.bottom + j * s, loc));
+    for (size_t j = 1; j < values.size(); ++j) {
+        const double y = kBottomY - static_cast<double>(j) * kPlotHeight / steps;
+        c.text(valueX, y - h / 2, printFormat(values[j], loc));
         c.lineBy(m, y, kPlotWidth, 0);
     }
     c.text(valueX, kBottomY - h / 2, printFormat(scale.bottom, loc));
@@ -111,7 +95,7 @@ void drawGraph(PageCanvas& c, const ProjectState& st, const ReportInputs& in, do
     // Curves
     c.setLineWidth(6);
     c.setLineStyle(LineStyle::Solid);
-    const double ky = kPlotHeight / scale.range;
+    const double ky = kPlotHeight / range;
     auto yOf = [&](float q) { return kAxisY + (scale.top - q) * ky; };
     auto label = [&](int n) {
         c.setFont(8, false, true);
@@ -122,7 +106,8 @@ void drawGraph(PageCanvas& c, const ProjectState& st, const ReportInputs& in, do
     };
     const int lastCurve = extent.lastWidth < 0 ? -1 : extent.lastDepth;
     for (int n = 0; n <= lastCurve; ++n) {
-        const Rgb colour = kPalette16[reportCurvePaletteIndex(n)];
+        const PaletteColour p = paletteColour(curvePaletteIndex(CurveColours::Report, n));
+        const Rgb colour{p.red, p.green, p.blue};
         if (K == 0) {
             // One width: the curve is a single point, marked and labelled.
             const float q = st.Result.Grids.QammGrid.at(0, n);

@@ -1,5 +1,7 @@
 #include "report/report_page.h"
 
+#include <exception>
+
 namespace terval {
 
 void drawReportPage(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
@@ -11,6 +13,18 @@ void drawReportPage(PageCanvas& canvas, const ProjectState& state, const ReportI
     drawFormulaLegend(canvas, state);
     drawGraph(canvas, state, inputs, stepY);
     drawFooter(canvas);
+}
+
+bool drawReportDocument(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
+                        double stepY) {
+    bool complete = true;
+    try {
+        drawReportPage(canvas, state, inputs, stepY);
+    } catch (const std::exception&) {
+        complete = false;
+    }
+    canvas.endDocument();
+    return complete;
 }
 
 }  // namespace terval

@@ -12,6 +12,11 @@ namespace terval {
 void drawReportPage(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
                     double stepY);
 
+// The whole page, then the end of the document, also when an operation fails part way. False when
+// one failed: what was drawn before it stands.
+bool drawReportDocument(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
+                        double stepY);
+
 // The sections, in the order drawReportPage draws them.
 void drawCreditAndTitle(PageCanvas& canvas, const ProjectState& state);
 void drawSiteBlock(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs);

@@ -11,9 +11,9 @@
 
 #include "example_file.h"
 #include "io/project_file.h"
+#include "wiring/main_form_project_window.h"
 #include "scripted_prompts.h"
 #include "ui/main/main_form.h"
-#include "ui/main/main_form_project_window.h"
 
 namespace terval {
 namespace {

@@ -11,7 +11,7 @@
 #include "io/project_options.h"
 #include "scripted_prompts.h"
 #include "ui/main/main_form.h"
-#include "ui/main/main_form_project_window.h"
+#include "wiring/main_form_project_window.h"
 
 namespace terval {
 namespace {

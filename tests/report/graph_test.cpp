@@ -183,12 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                        7,
                        {"10", "15", "20", "25", "30", "35", "40", "45"}}));
 
-TEST(Graph, PaletteOfTheCurves) {
-    const std::pair<int, int> cases[] = {{0, 1},  {3, 4},   {4, 9},   {5, 10},  {6, 11},
-                                         {7, 8},  {8, 9},   {12, 13}, {13, 0},  {27, 14},
-                                         {28, 0}, {43, 15}, {44, 0},  {59, 15}, {60, 0}};
-    for (auto [n, index] : cases) EXPECT_EQ(reportCurvePaletteIndex(n), index) << n;
-
+TEST(Graph, CurvesInThePaletteColours) {
     // Nine depths of two widths: one line each, in its palette colour.
     ProjectState st = makeState(MethodCode::TerzaghiStrip, {"100", "150", "50", "50", "450", "50"});
     for (int n = 0; n < 9; ++n) {
@@ -199,8 +194,9 @@ TEST(Graph, PaletteOfTheCurves) {
     drawGraph(c, st, italianInputs(), 1);
     const auto curves = curveLines(c);
     ASSERT_EQ(curves.size(), 9u);
-    const int expected[] = {1, 2, 3, 4, 9, 10, 11, 8, 9};
-    for (int n = 0; n < 9; ++n) EXPECT_EQ(curves[n].lineColor, kPalette16[expected[n]]) << n;
+    const Rgb expected[] = {{0, 0, 128}, {0, 128, 0},   {0, 128, 128},   {128, 0, 0}, {0, 0, 255},
+                            {0, 255, 0}, {0, 255, 255}, {128, 128, 128}, {0, 0, 255}};
+    for (int n = 0; n < 9; ++n) EXPECT_EQ(curves[n].lineColor, expected[n]) << n;
 }
 
 TEST(Graph, SingleWidthDrawsItsPointsAtTheAxisStart) {
@@ -231,10 +227,10 @@ TEST(Graph, ZeroRangeIsDrawnAsOneUnit) {
     RecordingCanvas c;
     drawGraph(c, st, italianInputs(), 0.5);
 
-    const VerticalScale scale = verticalScaleOf(st);
+    const VerticalScale scale = reportScaleOf(st);
     EXPECT_EQ(scale.bottom, 15);
     EXPECT_EQ(scale.top, 16);
-    EXPECT_EQ(scale.range, 1);
+    EXPECT_EQ(scale.range(), 1);
     for (const auto& line : curveLines(c)) EXPECT_EQ(line.y2, 14300);
     EXPECT_DOUBLE_EQ(c.findText(" 15,5 ").y, 11300 - h(9) / 2);
     EXPECT_DOUBLE_EQ(c.findText(" 16 ").y, 8300 - h(9) / 2);

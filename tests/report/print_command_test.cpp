@@ -45,7 +45,7 @@ class ConfirmPrintTest : public ::testing::Test {
         options.canvasFor = [this](QPrinter&) {
             return std::make_unique<CapturingCanvas>(capture);
         };
-        return ConfirmPrint(st, in, prompts, options);
+        return ConfirmPrint(st, printScaleY, in, prompts, options);
     }
     // The default text of the last input box.
     QString lastDefault() const {
@@ -65,6 +65,7 @@ class ConfirmPrintTest : public ::testing::Test {
     }
 
     ProjectState st = makeState(MethodCode::Meyerhof);  // QammMin 10, QammMax 20
+    std::string printScaleY;  // the step as last typed, shared with the graph window
     ReportInputs in = italianInputs();
     ScriptedPrompts prompts;
     Capture capture;
@@ -82,7 +83,7 @@ TEST_F(ConfirmPrintTest, FirstPromptOffersOneAndPrintsTheWholePage) {
     EXPECT_EQ(prompts.shown[1].text, kPrompt);
     EXPECT_EQ(prompts.shown[1].defaultText, "1");
     EXPECT_EQ(prompts.shown[2].kind, ScriptedPrompts::Shown::PrintDialog);
-    EXPECT_EQ(st.PrintScaleY, "1");
+    EXPECT_EQ(printScaleY, "1");
 
     // The sections in their order, then the end of the document.
     const QStringList order = {QString::fromUtf8(kReportCreditLine),
@@ -109,14 +110,14 @@ TEST_F(ConfirmPrintTest, FirstPromptOffersOneAndPrintsTheWholePage) {
 TEST_F(ConfirmPrintTest, NoAtTheQuestionDoesNothing) {
     EXPECT_EQ(run(), PrintOutcome::Declined);
     EXPECT_EQ(prompts.shown.size(), 1u);
-    EXPECT_TRUE(st.PrintScaleY.empty());
+    EXPECT_TRUE(printScaleY.empty());
     EXPECT_EQ(capture.canvases, 0);
 }
 
 TEST_F(ConfirmPrintTest, RefusedAnswersPrintNothingAndTheNextPromptOffersOne) {
     for (const char* answer : {"0", "-2", "abc", "0,5", "1e3"}) {
         prompts.clear();
-        st.PrintScaleY = "2";
+        printScaleY = "2";
         prompts.yesNoAnswers = {true};
         prompts.inputAnswers = {QString(answer)};
         EXPECT_EQ(run(), PrintOutcome::RefusedStep) << answer;
@@ -125,7 +126,7 @@ TEST_F(ConfirmPrintTest, RefusedAnswersPrintNothingAndTheNextPromptOffersOne) {
         EXPECT_EQ(prompts.messages(), QStringList{"VALORE NON CONSENTITO"});
         EXPECT_EQ(prompts.shown.back().icon, MessageIcon::Critical);
         EXPECT_FALSE(dialogShown());
-        EXPECT_TRUE(st.PrintScaleY.empty());
+        EXPECT_TRUE(printScaleY.empty());
 
         prompts.clear();
         prompts.yesNoAnswers = {true};
@@ -143,7 +144,7 @@ TEST_F(ConfirmPrintTest, EmptyAnswerOrCancelEndsQuietly) {
         EXPECT_EQ(run(), PrintOutcome::NoStep);
         EXPECT_EQ(prompts.shown.size(), 2u);
         EXPECT_EQ(prompts.beeps(), 0);
-        EXPECT_TRUE(st.PrintScaleY.empty());
+        EXPECT_TRUE(printScaleY.empty());
     }
     EXPECT_EQ(capture.canvases, 0);
 }
@@ -162,7 +163,7 @@ TEST_F(ConfirmPrintTest, LeadingNumberStopsAtTheComma) {
         EXPECT_EQ(run(), PrintOutcome::Printed) << k.answer;
         EXPECT_TRUE(drew(k.drawnLabel)) << k.answer;
         EXPECT_FALSE(drew(k.absentLabel)) << k.answer;
-        EXPECT_EQ(st.PrintScaleY, k.answer);  // the next default, here and in the graph window
+        EXPECT_EQ(printScaleY, k.answer);  // the next default, here and in the graph window
     }
 }
 
@@ -171,11 +172,11 @@ TEST_F(ConfirmPrintTest, TooFineAStepIsRefused) {
     prompts.inputAnswers = {QString("0.001")};  // 10000 grid lines over 10..20
     EXPECT_EQ(run(), PrintOutcome::RefusedStep);
     EXPECT_EQ(prompts.messages(), QStringList{"VALORE NON CONSENTITO"});
-    EXPECT_TRUE(st.PrintScaleY.empty());
+    EXPECT_TRUE(printScaleY.empty());
 }
 
 TEST_F(ConfirmPrintTest, CancelInThePrintDialogPrintsNothing) {
-    st.PrintScaleY = "2.5";  // typed last in the graph window
+    printScaleY = "2.5";  // typed last in the graph window
     prompts.yesNoAnswers = {true};
     prompts.inputAnswers = {QString("2.5")};
     prompts.printAnswers = {false};

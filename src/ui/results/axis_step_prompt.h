@@ -11,7 +11,7 @@
 
 namespace terval {
 
-// The graph window's prompt for the step, with `printScaleY` (ProjectState::PrintScaleY, shared
+// The graph window's prompt for the step, with `printScaleY` (the step as last typed, shared
 // with the print command) as its default and its record of the last answer. It asks again after
 // "VALORE NON CONSENTITO" until a step is accepted; `drawable` may refuse a step that reads well
 // but that the window cannot draw.

@@ -6,6 +6,7 @@
 #include "common/number_math.h"
 #include "common/number_text.h"
 #include "engine/sweep.h"
+#include "graph/palette.h"
 
 namespace terval {
 
@@ -66,24 +67,6 @@ QString graphCaption(MethodCode method) {
     return QStringLiteral("GRAFICO VALORI CAPACITA' PORTANTE: METODO DI TERZAGHI (1943)");
 }
 
-QRgb paletteColour(int index) {
-    static constexpr QRgb kPalette[16] = {
-        qRgb(0, 0, 0),       qRgb(0, 0, 128),   qRgb(0, 128, 0),   qRgb(0, 128, 128),
-        qRgb(128, 0, 0),     qRgb(128, 0, 128), qRgb(128, 128, 0), qRgb(192, 192, 192),
-        qRgb(128, 128, 128), qRgb(0, 0, 255),   qRgb(0, 255, 0),   qRgb(0, 255, 255),
-        qRgb(255, 0, 0),     qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255),
-    };
-    return kPalette[std::clamp(index, 0, 15)];
-}
-
-int curvePaletteIndex(int depthIndex) {
-    if (depthIndex < 0) return -1;
-    if (depthIndex <= 12) return depthIndex + 1;
-    if (depthIndex <= 27) return depthIndex - 13;
-    if (depthIndex <= 43) return depthIndex - 28;
-    return -1;
-}
-
 GraphData GraphData::capture(const ProjectState& state) {
     GraphData d;
     d.bMinCm = single(static_cast<double>(state.WidthB) * 100.0);
@@ -91,10 +74,7 @@ GraphData GraphData::capture(const ProjectState& state) {
     d.bStepCm = single(static_cast<double>(state.WidthStep) * 100.0);
     d.depthMin = state.DepthD;
     d.depthStep = state.DepthStep;
-    d.qammMax = std::isfinite(state.Result.QammMax) ? state.Result.QammMax : 0.0f;
-    d.q0 = std::isfinite(state.Result.QammMin)
-               ? std::floor(static_cast<double>(state.Result.QammMin))
-               : 0.0;
+    d.scale = verticalScaleOf(state.Result.QammMin, state.Result.QammMax);
     const TableSize size = computeTableSize(state);
     d.widths = std::clamp(size.widths, 0, kMaxWidths);
     d.depths = std::clamp(size.depths, 0, kMaxDepths);
@@ -108,14 +88,6 @@ GraphData GraphData::capture(const ProjectState& state) {
     return d;
 }
 
-int GraphData::gridLineCount(double step) const {
-    if (!(step > 0) || !std::isfinite(step)) return kMaxGridLines + 1;
-    int count = 0;
-    // Repeated addition, as the drawing steps; a step too small to move y never ends below.
-    for (double y = q0; y <= qammMax && count <= kMaxGridLines; y += step) ++count;
-    return count;
-}
-
 GraphPicture buildGraph(const GraphData& data, double step, QSizeF clientPx,
                         const GraphTextMeasure& measure, const QLocale& locale) {
     GraphPicture pic;
@@ -123,16 +95,15 @@ GraphPicture buildGraph(const GraphData& data, double step, QSizeF clientPx,
     const double bMin = data.bMinCm;
     const double bMax = data.bMaxCm;
     const double bStep = data.bStepCm;
-    const double qMax = data.qammMax;
-    const double q0 = data.q0;
+    const double qMax = data.scale.top;
+    const double q0 = data.scale.bottom;
     if (!(clientPx.width() > 0) || !(clientPx.height() > 0) || !(bMax > 0) ||
         !std::isfinite(bMax) || !(step > 0)) {
         return pic;
     }
 
     // A range of 0 (every Qamm the same whole number) cannot set a scale; one unit stands for it.
-    double range = data.range();
-    if (!(range > 0)) range = 1.0;
+    const double range = data.scale.flat() ? 1.0 : data.scale.range();
 
     // The client area is Bmax wide and 1.1 R high, y upwards; the text measures follow the scale.
     pic.width = bMax;
@@ -153,8 +124,7 @@ GraphPicture buildGraph(const GraphData& data, double step, QSizeF clientPx,
     ops.push_back(GraphOp::line(bMin, qMax, bMax, qMax, kAxisPen, false, kAxisColour));
     ops.push_back(GraphOp::line(bMin, q0, bMin, qMax, kAxisPen, false, kAxisColour));
 
-    int lines = 0;
-    for (double y = q0; y <= qMax && lines < kMaxGridLines; y += step, ++lines) {
+    for (const double y : gridValues(data.scale, step, GridStepping::RepeatedAddition)) {
         ops.push_back(GraphOp::line(bMin, y, bMax, y, kGridPen, true, kGridColour));
         ops.push_back(
             GraphOp::textAt(bMin - W("00000"), y + L / 2, formatPicture(y, "0.0", locale)));
@@ -172,7 +142,7 @@ GraphPicture buildGraph(const GraphData& data, double step, QSizeF clientPx,
 
     float depth = data.depthMin;
     for (int n = 0; n < data.depths; ++n) {
-        const int colour = curvePaletteIndex(n);
+        const int colour = curvePaletteIndex(CurveColours::Window, n);
         // A curve without a line keeps its label at its first point.
         double xe = bMin;
         double ye = data.widths > 0 ? data.q(0, n) : 0.0;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QLocale>
-#include <QRgb>
 #include <QSizeF>
 #include <QString>
 #include <vector>
 
+#include "graph/vertical_scale.h"
 #include "model/project_state.h"
 
 namespace terval {
@@ -15,32 +15,18 @@ inline constexpr const char* kGraphDesignCaption = "grafico";
 // The caption that "GRAFICO" gives the graph window for a method.
 QString graphCaption(MethodCode method);
 
-// The standard 16-colour palette that colours the curves of both graphs.
-QRgb paletteColour(int index);
-// The palette index of the curve of the n-th depth; -1 from the 44th curve on, which has no colour
-// and is not drawn.
-int curvePaletteIndex(int depthIndex);
-
-// A step that would draw more horizontal grid lines than this is refused at the prompt.
-inline constexpr int kMaxGridLines = 1000;
-
 // What the graph draws, taken from ProjectState when the window is activated, so that a repaint
 // shows the graph of that activation whatever the table does to the grids afterwards.
 struct GraphData {
     float bMinCm = 0, bMaxCm = 0, bStepCm = 0;  // Bmin, Bmax, Bs
     float depthMin = 0, depthStep = 0;          // Dmin, Ds in m
-    float qammMax = 0;                          // Qmax
-    double q0 = 0;                              // floor of QammMin
+    VerticalScale scale;                        // Q0 to Qmax
     int widths = 0;                             // K + 1
     int depths = 0;
     std::vector<float> cells;  // Q(k, n) at n * widths + k
 
     static GraphData capture(const ProjectState& state);
     float q(int k, int n) const { return cells[static_cast<size_t>(n) * widths + k]; }
-    // R, the vertical range.
-    double range() const { return static_cast<double>(qammMax) - q0; }
-    // How many horizontal grid lines the step draws (kMaxGridLines + 1 for any more).
-    int gridLineCount(double step) const;
 };
 
 // Text measures of the window's font, in pixels.

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include "graph/palette.h"
 #include "ui/results/activation_gate.h"
 #include "ui/results/axis_step_prompt.h"
 
@@ -24,10 +25,12 @@ class FontMeasure final : public GraphTextMeasure {
 
 }  // namespace
 
-GraphWindow::GraphWindow(ProjectState& state, UserPrompts& prompts, QLocale locale, QWidget* parent)
+GraphWindow::GraphWindow(ProjectState& state, std::string& printScaleY, UserPrompts& prompts,
+                         QLocale locale, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       state_(state),
+      printScaleY_(printScaleY),
       prompts_(prompts),
       locale_(std::move(locale)),
       gate_(new ActivationGate(this)) {
@@ -49,8 +52,8 @@ void GraphWindow::promptAndDraw() {
     QPointer<GraphWindow> self(this);
     prompting_ = true;
     const GraphData data = GraphData::capture(state_);
-    const double step = askAxisStep(state_.PrintScaleY, prompts_, locale_, [&](double s) {
-        return data.gridLineCount(s) <= kMaxGridLines;
+    const double step = askAxisStep(printScaleY_, prompts_, locale_, [&](double s) {
+        return stepAllowed(data.scale, s, GridStepping::RepeatedAddition);
     });
     if (!self) return;  // closed while the prompt was up
     prompting_ = false;
@@ -110,7 +113,8 @@ void GraphWindow::paintEvent(QPaintEvent*) {
     const double ascent = QFontMetricsF(textFont_, this).ascent();
     for (const GraphOp& op : pic.ops) {
         if (op.kind == GraphOp::Line) {
-            QPen pen{QColor(paletteColour(op.paletteIndex))};
+            const PaletteColour colour = paletteColour(op.paletteIndex);
+            QPen pen{QColor(colour.red, colour.green, colour.blue)};
             pen.setWidth(op.penWidth);
             pen.setStyle(op.dotted ? Qt::DotLine : Qt::SolidLine);
             painter.setPen(pen);
@@ -124,13 +128,14 @@ void GraphWindow::paintEvent(QPaintEvent*) {
     }
 }
 
-GraphWindowLauncher::GraphWindowLauncher(ProjectState& state, UserPrompts& prompts, QLocale locale)
-    : state_(state), prompts_(prompts), locale_(std::move(locale)) {}
+GraphWindowLauncher::GraphWindowLauncher(ProjectState& state, std::string& printScaleY,
+                                         UserPrompts& prompts, QLocale locale)
+    : state_(state), printScaleY_(printScaleY), prompts_(prompts), locale_(std::move(locale)) {}
 
 GraphWindowLauncher::~GraphWindowLauncher() { delete window_.data(); }
 
 void GraphWindowLauncher::show() {
-    if (!window_) window_ = new GraphWindow(state_, prompts_, locale_);
+    if (!window_) window_ = new GraphWindow(state_, printScaleY_, prompts_, locale_);
     window_->aboutToShow();
     window_->showMaximized();
     window_->raise();

@@ -20,8 +20,9 @@ class ActivationGate;
 class GraphWindow : public QWidget {
     Q_OBJECT
   public:
-    GraphWindow(ProjectState& state, UserPrompts& prompts, QLocale locale = QLocale::system(),
-                QWidget* parent = nullptr);
+    // `printScaleY`: the step as last typed, shared with the print command.
+    GraphWindow(ProjectState& state, std::string& printScaleY, UserPrompts& prompts,
+                QLocale locale = QLocale::system(), QWidget* parent = nullptr);
 
     // "GRAFICO": the caption of the method in ProjectState.
     void setMethodCaption();
@@ -46,6 +47,7 @@ class GraphWindow : public QWidget {
     const GraphPicture& currentPicture() const;
 
     ProjectState& state_;
+    std::string& printScaleY_;
     UserPrompts& prompts_;
     QLocale locale_;
     QFont textFont_;
@@ -61,7 +63,7 @@ class GraphWindow : public QWidget {
 // not opened it yet or has closed it, and sets its caption.
 class GraphWindowLauncher {
   public:
-    GraphWindowLauncher(ProjectState& state, UserPrompts& prompts,
+    GraphWindowLauncher(ProjectState& state, std::string& printScaleY, UserPrompts& prompts,
                         QLocale locale = QLocale::system());
     ~GraphWindowLauncher();
     GraphWindowLauncher(const GraphWindowLauncher&) = delete;
@@ -73,6 +75,7 @@ class GraphWindowLauncher {
 
   private:
     ProjectState& state_;
+    std::string& printScaleY_;
     UserPrompts& prompts_;
     QLocale locale_;
     QPointer<GraphWindow> window_;

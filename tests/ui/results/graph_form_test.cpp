@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "engine/sweep.h"
+#include "graph/palette.h"
 #include "locales.h"
 #include "project_states.h"
 
@@ -33,8 +34,8 @@ GraphData sample() {
     d.bStepCm = 50;
     d.depthMin = 0.5f;
     d.depthStep = 0.25f;
-    d.qammMax = 20;
-    d.q0 = 10;
+    d.scale.top = 20;
+    d.scale.bottom = 10;
     d.widths = 6;
     d.depths = 2;
     // The second depth has empty cells: none ends a line, and a line starts at 0 after one.
@@ -170,10 +171,10 @@ class GraphHorizontalGrid : public ::testing::TestWithParam<HorizontalGridCase> 
 TEST_P(GraphHorizontalGrid, RunsFromQ0ByTheStepUpToQmax) {
     const HorizontalGridCase& c = GetParam();
     GraphData d = sample();
-    d.qammMax = c.qammMax;
-    d.q0 = c.q0;
+    d.scale.top = c.qammMax;
+    d.scale.bottom = c.q0;
     const GraphPicture pic = draw(d, c.step);
-    const double L = 10 * (1.1 * std::max(d.range(), 1.0) / 550);
+    const double L = 10 * (1.1 * std::max(d.scale.range(), 1.0) / 550);
     std::vector<GraphOp> expected;
     for (size_t i = 0; i < c.lines.size(); ++i) {
         expected.push_back(grid(50, c.lines[i], 300, c.lines[i]));
@@ -204,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GraphPicture, AZeroRangeIsDrawnAsARangeOfOneUnit) {
     GraphData d = sample();
-    d.qammMax = 10;
+    d.scale.top = 10;
     const GraphPicture pic = draw(d, 1);
     EXPECT_NEAR(pic.height, 1.1, 1e-12);
     EXPECT_NEAR(pic.top, 10 + 2 * 10 * 1.1 / 550, 1e-12);
@@ -244,11 +245,7 @@ TEST(GraphPicture, ADepthWithEveryCellEmptyIsLabelledAtItsFirstPoint) {
               {text(273, 19.9, "D = m 0,5"), text(23, -0.1, "D = m 0,75")});
 }
 
-TEST(GraphPicture, CurveColoursCycleThroughThePaletteAndStopAfterTheWhiteOne) {
-    const std::pair<int, int> indices[] = {{0, 1},  {12, 13}, {13, 0},  {27, 14},
-                                           {28, 0}, {43, 15}, {44, -1}, {60, -1}};
-    for (const auto& [n, index] : indices) EXPECT_EQ(curvePaletteIndex(n), index) << n;
-
+TEST(GraphPicture, CurvesPastTheWhiteOneAreLabelledButNotDrawn) {
     GraphData d = sample();
     d.depths = 46;
     d.depthStep = 0.5f;
@@ -264,10 +261,8 @@ TEST(GraphPicture, CurveColoursCycleThroughThePaletteAndStopAfterTheWhiteOne) {
             colours.push_back(op.paletteIndex);
     }
     ASSERT_EQ(colours.size(), 44u * 5u);
-    for (int n = 0; n < 44; ++n) EXPECT_EQ(colours[5 * n + 4], curvePaletteIndex(n)) << n;
-    EXPECT_EQ(paletteColour(15), qRgb(255, 255, 255));
-    EXPECT_EQ(paletteColour(1), qRgb(0, 0, 128));
-    EXPECT_EQ(paletteColour(8), qRgb(128, 128, 128));
+    for (int n = 0; n < 44; ++n)
+        EXPECT_EQ(colours[5 * n + 4], curvePaletteIndex(CurveColours::Window, n)) << n;
 }
 
 TEST(GraphPicture, NothingIsDrawnWithoutACoordinateSystem) {
@@ -275,18 +270,6 @@ TEST(GraphPicture, NothingIsDrawnWithoutACoordinateSystem) {
     d.bMaxCm = 0;
     EXPECT_TRUE(draw(d, 5).empty());
     EXPECT_TRUE(buildGraph(sample(), 5, QSizeF(0, 0), FixedMeasure()).empty());
-}
-
-TEST(GraphData, GridLineCountStopsPastTheLimit) {
-    GraphData d = sample();
-    d.q0 = 0;
-    d.qammMax = 100;
-    EXPECT_EQ(d.gridLineCount(200), 1);
-    EXPECT_EQ(d.gridLineCount(0.25), 401);
-    EXPECT_EQ(d.gridLineCount(0.2), 500);                // the running sum passes 100 by a hair
-    EXPECT_EQ(d.gridLineCount(0.1), kMaxGridLines + 1);  // 0.1 summed 1000 times stays below 100
-    EXPECT_EQ(d.gridLineCount(1e-300), kMaxGridLines + 1);
-    EXPECT_EQ(d.gridLineCount(0), kMaxGridLines + 1);
 }
 
 TEST(GraphData, CaptureTakesTheLastSweep) {
@@ -300,8 +283,8 @@ TEST(GraphData, CaptureTakesTheLastSweep) {
     EXPECT_EQ(d.depthMin, 0.5f);
     EXPECT_EQ(d.widths, 5);
     EXPECT_EQ(d.depths, 3);
-    EXPECT_EQ(d.qammMax, s.Result.QammMax);
-    EXPECT_EQ(d.q0, std::floor(s.Result.QammMin));
+    EXPECT_EQ(d.scale.top, s.Result.QammMax);
+    EXPECT_EQ(d.scale.bottom, std::floor(s.Result.QammMin));
     for (int n = 0; n < 3; ++n)
         for (int k = 0; k < 5; ++k) EXPECT_EQ(d.q(k, n), s.Result.Grids.QammGrid.at(k, n));
 }

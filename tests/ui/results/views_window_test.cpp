@@ -205,7 +205,8 @@ void ViewsWindowTest::graphPromptsOnceForEachReturnFromAnotherWindow() {
 
     ModalPrompts prompts;
     prompts.answers = {"0", "2"};
-    GraphWindowLauncher launcher(state, prompts, italian());
+    std::string printScaleY;
+    GraphWindowLauncher launcher(state, printScaleY, prompts, italian());
     launcher.show();
     GraphWindow* graph = launcher.window();
     QVERIFY(graph);
@@ -215,7 +216,7 @@ void ViewsWindowTest::graphPromptsOnceForEachReturnFromAnotherWindow() {
     QCOMPARE(graph->step(), 2.0);
     QCOMPARE(prompts.defaults, QStringList({"1", "1"}));
     QCOMPARE(prompts.messages, QStringList({kAxisStepRefused}));
-    QCOMPARE(state.PrintScaleY, std::string("2"));
+    QCOMPARE(printScaleY, std::string("2"));
     // Closing the prompt and the message box activated the graph again: no new prompt.
     QTest::qWait(300);
     QCOMPARE(prompts.defaults.size(), 2);
@@ -262,7 +263,8 @@ void ViewsWindowTest::graphRepaintsItsGraphAtTheWindowSize() {
                                    {"100", "300", "50", "50", "150", "50"});
     RunSweep(state);
     ModalPrompts prompts;
-    GraphWindow graph(state, prompts, italian());
+    std::string printScaleY;
+    GraphWindow graph(state, printScaleY, prompts, italian());
     graph.promptAndDraw();
     QVERIFY(graph.hasGraph());
     QCOMPARE(graph.step(), 1.0);  // the default "1" accepted

@@ -5,8 +5,8 @@
 
 namespace terval {
 
-// The texts the report prints, as the main window's boxes hold them. Header-only so that the
-// report library itself never depends on the main window.
+// The texts the report prints, as the main window's boxes hold them. Kept with the wiring, so that
+// neither the report nor the main window depends on the other.
 inline ReportInputs reportInputsOf(const MainForm& form) {
     ReportInputs inputs;
     inputs.client = form.text(Box::Client);

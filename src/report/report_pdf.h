@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPageLayout>
+#include <QString>
+
+#include "common/atomic_file.h"
+#include "model/project_state.h"
+#include "report/report_inputs.h"
+
+namespace terval {
+
+// The name the report's print job and PDF file carry.
+inline constexpr const char* kReportDocumentName = "Report Terval";
+
+inline constexpr const char* kPdfWriteFailedMessage = "Errore durante la scrittura del file PDF ";
+
+// A4 portrait with side margins of 0, which put x = 0 at (P - W)/2 from the sheet's edge: the page
+// is centred across the sheet.
+QPageLayout reportPageLayout();
+
+// The report as PDF bytes on `layout` at `resolution` dots per inch. Drawn in memory, so that the
+// file is written, and checked, in one piece; `complete` tells whether every operation drew.
+QByteArray reportPdfBytes(const QPageLayout& layout, int resolution, const QString& title,
+                          const ProjectState& state, const ReportInputs& inputs, double stepY,
+                          bool& complete);
+
+// The report as a PDF file, without any dialog (terval-batch). False, with the reason in `error`,
+// when the step is refused or the file cannot be written in full, which leaves the file on disk as
+// it was. Needs a QGuiApplication for the fonts.
+bool writeReportPdf(const QString& path, ProjectState& state, const ReportInputs& inputs,
+                    double stepY, QString* error, FileSteps& steps = systemFileSteps());
+
+}  // namespace terval
