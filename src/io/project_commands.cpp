@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "common/atomic_file.h"
 #include "io/project_file.h"
@@ -112,7 +113,7 @@ bool SaveProject(ProjectWindow& window, const QString& path, FileSteps& steps) {
         window.prompts().message(QString::fromLatin1(kSaveFailedMessage), MessageIcon::Exclamation);
         return false;
     }
-    window.setWindowCaption(QString::fromLatin1(kSavedCaption) + path);
+    window.setWindowCaption(QString::fromLatin1(kSavedCaption) + QFileInfo(path).fileName());
     return true;
 }
 
@@ -137,7 +138,7 @@ bool LoadProject(ProjectWindow& window, const QString& path, const ProjectOption
                                  MessageIcon::Information);
         return false;
     }
-    window.setWindowCaption(QString::fromLatin1(kLoadedCaption) + path);
+    window.setWindowCaption(QString::fromLatin1(kLoadedCaption) + QFileInfo(path).fileName());
     return true;
 }
 

@@ -32,6 +32,15 @@ class ProjectWindow {
     virtual void selectCheck(CheckKind check) = 0;
     virtual void setWindowCaption(const QString& caption) = 0;
 
+    // Changed since opened, saved or started; the file commands clear it.
+    virtual bool isModified() const = 0;
+    virtual void markUnmodified() = 0;
+    // New after its own question (false when answered No), New without a question, and Exit's
+    // own question (true to end).
+    virtual bool newProject() = 0;
+    virtual void clearProject() = 0;
+    virtual bool exitRequested() = 0;
+
     // The option groups of the window; clicking runs the option's Click if it was not selected.
     virtual MethodCode method() const = 0;
     virtual void clickMethod(MethodCode method) = 0;

@@ -20,6 +20,11 @@ class MainFormProjectWindow : public ProjectWindow {
     void chooseLayerCount(int count) override { form_.chooseLayerCount(count); }
     void selectCheck(CheckKind check) override { form_.clickCheck(check); }
     void setWindowCaption(const QString& caption) override { form_.setWindowCaption(caption); }
+    bool isModified() const override { return form_.isModified(); }
+    void markUnmodified() override { form_.markUnmodified(); }
+    bool newProject() override { return form_.newProject(); }
+    void clearProject() override { form_.clearProject(); }
+    bool exitRequested() override { return form_.exitRequested(); }
 
     MethodCode method() const override { return form_.method(); }
     void clickMethod(MethodCode method) override { form_.clickMethod(method); }

@@ -11,9 +11,9 @@
 
 #include "example_file.h"
 #include "io/project_file.h"
-#include "wiring/main_form_project_window.h"
 #include "scripted_prompts.h"
 #include "ui/main/main_form.h"
+#include "wiring/main_form_project_window.h"
 
 namespace terval {
 namespace {
@@ -110,8 +110,7 @@ TEST_F(ProjectCommands, SavesTheExampleFileByteForByte) {
     ASSERT_TRUE(f.prompts.messages().isEmpty()) << f.prompts.messages().join('|').toStdString();
     EXPECT_TRUE(SaveProject(f.window, path("esempio.qam")));
     EXPECT_EQ(readAll(path("esempio.qam")), test::kExampleFile + test::kStartBlock);
-    EXPECT_EQ(f.form.windowCaption(),
-              "TERVAL 2000 per Windows 95/98, ver. 2.0   " + path("esempio.qam"));
+    EXPECT_EQ(f.form.windowCaption(), "TERVAL 2000 per Windows 95/98, ver. 2.0   esempio.qam");
     EXPECT_EQ(f.prompts.busyDepth, 0);
     EXPECT_EQ(f.prompts.busyCalls, 2);
 }
@@ -159,7 +158,7 @@ TEST_F(ProjectCommands, SaveThenLoadGivesBackEveryBoxAndLayer) {
         EXPECT_EQ(b.EccentricityB, 0.1);
         EXPECT_EQ(b.SlopeAngle, 5.0f);
         EXPECT_EQ(loaded.form.windowCaption(),
-                  "Terval 2000 PRO 1.0 per Windows 9x/ME   " + path("progetto.qam"));
+                  "Terval 2000 PRO 1.0 per Windows 9x/ME   progetto.qam");
         EXPECT_EQ(loaded.prompts.busyDepth, 0);
         EXPECT_EQ(loaded.prompts.busyCalls, 2);
     }
@@ -435,7 +434,7 @@ TEST_F(ProjectCommands, TheDialogsSaveAndOpenTheChosenFile) {
     OpenProjectDialog(loaded.window);
     EXPECT_EQ(loaded.form.text(Box::Client), "Impresa Bianchi");
     EXPECT_EQ(loaded.form.windowCaption(),
-              "Terval 2000 PRO 1.0 per Windows 9x/ME   " + path("scelto.qam"));
+              "Terval 2000 PRO 1.0 per Windows 9x/ME   scelto.qam");
 }
 
 }  // namespace
