@@ -1,9 +1,12 @@
 // Terval: start-up of the window program. Wiring only; every window's logic lives in src/.
 #include <QApplication>
 #include <QLocale>
+#include <QSettings>
 #include <memory>
 
 #include "io/project_commands.h"
+#include "io/project_session.h"
+#include "io/recent_projects.h"
 #include "report/print_command.h"
 #include "ui/main/main_form.h"
 #include "ui/main/main_window.h"
@@ -19,10 +22,13 @@
 #include "wiring/main_form_report_inputs.h"
 
 int main(int argc, char** argv) {
-    // The program takes no command-line arguments: Qt is not handed any either.
-    (void)argc;
+    // One argument, a project to open (the file manager's "Open with"); Qt is handed none, so
+    // that a file named like one of its options is still a file.
+    const QString projectArgument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Terval"));
+    QApplication::setApplicationName(QStringLiteral("terval"));
     // Without them the standard buttons and dialogs would be English on an Italian system.
     terval::installQtTranslations(app, QLocale::system());
 
@@ -66,13 +72,23 @@ int main(int argc, char** argv) {
         terval::ConfirmPrint(form.state(), printScaleY, terval::reportInputsOf(form), prompts);
     };
     terval::MainFormProjectWindow projectWindow(form);
-    window.onOpen = [&] { terval::OpenProjectDialog(projectWindow); };
-    window.onSaveAs = [&] { terval::saveProjectAs(projectWindow); };
+    QSettings settings;
+    terval::RecentProjects recent(settings);
+    terval::ProjectSession session(projectWindow, &recent);
+    session.onRecentChanged = [&] { window.setRecentProjects(recent.paths()); };
+    window.setRecentProjects(recent.paths());
+    window.onNew = [&] { session.newProject(); };
+    window.onOpen = [&] { session.open(); };
+    window.onOpenRecent = [&](const QString& path) { session.openPath(path); };
+    window.onSaveAs = [&] { session.saveAs(); };
+    window.onExit = [&] { return session.exitRequested(); };
+    window.onClose = [&] { return session.closeRequested(); };
 
-    QObject::connect(&splash, &terval::SplashWindow::finished, &window, [&window] {
+    QObject::connect(&splash, &terval::SplashWindow::finished, &window, [&] {
         window.show();
         window.raise();
         window.activateWindow();
+        if (!projectArgument.isEmpty()) session.openPath(projectArgument);
     });
     const int result = app.exec();
     limitStateWindow.reset();

@@ -1,6 +1,6 @@
 // libFuzzer target for the .qam reader: any bytes must give either a refusal or a reading whose
-// fields are single lines and whose numbers are finite, and whatever was read must be written
-// back and read again unchanged.
+// fields and [terval] options are single lines and whose numbers are finite, and whatever was read
+// must be written back and read again unchanged.
 #include <QLocale>
 #include <cmath>
 #include <cstdint>
@@ -30,6 +30,12 @@ void checkReading(const terval::ProjectFileReading& r, const QLocale& locale) {
             require(read.has_value() && std::isfinite(*read));
         }
     }
+    if (r.options) {
+        for (const auto& option : *r.options) {
+            require(!option.key.isEmpty() && !option.key.contains(u'='));
+            require(isOneLine(option.key) && isOneLine(option.value));
+        }
+    }
 }
 
 void checkRoundTrip(const terval::ProjectFileReading& r, const QLocale& locale) {
@@ -39,6 +45,7 @@ void checkRoundTrip(const terval::ProjectFileReading& r, const QLocale& locale) 
     }
     content.layerCount = r.layerCount.value_or(0);
     content.drainageText = r.drainageText.value_or(QString());
+    content.options = r.options.value_or(terval::ProjectOptions{});
     const std::optional<QByteArray> bytes = terval::writeProjectFile(content, locale);
     require(bytes.has_value());
     const auto again = terval::readProjectFile(*bytes, {content.layerCount, "1"}, locale);
@@ -48,6 +55,8 @@ void checkRoundTrip(const terval::ProjectFileReading& r, const QLocale& locale) 
     }
     require(again->drainageText == content.drainageText);
     require(again->layerCount == r.layerCount);
+    // The block reads back as written: the same keys and values in the same order.
+    require(again->options.value_or(terval::ProjectOptions{}) == content.options);
 }
 
 }  // namespace

@@ -4,37 +4,16 @@
 #include <utility>
 
 #include "engine/limit_state_combinations.h"
+#include "io/project_options.h"
 
 namespace terval {
 
 namespace {
 
-struct MethodName {
-    const char* name;
-    MethodCode code;
-};
-
-constexpr std::array<MethodName, 6> kMethods = {{
-    {"terzaghi-strip", MethodCode::TerzaghiStrip},
-    {"terzaghi-square", MethodCode::TerzaghiSquare},
-    {"terzaghi-circular", MethodCode::TerzaghiCircular},
-    {"meyerhof", MethodCode::Meyerhof},
-    {"brinch-hansen", MethodCode::BrinchHansen},
-    {"vesic", MethodCode::Vesic},
-}};
-
-std::optional<MethodCode> methodNamed(const QString& name) {
-    for (const MethodName& m : kMethods)
-        if (name == QLatin1String(m.name)) return m.code;
-    return std::nullopt;
-}
-
-std::optional<LoadOption> loadNamed(const QString& name) {
-    if (name == u"vertical") return LoadOption::Vertical;
-    // Meyerhof and Brinch Hansen offer one inclined case, the window's Option5.
-    if (name == u"inclined" || name == u"inclined-l") return LoadOption::InclinedL;
-    if (name == u"inclined-b") return LoadOption::InclinedB;
-    return std::nullopt;
+// Meyerhof and Brinch Hansen offer one inclined case, the window's Option5.
+std::optional<LoadOption> batchLoadNamed(const QString& name) {
+    if (name == u"inclined") return LoadOption::InclinedL;
+    return loadNamed(name);
 }
 
 std::optional<BatchFormat> formatNamed(const QString& name) {
@@ -44,17 +23,21 @@ std::optional<BatchFormat> formatNamed(const QString& name) {
     return std::nullopt;
 }
 
+}  // namespace
+
 // The window offers a load option only where the method's load section shows it.
-std::optional<QString> loadConflict(const BatchOptions& o) {
-    if (o.load == LoadOption::Vertical) return std::nullopt;
-    if (isTerzaghi(o.method)) {
+std::optional<QString> loadConflict(MethodCode method, LoadOption load) {
+    if (load == LoadOption::Vertical) return std::nullopt;
+    if (isTerzaghi(method)) {
         return QStringLiteral("--load applies only to meyerhof, brinch-hansen and vesic");
     }
-    if (o.load == LoadOption::InclinedB && o.method != MethodCode::Vesic) {
+    if (load == LoadOption::InclinedB && method != MethodCode::Vesic) {
         return QStringLiteral("--load inclined-b applies only to vesic");
     }
     return std::nullopt;
 }
+
+namespace {
 
 // The actions, kh and the factors belong to a limit-state check, each to the combinations whose
 // window shows its boxes.
@@ -102,8 +85,8 @@ std::variant<BatchOptions, BatchHelp, BatchUsageError> parseBatchArguments(
             continue;
         }
         if (arg == u"--help" || arg == u"-h") return BatchHelp{};
-        if (arg == u"--water-table") {
-            options.waterTable = true;
+        if (arg == u"--water-table" || arg == u"--no-water-table") {
+            options.waterTable = arg == u"--water-table";
             continue;
         }
 
@@ -129,9 +112,8 @@ std::variant<BatchOptions, BatchHelp, BatchUsageError> parseBatchArguments(
             const std::optional<MethodCode> method = methodNamed(*value);
             if (!method) return BatchUsageError{QStringLiteral("unknown method ") + *value};
             options.method = *method;
-            options.methodName = *value;
         } else if (arg == u"--load") {
-            const std::optional<LoadOption> load = loadNamed(*value);
+            const std::optional<LoadOption> load = batchLoadNamed(*value);
             if (!load) return BatchUsageError{QStringLiteral("unknown load ") + *value};
             options.load = *load;
         } else if (arg == u"--format") {
@@ -176,8 +158,11 @@ std::variant<BatchOptions, BatchHelp, BatchUsageError> parseBatchArguments(
     if (const std::optional<QString> conflict = limitStateConflict(options)) {
         return BatchUsageError{*conflict};
     }
-    if (const std::optional<QString> conflict = loadConflict(options)) {
-        return BatchUsageError{*conflict};
+    // With no --method the file's method decides, known only once it is read.
+    if (options.method && options.load) {
+        if (const std::optional<QString> conflict = loadConflict(*options.method, *options.load)) {
+            return BatchUsageError{*conflict};
+        }
     }
     return options;
 }
@@ -186,13 +171,15 @@ QString batchUsage() {
     return QStringLiteral(
         "Usage: terval-batch [options] FILE.qam\n"
         "Loads a project file as Open does, runs the Calculate checks and the sweep of the\n"
-        "chosen method, and writes the Qamm table to standard output.\n"
+        "chosen method, and writes the Qamm table to standard output. The method, water\n"
+        "table and load saved in the file are the defaults; the options below override\n"
+        "them. A file without them starts from terzaghi-strip, no water table, vertical.\n"
         "\n"
-        "  --method NAME   terzaghi-strip (default), terzaghi-square, terzaghi-circular,\n"
+        "  --method NAME   terzaghi-strip, terzaghi-square, terzaghi-circular,\n"
         "                  meyerhof, brinch-hansen, vesic\n"
         "  --water-table   water table present, at the depth the file holds\n"
-        "                  (default: absent)\n"
-        "  --load KIND     vertical (default); inclined or inclined-l (horizontal\n"
+        "  --no-water-table  water table absent\n"
+        "  --load KIND     vertical; inclined or inclined-l (horizontal\n"
         "                  component parallel to L: meyerhof, brinch-hansen, vesic);\n"
         "                  inclined-b (parallel to B: vesic)\n"
         "  --format KIND   text (default, the table as the window shows it), csv, json\n"

@@ -13,11 +13,12 @@ namespace terval {
 enum class BatchFormat { Text, Csv, Json };
 
 // A command line of terval-batch, read.
+// The options given override those of the project file's [terval] block; without either, the
+// window's start: Terzaghi strip, no water table, vertical load.
 struct BatchOptions {
-    MethodCode method = MethodCode::TerzaghiStrip;
-    QString methodName = QStringLiteral("terzaghi-strip");
-    bool waterTable = false;
-    LoadOption load = LoadOption::Vertical;
+    std::optional<MethodCode> method;
+    std::optional<bool> waterTable;
+    std::optional<LoadOption> load;
     BatchFormat format = BatchFormat::Text;
     std::optional<QString> pdfPath;  // the printed report instead of the table
     std::optional<QString> scaleY;   // the step of the graph's vertical axis, with --pdf
@@ -37,6 +38,9 @@ struct BatchUsageError {
 // the reason the line cannot be used.
 std::variant<BatchOptions, BatchHelp, BatchUsageError> parseBatchArguments(
     const QStringList& arguments);
+
+// The reason the load option cannot go with the method (the window does not offer it there).
+std::optional<QString> loadConflict(MethodCode method, LoadOption load);
 
 // The usage text, lines ended by "\n".
 QString batchUsage();

@@ -8,12 +8,29 @@
 #include "common/atomic_file.h"
 #include "engine/sweep.h"
 #include "io/project_commands.h"
+#include "io/project_options.h"
 #include "ui/main/main_form.h"
 #include "ui/results/limit_state_form.h"
 #include "ui/results/table_form.h"
 #include "wiring/main_form_project_window.h"
 
 namespace terval {
+
+namespace {
+
+// The command line's options as keys of the project file's block, which they override.
+ProjectOptions overridesOf(const BatchOptions& options) {
+    ProjectOptions overrides;
+    if (options.method) overrides.push_back({kMethodKey, methodName(*options.method)});
+    if (options.waterTable) {
+        overrides.push_back(
+            {kWaterTableKey, *options.waterTable ? QStringLiteral("yes") : QStringLiteral("no")});
+    }
+    if (options.load) overrides.push_back({kLoadKey, loadName(*options.load)});
+    return overrides;
+}
+
+}  // namespace
 
 bool batchNeedsGui(const QStringList& arguments) {
     const auto parsed = parseBatchArguments(arguments);
@@ -72,18 +89,21 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
         return kBatchUsage;
     }
 
-    // The same steps a user takes in the window: the options, Open, Calculate, the table.
+    // The same steps a user takes in the window: Open, the options, Calculate, the table.
     StreamPrompts prompts(err);
     MainForm form(prompts, locale);
-    form.clickMethod(options.method);
-    form.clickWaterTable(options.waterTable);
-    form.clickLoad(options.load);
-
     MainFormProjectWindow window(form);
-    if (!LoadProject(window, options.projectPath)) return kBatchRefused;
+    if (!LoadProject(window, options.projectPath, overridesOf(options))) return kBatchRefused;
     // A box that refused its line was emptied or set to 0: the table would be computed from
     // data the file does not hold.
     if (prompts.messageCount() > 0) return kBatchRefused;
+    if (options.load) {
+        if (const std::optional<QString> conflict = loadConflict(form.method(), *options.load)) {
+            err << "terval-batch: " << conflict->toStdString() << '\n'
+                << "Try 'terval-batch --help'.\n";
+            return kBatchUsage;
+        }
+    }
     if (!form.calculate()) return kBatchRefused;
 
     TableForm table(form.state(), form, locale);
@@ -106,7 +126,7 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
             break;
         case BatchFormat::Json:
             out << tableAsJson(
-                form.state(), size, options.methodName,
+                form.state(), size, methodName(form.method()),
                 options.limitState ? limitStateAsJson(limitState, size) : std::string());
             break;
     }

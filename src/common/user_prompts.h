@@ -9,16 +9,25 @@ namespace terval {
 
 enum class MessageIcon { Information, Critical, Exclamation, Question };
 
+// The answer to a question with Sì, No and Annulla.
+enum class Answer { Yes, No, Cancel };
+
 // Everything the program asks of or tells the person goes through this interface, so that the
 // window logic runs headless under tests and in terval-batch. Every box has the title AppTitle.
 class UserPrompts {
-public:
+  public:
     virtual ~UserPrompts() = default;
 
     // A message box with an OK button.
     virtual void message(const QString& text, MessageIcon icon) = 0;
     // A question with Yes and No buttons, the question icon and No as the default; true for Yes.
     virtual bool askYesNo(const QString& text) = 0;
+    // A question with Sì, No and Annulla buttons, the question icon and Sì as the default;
+    // closing it is Annulla. A person who cannot be asked (no window) cancels.
+    virtual Answer askYesNoCancel(const QString& text) {
+        (void)text;
+        return Answer::Cancel;
+    }
     // An input box; std::nullopt when cancelled.
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& defaultText) = 0;
     virtual void beep() = 0;

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "common/atomic_file.h"
 #include "io/project_file.h"
+#include "io/project_option_keys.h"
 
 namespace terval {
 
@@ -36,6 +38,7 @@ ProjectFileContent contentOf(const ProjectWindow& window) {
     content.layerCount = window.state().LayerCount;
     content.drainageText = window.boxText(Box::DrainageCode);
     content.layers = window.state().Layers;
+    content.options = projectOptionsOf(window);
     return content;
 }
 
@@ -60,13 +63,28 @@ std::optional<QByteArray> readBounded(const QString& path) {
     return bytes;
 }
 
-void apply(ProjectWindow& window, const ProjectFileReading& reading) {
+// The file's options with those of `overrides` in place of the same keys.
+ProjectOptions withOverrides(ProjectOptions options, const ProjectOptions& overrides) {
+    for (const ProjectOption& override : overrides) {
+        std::erase_if(options, [&](const ProjectOption& o) { return o.key == override.key; });
+        options.push_back(override);
+    }
+    return options;
+}
+
+// False when a field was missing or unreadable.
+bool apply(ProjectWindow& window, const ProjectFileReading& reading,
+           const ProjectOptions& overrides) {
+    // The options first, as a user picks the method before typing: the rule of the load box reads
+    // the method (Meyerhof's angle), and the drainage code below selects the check.
+    const bool optionsRead = applyProjectOptions(
+        window, withOverrides(reading.options.value_or(ProjectOptions{}), overrides));
     for (int i = 0; i < kProjectBoxCount; ++i) {
         if (reading.boxTexts[i]) window.setBoxText(kProjectFileBoxes[i], *reading.boxTexts[i]);
     }
     if (reading.layerCount) window.chooseLayerCount(*reading.layerCount);
     if (reading.drainageText) window.setBoxText(Box::DrainageCode, *reading.drainageText);
-    if (reading.drainage == DrainageCode::None) return;
+    if (reading.drainage == DrainageCode::None) return optionsRead && !reading.failed;
 
     window.selectCheck(reading.drainage == DrainageCode::Drained ? CheckKind::Drained
                                                                  : CheckKind::Undrained);
@@ -77,6 +95,7 @@ void apply(ProjectWindow& window, const ProjectFileReading& reading) {
         if (texts.phi) window.setLayerText(LayerBox::Phi, row, *texts.phi);
         if (texts.gamma) window.setLayerText(LayerBox::Gamma, row, *texts.gamma);
     }
+    return optionsRead && !reading.failed;
 }
 
 }  // namespace
@@ -94,7 +113,7 @@ bool SaveProject(ProjectWindow& window, const QString& path, FileSteps& steps) {
         window.prompts().message(QString::fromLatin1(kSaveFailedMessage), MessageIcon::Exclamation);
         return false;
     }
-    window.setWindowCaption(QString::fromLatin1(kSavedCaption) + path);
+    window.setWindowCaption(QString::fromLatin1(kSavedCaption) + QFileInfo(path).fileName());
     return true;
 }
 
@@ -103,15 +122,14 @@ void saveProjectAs(ProjectWindow& window) {
     if (!path.isEmpty()) SaveProject(window, path);
 }
 
-bool LoadProject(ProjectWindow& window, const QString& path) {
+bool LoadProject(ProjectWindow& window, const QString& path, const ProjectOptions& overrides) {
     if (path.isEmpty()) return false;
     BusyPointer busy(window.prompts());
     bool failed = true;
     if (const std::optional<QByteArray> bytes = readBounded(path)) {
         const WindowBeforeLoad before{window.shownLayerCount(), window.boxText(Box::DrainageCode)};
         if (const auto reading = readProjectFile(*bytes, before, window.locale())) {
-            apply(window, *reading);
-            failed = reading->failed;
+            failed = !apply(window, *reading, overrides);
         }
     }
     busy.release();
@@ -120,7 +138,7 @@ bool LoadProject(ProjectWindow& window, const QString& path) {
                                  MessageIcon::Information);
         return false;
     }
-    window.setWindowCaption(QString::fromLatin1(kLoadedCaption) + path);
+    window.setWindowCaption(QString::fromLatin1(kLoadedCaption) + QFileInfo(path).fileName());
     return true;
 }
 

@@ -27,10 +27,12 @@ bool SaveProject(ProjectWindow& window, const QString& path, FileSteps& steps = 
 void saveProjectAs(ProjectWindow& window);
 
 // Reads the project at `path` into the window's boxes, whose rules rebuild the project state.
-// True when every field was read; false, after the message, when the file could not be opened
-// or read in full, or is not a regular file (a FIFO or a device is refused without waiting). An
-// empty path does nothing and gives false.
-bool LoadProject(ProjectWindow& window, const QString& path);
+// The options of its [terval] block are selected first, with `overrides` in place of the file's
+// value of the same key (terval-batch's command line); a file without the block leaves the options
+// as they are, but for the overrides. True when every field was read; false, after the message,
+// when the file could not be opened or read in full, or is not a regular file (a FIFO or a device
+// is refused without waiting). An empty path does nothing and gives false.
+bool LoadProject(ProjectWindow& window, const QString& path, const ProjectOptions& overrides = {});
 
 // Open: the dialog, then LoadProject unless cancelled.
 void OpenProjectDialog(ProjectWindow& window);

@@ -97,6 +97,12 @@ std::optional<QByteArray> writeProjectFile(const ProjectFileContent& content,
         }
     }
 
+    if (!content.options.empty()) {
+        lines << QString::fromLatin1(kOptionBlockHeader);
+        for (const ProjectOption& option : content.options)
+            lines << asOneLine(option.key + u'=' + option.value);
+    }
+
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += toWindows1252(line);
@@ -130,10 +136,17 @@ std::optional<QStringList> readProjectFields(QByteArrayView bytes) {
 std::optional<ProjectFileReading> readProjectFile(QByteArrayView bytes,
                                                   const WindowBeforeLoad& before,
                                                   const QLocale& locale) {
-    const std::optional<QStringList> fields = readProjectFields(bytes);
+    std::optional<QStringList> fields = readProjectFields(bytes);
     if (!fields) return std::nullopt;
-    FieldCursor cursor(*fields);
     ProjectFileReading reading;
+    // Searched past line 20 only: a box text may be anything, a layer value never is the header.
+    const qsizetype header =
+        fields->indexOf(QString::fromLatin1(kOptionBlockHeader), kProjectBoxCount + 2);
+    if (header >= 0) {
+        reading.options = readOptionLines(fields->sliced(header + 1));
+        fields->resize(header);
+    }
+    FieldCursor cursor(*fields);
     auto note = [&reading](const auto& field) {
         if (!field) reading.failed = true;
         return field;

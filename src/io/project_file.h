@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "io/project_options.h"
 #include "model/project_boxes.h"
 #include "model/project_state.h"
 
@@ -35,13 +36,14 @@ inline constexpr qsizetype kMaxProjectFileBytes = 1024 * 1024;
 enum class DrainageCode { Drained, Undrained, None };
 DrainageCode drainageCodeOf(const QString& text, const QLocale& locale);
 
-// What a save writes: the boxes' texts in file order, the layer count, the drainage code and the
-// stored layer values.
+// What a save writes: the boxes' texts in file order, the layer count, the drainage code, the
+// stored layer values and the options of the [terval] block (no block when there are none).
 struct ProjectFileContent {
     std::array<QString, kProjectBoxCount> boxTexts;
     int layerCount = 0;
     QString drainageText;
     std::array<SoilLayer, kMaxLayers> layers{};
+    ProjectOptions options;
 };
 
 // The file's bytes: Windows-1252, CR LF after every line, numbers in the print format. Empty when a
@@ -79,10 +81,12 @@ struct ProjectFileReading {
     DrainageCode drainage = DrainageCode::None;  // of the drainage code as it stands after line 20
     std::vector<LayerRowTexts> rows;  // one per row the list shows after line 19, for a layer block
     bool failed = false;              // a field was missing or unreadable, or line 19 named no item
+    std::optional<ProjectOptions> options;  // the [terval] block; empty when the file has none
 };
 
-// Reads a whole file the way a load does; empty when readProjectFields refuses it. The number
-// fields (the layer count and the layer values) take the point or the comma as the decimal
+// Reads a whole file the way a load does; empty when readProjectFields refuses it. The [terval]
+// block starts at the first line after line 20 that is its header; the layer block ends there. The
+// number fields (the layer count and the layer values) take the point or the comma as the decimal
 // separator, whichever system wrote the file, and no thousands separator.
 std::optional<ProjectFileReading> readProjectFile(QByteArrayView bytes,
                                                   const WindowBeforeLoad& before,

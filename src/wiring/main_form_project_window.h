@@ -7,7 +7,7 @@ namespace terval {
 
 // The main window's form as the project-file commands see it. It sits beside the form, above the
 // io library it adapts to; header-only, so the form's library needs no link to io.
-class MainFormProjectWindow final : public ProjectWindow {
+class MainFormProjectWindow : public ProjectWindow {
   public:
     explicit MainFormProjectWindow(MainForm& form) : form_(form) {}
 
@@ -20,6 +20,18 @@ class MainFormProjectWindow final : public ProjectWindow {
     void chooseLayerCount(int count) override { form_.chooseLayerCount(count); }
     void selectCheck(CheckKind check) override { form_.clickCheck(check); }
     void setWindowCaption(const QString& caption) override { form_.setWindowCaption(caption); }
+    bool isModified() const override { return form_.isModified(); }
+    void markUnmodified() override { form_.markUnmodified(); }
+    bool newProject() override { return form_.newProject(); }
+    void clearProject() override { form_.clearProject(); }
+    bool exitRequested() override { return form_.exitRequested(); }
+
+    MethodCode method() const override { return form_.method(); }
+    void clickMethod(MethodCode method) override { form_.clickMethod(method); }
+    bool waterTablePresent() const override { return form_.waterTablePresent(); }
+    void clickWaterTable(bool present) override { form_.clickWaterTable(present); }
+    LoadOption load() const override { return form_.load(); }
+    void clickLoad(LoadOption load) override { form_.clickLoad(load); }
 
     const ProjectState& state() const override { return form_.state(); }
     UserPrompts& prompts() override { return form_.prompts(); }

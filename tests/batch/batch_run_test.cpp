@@ -59,6 +59,16 @@ class BatchRun : public ::testing::Test {
         out.write(lines.join('\n'));
         return path;
     }
+    // The project with a [terval] block of these lines after its layer block.
+    QString withBlock(const QByteArray& lines) {
+        QFile in(kProject);
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        const QString path = dir.filePath(QString("block%1.qam").arg(++count));
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(in.readAll() + "[terval]\r\n" + lines);
+        return path;
+    }
     QTemporaryDir dir;
     int count = 0;
 };
@@ -151,6 +161,34 @@ TEST_F(BatchRun, ReadsTheWaterDepthFromTheFileWhenTheWaterTableIsPresent) {
     const QJsonObject dryJson =
         QJsonDocument::fromJson(QByteArray::fromStdString(dry.out)).object();
     EXPECT_EQ(dryJson["cells"].toArray()[0].toObject()["q"].toDouble(), 1.0);
+}
+
+// The options saved in the file are the defaults; the command line overrides them.
+TEST_F(BatchRun, TheFilesOptionsAreTheDefaultsAndTheCommandLineOverridesThem) {
+    const QString square = withBlock("method=terzaghi-square\r\n");
+    const QString wet = withBlock("method=terzaghi-square\r\nwater-table=yes\r\n");
+    const QString vesic = withBlock("method=vesic\r\n");
+    const std::string squareTable = run({"--method", "terzaghi-square", kProject}).out;
+    const std::string stripTable = run({kProject}).out;
+    ASSERT_NE(squareTable, stripTable);
+    struct Case {
+        QStringList arguments;
+        int status;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{square}, 0, squareTable},
+        {{"--method", "terzaghi-strip", square}, 0, stripTable},
+        {{wet}, 2, ""},  // the file has no water depth
+        {{"--no-water-table", wet}, 0, squareTable},
+        {{"--load", "inclined-b", square}, 64, ""},  // the file's method has no load section
+        {{"--load", "inclined-l", vesic}, 2, ""},    // offered; the file has no load
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run(c.arguments);
+        EXPECT_EQ(r.status, c.status) << c.arguments.join(' ').toStdString() << r.err;
+        EXPECT_EQ(r.out, c.out) << c.arguments.join(' ').toStdString();
+    }
 }
 
 TEST_F(BatchRun, RefusedDataAndUnreadableFilesExitWithTwoAndTheWindowsMessage) {

@@ -11,9 +11,9 @@
 
 #include "example_file.h"
 #include "io/project_file.h"
-#include "wiring/main_form_project_window.h"
 #include "scripted_prompts.h"
 #include "ui/main/main_form.h"
+#include "wiring/main_form_project_window.h"
 
 namespace terval {
 namespace {
@@ -109,9 +109,8 @@ TEST_F(ProjectCommands, SavesTheExampleFileByteForByte) {
     f.fillExample();
     ASSERT_TRUE(f.prompts.messages().isEmpty()) << f.prompts.messages().join('|').toStdString();
     EXPECT_TRUE(SaveProject(f.window, path("esempio.qam")));
-    EXPECT_EQ(readAll(path("esempio.qam")), test::kExampleFile);
-    EXPECT_EQ(f.form.windowCaption(),
-              "TERVAL 2000 per Windows 95/98, ver. 2.0   " + path("esempio.qam"));
+    EXPECT_EQ(readAll(path("esempio.qam")), test::kExampleFile + test::kStartBlock);
+    EXPECT_EQ(f.form.windowCaption(), "TERVAL 2000 per Windows 95/98, ver. 2.0   esempio.qam");
     EXPECT_EQ(f.prompts.busyDepth, 0);
     EXPECT_EQ(f.prompts.busyCalls, 2);
 }
@@ -139,7 +138,7 @@ TEST_F(ProjectCommands, SaveThenLoadGivesBackEveryBoxAndLayer) {
         EXPECT_EQ(loaded.form.layerCountText(), "3");
         EXPECT_EQ(loaded.form.check(), check);
         EXPECT_EQ(loaded.form.isLayerBoxEnabled(LayerBox::Phi, 0), check == CheckKind::Drained);
-        EXPECT_EQ(loaded.form.text(Box::Year), "");  // the date is not in the file
+        EXPECT_EQ(loaded.form.text(Box::Year), "2003");
 
         const ProjectState& a = saved.form.state();
         const ProjectState& b = loaded.form.state();
@@ -159,7 +158,7 @@ TEST_F(ProjectCommands, SaveThenLoadGivesBackEveryBoxAndLayer) {
         EXPECT_EQ(b.EccentricityB, 0.1);
         EXPECT_EQ(b.SlopeAngle, 5.0f);
         EXPECT_EQ(loaded.form.windowCaption(),
-                  "Terval 2000 PRO 1.0 per Windows 9x/ME   " + path("progetto.qam"));
+                  "Terval 2000 PRO 1.0 per Windows 9x/ME   progetto.qam");
         EXPECT_EQ(loaded.prompts.busyDepth, 0);
         EXPECT_EQ(loaded.prompts.busyCalls, 2);
     }
@@ -192,29 +191,11 @@ TEST_F(ProjectCommands, AnUndrainedFileHoldsThreeLinesPerLayer) {
     f.fillThreeLayers(CheckKind::Undrained);
     ASSERT_TRUE(SaveProject(f.window, path("nd.qam")));
     const QByteArray bytes = readAll(path("nd.qam"));
-    EXPECT_EQ(bytes.count("\r\n"), 20 + 3 * 3);
+    const QByteArray file = bytes.left(bytes.indexOf("[terval]"));
+    EXPECT_EQ(file.count("\r\n"), 20 + 3 * 3);
     EXPECT_TRUE(
-        bytes.endsWith("2\r\n 300 \r\n 50 \r\n 185 \r\n 600 \r\n 125 \r\n 190 \r\n"
-                       " 100000000000 \r\n 0 \r\n 200 \r\n"));
-}
-
-TEST_F(ProjectCommands, LoadingLeavesTheOptionsDateAndTestNumberAsTheyWere) {
-    Form saved;
-    saved.fillThreeLayers(CheckKind::Drained);
-    ASSERT_TRUE(SaveProject(saved.window, path("p.qam")));
-
-    Form f;
-    f.form.clickMethod(MethodCode::Vesic);
-    f.form.clickWaterTable(true);
-    f.form.clickLoad(LoadOption::InclinedB);
-    f.type(Box::Year, "1999");
-    f.type(Box::TestNumber, "7");
-    ASSERT_TRUE(LoadProject(f.window, path("p.qam")));
-    EXPECT_EQ(f.form.method(), MethodCode::Vesic);
-    EXPECT_TRUE(f.form.waterTablePresent());
-    EXPECT_EQ(f.form.load(), LoadOption::InclinedB);
-    EXPECT_EQ(f.form.text(Box::Year), "1999");
-    EXPECT_EQ(f.form.text(Box::TestNumber), "7");
+        file.endsWith("2\r\n 300 \r\n 50 \r\n 185 \r\n 600 \r\n 125 \r\n 190 \r\n"
+                      " 100000000000 \r\n 0 \r\n 200 \r\n"));
 }
 
 TEST_F(ProjectCommands, EmptyEccentricitySlopeAndTiltLinesSetTheirFieldsToZero) {
@@ -242,9 +223,9 @@ TEST_F(ProjectCommands, ReadsAFileOfTheOlderProgramWithAccentedTexts) {
     EXPECT_EQ(f.form.text(Box::Locality), QString::fromUtf8("Località Sant'Andrea"));
     EXPECT_EQ(f.form.layerText(LayerBox::Gamma, 0), "1,85");
     EXPECT_EQ(f.form.state().Layers[0].LayerGamma, 1.85);
-    // Saved again, the file comes back byte for byte.
+    // Saved again, the file comes back byte for byte, with the block after it.
     ASSERT_TRUE(SaveProject(f.window, path("nuovo.qam")));
-    EXPECT_EQ(readAll(path("nuovo.qam")), bytes);
+    EXPECT_EQ(readAll(path("nuovo.qam")), bytes + test::kStartBlock);
 }
 
 // Files refused whole: the message, and no box, list or option changed.
@@ -388,7 +369,7 @@ TEST_F(ProjectCommands, AFolderThatCannotBeSyncedIsAFailedSave) {
     f.fillExample();
     FailingSteps steps(FailingSteps::SyncFolder);
     EXPECT_FALSE(SaveProject(f.window, path("p.qam"), steps));
-    EXPECT_EQ(readAll(path("p.qam")), test::kExampleFile);
+    EXPECT_EQ(readAll(path("p.qam")), test::kExampleFile + test::kStartBlock);
     EXPECT_EQ(f.prompts.messages(), QStringList{kSaveFailed});
 }
 
@@ -446,14 +427,14 @@ TEST_F(ProjectCommands, TheDialogsSaveAndOpenTheChosenFile) {
     saved.fillExample();
     saved.prompts.fileNames.push_back(path("scelto.qam"));
     saveProjectAs(saved.window);
-    EXPECT_EQ(readAll(path("scelto.qam")), test::kExampleFile);
+    EXPECT_EQ(readAll(path("scelto.qam")), test::kExampleFile + test::kStartBlock);
 
     Form loaded;
     loaded.prompts.fileNames.push_back(path("scelto.qam"));
     OpenProjectDialog(loaded.window);
     EXPECT_EQ(loaded.form.text(Box::Client), "Impresa Bianchi");
     EXPECT_EQ(loaded.form.windowCaption(),
-              "Terval 2000 PRO 1.0 per Windows 9x/ME   " + path("scelto.qam"));
+              "Terval 2000 PRO 1.0 per Windows 9x/ME   scelto.qam");
 }
 
 }  // namespace

@@ -302,5 +302,86 @@ TEST(ProjectFileReader, ReadsBackWhatTheWriterWroteInEitherLocale) {
     }
 }
 
+// --- The [terval] block ------------------------------------------------------------------------
+
+const QByteArray kBlock = "[terval]\r\nmethod=vesic\r\nwater-table=yes\r\nload=inclined-b\r\n";
+
+TEST(ProjectOptionBlock, IsAppendedAfterTheUnchangedLayerBlock) {
+    ProjectFileContent c = exampleContent();
+    c.options = {{"method", "vesic"}, {"water-table", "yes"}, {"load", "inclined-b"}};
+    EXPECT_EQ(writeProjectFile(c, kItalian), kExampleFile + kBlock);
+}
+
+TEST(ProjectOptionBlock, FollowsLine20WhenTheDrainageCodeGivesNoLayerBlock) {
+    ProjectFileContent c = exampleContent();
+    c.drainageText = "x";
+    c.options = {{"test-number", QString::fromUtf8("7 bis è")}};
+    const QByteArray bytes = writeProjectFile(c, kItalian).value();
+    EXPECT_EQ(bytes, exampleHead() + " 2 \r\nx\r\n[terval]\r\ntest-number=7 bis \xE8\r\n");
+    const ProjectFileReading r = readProjectFile(bytes, {0, "1"}, kItalian).value();
+    EXPECT_FALSE(r.failed);
+    EXPECT_EQ(r.options, ProjectOptions({{"test-number", QString::fromUtf8("7 bis è")}}));
+}
+
+TEST(ProjectOptionBlock, AFileWithoutItReadsNoOptions) {
+    const ProjectFileReading r = readProjectFile(kExampleFile, {0, "1"}, kItalian).value();
+    EXPECT_FALSE(r.options.has_value());
+}
+
+TEST(ProjectOptionBlock, ReadsKeysAndValuesAsWritten) {
+    struct Case {
+        const char* name;
+        QByteArray lines;
+        ProjectOptions expected;
+    };
+    const Case cases[] = {
+        {"three keys",
+         "method=vesic\r\nwater-table=yes\r\nload=inclined-b\r\n",
+         {{"method", "vesic"}, {"water-table", "yes"}, {"load", "inclined-b"}}},
+        {"blanks around key and value", " method = meyerhof \r\n", {{"method", "meyerhof"}}},
+        {"an equals sign inside the value", "note=a=b\r\n", {{"note", "a=b"}}},
+        {"an empty value", "year=\r\n", {{"year", ""}}},
+        {"lines without a key skipped",
+         "\r\nrubbish\r\n=x\r\nload=vertical\r\n",
+         {{"load", "vertical"}}},
+        {"another block ends it",
+         "method=vesic\r\n[other]\r\nload=vertical\r\n",
+         {{"method", "vesic"}}},
+        {"line ends of every kind",
+         "method=vesic\nload=vertical\rday=3",
+         {{"method", "vesic"}, {"load", "vertical"}, {"day", "3"}}},
+        {"the header alone", "", {}},
+    };
+    for (const Case& c : cases) {
+        const QByteArray bytes = kExampleFile + "[terval]\r\n" + c.lines;
+        const ProjectFileReading r = readProjectFile(bytes, {0, "1"}, kItalian).value();
+        EXPECT_FALSE(r.failed) << c.name;
+        EXPECT_EQ(r.options, c.expected) << c.name;
+        EXPECT_EQ(r.rows.size(), 2u) << c.name;
+    }
+}
+
+// A short layer block does not swallow the block's lines as layer values.
+TEST(ProjectOptionBlock, AShortLayerBlockFailsAndTheBlockIsStillRead) {
+    QByteArray bytes = kExampleFile;
+    bytes.chop(QByteArray(" 100000000000 \r\n 0 \r\n 3500 \r\n 200 \r\n").size());
+    bytes += kBlock;
+    const ProjectFileReading r = readProjectFile(bytes, {0, "1"}, kItalian).value();
+    EXPECT_TRUE(r.failed);
+    ASSERT_EQ(r.rows.size(), 2u);
+    EXPECT_FALSE(r.rows[1].bottom.has_value());
+    EXPECT_EQ(r.options->size(), 3u);
+}
+
+// Only a line after line 20 opens the block: a box may hold any text.
+TEST(ProjectOptionBlock, AClientNamedLikeTheHeaderIsAClient) {
+    QByteArray bytes = kExampleFile;
+    bytes.replace("Impresa Bianchi", "[terval]");
+    const ProjectFileReading r = readProjectFile(bytes, {0, "1"}, kItalian).value();
+    EXPECT_FALSE(r.failed);
+    EXPECT_EQ(r.boxTexts[0], "[terval]");
+    EXPECT_FALSE(r.options.has_value());
+}
+
 }  // namespace
 }  // namespace terval

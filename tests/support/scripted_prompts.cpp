@@ -14,6 +14,14 @@ bool ScriptedPrompts::askYesNo(const QString& text) {
     return answer;
 }
 
+Answer ScriptedPrompts::askYesNoCancel(const QString& text) {
+    shown.push_back({Shown::ThreeWayQuestion, text, MessageIcon::Question, {}});
+    if (yesNoCancelAnswers.empty()) return Answer::Cancel;
+    const Answer answer = yesNoCancelAnswers.front();
+    yesNoCancelAnswers.pop_front();
+    return answer;
+}
+
 std::optional<QString> ScriptedPrompts::inputBox(const QString& prompt,
                                                  const QString& defaultText) {
     shown.push_back({Shown::Input, prompt, MessageIcon::Question, defaultText});

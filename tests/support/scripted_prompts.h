@@ -12,9 +12,18 @@ namespace terval {
 // A UserPrompts for tests: records what was shown, answers from queues filled beforehand.
 // An empty queue answers No, cancels an input box and cancels a file or print dialog.
 class ScriptedPrompts : public UserPrompts {
-public:
+  public:
     struct Shown {
-        enum Kind { Message, Question, Input, Beep, OpenDialog, SaveDialog, PrintDialog } kind;
+        enum Kind {
+            Message,
+            Question,
+            ThreeWayQuestion,
+            Input,
+            Beep,
+            OpenDialog,
+            SaveDialog,
+            PrintDialog
+        } kind;
         QString text;  // message, question or prompt text; the filter for file dialogs
         MessageIcon icon = MessageIcon::Information;
         QString defaultText;  // input boxes only
@@ -22,6 +31,7 @@ public:
 
     void message(const QString& text, MessageIcon icon) override;
     bool askYesNo(const QString& text) override;
+    Answer askYesNoCancel(const QString& text) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& defaultText) override;
     void beep() override;
     QString openFileName(const QString& filter) override;
@@ -33,6 +43,7 @@ public:
     std::vector<Shown> shown;
     // Answers, consumed in order.
     std::deque<bool> yesNoAnswers;
+    std::deque<Answer> yesNoCancelAnswers;  // an empty queue answers Annulla
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<QString> fileNames;
     std::deque<bool> printAnswers;

@@ -125,6 +125,7 @@ void MainForm::setText(Box box, const QString& text) {
     QString& current = texts_[index(box)];
     if (current == text) return;
     current = text;
+    modified_ = true;
     syncSelectionTexts(box);
     runRule(box);
 }
@@ -143,6 +144,7 @@ void MainForm::setLayerText(LayerBox column, int row, const QString& text) {
     QString& current = layerCell(column, row);
     if (current == text) return;
     current = text;
+    modified_ = true;
     runLayerRule(column, row);
 }
 
@@ -204,6 +206,7 @@ void MainForm::requestLayerFocus(LayerBox column, int row) {
 void MainForm::clickMethod(MethodCode method) {
     if (!isKnownMethod(method) || method == state_.MethodCode) return;
     ChangeScope scope(*this);
+    modified_ = true;
     state_.MethodCode = method;
 
     QString frame6 = u("LATO MINORE FONDAZIONE (B)");
@@ -256,6 +259,7 @@ void MainForm::clickMethod(MethodCode method) {
 void MainForm::clickCheck(CheckKind check) {
     if (check == state_.Selections.check) return;
     ChangeScope scope(*this);
+    modified_ = true;
     // The option is selected before its Click runs: the angle rule sees the new check.
     state_.Selections.check = check;
     const bool drained = check == CheckKind::Drained;
@@ -271,6 +275,7 @@ void MainForm::clickCheck(CheckKind check) {
 void MainForm::clickWaterTable(bool present) {
     if (present == state_.Selections.waterTablePresent) return;
     ChangeScope scope(*this);
+    modified_ = true;
     state_.Selections.waterTablePresent = present;
     visible_[index(Control::WaterDepthLabel)] = present;
     visible_[index(Control::WaterDepth)] = present;
@@ -283,6 +288,7 @@ void MainForm::clickWaterTable(bool present) {
 void MainForm::clickLoad(LoadOption load) {
     if (load == state_.Selections.load) return;
     ChangeScope scope(*this);
+    modified_ = true;
     state_.Selections.load = load;
 
     const Control selectedLabel = load == LoadOption::Vertical    ? Control::VerticalOptionLabel
@@ -310,6 +316,7 @@ bool MainForm::chooseLayerCount(int count) {
     if (count < 1 || count > kMaxLayers) return false;
     if (count == state_.LayerCount) return true;
     ChangeScope scope(*this);
+    modified_ = true;
     state_.LayerCount = count;
     for (int row = 0; row < kMaxLayers; ++row) {
         rowVisible_[row] = false;
@@ -373,6 +380,11 @@ void MainForm::returnFromTable() {
 
 bool MainForm::newProject() {
     if (!prompts_.askYesNo(u(main_texts::kAskNew))) return false;
+    clearProject();
+    return true;
+}
+
+void MainForm::clearProject() {
     ChangeScope scope(*this);
     for (Box box :
          {Box::Client, Box::Site, Box::Locality, Box::WaterDepth, Box::Year, Box::WidthMin,
@@ -389,7 +401,8 @@ bool MainForm::newProject() {
             setLayerText(column, row, QString());
     setLayerText(LayerBox::Top, kMaxLayers, QString());
     windowCaption_ = u(main_texts::kNewCaption);
-    return true;
+    // A new project starts here: nothing in it is unsaved yet.
+    modified_ = false;
 }
 
 bool MainForm::exitRequested() { return prompts_.askYesNo(u(main_texts::kAskExit)); }

@@ -134,9 +134,16 @@ class MainForm : public QObject, public TableHost {
     QString windowCaption() const { return windowCaption_; }
     void setWindowCaption(const QString& caption);  // Open and Save As set theirs
 
+    // A box, a layer value, an option or the layer count changed since the project was opened,
+    // saved or started (New). Setting what is already there is no change.
+    bool isModified() const { return modified_; }
+    void markUnmodified() { modified_ = false; }
+
     // --- Commands ----------------------------------------------------------------------------
     // New, after its question; false when answered No (nothing changed).
     bool newProject();
+    // New without its question, for a caller that asked its own.
+    void clearProject();
     // Exit's question; true when the program must end.
     bool exitRequested();
     // The Calculate checks in their order. On success the window is disabled and true returned:
@@ -213,6 +220,7 @@ class MainForm : public QObject, public TableHost {
     std::array<bool, kMaxLayers> rowVisible_{};
     std::array<bool, kMaxLayers> phiEnabled_{};
 
+    bool modified_ = false;
     int changeDepth_ = 0;
     std::optional<Focus> pendingFocus_;
 };

@@ -6,11 +6,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
@@ -173,7 +175,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::runCommand(Command command) {
     switch (command) {
         case Command::New:
-            form_.newProject();
+            if (onNew)
+                onNew();
+            else
+                form_.newProject();
             break;
         case Command::Open:
             if (onOpen) onOpen();
@@ -182,7 +187,7 @@ void MainWindow::runCommand(Command command) {
             if (onSaveAs) onSaveAs();
             break;
         case Command::Exit:
-            if (form_.exitRequested()) QCoreApplication::quit();
+            if (onExit ? onExit() : form_.exitRequested()) QCoreApplication::quit();
             break;
         case Command::About:
             about();
@@ -234,9 +239,52 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    // The close box ends the program without Exit's question.
+    // The close box ends the program without Exit's question, unless changes would be lost.
+    if (onClose && !onClose()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QCoreApplication::quit();
+}
+
+void MainWindow::setRecentProjects(const QStringList& paths) {
+    // Later: the list changes while one of its own items is being triggered.
+    for (QAction* action : recentActions_) {
+        fileMenu_->removeAction(action);
+        action->setObjectName(QString());
+        action->deleteLater();
+    }
+    recentActions_.clear();
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString path = paths[i];
+        // The name alone, as the caption shows it; the folder in the tip. An ampersand in a name
+        // would otherwise mark a shortcut letter.
+        QString name = QFileInfo(path).fileName();
+        name.replace(u'&', QStringLiteral("&&"));
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name), fileMenu_);
+        action->setObjectName(QStringLiteral("mnuFRecent%1").arg(i + 1));
+        action->setToolTip(path);
+        action->setStatusTip(path);
+        connect(action, &QAction::triggered, this, [this, path] {
+            if (onOpenRecent) onOpenRecent(path);
+        });
+        fileMenu_->insertAction(recentPlace_, action);
+        recentActions_ << action;
+    }
+    if (!paths.isEmpty()) {
+        auto* separator = new QAction(fileMenu_);
+        separator->setSeparator(true);
+        fileMenu_->insertAction(recentPlace_, separator);
+        recentActions_ << separator;
+    }
+}
+
+QStringList MainWindow::recentProjectTexts() const {
+    QStringList texts;
+    for (const QAction* action : recentActions_)
+        if (!action->isSeparator()) texts << action->text();
+    return texts;
 }
 
 // --- Lookups -----------------------------------------------------------------------------------

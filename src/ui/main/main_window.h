@@ -13,6 +13,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QRadioButton;
 class QToolBar;
 
@@ -39,6 +40,14 @@ class MainWindow : public QMainWindow, public TableHost {
     // "&Verifica agli stati limite ultimi", offered once a Calculate has made a table.
     std::function<void()> onShowLimitState;
     QAction* limitStateAction() const { return limitStateAction_; }
+    std::function<void()> onNew;        // "&Nuovo"; unset, the form's own New
+    std::function<bool()> onExit;       // "&Esci": true to end; unset, the form's own question
+    std::function<bool()> onClose;      // the close box: true to end; unset, it ends
+    std::function<void(const QString&)> onOpenRecent;  // a recent project of the File menu
+
+    // The File menu's recent projects, newest first, numbered from 1.
+    void setRecentProjects(const QStringList& paths);
+    QStringList recentProjectTexts() const;
 
     void runCommand(Command command);
     // A toolbar button's click, by its key; an unknown key does nothing.
@@ -87,6 +96,9 @@ class MainWindow : public QMainWindow, public TableHost {
     MainForm& form_;
     QAction* limitStateAction_ = nullptr;
     QToolBar* toolBar_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QAction* recentPlace_ = nullptr;  // the recent projects go before it
+    QList<QAction*> recentActions_;
     std::array<QLineEdit*, static_cast<int>(Box::WaterDepth) + 1> boxEdits_{};
     QComboBox* comboTest_ = nullptr;
     QComboBox* comboDay_ = nullptr;

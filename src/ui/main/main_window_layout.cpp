@@ -71,6 +71,7 @@ void MainWindow::watchFocus(QLineEdit* edit) { edit->installEventFilter(this); }
 void MainWindow::buildMenus() {
     menuBar()->setFont(QApplication::font());
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    fileMenu_ = file;
     file->setObjectName(QStringLiteral("mnuFile"));
     const auto item = [this](QMenu* menu, const char* text, const char* name, Command command) {
         QAction* action = menu->addAction(u(text));
@@ -78,10 +79,12 @@ void MainWindow::buildMenus() {
         connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
         return action;
     };
-    item(file, "&Nuovo", "mnuFNew", Command::New);
-    item(file, "&Apri...", "mnuFOpen", Command::Open);
-    item(file, "&Salva come...", "mnuFSaveAs", Command::SaveAs);
-    file->addSeparator();
+    item(file, "&Nuovo", "mnuFNew", Command::New)->setShortcut(QKeySequence(QKeySequence::New));
+    item(file, "&Apri...", "mnuFOpen", Command::Open)
+        ->setShortcut(QKeySequence(QKeySequence::Open));
+    item(file, "&Salva come...", "mnuFSaveAs", Command::SaveAs)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    recentPlace_ = file->addSeparator();
     item(file, "&Esci", "mnuFExit", Command::Exit)
         ->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F4));
     file->addSeparator();

@@ -1,5 +1,6 @@
 #include "ui/main/qt_prompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -55,6 +56,25 @@ bool QtPrompts::askYesNo(const QString& text) {
                     owner(parent_));
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+Answer QtPrompts::askYesNoCancel(const QString& text) {
+    QMessageBox box(QMessageBox::Question, title(), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner(parent_));
+    // The answers the question names, whatever translation of Qt is installed.
+    box.button(QMessageBox::Yes)->setText(QString::fromUtf8("&Sì"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Annulla"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        default:
+            return Answer::Cancel;
+    }
 }
 
 std::optional<QString> QtPrompts::inputBox(const QString& prompt, const QString& defaultText) {

@@ -22,6 +22,7 @@ class QtPrompts : public UserPrompts {
 
     void message(const QString& text, MessageIcon icon) override;
     bool askYesNo(const QString& text) override;
+    Answer askYesNoCancel(const QString& text) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& defaultText) override;
     void beep() override;
     QString openFileName(const QString& filter) override;

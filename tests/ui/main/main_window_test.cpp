@@ -1,6 +1,7 @@
 // The widgets of the main window mirror its form and hand it what the user does.
 #include "ui/main/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -269,6 +270,29 @@ class MainWindowTest : public QObject {
         QVERIFY(form->isWindowEnabled());
     }
 
+    void theFileMenuListsTheRecentProjects() {
+        QStringList opened;
+        window->onOpenRecent = [&](const QString& path) { opened << path; };
+        window->setRecentProjects({"/progetti/R&C.qam", "/vecchi/b.qam"});
+        window->setRecentProjects({"/progetti/a.qam", "/progetti/R&C.qam"});
+        QCOMPARE(window->recentProjectTexts(), QStringList({"&1 a.qam", "&2 R&&C.qam"}));
+        auto* second = window->findChild<QAction*>(QStringLiteral("mnuFRecent2"));
+        QVERIFY(second);
+        QCOMPARE(second->statusTip(), QStringLiteral("/progetti/R&C.qam"));
+        second->trigger();
+        QCOMPARE(opened, QStringList{"/progetti/R&C.qam"});
+        window->setRecentProjects({});
+        QVERIFY(window->recentProjectTexts().isEmpty());
+    }
+
+    void theCloseBoxAsksBeforeClosing() {
+        int asked = 0;
+        window->onClose = [&] { return ++asked > 1; };
+        window->show();
+        QVERIFY(!window->close());  // Annulla: the window stays
+        QVERIFY(window->isVisible());
+        QVERIFY(window->close());
+        QCOMPARE(asked, 2);
     // With a result window over it, closing the main window would leave that window alone.
     void aCloseRequestIsIgnoredWhileTheWindowIsDisabled() {
         window->show();

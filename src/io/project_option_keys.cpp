@@ -1,0 +1,85 @@
+#include "io/project_option_keys.h"
+
+#include <QRegularExpression>
+
+namespace terval {
+
+namespace {
+
+const QLatin1String kTestNumberKey("test-number");
+const QLatin1String kDayKey("day");
+const QLatin1String kMonthKey("month");
+const QLatin1String kYearKey("year");
+
+QString yesNoName(bool yes) { return yes ? QStringLiteral("yes") : QStringLiteral("no"); }
+
+std::optional<bool> yesNo(const QString& value) {
+    if (value == u"yes") return true;
+    if (value == u"no") return false;
+    return std::nullopt;
+}
+
+// The day and month lists offer "1" to `last` only; anything else is no choice of theirs.
+bool isListItem(const QString& value, int last) {
+    static const QRegularExpression plain(QStringLiteral("^[1-9][0-9]?$"));
+    return plain.match(value).hasMatch() && value.toInt() <= last;
+}
+
+bool isYear(const QString& value) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]*$"));
+    return digits.match(value).hasMatch();
+}
+
+OptionOutcome applyOne(ProjectWindow& window, const QString& key, const QString& value) {
+    if (key == QLatin1String(kMethodKey)) {
+        const std::optional<MethodCode> method = methodNamed(value);
+        if (!method) return OptionOutcome::Refused;
+        window.clickMethod(*method);
+    } else if (key == QLatin1String(kWaterTableKey)) {
+        const std::optional<bool> present = yesNo(value);
+        if (!present) return OptionOutcome::Refused;
+        window.clickWaterTable(*present);
+    } else if (key == QLatin1String(kLoadKey)) {
+        const std::optional<LoadOption> load = loadNamed(value);
+        if (!load) return OptionOutcome::Refused;
+        window.clickLoad(*load);
+    } else if (key == kTestNumberKey) {
+        window.setBoxText(Box::TestNumber, value);
+    } else if (key == kDayKey || key == kMonthKey) {
+        const bool day = key == kDayKey;
+        if (!isListItem(value, day ? 31 : 12)) return OptionOutcome::Refused;
+        window.setBoxText(day ? Box::Day : Box::Month, value);
+    } else if (key == kYearKey) {
+        if (!isYear(value)) return OptionOutcome::Refused;
+        window.setBoxText(Box::Year, value);
+    } else {
+        return window.applyExtraOption(key, value);
+    }
+    return OptionOutcome::Applied;
+}
+
+}  // namespace
+
+ProjectOptions projectOptionsOf(const ProjectWindow& window) {
+    ProjectOptions options = {
+        {QLatin1String(kMethodKey), methodName(window.method())},
+        {QLatin1String(kWaterTableKey), yesNoName(window.waterTablePresent())},
+        {QLatin1String(kLoadKey), loadName(window.load())},
+        {kTestNumberKey, window.boxText(Box::TestNumber)},
+        {kDayKey, window.boxText(Box::Day)},
+        {kMonthKey, window.boxText(Box::Month)},
+        {kYearKey, window.boxText(Box::Year)},
+    };
+    for (ProjectOption& extra : window.extraOptions()) options.push_back(std::move(extra));
+    return options;
+}
+
+bool applyProjectOptions(ProjectWindow& window, const ProjectOptions& options) {
+    bool allRead = true;
+    for (const ProjectOption& option : options) {
+        if (applyOne(window, option.key, option.value) == OptionOutcome::Refused) allRead = false;
+    }
+    return allRead;
+}
+
+}  // namespace terval

@@ -1,0 +1,74 @@
+#include "io/project_options.h"
+
+#include <QStringList>
+#include <array>
+
+namespace terval {
+
+namespace {
+
+struct MethodEntry {
+    const char* name;
+    MethodCode code;
+};
+
+constexpr std::array<MethodEntry, 6> kMethodNames = {{
+    {"terzaghi-strip", MethodCode::TerzaghiStrip},
+    {"terzaghi-square", MethodCode::TerzaghiSquare},
+    {"terzaghi-circular", MethodCode::TerzaghiCircular},
+    {"meyerhof", MethodCode::Meyerhof},
+    {"brinch-hansen", MethodCode::BrinchHansen},
+    {"vesic", MethodCode::Vesic},
+}};
+
+struct LoadEntry {
+    const char* name;
+    LoadOption load;
+};
+
+constexpr std::array<LoadEntry, 3> kLoadNames = {{
+    {"vertical", LoadOption::Vertical},
+    {"inclined-b", LoadOption::InclinedB},
+    {"inclined-l", LoadOption::InclinedL},
+}};
+
+}  // namespace
+
+QString methodName(MethodCode method) {
+    for (const MethodEntry& m : kMethodNames)
+        if (m.code == method) return QLatin1String(m.name);
+    return {};
+}
+
+std::optional<MethodCode> methodNamed(const QString& name) {
+    for (const MethodEntry& m : kMethodNames)
+        if (name == QLatin1String(m.name)) return m.code;
+    return std::nullopt;
+}
+
+QString loadName(LoadOption load) {
+    for (const LoadEntry& l : kLoadNames)
+        if (l.load == load) return QLatin1String(l.name);
+    return {};
+}
+
+std::optional<LoadOption> loadNamed(const QString& name) {
+    for (const LoadEntry& l : kLoadNames)
+        if (name == QLatin1String(l.name)) return l.load;
+    return std::nullopt;
+}
+
+ProjectOptions readOptionLines(const QStringList& lines) {
+    ProjectOptions options;
+    for (const QString& line : lines) {
+        if (line.startsWith(u'[') && line.endsWith(u']')) break;
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq <= 0) continue;
+        const QString key = line.first(eq).trimmed();
+        if (key.isEmpty()) continue;
+        options.push_back({key, line.sliced(eq + 1).trimmed()});
+    }
+    return options;
+}
+
+}  // namespace terval

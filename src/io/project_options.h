@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "model/method_code.h"
+#include "model/option_selections.h"
+
+// The optional block after the layer block of a project file: "[terval]", then one key=value line
+// each. The older program stops reading before it, so it holds what that program had no field for.
+namespace terval {
+
+inline constexpr const char* kOptionBlockHeader = "[terval]";
+
+// The keys of the main window's options; the values are the names below and "yes" / "no".
+inline constexpr const char* kMethodKey = "method";
+inline constexpr const char* kWaterTableKey = "water-table";
+inline constexpr const char* kLoadKey = "load";
+
+struct ProjectOption {
+    QString key;
+    QString value;
+    friend bool operator==(const ProjectOption&, const ProjectOption&) = default;
+};
+// In file order; a key may appear more than once, and the last one wins when applied.
+using ProjectOptions = std::vector<ProjectOption>;
+
+// The names of the methods and load options, as the block and terval-batch spell them.
+QString methodName(MethodCode method);
+std::optional<MethodCode> methodNamed(const QString& name);
+QString loadName(LoadOption load);
+std::optional<LoadOption> loadNamed(const QString& name);
+
+// The lines after the header, read: blanks around key and value dropped, a line without "=" or
+// with an empty key skipped. A line that opens another block ("[...]") ends this one.
+ProjectOptions readOptionLines(const QStringList& lines);
+
+}  // namespace terval

@@ -1,0 +1,87 @@
+#include "io/project_session.h"
+
+#include <QFileInfo>
+
+#include "io/project_commands.h"
+
+namespace terval {
+
+ProjectSession::ProjectSession(ProjectWindow& window, RecentProjects* recent)
+    : window_(window), recent_(recent) {}
+
+bool ProjectSession::settleChanges(const char* question) {
+    switch (window_.prompts().askYesNoCancel(QString::fromUtf8(question))) {
+        case Answer::Yes: {
+            const QString target = path_.isEmpty() ? AskSaveFileName(window_.prompts()) : path_;
+            return !target.isEmpty() && save(target);
+        }
+        case Answer::No:
+            return true;
+        case Answer::Cancel:
+            return false;
+    }
+    return false;
+}
+
+bool ProjectSession::save(const QString& path) {
+    if (!SaveProject(window_, path)) return false;
+    path_ = path;
+    window_.markUnmodified();
+    remember(path);
+    return true;
+}
+
+bool ProjectSession::load(const QString& path) {
+    if (!LoadProject(window_, path)) return false;
+    path_ = path;
+    window_.markUnmodified();
+    remember(path);
+    return true;
+}
+
+void ProjectSession::remember(const QString& path) {
+    if (!recent_) return;
+    recent_->add(path);
+    if (onRecentChanged) onRecentChanged();
+}
+
+void ProjectSession::newProject() {
+    if (window_.isModified()) {
+        if (!settleChanges(kAskSaveBeforeNew)) return;
+        window_.clearProject();
+    } else if (!window_.newProject()) {
+        return;
+    }
+    path_.clear();
+    window_.markUnmodified();
+}
+
+void ProjectSession::open() {
+    if (window_.isModified() && !settleChanges(kAskSaveBeforeOpen)) return;
+    const QString path = window_.prompts().openFileName(QString::fromLatin1(kProjectFileFilter));
+    if (!path.isEmpty()) load(path);
+}
+
+void ProjectSession::openPath(const QString& path) {
+    if (window_.isModified() && !settleChanges(kAskSaveBeforeOpen)) return;
+    const bool gone = !QFileInfo::exists(path);
+    if (load(path) || !gone || !recent_) return;
+    recent_->remove(path);
+    if (onRecentChanged) onRecentChanged();
+}
+
+void ProjectSession::saveAs() {
+    const QString path = AskSaveFileName(window_.prompts());
+    if (!path.isEmpty()) save(path);
+}
+
+bool ProjectSession::exitRequested() {
+    if (window_.isModified()) return settleChanges(kAskSaveBeforeExit);
+    return window_.exitRequested();
+}
+
+bool ProjectSession::closeRequested() {
+    return !window_.isModified() || settleChanges(kAskSaveBeforeExit);
+}
+
+}  // namespace terval

@@ -1,0 +1,226 @@
+// The [terval] block through Save As and Open on the real main-window form.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "engine/sweep.h"
+#include "example_file.h"
+#include "form_fixture.h"
+#include "io/project_commands.h"
+#include "io/project_options.h"
+#include "scripted_prompts.h"
+#include "ui/main/main_form.h"
+#include "wiring/main_form_project_window.h"
+
+namespace terval {
+namespace {
+
+using test::u8;
+
+const QLocale kItalian(QLocale::Italian, QLocale::Italy);
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+struct Form {
+    Form() : form(prompts, kItalian) {}
+    ScriptedPrompts prompts;
+    MainForm form;
+    MainFormProjectWindow window{form};
+
+    // A project that every method computes, with a water depth and both load components.
+    void fill() {
+        test::fillValidProject(form);
+        form.setText(Box::WaterDepth, "150");
+        form.setText(Box::LoadVertical, "20");
+        form.setText(Box::LoadHorizontalOrAngle, "4");
+    }
+    // The table Calculate leads to; empty when Calculate refused.
+    std::vector<float> table() {
+        if (!form.calculate()) return {};
+        RunSweep(form.state());
+        const TableSize size = computeTableSize(form.state());
+        std::vector<float> cells;
+        for (int k = 0; k < size.widths; ++k)
+            for (int n = 0; n < size.depths; ++n)
+                cells.push_back(form.state().Result.Grids.QammGrid.at(k, n));
+        return cells;
+    }
+};
+
+class ProjectOptionBlock : public ::testing::Test {
+  protected:
+    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    QTemporaryDir dir;
+};
+
+TEST_F(ProjectOptionBlock, EveryOptionReopensAsSavedWithTheSameTable) {
+    struct Case {
+        MethodCode method;
+        bool water;
+        LoadOption load;
+    };
+    std::vector<Case> cases;
+    for (MethodCode method :
+         {MethodCode::TerzaghiStrip, MethodCode::TerzaghiSquare, MethodCode::TerzaghiCircular,
+          MethodCode::Meyerhof, MethodCode::BrinchHansen, MethodCode::Vesic}) {
+        for (bool water : {false, true}) cases.push_back({method, water, LoadOption::Vertical});
+    }
+    cases.push_back({MethodCode::Meyerhof, true, LoadOption::InclinedL});
+    cases.push_back({MethodCode::BrinchHansen, false, LoadOption::InclinedL});
+    cases.push_back({MethodCode::Vesic, true, LoadOption::InclinedB});
+    cases.push_back({MethodCode::Vesic, false, LoadOption::InclinedL});
+
+    for (const Case& c : cases) {
+        const std::string name = methodName(c.method).toStdString() + (c.water ? " water " : " ") +
+                                 loadName(c.load).toStdString();
+        Form saved;
+        saved.form.clickMethod(c.method);
+        saved.form.clickWaterTable(c.water);
+        saved.form.clickLoad(c.load);
+        saved.fill();
+        ASSERT_TRUE(SaveProject(saved.window, path("p.qam"))) << name;
+        const std::vector<float> expected = saved.table();
+        ASSERT_FALSE(expected.empty()) << name << test::shownLine(saved.prompts).toStdString();
+
+        Form loaded;
+        ASSERT_TRUE(LoadProject(loaded.window, path("p.qam"))) << name;
+        EXPECT_EQ(loaded.form.method(), c.method) << name;
+        EXPECT_EQ(loaded.form.waterTablePresent(), c.water) << name;
+        EXPECT_EQ(loaded.form.load(), c.load) << name;
+        EXPECT_EQ(loaded.table(), expected) << name;
+    }
+    // The water table and the inclined load change the numbers: the cases above compare something.
+    Form dry, wet;
+    dry.fill();
+    wet.form.clickWaterTable(true);
+    wet.fill();
+    EXPECT_NE(dry.table(), wet.table());
+}
+
+TEST_F(ProjectOptionBlock, TestNumberAndDateReopenAsSaved) {
+    Form saved;
+    saved.fill();
+    saved.form.setText(Box::TestNumber, "12 bis");
+    saved.form.setText(Box::Day, "31");
+    saved.form.setText(Box::Month, "12");
+    saved.form.setText(Box::Year, "2003");
+    ASSERT_TRUE(SaveProject(saved.window, path("p.qam")));
+    EXPECT_TRUE(readAll(path("p.qam"))
+                    .endsWith("test-number=12 bis\r\nday=31\r\nmonth=12\r\nyear=2003\r\n"));
+
+    Form loaded;
+    ASSERT_TRUE(LoadProject(loaded.window, path("p.qam")));
+    EXPECT_EQ(loaded.form.text(Box::TestNumber), "12 bis");
+    EXPECT_EQ(loaded.form.text(Box::Day), "31");
+    EXPECT_EQ(loaded.form.text(Box::Month), "12");
+    EXPECT_EQ(loaded.form.text(Box::Year), "2003");
+}
+
+// A file of the older form opens as before; saving it keeps its bytes and appends the block.
+TEST_F(ProjectOptionBlock, AnOlderFileLoadsAsBeforeAndSavingAppendsTheBlock) {
+    writeAll(path("vecchio.qam"), test::kExampleFile);
+    Form f;
+    f.form.clickMethod(MethodCode::Vesic);
+    f.form.clickWaterTable(true);
+    f.form.clickLoad(LoadOption::InclinedB);
+    f.form.setText(Box::Year, "1999");
+    f.form.setText(Box::TestNumber, "7");
+    ASSERT_TRUE(LoadProject(f.window, path("vecchio.qam")));
+    EXPECT_EQ(f.form.method(), MethodCode::Vesic);
+    EXPECT_TRUE(f.form.waterTablePresent());
+    EXPECT_EQ(f.form.load(), LoadOption::InclinedB);
+    EXPECT_EQ(f.form.text(Box::Year), "1999");
+    EXPECT_EQ(f.form.text(Box::TestNumber), "7");
+
+    Form plain;
+    ASSERT_TRUE(LoadProject(plain.window, path("vecchio.qam")));
+    ASSERT_TRUE(SaveProject(plain.window, path("vecchio.qam")));
+    EXPECT_EQ(readAll(path("vecchio.qam")), test::kExampleFile + test::kStartBlock);
+}
+
+TEST_F(ProjectOptionBlock, AnUnreadableValueIsAFailedFieldAndTheRestLoads) {
+    struct Case {
+        const char* name;
+        QByteArray line;
+    };
+    const Case cases[] = {
+        {"unknown method", "method=rankine"},  {"water table neither yes nor no", "water-table=si"},
+        {"unknown load", "load=obliquo"},      {"day past the list", "day=32"},
+        {"month that is no item", "month=01"}, {"year with letters", "year=MMIII"},
+    };
+    for (const Case& c : cases) {
+        writeAll(path("p.qam"), test::kExampleFile + "[terval]\r\nmethod=meyerhof\r\n" + c.line +
+                                    "\r\nload=inclined-l\r\n");
+        Form f;
+        EXPECT_FALSE(LoadProject(f.window, path("p.qam"))) << c.name;
+        EXPECT_EQ(f.prompts.messages(), QStringList{"Impossibile aprire il file " + path("p.qam")})
+            << c.name;
+        EXPECT_EQ(f.form.layerText(LayerBox::Gamma, 0), "1,85") << c.name;
+        EXPECT_EQ(f.form.load(), LoadOption::InclinedL) << c.name;
+        EXPECT_EQ(f.form.text(Box::Day), "1") << c.name;
+    }
+}
+
+TEST_F(ProjectOptionBlock, AnUnknownKeyIsIgnored) {
+    writeAll(path("p.qam"),
+             test::kExampleFile + "[terval]\r\nlimit-state=yes\r\nmethod=brinch-hansen\r\n");
+    Form f;
+    EXPECT_TRUE(LoadProject(f.window, path("p.qam")));
+    EXPECT_TRUE(f.prompts.shown.empty());
+    EXPECT_EQ(f.form.method(), MethodCode::BrinchHansen);
+}
+
+// terval-batch's command line: its options replace the file's, the others stay the file's.
+TEST_F(ProjectOptionBlock, OverridesReplaceTheFilesValuesOfTheSameKey) {
+    writeAll(
+        path("p.qam"),
+        test::kExampleFile + "[terval]\r\nmethod=vesic\r\nwater-table=yes\r\nload=inclined-b\r\n");
+    Form f;
+    ASSERT_TRUE(
+        LoadProject(f.window, path("p.qam"), {{kWaterTableKey, "no"}, {kLoadKey, "inclined-l"}}));
+    EXPECT_EQ(f.form.method(), MethodCode::Vesic);
+    EXPECT_FALSE(f.form.waterTablePresent());
+    EXPECT_EQ(f.form.load(), LoadOption::InclinedL);
+
+    writeAll(path("old.qam"), test::kExampleFile);
+    Form old;
+    ASSERT_TRUE(LoadProject(old.window, path("old.qam"), {{kMethodKey, "meyerhof"}}));
+    EXPECT_EQ(old.form.method(), MethodCode::Meyerhof);
+}
+
+// The limit-state window's keys come and go through the same block.
+TEST_F(ProjectOptionBlock, ExtraKeysOfOtherWindowsAreWrittenAndOffered) {
+    class WithExtras : public MainFormProjectWindow {
+      public:
+        using MainFormProjectWindow::MainFormProjectWindow;
+        ProjectOptions extraOptions() const override { return {{"extra", "1"}}; }
+        OptionOutcome applyExtraOption(const QString& key, const QString& value) override {
+            offered << key + '=' + value;
+            return value == "bad" ? OptionOutcome::Refused : OptionOutcome::Applied;
+        }
+        QStringList offered;
+    };
+    Form f;
+    f.fill();
+    WithExtras window(f.form);
+    ASSERT_TRUE(SaveProject(window, path("p.qam")));
+    EXPECT_TRUE(readAll(path("p.qam")).endsWith("year=\r\nextra=1\r\n"));
+    ASSERT_TRUE(LoadProject(window, path("p.qam")));
+    EXPECT_EQ(window.offered, QStringList{"extra=1"});
+
+    writeAll(path("bad.qam"), test::kExampleFile + "[terval]\r\nextra=bad\r\n");
+    EXPECT_FALSE(LoadProject(window, path("bad.qam")));
+}
+
+}  // namespace
+}  // namespace terval
