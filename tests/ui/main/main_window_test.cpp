@@ -293,6 +293,8 @@ class MainWindowTest : public QObject {
         QVERIFY(window->isVisible());
         QVERIFY(window->close());
         QCOMPARE(asked, 2);
+    }
+
     // With a result window over it, closing the main window would leave that window alone.
     void aCloseRequestIsIgnoredWhileTheWindowIsDisabled() {
         window->show();
