@@ -14,6 +14,7 @@
 #include "ui/main/splash_window.h"
 #include "ui/results/graph_window.h"
 #include "ui/results/parameters_window.h"
+#include "ui/results/table_export.h"
 #include "ui/results/table_form.h"
 #include "ui/results/table_window.h"
 #include "wiring/main_form_project_window.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
         if (!tableWindow) tableWindow = std::make_unique<terval::TableWindow>(tableForm);
         tableWindow->showTable();
     };
+    tableForm.onExportCsv = [&] { terval::exportTableCsv(form.state(), prompts); };
     tableForm.onPrint = [&] {
         terval::ConfirmPrint(form.state(), printScaleY, terval::reportInputsOf(form), prompts);
     };

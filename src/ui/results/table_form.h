@@ -51,10 +51,21 @@ class TableForm {
     void graphClicked();       // "GRAFICO"
     void printClicked();       // "STAMPA"
     void closeClicked();       // "Chiudi"
+    void exportCsvClicked();   // "Esporta CSV..."
+    void previewClicked();     // "Anteprima di stampa"
+    void exportPdfClicked();   // "Esporta PDF..."
 
     std::function<void()> onParameters;
     std::function<void()> onGraph;
     std::function<void()> onPrint;
+    std::function<void()> onExportCsv;
+    std::function<void()> onPreview;
+    std::function<void()> onExportPdf;
+
+    // "Copia": the whole table, headers included, one line per row ended by "\n", cells separated
+    // by tabs, numbers as the window shows them; a cell without a value (isQammValue) is empty,
+    // so that a spreadsheet takes it as a table.
+    QString copyText() const;
 
     const QString& caption() const { return caption_; }
     // The grid, header row and column included; (0, 0) is always empty.

@@ -4,6 +4,7 @@
 
 #include "ui/results/table_form.h"
 
+class QAction;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -33,6 +34,14 @@ class TableWindow : public QWidget, private TableFormView {
     QPushButton* graphButton() const { return graphButton_; }
     QPushButton* printButton() const { return printButton_; }
     QPushButton* closeButton() const { return closeButton_; }
+    QPushButton* copyButton() const { return copyButton_; }
+    QPushButton* exportButton() const { return exportButton_; }
+    QAction* exportCsvAction() const { return exportCsvAction_; }
+    QAction* exportPdfAction() const { return exportPdfAction_; }
+    QAction* previewAction() const { return previewAction_; }
+
+    // "Copia" and Ctrl+C: the table on the clipboard.
+    void copyTable();
 
   protected:
     bool event(QEvent* event) override;
@@ -53,6 +62,11 @@ class TableWindow : public QWidget, private TableFormView {
     QPushButton* graphButton_;
     QPushButton* printButton_;
     QPushButton* closeButton_;
+    QPushButton* copyButton_;
+    QPushButton* exportButton_;
+    QAction* exportCsvAction_;
+    QAction* exportPdfAction_;
+    QAction* previewAction_;
 };
 
 }  // namespace terval
