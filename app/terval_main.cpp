@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
         tableWindow->showTable();
     };
     tableForm.onExportCsv = [&] { terval::exportTableCsv(form.state(), prompts); };
+    tableForm.onExportPdf = [&] {
+        terval::exportReportPdf(form.state(), printScaleY, terval::reportInputsOf(form), prompts);
+    };
     tableForm.onPrint = [&] {
         terval::ConfirmPrint(form.state(), printScaleY, terval::reportInputsOf(form), prompts);
     };

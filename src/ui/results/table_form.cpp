@@ -122,10 +122,6 @@ void TableForm::exportCsvClicked() {
     if (onExportCsv) onExportCsv();
 }
 
-void TableForm::previewClicked() {
-    if (onPreview) onPreview();
-}
-
 void TableForm::exportPdfClicked() {
     if (onExportPdf) onExportPdf();
 }

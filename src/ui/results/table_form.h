@@ -52,14 +52,12 @@ class TableForm {
     void printClicked();       // "STAMPA"
     void closeClicked();       // "Chiudi"
     void exportCsvClicked();   // "Esporta CSV..."
-    void previewClicked();     // "Anteprima di stampa"
     void exportPdfClicked();   // "Esporta PDF..."
 
     std::function<void()> onParameters;
     std::function<void()> onGraph;
     std::function<void()> onPrint;
     std::function<void()> onExportCsv;
-    std::function<void()> onPreview;
     std::function<void()> onExportPdf;
 
     // "Copia": the whole table, headers included, one line per row ended by "\n", cells separated

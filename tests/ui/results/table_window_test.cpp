@@ -70,12 +70,10 @@ void TableWindowTest::theTableLeavesByClipboardAndExportMenu() {
     QStringList clicked;
     form.onExportCsv = [&] { clicked << "csv"; };
     form.onExportPdf = [&] { clicked << "pdf"; };
-    form.onPreview = [&] { clicked << "preview"; };
     QVERIFY(window.exportButton()->menu());
     window.exportCsvAction()->trigger();
     window.exportPdfAction()->trigger();
-    window.previewAction()->trigger();
-    QCOMPARE(clicked, QStringList({"csv", "pdf", "preview"}));
+    QCOMPARE(clicked, QStringList({"csv", "pdf"}));
 }
 
 void TableWindowTest::layoutAndWiring() {
