@@ -16,6 +16,7 @@
 #include "ui/results/limit_state_form.h"
 #include "ui/results/limit_state_window.h"
 #include "ui/results/parameters_window.h"
+#include "ui/results/table_export.h"
 #include "ui/results/table_form.h"
 #include "ui/results/table_window.h"
 #include "wiring/main_form_project_window.h"
@@ -67,6 +68,10 @@ int main(int argc, char** argv) {
     window.onShowTable = [&] {
         if (!tableWindow) tableWindow = std::make_unique<terval::TableWindow>(tableForm);
         tableWindow->showTable();
+    };
+    tableForm.onExportCsv = [&] { terval::exportTableCsv(form.state(), prompts); };
+    tableForm.onExportPdf = [&] {
+        terval::exportReportPdf(form.state(), printScaleY, terval::reportInputsOf(form), prompts);
     };
     tableForm.onPrint = [&] {
         terval::ConfirmPrint(form.state(), printScaleY, terval::reportInputsOf(form), prompts);

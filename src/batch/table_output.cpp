@@ -28,9 +28,6 @@ std::string jsonSingles(const std::vector<float>& values) {
     return out + "]";
 }
 
-// The window's general number form with the point, as CSV readers expect.
-std::string csvNumber(float value) { return generalSingle(value, QLocale::c()).toStdString(); }
-
 }  // namespace
 
 std::string tableAsText(const TableForm& table) {
@@ -41,24 +38,6 @@ std::string tableAsText(const TableForm& table) {
             out += table.text(row, column).toStdString();
         }
         out += '\n';
-    }
-    return out;
-}
-
-std::string tableAsCsv(const ProjectState& state, const TableSize& size) {
-    const std::vector<float> widths = headerWidthsCm(state, size.columns - 1);
-    const std::vector<float> depths = headerDepthsCm(state, size.depths);
-    std::string out;
-    for (const float width : widths) out += ',' + csvNumber(width);
-    out += "\r\n";
-    for (int n = 0; n < size.depths; ++n) {
-        out += csvNumber(depths[n]);
-        for (int k = 0; k < size.columns - 1; ++k) {
-            out += ',';
-            if (k < size.widths && state.Result.Grids.hasValue(k, n))
-                out += csvNumber(state.Result.Grids.QammGrid.at(k, n));
-        }
-        out += "\r\n";
     }
     return out;
 }

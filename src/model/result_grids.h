@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include <array>
 #include <vector>
 
@@ -23,7 +25,7 @@ class Grid {
 // Whether a Qamm of the grid is a value: the sweep stores 0 in a cell it could not compute (and
 // the table window's Close empties the grid so). The one test of "has a value" for the windows,
 // the files and the report, so that none of them shows such a cell as a bearing capacity of 0.
-inline bool isQammValue(float qamm) { return qamm != 0.0f; }
+inline bool isQammValue(float qamm) { return qamm != 0.0f && std::isfinite(qamm); }
 
 struct ResultGrids {
     Grid QammGrid;  // a 0 means the cell has no value

@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <variant>
 
 #include "common/axis_step.h"
 #include "report/print_progress_window.h"
@@ -42,9 +43,14 @@ void setUpReportPrinter(QPrinter& printer) {
     printer.setPageLayout(reportPageLayout());
 }
 
-PrintOutcome ConfirmPrint(const ProjectState& state, std::string& printScaleY,
-                          const ReportInputs& inputs, UserPrompts& prompts,
-                          const PrintOptions& options) {
+namespace {
+
+// The question and the axis-step prompt that every way out of the report starts with: the step,
+// or how the command ended.
+std::variant<double, PrintOutcome> confirmReportStep(const ProjectState& state,
+                                                     std::string& printScaleY,
+                                                     const ReportInputs& inputs,
+                                                     UserPrompts& prompts) {
     if (!prompts.askYesNo(kQuestion)) return PrintOutcome::Declined;
     if (printScaleY.empty()) printScaleY = std::string(1, '1');
     const std::optional<QString> answer =
@@ -60,7 +66,34 @@ PrintOutcome ConfirmPrint(const ProjectState& state, std::string& printScaleY,
         printScaleY.clear();
         return PrintOutcome::RefusedStep;
     }
-    return runPrintJob(state, inputs, prompts, *step, options);
+    return *step;
+}
+
+}  // namespace
+
+PrintOutcome ConfirmPrint(const ProjectState& state, std::string& printScaleY,
+                          const ReportInputs& inputs, UserPrompts& prompts,
+                          const PrintOptions& options) {
+    const auto step = confirmReportStep(state, printScaleY, inputs, prompts);
+    if (const auto* ended = std::get_if<PrintOutcome>(&step)) return *ended;
+    return runPrintJob(state, inputs, prompts, std::get<double>(step), options);
+}
+
+PrintOutcome exportReportPdf(ProjectState& state, std::string& printScaleY,
+                             const ReportInputs& inputs, UserPrompts& prompts, FileSteps& steps) {
+    const auto step = confirmReportStep(state, printScaleY, inputs, prompts);
+    if (const auto* ended = std::get_if<PrintOutcome>(&step)) return *ended;
+    const QString path = prompts.saveFileName(QString::fromLatin1(kPdfFileFilter));
+    if (path.isEmpty()) return PrintOutcome::Cancelled;
+    prompts.setBusy(true);
+    QString error;
+    const bool written = writeReportPdf(path, state, inputs, std::get<double>(step), &error, steps);
+    prompts.setBusy(false);
+    if (!written) {
+        prompts.message(error, MessageIcon::Exclamation);
+        return PrintOutcome::NotWritten;
+    }
+    return PrintOutcome::Printed;
 }
 
 PrintOutcome runPrintJob(const ProjectState& state, const ReportInputs& inputs,

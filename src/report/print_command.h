@@ -44,6 +44,15 @@ PrintOutcome ConfirmPrint(const ProjectState& state, std::string& printScaleY,
                           const ReportInputs& inputs, UserPrompts& prompts,
                           const PrintOptions& options = {});
 
+inline constexpr const char* kPdfFileFilter = "File PDF (*.pdf)|*.pdf|";
+
+// "Esporta PDF..." of the table window: the same question and axis-step prompt as STAMPA, then
+// the save dialog and the page of terval-batch --pdf, written through replaceFile; no print
+// dialog. Printed when written; Cancelled for a cancelled dialog; NotWritten after the message.
+PrintOutcome exportReportPdf(ProjectState& state, std::string& printScaleY,
+                             const ReportInputs& inputs, UserPrompts& prompts,
+                             FileSteps& steps = systemFileSteps());
+
 // The print job alone: the print dialog, then the page on the chosen printer. A PDF file is drawn
 // in memory and replaces the file on disk only when every byte was written; otherwise the message.
 PrintOutcome runPrintJob(const ProjectState& state, const ReportInputs& inputs,

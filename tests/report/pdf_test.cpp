@@ -10,8 +10,10 @@
 
 #include "common/number_text.h"
 #include "engine/sweep.h"
+#include "report/print_command.h"
 #include "report/report_pdf.h"
 #include "report_fixture.h"
+#include "scripted_prompts.h"
 
 namespace terval::test {
 namespace {
@@ -64,6 +66,44 @@ TEST(ReportPdf, HoldsTheExpectedTexts) {
           formatPicture(st.Result.Grids.QammGrid.at(0, 0), "0.##", it),
           formatPicture(st.Result.Grids.QammGrid.at(4, 2), "0.##", it)})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+}
+
+// "Esporta PDF..." asks as STAMPA does, then writes the page of terval-batch --pdf.
+TEST(ReportPdf, ExportAsksLikePrintAndWritesTheBatchPage) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
+    ProjectState st = sweptState();
+    QTemporaryDir dir;
+    ScriptedPrompts prompts;
+    std::string printScaleY;
+    prompts.yesNoAnswers = {true};
+    prompts.inputAnswers = {QString("5")};
+    prompts.fileNames = {dir.filePath("export.pdf")};
+    EXPECT_EQ(exportReportPdf(st, printScaleY, siteInputs(), prompts), PrintOutcome::Printed);
+    ASSERT_EQ(prompts.shown.size(), 3u);
+    EXPECT_EQ(prompts.shown[0].text, "Inizio stampa Report + Grafico. Continuare?");
+    EXPECT_EQ(prompts.shown[1].kind, ScriptedPrompts::Shown::Input);
+    EXPECT_EQ(prompts.shown[2].text, "File PDF (*.pdf)|*.pdf|");
+    EXPECT_EQ(printScaleY, "5");
+    QString error;
+    ASSERT_TRUE(writeReportPdf(dir.filePath("batch.pdf"), st, siteInputs(), 5, &error));
+    const QString text = pdfText(dir.filePath("export.pdf"), {"-layout"});
+    EXPECT_TRUE(text.contains("FORMULA DI VESIC"));
+    EXPECT_TRUE(text.contains("Rossi Costruzioni"));
+    EXPECT_EQ(text, pdfText(dir.filePath("batch.pdf"), {"-layout"}));
+
+    // No at the question, a cancelled dialog, a file that cannot be written.
+    prompts = ScriptedPrompts();
+    EXPECT_EQ(exportReportPdf(st, printScaleY, siteInputs(), prompts), PrintOutcome::Declined);
+    prompts.yesNoAnswers = {true};
+    prompts.inputAnswers = {QString("5")};
+    EXPECT_EQ(exportReportPdf(st, printScaleY, siteInputs(), prompts), PrintOutcome::Cancelled);
+    prompts = ScriptedPrompts();
+    prompts.yesNoAnswers = {true};
+    prompts.inputAnswers = {QString("5")};
+    prompts.fileNames = {dir.filePath("manca/r.pdf")};
+    EXPECT_EQ(exportReportPdf(st, printScaleY, siteInputs(), prompts), PrintOutcome::NotWritten);
+    EXPECT_EQ(prompts.messages(), QStringList{"Errore durante la scrittura del file PDF " +
+                                              dir.filePath("manca/r.pdf")});
 }
 
 TEST(ReportPdf, PageOriginIsCentredOnTheSheet) {

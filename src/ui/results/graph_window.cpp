@@ -1,10 +1,15 @@
 #include "ui/results/graph_window.h"
 
+#include <QAction>
+#include <QBuffer>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QSvgGenerator>
 
+#include "common/atomic_file.h"
 #include "graph/palette.h"
 #include "ui/results/activation_gate.h"
 #include "ui/results/axis_step_prompt.h"
@@ -22,6 +27,32 @@ class FontMeasure final : public GraphTextMeasure {
   private:
     QFontMetricsF metrics_;
 };
+
+constexpr const char* kImageFilter = "Immagine PNG (*.png)|*.png|Immagine SVG (*.svg)|*.svg|";
+constexpr const char* kImageWriteFailed = "Errore durante la scrittura del file immagine ";
+
+// The display list on any paint device: the window, an image, an SVG.
+void paintPicture(QPainter& painter, const GraphPicture& pic, const QFont& font, QRect area) {
+    painter.fillRect(area, Qt::white);
+    if (pic.empty()) return;
+    painter.setFont(font);
+    const double ascent = QFontMetricsF(font, painter.device()).ascent();
+    for (const GraphOp& op : pic.ops) {
+        if (op.kind == GraphOp::Line) {
+            const PaletteColour colour = paletteColour(op.paletteIndex);
+            QPen pen{QColor(colour.red, colour.green, colour.blue)};
+            pen.setWidth(op.penWidth);
+            pen.setStyle(op.dotted ? Qt::DotLine : Qt::SolidLine);
+            painter.setPen(pen);
+            painter.drawLine(QPointF(pic.pxX(op.x1), pic.pxY(op.y1)),
+                             QPointF(pic.pxX(op.x2), pic.pxY(op.y2)));
+        } else {
+            // A text's point is its top-left corner; the background is left as it is.
+            painter.setPen(QColor(255, 0, 0));
+            painter.drawText(QPointF(pic.pxX(op.x1), pic.pxY(op.y1) + ascent), op.text);
+        }
+    }
+}
 
 }  // namespace
 
@@ -42,6 +73,53 @@ GraphWindow::GraphWindow(ProjectState& state, std::string& printScaleY, UserProm
     textFont_.setPointSizeF(7.5);
     textFont_.setItalic(true);
     setWindowState(Qt::WindowMaximized);
+
+    auto* save = new QAction(QStringLiteral("Salva immagine..."), this);
+    save->setObjectName(QStringLiteral("mnuSalvaImmagine"));
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, this, [this] { saveImage(); });
+    addAction(save);
+    // The graph fills the window: its command is on the right button, as in a picture viewer.
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+QByteArray GraphWindow::imageBytes(bool svg) const {
+    const GraphPicture& pic = currentPicture();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (svg) {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize(size());
+        generator.setViewBox(rect());
+        generator.setTitle(windowTitle());
+        QPainter painter(&generator);
+        paintPicture(painter, pic, textFont_, rect());
+    } else {
+        QImage image(size(), QImage::Format_RGB32);
+        {
+            QPainter painter(&image);
+            paintPicture(painter, pic, textFont_, rect());
+        }
+        if (!image.save(&buffer, "PNG")) return {};
+    }
+    return bytes;
+}
+
+bool GraphWindow::saveImage() {
+    if (!data_) return false;
+    const QString path = prompts_.saveFileName(QString::fromLatin1(kImageFilter));
+    if (path.isEmpty()) return false;
+    const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+    prompts_.setBusy(true);
+    const QByteArray bytes = imageBytes(svg);
+    const bool written = !bytes.isEmpty() && replaceFile(path, bytes);
+    prompts_.setBusy(false);
+    if (!written) {
+        prompts_.message(QString::fromLatin1(kImageWriteFailed) + path, MessageIcon::Exclamation);
+    }
+    return written;
 }
 
 void GraphWindow::setMethodCaption() { setWindowTitle(graphCaption(state_.MethodCode)); }
@@ -106,26 +184,7 @@ void GraphWindow::changeEvent(QEvent* event) {
 
 void GraphWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    const GraphPicture& pic = currentPicture();
-    if (pic.empty()) return;
-    painter.setFont(textFont_);
-    const double ascent = QFontMetricsF(textFont_, this).ascent();
-    for (const GraphOp& op : pic.ops) {
-        if (op.kind == GraphOp::Line) {
-            const PaletteColour colour = paletteColour(op.paletteIndex);
-            QPen pen{QColor(colour.red, colour.green, colour.blue)};
-            pen.setWidth(op.penWidth);
-            pen.setStyle(op.dotted ? Qt::DotLine : Qt::SolidLine);
-            painter.setPen(pen);
-            painter.drawLine(QPointF(pic.pxX(op.x1), pic.pxY(op.y1)),
-                             QPointF(pic.pxX(op.x2), pic.pxY(op.y2)));
-        } else {
-            // A text's point is its top-left corner; the background is left as it is.
-            painter.setPen(QColor(255, 0, 0));
-            painter.drawText(QPointF(pic.pxX(op.x1), pic.pxY(op.y1) + ascent), op.text);
-        }
-    }
+    paintPicture(painter, currentPicture(), textFont_, rect());
 }
 
 GraphWindowLauncher::GraphWindowLauncher(ProjectState& state, std::string& printScaleY,

@@ -37,6 +37,14 @@ class GraphWindow : public QWidget {
     // The graph as drawn at the window's present size; empty before the first accepted step.
     GraphPicture picture() const;
 
+    // "Salva immagine..." (Ctrl+S, and the window's context menu): the graph as the window shows
+    // it, at its size, as PNG or as SVG by the name's extension, written through replaceFile.
+    // False when there is no graph, the dialog was cancelled, or after the message the file could
+    // not be written.
+    bool saveImage();
+    // The same picture as PNG or SVG bytes.
+    QByteArray imageBytes(bool svg) const;
+
   protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;

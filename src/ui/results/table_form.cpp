@@ -5,6 +5,7 @@
 
 #include "common/number_math.h"
 #include "common/number_text.h"
+#include "ui/results/table_export.h"
 
 namespace terval {
 
@@ -120,6 +121,30 @@ void TableForm::printClicked() {
 
 void TableForm::limitStateClicked() {
     if (onLimitState) onLimitState();
+}
+
+void TableForm::exportCsvClicked() {
+    if (onExportCsv) onExportCsv();
+}
+
+void TableForm::exportPdfClicked() {
+    if (onExportPdf) onExportPdf();
+}
+
+QString TableForm::copyText() const {
+    QString out;
+    for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_; ++column) {
+            if (column > 0) out += u'\t';
+            if (row > 0 && column > 0) {
+                const size_t i = static_cast<size_t>(row - 1) * (columns_ - 1) + (column - 1);
+                if (!filled_[i] || !isQammValue(cells_[i])) continue;
+            }
+            out += text(row, column);
+        }
+        out += u'\n';
+    }
+    return out;
 }
 
 void TableForm::closeClicked() {

@@ -57,6 +57,8 @@ class TableForm {
     void printClicked();       // "STAMPA"
     void limitStateClicked();  // "Verifica SLU"
     void closeClicked();       // "Chiudi"
+    void exportCsvClicked();   // "Esporta CSV..."
+    void exportPdfClicked();   // "Esporta PDF..."
 
     std::function<void()> onParameters;
     std::function<void()> onGraph;
@@ -64,6 +66,13 @@ class TableForm {
     std::function<void()> onLimitState;  // "Verifica SLU"
     // The sweep has filled the table again: what follows the table computes again.
     std::function<void()> onRefilled;
+    std::function<void()> onExportCsv;
+    std::function<void()> onExportPdf;
+
+    // "Copia": the whole table, headers included, one line per row ended by "\n", cells separated
+    // by tabs, numbers as the window shows them; a cell without a value (isQammValue) is empty,
+    // so that a spreadsheet takes it as a table.
+    QString copyText() const;
 
     const QString& caption() const { return caption_; }
     // The grid, header row and column included; (0, 0) is always empty.

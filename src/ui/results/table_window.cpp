@@ -1,9 +1,13 @@
 #include "ui/results/table_window.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
@@ -132,6 +136,27 @@ TableWindow::TableWindow(TableForm& form)
     closeButton_->setObjectName(QStringLiteral("Command1"));
     closeButton_->setGeometry(px(120), px(5040), px(975), px(375));
 
+    // The table leaves the program from the free band between STAMPA and Chiudi.
+    copyButton_ = new QPushButton(QStringLiteral("Copia"), this);
+    copyButton_->setObjectName(QStringLiteral("CmdCopia"));
+    copyButton_->setToolTip(QStringLiteral("Copia la tabella negli appunti (Ctrl+C)"));
+    copyButton_->setGeometry(px(120), px(4080), px(975), px(375));
+    exportButton_ = new QPushButton(QStringLiteral("Esporta"), this);
+    exportButton_->setObjectName(QStringLiteral("CmdEsporta"));
+    exportButton_->setGeometry(px(120), px(4560), px(975), px(375));
+    auto* exportMenu = new QMenu(exportButton_);
+    exportMenu->setObjectName(QStringLiteral("mnuEsporta"));
+    exportCsvAction_ = exportMenu->addAction(QStringLiteral("Esporta CSV..."));
+    exportPdfAction_ = exportMenu->addAction(QStringLiteral("Esporta PDF..."));
+    exportButton_->setMenu(exportMenu);
+    auto* copyShortcut = new QAction(this);
+    copyShortcut->setShortcut(QKeySequence::Copy);
+    addAction(copyShortcut);
+    connect(copyShortcut, &QAction::triggered, this, &TableWindow::copyTable);
+    connect(copyButton_, &QPushButton::clicked, this, &TableWindow::copyTable);
+    connect(exportCsvAction_, &QAction::triggered, this, [this] { form_.exportCsvClicked(); });
+    connect(exportPdfAction_, &QAction::triggered, this, [this] { form_.exportPdfClicked(); });
+
     connect(parametersButton_, &QPushButton::clicked, this, [this] { form_.parametersClicked(); });
     connect(graphButton_, &QPushButton::clicked, this, [this] { form_.graphClicked(); });
     connect(printButton_, &QPushButton::clicked, this, [this] { form_.printClicked(); });
@@ -142,6 +167,8 @@ TableWindow::TableWindow(TableForm& form)
 }
 
 TableWindow::~TableWindow() { form_.setView(nullptr); }
+
+void TableWindow::copyTable() { QGuiApplication::clipboard()->setText(form_.copyText()); }
 
 void TableWindow::showTable() {
     show();

@@ -4,6 +4,7 @@
 
 #include "ui/results/table_form.h"
 
+class QAction;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -34,6 +35,13 @@ class TableWindow : public QWidget, private TableFormView {
     QPushButton* printButton() const { return printButton_; }
     QPushButton* limitStateButton() const { return limitStateButton_; }
     QPushButton* closeButton() const { return closeButton_; }
+    QPushButton* copyButton() const { return copyButton_; }
+    QPushButton* exportButton() const { return exportButton_; }
+    QAction* exportCsvAction() const { return exportCsvAction_; }
+    QAction* exportPdfAction() const { return exportPdfAction_; }
+
+    // "Copia" and Ctrl+C: the table on the clipboard.
+    void copyTable();
 
   protected:
     bool event(QEvent* event) override;
@@ -55,6 +63,10 @@ class TableWindow : public QWidget, private TableFormView {
     QPushButton* printButton_;
     QPushButton* limitStateButton_;
     QPushButton* closeButton_;
+    QPushButton* copyButton_;
+    QPushButton* exportButton_;
+    QAction* exportCsvAction_;
+    QAction* exportPdfAction_;
 };
 
 }  // namespace terval

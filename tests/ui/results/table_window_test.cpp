@@ -1,10 +1,14 @@
 #include "ui/results/table_window.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -43,7 +47,34 @@ class TableWindowTest : public QObject {
     void captionsFitTheirPlaces();
     void activationCountsOnlyReturnsFromOtherWindows();
     void onlyChiudiClosesTheTable();
+    void theTableLeavesByClipboardAndExportMenu();
 };
+
+void TableWindowTest::theTableLeavesByClipboardAndExportMenu() {
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                                   {"100", "200", "50", "50", "150", "50"});
+    FakeHost host;
+    TableForm form(state, host, kItalian);
+    TableWindow window(form);
+    window.showTable();
+    QTRY_COMPARE(host.hides, 1);
+    QVERIFY(form.copyText().startsWith("\tB = 100\tB = 150\tB = 200\nD = 50\t"));
+
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(window.copyButton(), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), form.copyText());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), form.copyText());
+
+    QStringList clicked;
+    form.onExportCsv = [&] { clicked << "csv"; };
+    form.onExportPdf = [&] { clicked << "pdf"; };
+    QVERIFY(window.exportButton()->menu());
+    window.exportCsvAction()->trigger();
+    window.exportPdfAction()->trigger();
+    QCOMPARE(clicked, QStringList({"csv", "pdf"}));
+}
 
 void TableWindowTest::layoutAndWiring() {
     ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,

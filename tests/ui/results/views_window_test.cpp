@@ -1,8 +1,11 @@
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <deque>
@@ -47,11 +50,19 @@ class ModalPrompts : public UserPrompts {
     }
     void beep() override {}
     QString openFileName(const QString&) override { return {}; }
-    QString saveFileName(const QString&) override { return {}; }
+    QString saveFileName(const QString& filter) override {
+        filters << filter;
+        if (fileNames.empty()) return {};
+        const QString name = fileNames.front();
+        fileNames.pop_front();
+        return name;
+    }
     bool printDialog(QPrinter&) override { return false; }
     void setBusy(bool) override {}
 
     std::deque<QString> answers;
+    std::deque<QString> fileNames;
+    QStringList filters;
     QStringList defaults;
     QStringList messages;
 };
@@ -80,6 +91,7 @@ class ViewsWindowTest : public QObject {
     void parametersWindowIsSetUpWhenLoaded();
     void graphPromptsOnceForEachReturnFromAnotherWindow();
     void graphRepaintsItsGraphAtTheWindowSize();
+    void graphSavesWhatItShowsAsPngOrSvg();
 };
 
 void ViewsWindowTest::parametersWindowMirrorsItsForm() {
@@ -285,6 +297,46 @@ void ViewsWindowTest::graphRepaintsItsGraphAtTheWindowSize() {
                 curve = image.pixelColor(x, y) == QColor(0, 0, 128);
         QVERIFY(curve);
     }
+}
+
+void ViewsWindowTest::graphSavesWhatItShowsAsPngOrSvg() {
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                                   {"100", "300", "50", "50", "150", "50"});
+    RunSweep(state);
+    ModalPrompts prompts;
+    std::string printScaleY;
+    GraphWindow graph(state, printScaleY, prompts, italian());
+    graph.setAttribute(Qt::WA_DontShowOnScreen);
+    graph.resize(QSize(400, 300));
+    QVERIFY(!graph.saveImage());  // nothing drawn yet: nothing asked
+    QVERIFY(prompts.filters.isEmpty());
+    graph.promptAndDraw();
+
+    QTemporaryDir dir;
+    const QString png = dir.filePath("grafico.png");
+    const QString svg = dir.filePath("grafico.SVG");
+    prompts.fileNames = {png, svg, dir.filePath("manca/grafico.png")};
+    QVERIFY(graph.saveImage());
+    QCOMPARE(prompts.filters.front(),
+             QString("Immagine PNG (*.png)|*.png|Immagine SVG (*.svg)|*.svg|"));
+    const QImage saved(png, "PNG");
+    QCOMPARE(saved.size(), QSize(400, 300));
+    // The same display list as the window: pixel for pixel what it shows.
+    const QImage shown = graph.grab().toImage().convertToFormat(saved.format());
+    QCOMPARE(saved.pixelColor(0, 0), QColor(Qt::white));
+    QCOMPARE(saved, shown);
+
+    QVERIFY(graph.saveImage());
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(text.contains("<svg"));
+    QVERIFY(text.contains("viewBox=\"0 0 400 300\""));
+    QVERIFY(text.contains("#000080"));  // the first curve's dark blue
+
+    QVERIFY(!graph.saveImage());
+    QCOMPARE(prompts.messages, QStringList{"Errore durante la scrittura del file immagine " +
+                                           dir.filePath("manca/grafico.png")});
 }
 
 QTEST_MAIN(ViewsWindowTest)

@@ -1,0 +1,49 @@
+#include "ui/results/table_export.h"
+
+#include <QLocale>
+#include <cmath>
+
+#include "common/number_text.h"
+
+namespace terval {
+
+namespace {
+
+// The window's general number form with the point, as CSV readers expect.
+std::string csvNumber(float value) { return generalSingle(value, QLocale::c()).toStdString(); }
+
+}  // namespace
+
+std::string tableAsCsv(const ProjectState& state, const TableSize& size) {
+    const std::vector<float> widths = headerWidthsCm(state, size.columns - 1);
+    const std::vector<float> depths = headerDepthsCm(state, size.depths);
+    std::string out;
+    for (const float width : widths) out += ',' + csvNumber(width);
+    out += "\r\n";
+    for (int n = 0; n < size.depths; ++n) {
+        out += csvNumber(depths[n]);
+        for (int k = 0; k < size.columns - 1; ++k) {
+            out += ',';
+            const float qamm = k < size.widths ? state.Result.Grids.QammGrid.at(k, n) : 0.0f;
+            if (isQammValue(qamm)) out += csvNumber(qamm);
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+bool exportTableCsv(const ProjectState& state, UserPrompts& prompts, FileSteps& steps) {
+    const QString path = prompts.saveFileName(QString::fromLatin1(kCsvFileFilter));
+    if (path.isEmpty()) return false;
+    const std::string csv = tableAsCsv(state, computeTableSize(state));
+    prompts.setBusy(true);
+    const bool written = replaceFile(path, QByteArrayView(csv.data(), csv.size()), steps);
+    prompts.setBusy(false);
+    if (!written) {
+        prompts.message(QString::fromLatin1(kCsvWriteFailedMessage) + path,
+                        MessageIcon::Exclamation);
+    }
+    return written;
+}
+
+}  // namespace terval

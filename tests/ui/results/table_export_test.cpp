@@ -1,0 +1,111 @@
+// "Copia" and "Esporta CSV..." of the table window, headless.
+#include "ui/results/table_export.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <limits>
+
+#include "project_states.h"
+#include "scripted_prompts.h"
+#include "table_test_support.h"
+#include "ui/results/table_form.h"
+
+namespace terval {
+namespace {
+
+using test::FakeHost;
+using test::makeState;
+
+const QLocale kItalian(QLocale::Italian, QLocale::Italy);
+
+// Widths 100 to 200 by 50, depths 50 and 100: a table of 3 rows and 4 columns.
+ProjectState smallState() {
+    return makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+                     {"100", "200", "50", "50", "100", "50"});
+}
+
+TableForm::SweepRunner cellsOf(std::vector<std::tuple<int, int, float>> cells) {
+    return [cells](ProjectState& s, CellListener* listener) {
+        for (const auto& [k, n, value] : cells) {
+            s.Result.Grids.QammGrid.at(k, n) = value;
+            listener->cellReady(k, n, value);
+        }
+    };
+}
+
+TEST(TableCopy, IsTheWholeTableTabSeparatedWithEmptyCellsWithoutAValue) {
+    ProjectState state = smallState();
+    FakeHost host;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    TableForm form(
+        state, host, kItalian,
+        cellsOf({{0, 0, 12.35f}, {1, 0, 0.0f}, {2, 0, 1234.5f}, {0, 1, nan}, {1, 1, 7.5f}}));
+    form.activate();
+    EXPECT_EQ(form.copyText(),
+              "\tB = 100\tB = 150\tB = 200\n"
+              "D = 50\t12,35\t\t1234,5\n"
+              "D = 100\t\t7,5\t\n");
+
+    TableForm english(state, host, QLocale(QLocale::English, QLocale::UnitedStates),
+                      cellsOf({{0, 0, 12.35f}}));
+    english.activate();
+    EXPECT_TRUE(english.copyText().startsWith("\tB = 100\tB = 150\tB = 200\nD = 50\t12.35\t\t\n"));
+}
+
+class TableCsvExport : public ::testing::Test {
+  protected:
+    TableCsvExport() : form(state, host, kItalian, cellsOf({{0, 0, 12.35f}, {2, 1, 7.5f}})) {
+        form.activate();
+    }
+    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    static QByteArray readAll(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    ProjectState state = smallState();
+    FakeHost host;
+    TableForm form;
+    ScriptedPrompts prompts;
+};
+
+// The bytes of terval-batch --format csv: the point, CRLF, empty cells without a value.
+TEST_F(TableCsvExport, WritesTheBatchCsvToTheChosenFile) {
+    prompts.fileNames = {path("qamm.csv")};
+    EXPECT_TRUE(exportTableCsv(state, prompts));
+    const QByteArray expected = ",100,150,200\r\n50,12.35,,\r\n100,,,7.5\r\n";
+    EXPECT_EQ(readAll(path("qamm.csv")), expected);
+    EXPECT_EQ(QByteArray::fromStdString(tableAsCsv(state, computeTableSize(state))), expected);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].kind, ScriptedPrompts::Shown::SaveDialog);
+    EXPECT_EQ(prompts.shown[0].text, "File CSV (*.csv)|*.csv|");
+    EXPECT_EQ(prompts.busyDepth, 0);
+}
+
+TEST_F(TableCsvExport, ACancelledDialogWritesNothing) {
+    EXPECT_FALSE(exportTableCsv(state, prompts));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(TableCsvExport, AFileThatCannotBeWrittenGivesTheMessageAndKeepsTheOldOne) {
+    class FullDisk : public FileSteps {
+        qint64 write(int, const char*, qint64) override { return -1; }
+    } fullDisk;
+    QFile old(path("qamm.csv"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("vecchio");
+    old.close();
+    prompts.fileNames = {path("qamm.csv")};
+    EXPECT_FALSE(exportTableCsv(state, prompts, fullDisk));
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"Errore durante la scrittura del file CSV " + path("qamm.csv")});
+    EXPECT_EQ(readAll(path("qamm.csv")), "vecchio");
+}
+
+}  // namespace
+}  // namespace terval
