@@ -10,7 +10,7 @@ namespace terval {
 enum class MessageIcon { Information, Critical, Exclamation, Question };
 
 // Everything the program asks of or tells the person goes through this interface, so that the
-// window logic runs headless under tests and in terval-batch. Every box has the title AppTitle.
+// window logic runs headless under tests and in terval-batch. Every box has the title kAppTitle.
 class UserPrompts {
 public:
     virtual ~UserPrompts() = default;

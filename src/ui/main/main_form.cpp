@@ -55,7 +55,7 @@ MainForm::MainForm(UserPrompts& prompts, const QLocale& locale, QObject* parent)
 
 // The window as designed, then its Load.
 void MainForm::loadWindow() {
-    windowCaption_ = u(AppTitle);
+    windowCaption_ = u(kAppTitle);
 
     enabled_.fill(true);
     visible_.fill(true);

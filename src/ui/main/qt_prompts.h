@@ -6,7 +6,7 @@ class QWidget;
 
 namespace terval {
 
-// UserPrompts on real dialogs: message boxes titled AppTitle, the system beep, Qt's file and
+// UserPrompts on real dialogs: message boxes titled kAppTitle, the system beep, Qt's file and
 // print dialogs and the wait cursor.
 class QtPrompts : public UserPrompts {
   public:

@@ -25,12 +25,13 @@ class FontMeasure final : public GraphTextMeasure {
 
 }  // namespace
 
-GraphWindow::GraphWindow(ProjectState& state, UserPrompts& prompts, QLocale locale, QWidget* parent)
+GraphWindow::GraphWindow(ProjectState& state, UserPrompts& prompts, const QLocale& locale,
+                         QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       state_(state),
       prompts_(prompts),
-      locale_(std::move(locale)),
+      locale_(locale),
       gate_(new ActivationGate(this)) {
     setObjectName(QStringLiteral("Frmgraf"));
     setWindowTitle(QString::fromLatin1(kGraphDesignCaption));
@@ -126,8 +127,9 @@ void GraphWindow::paintEvent(QPaintEvent*) {
     }
 }
 
-GraphWindowLauncher::GraphWindowLauncher(ProjectState& state, UserPrompts& prompts, QLocale locale)
-    : state_(state), prompts_(prompts), locale_(std::move(locale)) {}
+GraphWindowLauncher::GraphWindowLauncher(ProjectState& state, UserPrompts& prompts,
+                                         const QLocale& locale)
+    : state_(state), prompts_(prompts), locale_(locale) {}
 
 GraphWindowLauncher::~GraphWindowLauncher() { delete window_.data(); }
 

@@ -20,8 +20,8 @@ class ActivationGate;
 class GraphWindow : public QWidget {
     Q_OBJECT
   public:
-    GraphWindow(ProjectState& state, UserPrompts& prompts, QLocale locale = QLocale::system(),
-                QWidget* parent = nullptr);
+    GraphWindow(ProjectState& state, UserPrompts& prompts,
+                const QLocale& locale = QLocale::system(), QWidget* parent = nullptr);
 
     // "GRAFICO": the caption of the method in ProjectState.
     void setMethodCaption();
@@ -62,7 +62,7 @@ class GraphWindow : public QWidget {
 class GraphWindowLauncher {
   public:
     GraphWindowLauncher(ProjectState& state, UserPrompts& prompts,
-                        QLocale locale = QLocale::system());
+                        const QLocale& locale = QLocale::system());
     ~GraphWindowLauncher();
     GraphWindowLauncher(const GraphWindowLauncher&) = delete;
     GraphWindowLauncher& operator=(const GraphWindowLauncher&) = delete;
