@@ -323,9 +323,9 @@ bool MainForm::chooseLayerCount(int count) {
 }
 
 bool MainForm::chooseLayerCountText(const QString& itemText) {
-    const int found = layerCountItems().indexOf(itemText.trimmed());
+    const qsizetype found = layerCountItems().indexOf(itemText.trimmed());
     if (found < 0) return false;
-    return chooseLayerCount(found + 1);
+    return chooseLayerCount(static_cast<int>(found) + 1);
 }
 
 QString MainForm::layerCountText() const {
