@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once in build/, once more under ASan + UBSan.
+# Sets up, builds, runs clang-tidy and every test; then the tests once more under ASan + UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

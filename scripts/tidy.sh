@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Runs clang-tidy (the checks of .clang-tidy) on every source file of src/ and app/, with the
 # compile commands of a configured build folder (build/, or the one given as $1). Fails on any
-# warning; prints only the files that have some.
+# warning; prints only the files that have some. Source files named after the folder are checked
+# instead of all: scripts/tidy.sh build src/io/project_file.cpp
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}
+shift || true
 tidy=$(command -v clang-tidy-14 || command -v clang-tidy) || {
   echo "tidy.sh: clang-tidy is not installed (scripts/setup.sh installs it)" >&2
   exit 2
@@ -18,7 +20,7 @@ fi
 export TIDY="$tidy" TIDY_BUILD="$dir"
 start=$SECONDS
 status=0
-find src app -name '*.cpp' -print0 | sort -z |
+if [ $# -gt 0 ]; then printf '%s\0' "$@"; else find src app -name '*.cpp' -print0 | sort -z; fi |
   xargs -0 -n1 -P"$(nproc)" sh -c '
     if ! out=$("$TIDY" -p "$TIDY_BUILD" --quiet "$1" 2>&1); then
       printf "%s\n" "$out"

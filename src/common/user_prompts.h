@@ -13,7 +13,7 @@ enum class MessageIcon { Information, Critical, Exclamation, Question };
 enum class Answer { Yes, No, Cancel };
 
 // Everything the program asks of or tells the person goes through this interface, so that the
-// window logic runs headless under tests and in terval-batch. Every box has the title AppTitle.
+// window logic runs headless under tests and in terval-batch. Every box has the title kAppTitle.
 class UserPrompts {
   public:
     virtual ~UserPrompts() = default;

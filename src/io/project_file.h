@@ -29,7 +29,7 @@ inline constexpr std::array<Box, kProjectBoxCount> kProjectFileBoxes = {
 };
 
 // A project file is a few hundred bytes; anything larger is refused unread.
-inline constexpr qsizetype kMaxProjectFileBytes = 1024 * 1024;
+inline constexpr qsizetype kMaxProjectFileBytes = qsizetype{1024} * 1024;
 
 // The drainage code of the box DrainageCode (Text15): "1" drained, "2" undrained (read as a number
 // in the user's format); any other text stands for neither, and the file then has no layer block.

@@ -10,7 +10,7 @@ namespace terval {
 
 AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("Informazioni su ") + QString::fromUtf8(AppShortTitle));
+    setWindowTitle(QStringLiteral("Informazioni su ") + QString::fromUtf8(kAppShortTitle));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setFont(QFont(QStringLiteral("Liberation Sans"), 9));
 
@@ -18,7 +18,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     layout->setContentsMargins(20, 16, 20, 12);
     layout->setSpacing(8);
 
-    auto* title = new QLabel(QString::fromUtf8(AppTitle), this);
+    auto* title = new QLabel(QString::fromUtf8(kAppTitle), this);
     title->setObjectName(QStringLiteral("lblTitle"));
     QFont titleFont = title->font();
     titleFont.setBold(true);

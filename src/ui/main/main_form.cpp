@@ -55,7 +55,7 @@ MainForm::MainForm(UserPrompts& prompts, const QLocale& locale, QObject* parent)
 
 // The window as designed, then its Load.
 void MainForm::loadWindow() {
-    windowCaption_ = u(AppTitle);
+    windowCaption_ = u(kAppTitle);
 
     enabled_.fill(true);
     visible_.fill(true);
@@ -330,9 +330,9 @@ bool MainForm::chooseLayerCount(int count) {
 }
 
 bool MainForm::chooseLayerCountText(const QString& itemText) {
-    const int found = layerCountItems().indexOf(itemText.trimmed());
+    const qsizetype found = layerCountItems().indexOf(itemText.trimmed());
     if (found < 0) return false;
-    return chooseLayerCount(found + 1);
+    return chooseLayerCount(static_cast<int>(found) + 1);
 }
 
 QString MainForm::layerCountText() const {

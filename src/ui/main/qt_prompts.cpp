@@ -19,7 +19,7 @@ namespace terval {
 
 namespace {
 
-QString title() { return QString::fromUtf8(AppTitle); }
+QString title() { return QString::fromUtf8(kAppTitle); }
 
 // The window a dialog belongs to: the one the user is working in. A dialog owned by a disabled
 // window (the main window while the table is up) could not be answered.
@@ -91,8 +91,8 @@ QString QtPrompts::qtFilter(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString description = parts[i];
-        const QString patterns = parts[i + 1];
+        const QString& description = parts[i];
+        const QString& patterns = parts[i + 1];
         if (description.isEmpty()) continue;
         // A description that already names its patterns is kept as it is.
         if (description.contains(QLatin1Char('(')))
@@ -110,7 +110,7 @@ QString QtPrompts::defaultSuffix(const QString& filter) {
     if (parts.size() < 2) return {};
     const QString pattern = parts[1].section(QLatin1Char(';'), 0, 0).trimmed();
     if (!pattern.startsWith(QLatin1String("*."))) return {};
-    const QString suffix = pattern.mid(2);
+    QString suffix = pattern.mid(2);
     if (suffix.isEmpty() || suffix.contains(QLatin1Char('*')) || suffix.contains(QLatin1Char('?')))
         return {};
     return suffix;

@@ -12,7 +12,7 @@ namespace terval {
 // speak the language of the program's texts on that system; false when none is installed for it.
 bool installQtTranslations(QCoreApplication& app, const QLocale& locale);
 
-// UserPrompts on real dialogs: message boxes titled AppTitle, the system beep, Qt's file and
+// UserPrompts on real dialogs: message boxes titled kAppTitle, the system beep, Qt's file and
 // print dialogs and the wait cursor.
 class QtPrompts : public UserPrompts {
   public:

@@ -44,7 +44,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     frame->setGeometry(rect());
 
     const int w = width();
-    auto* product = addLabel(frame, QString::fromUtf8(AppShortTitle), 27.75, QColor(255, 0, 0),
+    auto* product = addLabel(frame, QString::fromUtf8(kAppShortTitle), 27.75, QColor(255, 0, 0),
                              Qt::AlignCenter, QRect(10, 30, w - 20, 60));
     product->setObjectName(QStringLiteral("lblProductName"));
     addLabel(frame, QStringLiteral("per Microsoft Windows 9x / ME / 2000 / XP"), 12, Qt::black,

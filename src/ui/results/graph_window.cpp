@@ -63,7 +63,7 @@ GraphWindow::GraphWindow(ProjectState& state, std::string& printScaleY, UserProm
       state_(state),
       printScaleY_(printScaleY),
       prompts_(prompts),
-      locale_(std::move(locale)),
+      locale_(locale),
       gate_(new ActivationGate(this)) {
     setObjectName(QStringLiteral("Frmgraf"));
     setWindowTitle(QString::fromLatin1(kGraphDesignCaption));

@@ -66,7 +66,7 @@ class ParametersForm {
         "Coesione totale dello strato significativo di terreno sotto il piano di posa della "
         "fondazione (t/mq)";
 
-    explicit ParametersForm(QLocale locale = QLocale::system()) : locale_(std::move(locale)) {}
+    explicit ParametersForm(const QLocale& locale = QLocale::system()) : locale_(locale) {}
 
     // The set-up the window gets when it is loaded after the calculation in `state`.
     static ParametersSetUp setUpFor(const ProjectState& state);

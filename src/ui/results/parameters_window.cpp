@@ -135,11 +135,12 @@ QLineEdit* textBox(QWidget* parent, ParamField f, const QRect& place) {
 
 }  // namespace
 
-ParametersWindow::ParametersWindow(const ProjectState& state, QLocale locale, QWidget* parent)
+ParametersWindow::ParametersWindow(const ProjectState& state, const QLocale& locale,
+                                   QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       state_(state),
-      form_(std::move(locale)) {
+      form_(locale) {
     setObjectName(QStringLiteral("FrmRISULTATI"));
     setWindowTitle(QString::fromLatin1(ParametersForm::kCaption));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -273,8 +274,8 @@ void ParametersWindow::changeEvent(QEvent* event) {
     }
 }
 
-ParametersWindowLauncher::ParametersWindowLauncher(const ProjectState& state, QLocale locale)
-    : state_(state), locale_(std::move(locale)) {}
+ParametersWindowLauncher::ParametersWindowLauncher(const ProjectState& state, const QLocale& locale)
+    : state_(state), locale_(locale) {}
 
 ParametersWindowLauncher::~ParametersWindowLauncher() { delete window_.data(); }
 

@@ -20,7 +20,7 @@ namespace terval {
 class ParametersWindow : public QWidget {
     Q_OBJECT
   public:
-    ParametersWindow(const ProjectState& state, QLocale locale = QLocale::system(),
+    ParametersWindow(const ProjectState& state, const QLocale& locale = QLocale::system(),
                      QWidget* parent = nullptr);
 
     // "Parametri di calcolo" on the loaded window.
@@ -55,7 +55,7 @@ class ParametersWindow : public QWidget {
 class ParametersWindowLauncher {
   public:
     explicit ParametersWindowLauncher(const ProjectState& state,
-                                      QLocale locale = QLocale::system());
+                                      const QLocale& locale = QLocale::system());
     ~ParametersWindowLauncher();
     ParametersWindowLauncher(const ParametersWindowLauncher&) = delete;
     ParametersWindowLauncher& operator=(const ParametersWindowLauncher&) = delete;

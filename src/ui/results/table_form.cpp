@@ -71,8 +71,8 @@ bool tableFitsGrids(const TableSize& size) {
            size.depths <= kMaxDepths;
 }
 
-TableForm::TableForm(ProjectState& state, TableHost& host, QLocale locale, SweepRunner sweep)
-    : state_(state), host_(host), locale_(std::move(locale)), sweep_(std::move(sweep)) {
+TableForm::TableForm(ProjectState& state, TableHost& host, const QLocale& locale, SweepRunner sweep)
+    : state_(state), host_(host), locale_(locale), sweep_(std::move(sweep)) {
     if (!sweep_) sweep_ = [](ProjectState& s, CellListener* listener) { RunSweep(s, listener); };
 }
 

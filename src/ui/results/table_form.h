@@ -40,7 +40,7 @@ class TableForm {
     static constexpr const char* kDesignCaption = "METODO DI TERZAGHI - TABELLA VALORI Qamm (t/mq)";
 
     // `sweep` defaults to the engine's RunSweep; tests may hand in their own cells.
-    TableForm(ProjectState& state, TableHost& host, QLocale locale = QLocale::system(),
+    TableForm(ProjectState& state, TableHost& host, const QLocale& locale = QLocale::system(),
               SweepRunner sweep = {});
     TableForm(const TableForm&) = delete;
     TableForm& operator=(const TableForm&) = delete;

@@ -14,7 +14,7 @@ TEST_F(FormTest, StartsAsTheWindowLoads) {
     EXPECT_EQ(form.state().WaterDepth, 1000000000.0);
     EXPECT_EQ(form.state().LayerCount, 0);
     EXPECT_EQ(form.layerCountText(), QString());
-    EXPECT_EQ(form.windowCaption(), QString::fromUtf8(AppTitle));
+    EXPECT_EQ(form.windowCaption(), QString::fromUtf8(kAppTitle));
     EXPECT_TRUE(form.isWindowEnabled());
     for (Box box : {Box::TestNumber, Box::Day, Box::Month})
         EXPECT_EQ(form.text(box), QStringLiteral("1"));
