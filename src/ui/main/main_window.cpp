@@ -257,7 +257,7 @@ void MainWindow::setRecentProjects(const QStringList& paths) {
     }
     recentActions_.clear();
     for (int i = 0; i < paths.size(); ++i) {
-        const QString path = paths[i];
+        const QString& path = paths[i];
         // The name alone, as the caption shows it; the folder in the tip. An ampersand in a name
         // would otherwise mark a shortcut letter.
         QString name = QFileInfo(path).fileName();

@@ -148,7 +148,7 @@ GraphPicture buildGraph(const GraphData& data, double step, QSizeF clientPx,
         double ye = data.widths > 0 ? data.q(0, n) : 0.0;
         for (int k = 1; k < data.widths; ++k) {
             const double qk = data.q(k, n);
-            if (!isQammValue(qk)) continue;
+            if (!isQammValue(static_cast<float>(qk))) continue;
             const double xs = bMin + (k - 1) * bStep;
             xe = bMin + k * bStep;
             ye = qk;

@@ -57,7 +57,7 @@ void paintPicture(QPainter& painter, const GraphPicture& pic, const QFont& font,
 }  // namespace
 
 GraphWindow::GraphWindow(ProjectState& state, std::string& printScaleY, UserPrompts& prompts,
-                         QLocale locale, QWidget* parent)
+                         const QLocale& locale, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       state_(state),
@@ -188,8 +188,8 @@ void GraphWindow::paintEvent(QPaintEvent*) {
 }
 
 GraphWindowLauncher::GraphWindowLauncher(ProjectState& state, std::string& printScaleY,
-                                         UserPrompts& prompts, QLocale locale)
-    : state_(state), printScaleY_(printScaleY), prompts_(prompts), locale_(std::move(locale)) {}
+                                         UserPrompts& prompts, const QLocale& locale)
+    : state_(state), printScaleY_(printScaleY), prompts_(prompts), locale_(locale) {}
 
 GraphWindowLauncher::~GraphWindowLauncher() { delete window_.data(); }
 

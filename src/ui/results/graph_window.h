@@ -22,7 +22,7 @@ class GraphWindow : public QWidget {
   public:
     // `printScaleY`: the step as last typed, shared with the print command.
     GraphWindow(ProjectState& state, std::string& printScaleY, UserPrompts& prompts,
-                QLocale locale = QLocale::system(), QWidget* parent = nullptr);
+                const QLocale& locale = QLocale::system(), QWidget* parent = nullptr);
 
     // "GRAFICO": the caption of the method in ProjectState.
     void setMethodCaption();
@@ -72,7 +72,7 @@ class GraphWindow : public QWidget {
 class GraphWindowLauncher {
   public:
     GraphWindowLauncher(ProjectState& state, std::string& printScaleY, UserPrompts& prompts,
-                        QLocale locale = QLocale::system());
+                        const QLocale& locale = QLocale::system());
     ~GraphWindowLauncher();
     GraphWindowLauncher(const GraphWindowLauncher&) = delete;
     GraphWindowLauncher& operator=(const GraphWindowLauncher&) = delete;

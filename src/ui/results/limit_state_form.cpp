@@ -54,8 +54,8 @@ double valueOf(const LimitStateInputs& in, LimitStateBox box) {
 
 }  // namespace
 
-LimitStateForm::LimitStateForm(ProjectState& state, UserPrompts& prompts, QLocale locale)
-    : state_(state), prompts_(prompts), locale_(std::move(locale)) {}
+LimitStateForm::LimitStateForm(ProjectState& state, UserPrompts& prompts, const QLocale& locale)
+    : state_(state), prompts_(prompts), locale_(locale) {}
 
 QStringList LimitStateForm::combinationLabels() {
     QStringList labels{QStringLiteral("Nessuna verifica")};

@@ -30,7 +30,8 @@ class LimitStateForm {
   public:
     static constexpr const char* kCaption = "VERIFICA AGLI STATI LIMITE ULTIMI";
 
-    LimitStateForm(ProjectState& state, UserPrompts& prompts, QLocale locale = QLocale::system());
+    LimitStateForm(ProjectState& state, UserPrompts& prompts,
+                   const QLocale& locale = QLocale::system());
     LimitStateForm(const LimitStateForm&) = delete;
     LimitStateForm& operator=(const LimitStateForm&) = delete;
 

@@ -37,7 +37,8 @@ bool exportTableCsv(const ProjectState& state, UserPrompts& prompts, FileSteps& 
     if (path.isEmpty()) return false;
     const std::string csv = tableAsCsv(state, computeTableSize(state));
     prompts.setBusy(true);
-    const bool written = replaceFile(path, QByteArrayView(csv.data(), csv.size()), steps);
+    const bool written =
+        replaceFile(path, QByteArrayView(csv.data(), static_cast<qsizetype>(csv.size())), steps);
     prompts.setBusy(false);
     if (!written) {
         prompts.message(QString::fromLatin1(kCsvWriteFailedMessage) + path,
