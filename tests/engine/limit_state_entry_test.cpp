@@ -77,19 +77,19 @@ TEST(Entry, ValuesReadElsewhere) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(factorProblem(1e-9), nullptr);
-    for (double bad : {0.0, -1.0, inf, nan}) EXPECT_EQ(factorProblem(bad), kFactorAboveZero);
+    for (double bad : {0.0, -1.0, inf, nan}) EXPECT_STREQ(factorProblem(bad), kFactorAboveZero);
     EXPECT_EQ(actionProblem(0), nullptr);
-    for (double bad : {-1e-9, inf, nan}) EXPECT_EQ(actionProblem(bad), kActionsNotNegative);
+    for (double bad : {-1e-9, inf, nan}) EXPECT_STREQ(actionProblem(bad), kActionsNotNegative);
     for (double bad : {1.0, -1e-9, nan}) {
-        EXPECT_EQ(seismicCoefficientProblem(bad), kSeismicCoefficientRange);
+        EXPECT_STREQ(seismicCoefficientProblem(bad), kSeismicCoefficientRange);
     }
 
     PartialFactors f;
     EXPECT_EQ(factorsProblem(f), nullptr);
     f.gammaR = 0;
-    EXPECT_EQ(factorsProblem(f), kFactorAboveZero);
+    EXPECT_STREQ(factorsProblem(f), kFactorAboveZero);
     EXPECT_EQ(actionsProblem({10, 0, 5}), nullptr);
-    EXPECT_EQ(actionsProblem({10, 0, -5}), kActionsNotNegative);
+    EXPECT_STREQ(actionsProblem({10, 0, -5}), kActionsNotNegative);
 }
 
 }  // namespace
