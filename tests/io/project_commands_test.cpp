@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "example_file.h"
+#include "file_bytes.h"
 #include "io/project_file.h"
 #include "scripted_prompts.h"
 #include "ui/main/main_form.h"
@@ -33,16 +34,8 @@ constexpr Box kFileBoxes[] = {Box::Client,        Box::Site,          Box::Local
 constexpr LayerBox kLayerColumns[] = {LayerBox::Bottom, LayerBox::Cohesion, LayerBox::Phi,
                                       LayerBox::Gamma};
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using terval::test::readAll;
+using terval::test::writeAll;
 
 // Everything a load may touch, to show that a refused file changed nothing.
 QStringList snapshot(const MainForm& f) {
@@ -433,8 +426,7 @@ TEST_F(ProjectCommands, TheDialogsSaveAndOpenTheChosenFile) {
     loaded.prompts.fileNames.push_back(path("scelto.qam"));
     OpenProjectDialog(loaded.window);
     EXPECT_EQ(loaded.form.text(Box::Client), "Impresa Bianchi");
-    EXPECT_EQ(loaded.form.windowCaption(),
-              "Terval 2000 PRO 1.0 per Windows 9x/ME   scelto.qam");
+    EXPECT_EQ(loaded.form.windowCaption(), "Terval 2000 PRO 1.0 per Windows 9x/ME   scelto.qam");
 }
 
 }  // namespace

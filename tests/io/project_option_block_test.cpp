@@ -6,6 +6,7 @@
 
 #include "engine/sweep.h"
 #include "example_file.h"
+#include "file_bytes.h"
 #include "form_fixture.h"
 #include "io/project_commands.h"
 #include "io/project_options.h"
@@ -20,16 +21,8 @@ using test::u8;
 
 const QLocale kItalian(QLocale::Italian, QLocale::Italy);
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using terval::test::readAll;
+using terval::test::writeAll;
 
 struct Form {
     Form() : form(prompts, kItalian) {}

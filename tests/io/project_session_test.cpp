@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "example_file.h"
+#include "file_bytes.h"
 #include "form_fixture.h"
 #include "scripted_prompts.h"
 #include "ui/main/main_form.h"
@@ -23,16 +24,8 @@ const QString kAskNew =
 const QString kAskExit =
     QString::fromUtf8("I cambiamenti apportati al file non saranno registrati. Continuare?");
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using terval::test::readAll;
+using terval::test::writeAll;
 
 class Session : public ::testing::Test {
   protected:
