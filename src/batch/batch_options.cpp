@@ -89,6 +89,10 @@ std::variant<BatchOptions, BatchHelp, BatchUsageError> parseBatchArguments(
             options.waterTable = arg == u"--water-table";
             continue;
         }
+        if (arg == u"--no-limit-state") {
+            options.noLimitState = true;
+            continue;
+        }
 
         // Options with a value: "--name value" or "--name=value".
         std::optional<QString> value;
@@ -155,6 +159,10 @@ std::variant<BatchOptions, BatchHelp, BatchUsageError> parseBatchArguments(
     if (options.scaleY && !options.pdfPath) {
         return BatchUsageError{QStringLiteral("--scale-y applies only to --pdf")};
     }
+    if (options.noLimitState && options.limitState) {
+        return BatchUsageError{
+            QStringLiteral("--limit-state and --no-limit-state exclude each other")};
+    }
     if (const std::optional<QString> conflict = limitStateConflict(options)) {
         return BatchUsageError{*conflict};
     }
@@ -174,6 +182,8 @@ QString batchUsage() {
         "chosen method, and writes the Qamm table to standard output. The method, water\n"
         "table and load saved in the file are the defaults; the options below override\n"
         "them. A file without them starts from terzaghi-strip, no water table, vertical.\n"
+        "A limit-state check saved in the file (its combination, actions, kh, factors)\n"
+        "runs as if given by --limit-state; values given on the line override it.\n"
         "\n"
         "  --method NAME   terzaghi-strip, terzaghi-square, terzaghi-circular,\n"
         "                  meyerhof, brinch-hansen, vesic\n"
@@ -196,6 +206,7 @@ QString batchUsage() {
         "                  utilisation Ed/Rd follows the qRd table\n"
         "  --kh K          horizontal seismic coefficient, 0 <= K < 1 (ntc2018-seismic)\n"
         "  --factors gG1,gG2,gQ,gphi,gc,gcu,gR  the seven factors of custom, each > 0\n"
+        "  --no-limit-state  the Qamm table even when the file holds a check\n"
         "  -h, --help      this text\n"
         "\n"
         "Numbers are read and written in the system's number format (LC_ALL, LC_NUMERIC,\n"

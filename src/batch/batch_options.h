@@ -24,6 +24,7 @@ struct BatchOptions {
     std::optional<QString> scaleY;   // the step of the graph's vertical axis, with --pdf
     // The limit-state check: the combination's name and the boxes' texts as given.
     std::optional<QString> limitState;
+    bool noLimitState = false;  // --no-limit-state: the Qamm table even when the file holds a check
     std::optional<QString> g1, g2, q, kh;
     std::optional<QStringList> factors;  // --factors, seven texts
     QString projectPath;

@@ -109,25 +109,32 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
     TableForm table(form.state(), form, locale);
     table.activate();
 
-    // The limit-state window's steps: each box typed, then the combination chosen.
+    // The limit-state window's steps: each box typed, then the combination chosen. A check saved
+    // with the project runs as it was saved, unless the line names another or none.
+    LimitStateInputs& saved = form.state().LimitState;
+    if (options.noLimitState) saved.combination.clear();
     LimitStateForm limitState(form.state(), prompts, locale);
-    if (options.limitState && !typeLimitStateBoxes(limitState, options)) return kBatchRefused;
+    if (options.limitState) {
+        if (!typeLimitStateBoxes(limitState, options)) return kBatchRefused;
+    } else if (!saved.combination.empty()) {
+        limitState.recompute();
+    }
+    const bool withCheck = !saved.combination.empty();
 
     if (options.pdfPath) return writePdfReport(form, *options.pdfPath, options.scaleY, err);
 
     const TableSize size = computeTableSize(form.state());
     switch (options.format) {
         case BatchFormat::Text:
-            out << (options.limitState ? limitStateAsText(limitState) : tableAsText(table));
+            out << (withCheck ? limitStateAsText(limitState) : tableAsText(table));
             break;
         case BatchFormat::Csv:
-            out << (options.limitState ? limitStateAsCsv(limitState, form.state(), size)
-                                       : tableAsCsv(form.state(), size));
+            out << (withCheck ? limitStateAsCsv(limitState, form.state(), size)
+                              : tableAsCsv(form.state(), size));
             break;
         case BatchFormat::Json:
-            out << tableAsJson(
-                form.state(), size, methodName(form.method()),
-                options.limitState ? limitStateAsJson(limitState, size) : std::string());
+            out << tableAsJson(form.state(), size, methodName(form.method()),
+                               withCheck ? limitStateAsJson(limitState, size) : std::string());
             break;
     }
     out.flush();

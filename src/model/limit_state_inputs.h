@@ -32,6 +32,7 @@ struct LimitStateInputs {
 
     std::string& text(LimitStateBox box) { return texts[static_cast<int>(box)]; }
     const std::string& text(LimitStateBox box) const { return texts[static_cast<int>(box)]; }
+    bool operator==(const LimitStateInputs&) const = default;
 };
 
 }  // namespace terval

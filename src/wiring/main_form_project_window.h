@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+
+#include "io/limit_state_keys.h"
 #include "io/project_window.h"
+#include "model/limit_state_inputs.h"
 #include "ui/main/main_form.h"
 
 namespace terval {
@@ -9,7 +13,8 @@ namespace terval {
 // io library it adapts to; header-only, so the form's library needs no link to io.
 class MainFormProjectWindow : public ProjectWindow {
   public:
-    explicit MainFormProjectWindow(MainForm& form) : form_(form) {}
+    explicit MainFormProjectWindow(MainForm& form)
+        : form_(form), savedLimitState_(form.state().LimitState) {}
 
     QString boxText(Box box) const override { return form_.text(box); }
     void setBoxText(Box box, const QString& text) override { form_.setText(box, text); }
@@ -20,8 +25,15 @@ class MainFormProjectWindow : public ProjectWindow {
     void chooseLayerCount(int count) override { form_.chooseLayerCount(count); }
     void selectCheck(CheckKind check) override { form_.clickCheck(check); }
     void setWindowCaption(const QString& caption) override { form_.setWindowCaption(caption); }
-    bool isModified() const override { return form_.isModified(); }
-    void markUnmodified() override { form_.markUnmodified(); }
+    // The limit-state window edits its inputs apart from the main window's boxes; a change there
+    // is a change of the project all the same.
+    bool isModified() const override {
+        return form_.isModified() || form_.state().LimitState != savedLimitState_;
+    }
+    void markUnmodified() override {
+        form_.markUnmodified();
+        savedLimitState_ = form_.state().LimitState;
+    }
     bool newProject() override { return form_.newProject(); }
     void clearProject() override { form_.clearProject(); }
     bool exitRequested() override { return form_.exitRequested(); }
@@ -33,12 +45,30 @@ class MainFormProjectWindow : public ProjectWindow {
     LoadOption load() const override { return form_.load(); }
     void clickLoad(LoadOption load) override { form_.clickLoad(load); }
 
+    // The limit-state check's inputs travel in the same block, after the main window's keys.
+    ProjectOptions extraOptions() const override {
+        ProjectOptions options;
+        for (const FileKey& key : limitStateFileKeys(form_.state().LimitState)) {
+            options.push_back(
+                {QString::fromStdString(key.first), QString::fromStdString(key.second)});
+        }
+        return options;
+    }
+    OptionOutcome applyExtraOption(const QString& key, const QString& value) override {
+        const std::string name = key.toStdString();
+        if (!isLimitStateFileKey(name)) return OptionOutcome::Unknown;
+        return applyLimitStateFileKey(form_.state().LimitState, name, value.toStdString())
+                   ? OptionOutcome::Applied
+                   : OptionOutcome::Refused;
+    }
+
     const ProjectState& state() const override { return form_.state(); }
     UserPrompts& prompts() override { return form_.prompts(); }
     QLocale locale() const override { return form_.locale(); }
 
   private:
     MainForm& form_;
+    LimitStateInputs savedLimitState_;  // as last opened, saved or started
 };
 
 }  // namespace terval

@@ -4,9 +4,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <sstream>
 
 #include "batch/batch_run.h"
+#include "file_bytes.h"
 
 namespace terval {
 namespace {
@@ -23,10 +25,10 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome run(QStringList arguments) {
+Outcome run(QStringList arguments, const QString& project = kProject) {
     std::ostringstream out, err;
     Outcome r;
-    r.status = runBatch(arguments << kProject, kItalian, out, err);
+    r.status = runBatch(arguments << project, kItalian, out, err);
     r.out = out.str();
     r.err = err.str();
     return r;
@@ -138,6 +140,28 @@ TEST(LimitStateBatch, RefusedValuesExitWithTwoAndTheWindowsMessage) {
     }
 }
 
+// A check saved with the project runs as if it were on the command line; what the line gives
+// overrides the saved values, and --no-limit-state sets the check aside.
+TEST(LimitStateBatch, TheCheckSavedInTheFileIsTheDefault) {
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("verifica.qam");
+    test::writeAll(saved, test::readAll(kProject) +
+                              "[terval]\r\nmethod=terzaghi-square\r\nlimit_state=ntc2018\r\n"
+                              "limit_state_g1=100\r\n");
+    const Outcome fromFile = run({}, saved);
+    EXPECT_EQ(fromFile.status, 0) << fromFile.err;
+    EXPECT_EQ(fromFile.out,
+              run({"--method", "terzaghi-square", "--limit-state", "ntc2018", "--g1", "100"}).out);
+
+    EXPECT_EQ(
+        run({"--limit-state", "ec7-da2", "--q", "20"}, saved).out,
+        run({"--method", "terzaghi-square", "--limit-state", "ec7-da2", "--g1", "100", "--q", "20"})
+            .out);
+    const Outcome plain = run({"--no-limit-state"}, saved);
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out, run({"--method", "terzaghi-square"}).out);
+}
+
 TEST(LimitStateBatch, WrongCommandLinesExitWith64) {
     const QStringList wrong[] = {
         {"--limit-state", "ntc2008"},
@@ -148,6 +172,7 @@ TEST(LimitStateBatch, WrongCommandLinesExitWith64) {
         {"--limit-state", "ntc2018", "--factors", "1,1,1,1,1,1,1"},
         {"--limit-state", "custom"},
         {"--limit-state", "custom", "--factors", "1,1,1,1,1,1"},
+        {"--limit-state", "ntc2018", "--no-limit-state"},
     };
     for (const QStringList& arguments : wrong) {
         const Outcome r = run(arguments);

@@ -20,9 +20,16 @@ inline const QByteArray kExampleFile =
     " 300 \r\n 50 \r\n 3000 \r\n 185 \r\n"
     " 100000000000 \r\n 0 \r\n 3500 \r\n 200 \r\n";
 
+// The limit-state keys a save writes when the check was never touched: no combination, no
+// actions, every custom factor 1.
+inline const QByteArray kStartLimitStateKeys =
+    "limit_state=\r\nlimit_state_g1=\r\nlimit_state_g2=\r\nlimit_state_q=\r\n"
+    "limit_state_kh=\r\nlimit_state_factors=1,1,1,1,1,1,1\r\n";
+
 // The [terval] block a save appends for a window with its options as the program starts.
 inline const QByteArray kStartBlock =
     "[terval]\r\nmethod=terzaghi-strip\r\nwater-table=no\r\nload=vertical\r\n"
-    "test-number=1\r\nday=1\r\nmonth=1\r\nyear=\r\n";
+    "test-number=1\r\nday=1\r\nmonth=1\r\nyear=\r\n" +
+    kStartLimitStateKeys;
 
 }  // namespace terval::test

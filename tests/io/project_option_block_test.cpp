@@ -109,7 +109,8 @@ TEST_F(ProjectOptionBlock, TestNumberAndDateReopenAsSaved) {
     saved.form.setText(Box::Year, "2003");
     ASSERT_TRUE(SaveProject(saved.window, path("p.qam")));
     EXPECT_TRUE(readAll(path("p.qam"))
-                    .endsWith("test-number=12 bis\r\nday=31\r\nmonth=12\r\nyear=2003\r\n"));
+                    .endsWith("test-number=12 bis\r\nday=31\r\nmonth=12\r\nyear=2003\r\n" +
+                              test::kStartLimitStateKeys));
 
     Form loaded;
     ASSERT_TRUE(LoadProject(loaded.window, path("p.qam")));
@@ -147,9 +148,16 @@ TEST_F(ProjectOptionBlock, AnUnreadableValueIsAFailedFieldAndTheRestLoads) {
         QByteArray line;
     };
     const Case cases[] = {
-        {"unknown method", "method=rankine"},  {"water table neither yes nor no", "water-table=si"},
-        {"unknown load", "load=obliquo"},      {"day past the list", "day=32"},
-        {"month that is no item", "month=01"}, {"year with letters", "year=MMIII"},
+        {"unknown method", "method=rankine"},
+        {"water table neither yes nor no", "water-table=si"},
+        {"unknown load", "load=obliquo"},
+        {"day past the list", "day=32"},
+        {"month that is no item", "month=01"},
+        {"year with letters", "year=MMIII"},
+        {"unknown combination", "limit_state=ntc2020"},
+        {"negative action", "limit_state_g1=-5"},
+        {"kh of one", "limit_state_kh=1"},
+        {"six factors", "limit_state_factors=1,1,1,1,1,1"},
     };
     for (const Case& c : cases) {
         writeAll(path("p.qam"), test::kExampleFile + "[terval]\r\nmethod=meyerhof\r\n" + c.line +
@@ -162,6 +170,40 @@ TEST_F(ProjectOptionBlock, AnUnreadableValueIsAFailedFieldAndTheRestLoads) {
         EXPECT_EQ(f.form.load(), LoadOption::InclinedL) << c.name;
         EXPECT_EQ(f.form.text(Box::Day), "1") << c.name;
     }
+}
+
+// The limit-state window's inputs are part of the project: a change there asks to be saved, the
+// save writes them, and they reopen as typed.
+TEST_F(ProjectOptionBlock, TheLimitStateCheckReopensAsSaved) {
+    Form saved;
+    saved.fill();
+    saved.window.markUnmodified();
+    LimitStateInputs& check = saved.form.state().LimitState;
+    check.combination = "custom";
+    check.text(LimitStateBox::PermanentStructural) = "300";
+    check.text(LimitStateBox::Variable) = "75.5";
+    check.text(LimitStateBox::SeismicCoefficient) = "0.1";
+    check.text(LimitStateBox::FactorG1) = "1.35";
+    check.text(LimitStateBox::FactorR) = "2.3";
+    EXPECT_TRUE(saved.window.isModified());
+    ASSERT_TRUE(SaveProject(saved.window, path("p.qam")));
+    saved.window.markUnmodified();  // as the session does after a save
+    EXPECT_FALSE(saved.window.isModified());
+    EXPECT_TRUE(readAll(path("p.qam"))
+                    .endsWith("year=\r\nlimit_state=custom\r\nlimit_state_g1=300\r\n"
+                              "limit_state_g2=\r\nlimit_state_q=75.5\r\nlimit_state_kh=0.1\r\n"
+                              "limit_state_factors=1.35,1,1,1,1,1,2.3\r\n"));
+
+    Form loaded;
+    ASSERT_TRUE(LoadProject(loaded.window, path("p.qam")));
+    EXPECT_EQ(loaded.form.state().LimitState, check);
+
+    // An older file holds no check: the one in the window stays, as the options do; New clears it.
+    writeAll(path("vecchio.qam"), test::kExampleFile);
+    ASSERT_TRUE(LoadProject(loaded.window, path("vecchio.qam")));
+    EXPECT_EQ(loaded.form.state().LimitState, check);
+    loaded.form.clearProject();
+    EXPECT_EQ(loaded.form.state().LimitState, LimitStateInputs{});
 }
 
 TEST_F(ProjectOptionBlock, AnUnknownKeyIsIgnored) {

@@ -400,6 +400,8 @@ void MainForm::clearProject() {
              {LayerBox::Bottom, LayerBox::Cohesion, LayerBox::Phi, LayerBox::Gamma})
             setLayerText(column, row, QString());
     setLayerText(LayerBox::Top, kMaxLayers, QString());
+    // The limit-state check belongs to the project too.
+    state_.LimitState = LimitStateInputs{};
     windowCaption_ = u(main_texts::kNewCaption);
     // A new project starts here: nothing in it is unsaved yet.
     modified_ = false;
