@@ -73,6 +73,9 @@ int main(int argc, char** argv) {
     tableForm.onExportPdf = [&] {
         terval::exportReportPdf(form.state(), printScaleY, terval::reportInputsOf(form), prompts);
     };
+    tableForm.onPreview = [&] {
+        terval::previewReport(form.state(), printScaleY, terval::reportInputsOf(form), prompts);
+    };
     tableForm.onPrint = [&] {
         terval::ConfirmPrint(form.state(), printScaleY, terval::reportInputsOf(form), prompts);
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -8,6 +9,10 @@ class QPrinter;
 namespace terval {
 
 enum class MessageIcon { Information, Critical, Exclamation, Question };
+
+// Draws the document on the printer it is handed; the print preview calls it whenever it needs
+// the pages again.
+using PrinterPainter = std::function<void(QPrinter&)>;
 
 // The answer to a question with Sì, No and Annulla.
 enum class Answer { Yes, No, Cancel };
@@ -37,6 +42,14 @@ class UserPrompts {
     virtual QString saveFileName(const QString& filter) = 0;
     // The platform's print dialog on `printer`; false when cancelled.
     virtual bool printDialog(QPrinter& printer) = 0;
+    // The pages `paint` draws on `printer`, in Qt's print preview; true when the person chose to
+    // print them, false when the preview was closed. A person who cannot be shown one (no window)
+    // closes it.
+    virtual bool printPreview(QPrinter& printer, const PrinterPainter& paint) {
+        (void)printer;
+        (void)paint;
+        return false;
+    }
     // The hourglass pointer while files are read or written.
     virtual void setBusy(bool busy) = 0;
 };

@@ -96,6 +96,33 @@ PrintOutcome exportReportPdf(ProjectState& state, std::string& printScaleY,
     return PrintOutcome::Printed;
 }
 
+namespace {
+
+std::unique_ptr<PageCanvas> canvasOn(QPrinter& printer, const PrintOptions& options) {
+    if (options.canvasFor) return options.canvasFor(printer);
+    return std::make_unique<QtPageCanvas>(printer, printer.resolution(), printer.fullPage());
+}
+
+}  // namespace
+
+PrintOutcome previewReport(const ProjectState& state, std::string& printScaleY,
+                           const ReportInputs& inputs, UserPrompts& prompts,
+                           const PrintOptions& options) {
+    const auto step = confirmReportStep(state, printScaleY, inputs, prompts);
+    if (const auto* ended = std::get_if<PrintOutcome>(&step)) return *ended;
+    const double stepY = std::get<double>(step);
+
+    QPrinter printer(QPrinter::HighResolution);
+    setUpReportPrinter(printer);
+    bool complete = true;
+    const bool print = prompts.printPreview(printer, [&](QPrinter& target) {
+        std::unique_ptr<PageCanvas> canvas = canvasOn(target, options);
+        if (!drawReportDocument(*canvas, state, inputs, stepY)) complete = false;
+    });
+    if (print) return runPrintJob(state, inputs, prompts, stepY, options);
+    return complete ? PrintOutcome::Previewed : PrintOutcome::Failed;
+}
+
 PrintOutcome runPrintJob(const ProjectState& state, const ReportInputs& inputs,
                          UserPrompts& prompts, double stepY, const PrintOptions& options) {
     std::unique_ptr<PrintProgressWindow> progress;
@@ -120,10 +147,7 @@ PrintOutcome runPrintJob(const ProjectState& state, const ReportInputs& inputs,
         return printToPdfFile(printer, state, inputs, prompts, stepY, options);
     }
 
-    std::unique_ptr<PageCanvas> canvas =
-        options.canvasFor
-            ? options.canvasFor(printer)
-            : std::make_unique<QtPageCanvas>(printer, printer.resolution(), printer.fullPage());
+    std::unique_ptr<PageCanvas> canvas = canvasOn(printer, options);
     return drawReportDocument(*canvas, state, inputs, stepY) ? PrintOutcome::Printed
                                                              : PrintOutcome::Failed;
 }

@@ -23,6 +23,7 @@ enum class PrintOutcome {
     Cancelled,    // Cancel in the print dialog
     Failed,       // a drawing operation failed; what was drawn before it was printed
     NotWritten,   // the PDF file could not be written; the file on disk is as it was
+    Previewed,    // the print preview was closed without printing
     Printed,
 };
 
@@ -52,6 +53,14 @@ inline constexpr const char* kPdfFileFilter = "File PDF (*.pdf)|*.pdf|";
 PrintOutcome exportReportPdf(ProjectState& state, std::string& printScaleY,
                              const ReportInputs& inputs, UserPrompts& prompts,
                              FileSteps& steps = systemFileSteps());
+
+// "Anteprima di stampa" of the table window: the same question and axis-step prompt as STAMPA,
+// then the report in the print preview, drawn by the canvas of the print job; printing from the
+// preview runs the print job of STAMPA (its dialog, its PDF file) without asking again.
+// Previewed when closed; Failed when a drawing operation of the preview failed.
+PrintOutcome previewReport(const ProjectState& state, std::string& printScaleY,
+                           const ReportInputs& inputs, UserPrompts& prompts,
+                           const PrintOptions& options = {});
 
 // The print job alone: the print dialog, then the page on the chosen printer. A PDF file is drawn
 // in memory and replaces the file on disk only when every byte was written; otherwise the message.

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -104,6 +105,29 @@ TEST(ReportPdf, ExportAsksLikePrintAndWritesTheBatchPage) {
     EXPECT_EQ(exportReportPdf(st, printScaleY, siteInputs(), prompts), PrintOutcome::NotWritten);
     EXPECT_EQ(prompts.messages(), QStringList{"Errore durante la scrittura del file PDF " +
                                               dir.filePath("manca/r.pdf")});
+}
+
+// The preview draws on its printer through the print job's canvas: on a PDF printer, the page of
+// terval-batch --pdf.
+TEST(ReportPdf, PreviewDrawsTheBatchPage) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
+    ProjectState st = sweptState();
+    QTemporaryDir dir;
+    ScriptedPrompts prompts;
+    std::string printScaleY;
+    prompts.yesNoAnswers = {true};
+    prompts.inputAnswers = {QString("5")};
+    prompts.onPreview = [&](QPrinter& printer, const PrinterPainter& paint) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("preview.pdf"));
+        paint(printer);
+    };
+    EXPECT_EQ(previewReport(st, printScaleY, siteInputs(), prompts), PrintOutcome::Previewed);
+    QString error;
+    ASSERT_TRUE(writeReportPdf(dir.filePath("batch.pdf"), st, siteInputs(), 5, &error));
+    const QString text = pdfText(dir.filePath("preview.pdf"), {"-layout"});
+    EXPECT_TRUE(text.contains("FORMULA DI VESIC"));
+    EXPECT_EQ(text, pdfText(dir.filePath("batch.pdf"), {"-layout"}));
 }
 
 TEST(ReportPdf, PageOriginIsCentredOnTheSheet) {

@@ -47,6 +47,19 @@ class ConfirmPrintTest : public ::testing::Test {
         };
         return ConfirmPrint(st, printScaleY, in, prompts, options);
     }
+    PrintOutcome preview() {
+        PrintOptions options;
+        options.showProgressWindow = false;
+        options.canvasFor = [this](QPrinter&) {
+            return std::make_unique<CapturingCanvas>(capture);
+        };
+        return previewReport(st, printScaleY, in, prompts, options);
+    }
+    std::vector<ScriptedPrompts::Shown::Kind> kinds() const {
+        std::vector<ScriptedPrompts::Shown::Kind> all;
+        for (const auto& s : prompts.shown) all.push_back(s.kind);
+        return all;
+    }
     // The default text of the last input box.
     QString lastDefault() const {
         for (auto it = prompts.shown.rbegin(); it != prompts.shown.rend(); ++it)
@@ -105,6 +118,67 @@ TEST_F(ConfirmPrintTest, FirstPromptOffersOneAndPrintsTheWholePage) {
     ASSERT_FALSE(capture.ops.empty());
     EXPECT_EQ(capture.ops.back().kind, RecordingCanvas::Op::EndDocument);
     EXPECT_TRUE(drew(" 11 ") && drew(" 19 "));  // step 1 over 10..20
+}
+
+using Kind = ScriptedPrompts::Shown::Kind;
+
+TEST_F(ConfirmPrintTest, PreviewAsksLikePrintThenShowsThePage) {
+    prompts.yesNoAnswers = {true};
+    prompts.inputAnswers = {QString("1")};
+    EXPECT_EQ(preview(), PrintOutcome::Previewed);
+    EXPECT_EQ(kinds(), (std::vector{Kind::Question, Kind::Input, Kind::PrintPreview}));
+    EXPECT_EQ(prompts.shown[0].text, "Inizio stampa Report + Grafico. Continuare?");
+    EXPECT_EQ(printScaleY, "1");
+    EXPECT_EQ(capture.canvases, 1);
+    ASSERT_FALSE(capture.ops.empty());
+    EXPECT_EQ(capture.ops.back().kind, RecordingCanvas::Op::EndDocument);
+    EXPECT_TRUE(drew(" 11 ") && drew(" 19 "));  // step 1 over 10..20
+}
+
+// "Stampa..." in the preview is the print job of STAMPA, without asking again.
+TEST_F(ConfirmPrintTest, PrintingFromThePreviewRunsThePrintJob) {
+    struct Case {
+        const char* name;
+        bool printInDialog;
+        PrintOutcome outcome;
+        int canvases;
+    };
+    const Case cases[] = {{"printed", true, PrintOutcome::Printed, 2},
+                          {"cancelled in the print dialog", false, PrintOutcome::Cancelled, 1}};
+    for (const Case& c : cases) {
+        prompts = ScriptedPrompts();
+        capture = Capture();
+        prompts.yesNoAnswers = {true};
+        prompts.inputAnswers = {QString("2")};
+        prompts.previewAnswers = {true};
+        prompts.printAnswers = {c.printInDialog};
+        EXPECT_EQ(preview(), c.outcome) << c.name;
+        EXPECT_EQ(kinds(),
+                  (std::vector{Kind::Question, Kind::Input, Kind::PrintPreview, Kind::PrintDialog}))
+            << c.name;
+        EXPECT_EQ(capture.canvases, c.canvases) << c.name;
+    }
+}
+
+TEST_F(ConfirmPrintTest, PreviewEndsWhereThePromptsEndIt) {
+    EXPECT_EQ(preview(), PrintOutcome::Declined);
+    prompts.yesNoAnswers = {true};
+    prompts.inputAnswers = {QString("0")};
+    EXPECT_EQ(preview(), PrintOutcome::RefusedStep);
+    prompts.yesNoAnswers = {true};
+    prompts.inputAnswers = {std::nullopt};
+    EXPECT_EQ(preview(), PrintOutcome::NoStep);
+    for (const auto& s : prompts.shown) EXPECT_NE(s.kind, Kind::PrintPreview);
+    EXPECT_EQ(capture.canvases, 0);
+}
+
+TEST_F(ConfirmPrintTest, AFailingOperationInThePreviewIsReported) {
+    capture.failFrom = 5;
+    prompts.yesNoAnswers = {true};
+    prompts.inputAnswers = {QString("1")};
+    EXPECT_EQ(preview(), PrintOutcome::Failed);
+    ASSERT_FALSE(capture.ops.empty());
+    EXPECT_EQ(capture.ops.back().kind, RecordingCanvas::Op::EndDocument);
 }
 
 TEST_F(ConfirmPrintTest, NoAtTheQuestionDoesNothing) {

@@ -51,6 +51,15 @@ QString ScriptedPrompts::saveFileName(const QString& filter) {
     return name;
 }
 
+bool ScriptedPrompts::printPreview(QPrinter& printer, const PrinterPainter& paint) {
+    shown.push_back({Shown::PrintPreview, {}, MessageIcon::Information, {}});
+    if (onPreview) onPreview(printer, paint);
+    if (previewAnswers.empty()) return false;
+    const bool answer = previewAnswers.front();
+    previewAnswers.pop_front();
+    return answer;
+}
+
 bool ScriptedPrompts::printDialog(QPrinter&) {
     shown.push_back({Shown::PrintDialog, {}, MessageIcon::Information, {}});
     if (printAnswers.empty()) return false;

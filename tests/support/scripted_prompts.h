@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "common/user_prompts.h"
@@ -22,7 +23,8 @@ class ScriptedPrompts : public UserPrompts {
             Beep,
             OpenDialog,
             SaveDialog,
-            PrintDialog
+            PrintDialog,
+            PrintPreview
         } kind;
         QString text;  // message, question or prompt text; the filter for file dialogs
         MessageIcon icon = MessageIcon::Information;
@@ -37,6 +39,7 @@ class ScriptedPrompts : public UserPrompts {
     QString openFileName(const QString& filter) override;
     QString saveFileName(const QString& filter) override;
     bool printDialog(QPrinter& printer) override;
+    bool printPreview(QPrinter& printer, const PrinterPainter& paint) override;
     void setBusy(bool busy) override;
 
     // What was shown, in order.
@@ -47,6 +50,11 @@ class ScriptedPrompts : public UserPrompts {
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<QString> fileNames;
     std::deque<bool> printAnswers;
+    // The print preview: what it does with the printer and the painter (by default it paints
+    // once, as the preview does when shown), then the answer (an empty queue closes it).
+    std::function<void(QPrinter&, const PrinterPainter&)> onPreview =
+        [](QPrinter& printer, const PrinterPainter& paint) { paint(printer); };
+    std::deque<bool> previewAnswers;
     int busyDepth = 0;
     int busyCalls = 0;
 

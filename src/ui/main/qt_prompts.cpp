@@ -14,6 +14,7 @@
 #include <QTranslator>
 
 #include "common/titles.h"
+#include "ui/main/print_preview_dialog.h"
 
 namespace terval {
 
@@ -133,6 +134,11 @@ QString QtPrompts::saveFileName(const QString& filter) {
 
 bool QtPrompts::printDialog(QPrinter& printer) {
     QPrintDialog dialog(&printer, owner(parent_));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPrompts::printPreview(QPrinter& printer, const PrinterPainter& paint) {
+    PrintPreviewDialog dialog(printer, paint, owner(parent_));
     return dialog.exec() == QDialog::Accepted;
 }
 

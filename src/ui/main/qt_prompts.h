@@ -28,6 +28,7 @@ class QtPrompts : public UserPrompts {
     QString openFileName(const QString& filter) override;
     QString saveFileName(const QString& filter) override;
     bool printDialog(QPrinter& printer) override;
+    bool printPreview(QPrinter& printer, const PrinterPainter& paint) override;
     void setBusy(bool busy) override;
 
     // "Files programma (*.qam)|*.qam|" (description|pattern pairs) in Qt's "Description (*.x)".

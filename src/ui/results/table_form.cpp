@@ -131,6 +131,10 @@ void TableForm::exportPdfClicked() {
     if (onExportPdf) onExportPdf();
 }
 
+void TableForm::previewClicked() {
+    if (onPreview) onPreview();
+}
+
 QString TableForm::copyText() const {
     QString out;
     for (int row = 0; row < rows_; ++row) {

@@ -59,6 +59,7 @@ class TableForm {
     void closeClicked();       // "Chiudi"
     void exportCsvClicked();   // "Esporta CSV..."
     void exportPdfClicked();   // "Esporta PDF..."
+    void previewClicked();     // "Anteprima di stampa"
 
     std::function<void()> onParameters;
     std::function<void()> onGraph;
@@ -68,6 +69,7 @@ class TableForm {
     std::function<void()> onRefilled;
     std::function<void()> onExportCsv;
     std::function<void()> onExportPdf;
+    std::function<void()> onPreview;
 
     // "Copia": the whole table, headers included, one line per row ended by "\n", cells separated
     // by tabs, numbers as the window shows them; a cell without a value (isQammValue) is empty,

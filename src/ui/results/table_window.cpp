@@ -148,6 +148,8 @@ TableWindow::TableWindow(TableForm& form)
     exportMenu->setObjectName(QStringLiteral("mnuEsporta"));
     exportCsvAction_ = exportMenu->addAction(QStringLiteral("Esporta CSV..."));
     exportPdfAction_ = exportMenu->addAction(QStringLiteral("Esporta PDF..."));
+    exportMenu->addSeparator();
+    previewAction_ = exportMenu->addAction(QStringLiteral("Anteprima di stampa"));
     exportButton_->setMenu(exportMenu);
     auto* copyShortcut = new QAction(this);
     copyShortcut->setShortcut(QKeySequence::Copy);
@@ -156,6 +158,7 @@ TableWindow::TableWindow(TableForm& form)
     connect(copyButton_, &QPushButton::clicked, this, &TableWindow::copyTable);
     connect(exportCsvAction_, &QAction::triggered, this, [this] { form_.exportCsvClicked(); });
     connect(exportPdfAction_, &QAction::triggered, this, [this] { form_.exportPdfClicked(); });
+    connect(previewAction_, &QAction::triggered, this, [this] { form_.previewClicked(); });
 
     connect(parametersButton_, &QPushButton::clicked, this, [this] { form_.parametersClicked(); });
     connect(graphButton_, &QPushButton::clicked, this, [this] { form_.graphClicked(); });

@@ -39,6 +39,7 @@ class TableWindow : public QWidget, private TableFormView {
     QPushButton* exportButton() const { return exportButton_; }
     QAction* exportCsvAction() const { return exportCsvAction_; }
     QAction* exportPdfAction() const { return exportPdfAction_; }
+    QAction* previewAction() const { return previewAction_; }
 
     // "Copia" and Ctrl+C: the table on the clipboard.
     void copyTable();
@@ -67,6 +68,7 @@ class TableWindow : public QWidget, private TableFormView {
     QPushButton* exportButton_;
     QAction* exportCsvAction_;
     QAction* exportPdfAction_;
+    QAction* previewAction_;
 };
 
 }  // namespace terval
