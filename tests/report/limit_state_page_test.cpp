@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -8,6 +10,7 @@
 
 #include "engine/sweep.h"
 #include "project_states.h"
+#include "report/qt_page_canvas.h"
 #include "report/report_page.h"
 #include "report/report_pdf.h"
 #include "report_fixture.h"
@@ -215,6 +218,24 @@ TEST(LimitStatePage, TheLargestTableFitsTheWidth) {
                                                     : std::max(it->y, it->y2);
         EXPECT_LE(bottom, 14800) << it->text.toStdString();
     }
+}
+
+// A PDF writer whose device refuses to begin another page.
+class NoSecondPage : public QPdfWriter {
+  public:
+    using QPdfWriter::QPdfWriter;
+    bool newPage() override { return false; }
+};
+
+TEST(LimitStatePage, ADeviceThatRefusesTheNewPageLeavesTheDocumentIncomplete) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    NoSecondPage writer(&buffer);
+    writer.setPageLayout(reportPageLayout());
+    writer.setResolution(1200);
+    QtPageCanvas canvas(writer, 1200, false);
+    ASSERT_TRUE(canvas.isOpen());
+    EXPECT_FALSE(drawReportDocument(canvas, clayPad(), italianInputs(), 5));
 }
 
 int pdfPages(const QString& path) {
