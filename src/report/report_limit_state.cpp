@@ -84,11 +84,9 @@ int lastDepth(const LimitStateResult& r) { return std::min(kReportGridDepths, r.
 
 // The combination, its factors, the actions, Ed and kh; returns the block's bottom.
 double drawCheckData(PageCanvas& c, const ProjectState& st, const QLocale& locale,
-                     const LimitStateCheck& check, const LimitStateResult& result, bool seismic) {
-    const LimitStateCombination combination =
-        chosenCombination(st.LimitState).value_or(LimitStateCombination::Ntc2018);
-    const QString heading =
-        QStringLiteral("COMBINAZIONE: ") + u(combinationInfoOf(combination).label);
+                     const CombinationInfo& combination, const LimitStateCheck& check,
+                     const LimitStateResult& result) {
+    const QString heading = QStringLiteral("COMBINAZIONE: ") + u(combination.label);
 
     std::vector<QString> lines;
     lines.push_back(QStringLiteral("Coefficienti parziali:   ") +
@@ -108,7 +106,7 @@ double drawCheckData(PageCanvas& c, const ProjectState& st, const QLocale& local
         lines.push_back(actionsCaption(perMetre) +
                         QStringLiteral(": non assegnate, solo la resistenza di progetto"));
     }
-    if (seismic)
+    if (combination.seismic)
         lines.push_back(QStringLiteral("Coefficiente sismico orizzontale:   kh = ") +
                         shortestDouble(check.kh, locale));
 
@@ -220,18 +218,17 @@ void drawLimitStatePage(PageCanvas& c, const ProjectState& st, const ReportInput
                         const LimitStateResult& result) {
     const QLocale& locale = in.locale;
     const LimitStateCheck check = limitStateCheckOf(st.LimitState);
-    const LimitStateCombination combination =
-        chosenCombination(st.LimitState).value_or(LimitStateCombination::Ntc2018);
-    const bool seismic = combinationInfoOf(combination).seismic;
+    const CombinationInfo& combination = combinationInfoOf(
+        chosenCombination(st.LimitState).value_or(LimitStateCombination::Ntc2018));
 
     const QString title =
         QStringLiteral("VERIFICA AGLI STATI LIMITE ULTIMI: METODO DI ") + methodName(st.MethodCode);
     drawPageTitle(c, title, title);
 
-    double y = drawCheckData(c, st, locale, check, result, seismic) + kSectionGap;
+    double y = drawCheckData(c, st, locale, combination, check, result) + kSectionGap;
     y = drawResistanceTable(c, st, locale, result, y) + kSectionGap;
     if (check.actions) y = drawUtilisationTable(c, st, locale, result, y) + kSectionGap;
-    drawFormulas(c, st, locale, seismic, y);
+    drawFormulas(c, st, locale, combination.seismic, y);
     drawFooter(c);
 }
 
