@@ -41,6 +41,10 @@ SweepInputs sweepInputsOf(const ProjectState& state);
 // hold (more than kMaxWidths widths or columns - 1, or more than kMaxDepths depths).
 TableSize computeTableSize(const SweepInputs& inputs);
 TableSize computeTableSize(const ProjectState& state);
+// A size the grids can hold; anything else would make the sweep write outside them. The Calculate
+// checks refuse a range the grids cannot hold, so this only guards against a caller that skipped
+// them.
+bool tableFitsGrids(const TableSize& size);
 
 // Header values in cm, summed in single precision as the sweep sums them: the width of each of
 // `count` columns starting from Bmin, the depth of each of `count` rows starting from Dmin.

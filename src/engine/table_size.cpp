@@ -47,6 +47,12 @@ TableSize computeTableSize(const ProjectState& state) {
     return computeTableSize(sweepInputsOf(state));
 }
 
+bool tableFitsGrids(const TableSize& size) {
+    return size.columns >= 2 && size.rows >= 2 && size.columns - 1 <= kMaxWidths &&
+           size.widths >= 0 && size.widths <= kMaxWidths && size.depths >= 0 &&
+           size.depths <= kMaxDepths;
+}
+
 std::vector<float> headerWidthsCm(const ProjectState& state, int count) {
     return headerValuesCm(state.WidthB, state.WidthStep, count);
 }

@@ -47,6 +47,11 @@ double PageCanvas::textWidth(const QString& t) { return measureWidth(t); }
 
 double PageCanvas::lineHeight() { return measureHeight(); }
 
+void PageCanvas::newPage() {
+    beginPage();
+    current_ = QPointF(0, 0);
+}
+
 void PageCanvas::endDocument() { finishDocument(); }
 
 }  // namespace terval

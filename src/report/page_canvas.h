@@ -35,7 +35,7 @@ class CanvasFailure : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// One printed page in twips (1/1440 inch), x to the right and y downwards. A text drawn at (x, y)
+// The printed pages in twips (1/1440 inch), x to the right and y downwards. A text drawn at (x, y)
 // has the top-left corner of its first character cell there and no background. Lines and boxes use
 // the current line width and style; after a line or a box the current point is its end corner,
 // after a text the end of the text.
@@ -65,7 +65,10 @@ class PageCanvas {
     double lineHeight();
     QPointF currentPoint() const { return current_; }
 
-    // Sends the page; nothing drawn after it counts.
+    // Ends the page and begins a blank one with the same origin; the drawing state stays, the
+    // current point is the origin again.
+    void newPage();
+    // Sends the last page; nothing drawn after it counts.
     void endDocument();
 
   protected:
@@ -74,6 +77,7 @@ class PageCanvas {
     virtual void drawBox(double x, double y, double w, double v) = 0;
     virtual double measureWidth(const QString& t) = 0;
     virtual double measureHeight() = 0;
+    virtual void beginPage() = 0;
     virtual void finishDocument() = 0;
 
   private:

@@ -110,6 +110,11 @@ double QtPageCanvas::measureHeight() {
                                : QFontMetricsF(font).height();
 }
 
+void QtPageCanvas::beginPage() {
+    requireOpen();
+    if (!device_.newPage()) throw CanvasFailure("the printer could not begin a new page");
+}
+
 void QtPageCanvas::finishDocument() {
     if (painter_.isActive()) painter_.end();
 }

@@ -28,6 +28,7 @@ class QtPageCanvas : public PageCanvas {
     void drawBox(double x, double y, double w, double v) override;
     double measureWidth(const QString& t) override;
     double measureHeight() override;
+    void beginPage() override;
     void finishDocument() override;
 
   private:

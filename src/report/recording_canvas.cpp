@@ -57,6 +57,14 @@ double RecordingCanvas::measureWidth(const QString& t) {
 
 double RecordingCanvas::measureHeight() { return heightOf(state().fontSize); }
 
+void RecordingCanvas::beginPage() {
+    countDrawing();
+    Op op;
+    op.kind = Op::NewPage;
+    op.state = state();
+    ops.push_back(op);
+}
+
 void RecordingCanvas::finishDocument() {
     Op op;
     op.kind = Op::EndDocument;

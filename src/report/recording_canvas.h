@@ -13,13 +13,14 @@ namespace terval {
 class RecordingCanvas : public PageCanvas {
   public:
     struct Op {
-        enum Kind { Text, Line, Box, EndDocument } kind = Text;
+        enum Kind { Text, Line, Box, NewPage, EndDocument } kind = Text;
         double x = 0, y = 0;    // text position, line start, box corner
         double x2 = 0, y2 = 0;  // line end
         double w = 0, v = 0;    // box size
         QString text;
         Rgb lineColor = kBlack;
         DrawState state;
+        bool operator==(const Op&) const = default;
     };
 
     // Width of t: per character pt x (10, + 2 when bold, + 1 when italic) twips.
@@ -27,8 +28,8 @@ class RecordingCanvas : public PageCanvas {
     // Line height: pt x 23 twips, whatever the weight.
     static double heightOf(double points);
 
-    // The drawing operation with this index (0 = the first text, line or box) and every later one
-    // fails, as a printer that stops answering.
+    // The drawing operation with this index (0 = the first text, line, box or new page) and every
+    // later one fails, as a printer that stops answering.
     void failFrom(int drawIndex) { failFrom_ = drawIndex; }
 
     std::vector<Op> ops;
@@ -48,6 +49,7 @@ class RecordingCanvas : public PageCanvas {
     void drawBox(double x, double y, double w, double v) override;
     double measureWidth(const QString& t) override;
     double measureHeight() override;
+    void beginPage() override;
     void finishDocument() override;
 
   private:

@@ -4,6 +4,7 @@
 #include "common/number_text.h"
 #include "report/report_geometry.h"
 #include "report/report_page.h"
+#include "report/report_parts.h"
 
 namespace terval {
 
@@ -116,18 +117,22 @@ void drawLayerTable(PageCanvas& c, const ProjectState& st, const ReportInputs& i
 
 }  // namespace
 
-void drawCreditAndTitle(PageCanvas& c, const ProjectState& st) {
+void drawPageTitle(PageCanvas& c, const QString& title, const QString& placedBy) {
     c.setFont(7, false, true);
     c.text(0, -200, QString::fromUtf8(kReportCreditLine));
 
     c.box(0, 0, W, 350);
     c.setTextColor(kBlue);
     c.setFont(13, true, true);
+    const double x = (W - c.textWidth(placedBy)) / 2;
+    c.text(x, (350 - c.lineHeight()) / 2, title);
+    c.setTextColor(kBlack);
+}
+
+void drawCreditAndTitle(PageCanvas& c, const ProjectState& st) {
     // Every title is placed by the width of the Brinch Hansen one; the blanks of the others bring
     // them close to the centre.
-    const double x = (W - c.textWidth(methodTitle(MethodCode::BrinchHansen))) / 2;
-    c.text(x, (350 - c.lineHeight()) / 2, methodTitle(st.MethodCode));
-    c.setTextColor(kBlack);
+    drawPageTitle(c, methodTitle(st.MethodCode), methodTitle(MethodCode::BrinchHansen));
 }
 
 void drawSiteBlock(PageCanvas& c, const ProjectState& st, const ReportInputs& in) {

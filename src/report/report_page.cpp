@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "engine/limit_state_project.h"
+
 namespace terval {
 
 void drawReportPage(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
@@ -20,6 +22,11 @@ bool drawReportDocument(PageCanvas& canvas, const ProjectState& state, const Rep
     bool complete = true;
     try {
         drawReportPage(canvas, state, inputs, stepY);
+        LimitStateResult check;
+        if (runProjectLimitStateCheck(state, check)) {
+            canvas.newPage();
+            drawLimitStatePage(canvas, state, inputs, check);
+        }
     } catch (const std::exception&) {
         complete = false;
     }

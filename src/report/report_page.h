@@ -1,19 +1,22 @@
 #pragma once
 
+#include "engine/limit_state_sweep.h"
 #include "model/project_state.h"
 #include "report/page_canvas.h"
 #include "report/report_inputs.h"
 
-// The one-page report, drawn on a PageCanvas in twips. Every section only reads the state.
+// The report, drawn on a PageCanvas in twips: one page, and a second one with the limit-state check
+// when a combination is chosen. Every section only reads the state.
 namespace terval {
 
-// The whole page in its order; the caller ends the document. `stepY` is the step of the graph's
-// vertical axis (t/m2), already accepted by stepAllowed.
+// The whole first page in its order; the caller ends the document. `stepY` is the step of the
+// graph's vertical axis (t/m2), already accepted by stepAllowed.
 void drawReportPage(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
                     double stepY);
 
-// The whole page, then the end of the document, also when an operation fails part way. False when
-// one failed: what was drawn before it stands.
+// The first page; then, when the state names a combination and its check has a result for the
+// current table, a new page and the check's page; then the end of the document, also when an
+// operation fails part way. False when one failed: what was drawn before it stands.
 bool drawReportDocument(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
                         double stepY);
 
@@ -26,6 +29,12 @@ void drawFormulaLegend(PageCanvas& canvas, const ProjectState& state);
 void drawGraph(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
                double stepY);
 void drawFooter(PageCanvas& canvas);
+
+// The second page: the combination, its factors, the actions and Ed, the qRd table, the Ed / Rd
+// table when actions are given, and the formulas; `result` is the state's check
+// (runProjectLimitStateCheck).
+void drawLimitStatePage(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
+                        const LimitStateResult& result);
 
 // Our own credit line, in the band above the title box.
 inline constexpr const char* kReportCreditLine =

@@ -7,6 +7,7 @@
 #include "engine/sweep.h"
 #include "report/report_geometry.h"
 #include "report/report_page.h"
+#include "report/report_parts.h"
 #include "report/sweep_extent.h"
 
 namespace terval {
@@ -35,41 +36,48 @@ bool usesBaseTilt(MethodCode method) {
 
 }  // namespace
 
+void drawReportGridFrame(PageCanvas& c, const ProjectState& st, const QLocale& locale,
+                         const ReportGridFrame& f) {
+    const double rowH = kReportGridRowHeight;
+    for (int r = 0; r <= kReportGridDepths + 1; ++r) c.lineBy(f.left, f.top + rowH * r, f.width, 0);
+    for (int j = 0; j <= kReportGridWidths + 1; ++j)
+        c.lineBy(f.left + j * f.columnWidth, f.top, 0, f.bottom() - f.top);
+    c.lineTo(f.left, f.top, f.left + f.columnWidth, f.top + rowH);
+
+    c.setFont(8, true, false);
+    c.text(f.left + 50, f.top + rowH - c.lineHeight(), QStringLiteral("D"));
+    c.text(f.left + f.cornerB, f.top + 5, QStringLiteral("B"));
+
+    // Summed as the table window sums its headers.
+    const std::vector<float> widths = headerWidthsCm(st, kReportGridWidths);
+    for (int j = 1; j <= kReportGridWidths; ++j)
+        c.text(f.left + 50 + j * f.columnWidth, f.top + 5,
+               formatPicture(widths[j - 1], "00", locale));
+    const std::vector<float> depths = headerDepthsCm(st, kReportGridDepths);
+    for (int k = 1; k <= kReportGridDepths; ++k)
+        c.text(f.left + 50, f.top + 240 + 245 * k - c.lineHeight(),
+               formatPicture(depths[k - 1], "00", locale));
+}
+
 void drawQammTable(PageCanvas& c, const ProjectState& st, const ReportInputs& in) {
-    const double cq = W / 21;
     c.box(W / 3, 2900, 2 * W / 3, 300);
     c.setFont(10, true, true);
     const QString title = QStringLiteral("VALORI CAPACITA' PORTANTE AMMISSIBILE (t/mq)");
     c.text(2 * W / 3 - c.textWidth(title) / 2, 2850 + c.lineHeight() / 2, title);
 
-    for (int r = 0; r <= 7; ++r) c.lineBy(W / 3, 3300 + 250 * r, 2 * W / 3, 0);
-    for (int j = 0; j <= 14; ++j) c.lineBy(W / 3 + j * cq, 3300, 0, 1750);
-    c.lineTo(W / 3, 3300, W / 3 + cq, 3550);
-
-    c.setFont(8, true, false);
-    c.text(W / 3 + 50, 3550 - c.lineHeight(), QStringLiteral("D"));
-    c.text(W / 3 + 350, 3305, QStringLiteral("B"));
-
-    // Always 13 widths and 6 depths, going on by the same step beyond the sweep's range; summed
-    // as the table window sums its headers.
-    const std::vector<float> widths = headerWidthsCm(st, 13);
-    for (int j = 1; j <= 13; ++j)
-        c.text(W / 3 + 50 + j * cq, 3305, formatPicture(widths[j - 1], "00", in.locale));
-    const std::vector<float> depths = headerDepthsCm(st, 6);
-    for (int k = 1; k <= 6; ++k)
-        c.text(W / 3 + 50, 3540 + 245 * k - c.lineHeight(),
-               formatPicture(depths[k - 1], "00", in.locale));
+    const ReportGridFrame frame{W / 3, 3300, 2 * W / 3, W / 21};
+    drawReportGridFrame(c, st, in.locale, frame);
 
     c.setTextColor(kRed);
     c.setFont(8, false, false);
     const SweepExtent extent = sweepExtentOf(st);
-    for (int n = 0; n <= std::min(5, extent.lastDepth); ++n) {
-        for (int k = 0; k <= std::min(12, extent.lastWidth); ++k) {
+    for (int n = 0; n <= std::min(kReportGridDepths - 1, extent.lastDepth); ++n) {
+        for (int k = 0; k <= std::min(kReportGridWidths - 1, extent.lastWidth); ++k) {
             const float q = st.Result.Grids.QammGrid.at(k, n);
             if (!isQammValue(q)) break;  // an empty cell ends the row
-            const double x =
-                W / 3 + (k + 1) * cq + 250 - c.textWidth(generalSingle(q, in.locale)) / 2;
-            c.text(x, 3790 + 250 * n - c.lineHeight(), formatPicture(q, "0.##", in.locale));
+            // Placed by the width of the general form, which the picture may not match ("12,").
+            const double x = frame.cellCentreX(k) - c.textWidth(generalSingle(q, in.locale)) / 2;
+            c.text(x, frame.cellTextY(n, c.lineHeight()), formatPicture(q, "0.##", in.locale));
         }
     }
     c.setTextColor(kBlack);

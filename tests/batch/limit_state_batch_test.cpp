@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <sstream>
@@ -114,6 +118,38 @@ TEST(LimitStateBatch, JsonAddsTheCheckAfterTheCells) {
             QByteArray::fromStdString(run({"--method", "terzaghi-square", "--format", "json"}).out))
             .object()
             .contains("limit_state"));
+}
+
+// --pdf with a combination writes the report's second page, with the check the table output
+// gives: Ed = 1.3 × 300 kN; at D 50, B 100 qRd = 162.2 kPa and Ed / Rd = 390 / 162.24 = 2.40.
+TEST(LimitStateBatch, PdfWritesTheCheckOnASecondPage) {
+    QTemporaryDir dir;
+    const QString checked = dir.filePath("slu.pdf");
+    const QString plain = dir.filePath("qamm.pdf");
+    ASSERT_EQ(run({"--method", "terzaghi-square", "--pdf", checked, "--limit-state", "ntc2018",
+                   "--g1", "300"})
+                  .status,
+              0);
+    ASSERT_EQ(run({"--method", "terzaghi-square", "--pdf", plain}).status, 0);
+    // The page tree counts the pages.
+    const QRegularExpression count(QStringLiteral("/Type /Pages\\s[^>]*/Count (\\d+)"));
+    const auto pagesOf = [&](const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return count.match(QString::fromLatin1(file.readAll())).captured(1);
+    };
+    EXPECT_EQ(pagesOf(checked), "2");
+    EXPECT_EQ(pagesOf(plain), "1");
+
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
+    QProcess p;
+    p.start("pdftotext", {"-f", "2", "-l", "2", "-layout", checked, "-"});
+    p.waitForFinished(30000);
+    const QString page = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* text :
+         {"VERIFICA AGLI STATI LIMITE ULTIMI: METODO DI TERZAGHI",
+          "COMBINAZIONE: NTC 2018 - Approccio 2 (A1+M1+R3)", "Ed = 390,00 kN", "162,2", "(2,40)"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text << "\n" << page.toStdString();
 }
 
 TEST(LimitStateBatch, RefusedValuesExitWithTwoAndTheWindowsMessage) {

@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "common/exact_number.h"
-#include "common/number_text.h"
+#include "common/limit_state_text.h"
 #include "engine/limit_state_entry.h"
+#include "engine/limit_state_project.h"
 #include "engine/sweep.h"
 #include "ui/results/table_form.h"
 
@@ -47,11 +48,6 @@ entry::EntryResult checkBoxText(LimitStateBox box, std::string_view text) {
     return entry::checkActionText(text);
 }
 
-// The value of a box already accepted; an empty box is 0 (an action or kh not given).
-double valueOf(const LimitStateInputs& in, LimitStateBox box) {
-    return entry::readPointNumber(in.text(box)).value_or(0.0);
-}
-
 }  // namespace
 
 LimitStateForm::LimitStateForm(ProjectState& state, UserPrompts& prompts, const QLocale& locale)
@@ -64,8 +60,7 @@ QStringList LimitStateForm::combinationLabels() {
 }
 
 std::optional<LimitStateCombination> LimitStateForm::combination() const {
-    if (state_.LimitState.combination.empty()) return std::nullopt;
-    return combinationByName(state_.LimitState.combination);
+    return chosenCombination(state_.LimitState);
 }
 
 int LimitStateForm::combinationIndex() const {
@@ -130,37 +125,12 @@ bool LimitStateForm::setBoxText(LimitStateBox box, const QString& text) {
 }
 
 QString LimitStateForm::actionsCaption() const {
-    return actionsPerMetre(state_.MethodCode) ? QStringLiteral("Azioni caratteristiche (kN/m)")
-                                              : QStringLiteral("Azioni caratteristiche (kN)");
+    return terval::actionsCaption(actionsPerMetre(state_.MethodCode));
 }
 
-bool LimitStateForm::hasActions() const {
-    const LimitStateInputs& in = state_.LimitState;
-    for (LimitStateBox box : {LimitStateBox::PermanentStructural,
-                              LimitStateBox::PermanentNonStructural, LimitStateBox::Variable})
-        if (!in.text(box).empty()) return true;
-    return false;
-}
+bool LimitStateForm::hasActions() const { return terval::hasActions(state_.LimitState); }
 
-LimitStateCheck LimitStateForm::check() const {
-    const LimitStateInputs& in = state_.LimitState;
-    PartialFactors typed;
-    typed.gammaG1 = valueOf(in, LimitStateBox::FactorG1);
-    typed.gammaG2 = valueOf(in, LimitStateBox::FactorG2);
-    typed.gammaQ = valueOf(in, LimitStateBox::FactorQ);
-    typed.gammaPhi = valueOf(in, LimitStateBox::FactorPhi);
-    typed.gammaCohesion = valueOf(in, LimitStateBox::FactorCohesion);
-    typed.gammaUndrained = valueOf(in, LimitStateBox::FactorUndrained);
-    typed.gammaR = valueOf(in, LimitStateBox::FactorR);
-    std::optional<CharacteristicActions> actions;
-    if (hasActions()) {
-        actions = CharacteristicActions{valueOf(in, LimitStateBox::PermanentStructural),
-                                        valueOf(in, LimitStateBox::PermanentNonStructural),
-                                        valueOf(in, LimitStateBox::Variable)};
-    }
-    return limitStateCheckOf(combination().value_or(LimitStateCombination::Ntc2018), typed,
-                             valueOf(in, LimitStateBox::SeismicCoefficient), actions);
-}
+LimitStateCheck LimitStateForm::check() const { return limitStateCheckOf(state_.LimitState); }
 
 void LimitStateForm::recompute() {
     if (view_) view_->beginRefill();
@@ -168,12 +138,9 @@ void LimitStateForm::recompute() {
     rows_ = columns_ = 1;
     columnHeaders_.clear();
     rowHeaders_.clear();
-    const TableSize size = computeTableSize(state_);
-    const LimitStateCheck c = check();
     // No table yet, no combination, or a custom factor the user emptied: nothing to show.
-    if (combination() && tableFitsGrids(size) && state_.Result.GridRows > 0 &&
-        !entry::factorsProblem(c.factors)) {
-        runLimitStateCheck(sweepInputsOf(state_), c, result_);
+    if (runProjectLimitStateCheck(state_, result_)) {
+        const TableSize size = computeTableSize(state_);
         computed_ = true;
         rows_ = size.rows;
         columns_ = size.columns;
@@ -187,25 +154,10 @@ void LimitStateForm::recompute() {
 
 QString LimitStateForm::designActionText() const {
     if (!computed_ || !result_.ed) return {};
-    const char* unit = actionsPerMetre(state_.MethodCode) ? " kN/m" : " kN";
-    return QStringLiteral("Ed = ") + formatPicture(*result_.ed, "0.00", locale_) + u(unit);
+    return terval::designActionText(*result_.ed, actionsPerMetre(state_.MethodCode), locale_);
 }
 
-QString LimitStateForm::factorsText() const {
-    const PartialFactors f = check().factors;
-    const struct {
-        const char* name;
-        double value;
-    } factors[] = {{"γG1", f.gammaG1},  {"γG2", f.gammaG2},       {"γQ", f.gammaQ},
-                   {"γφ'", f.gammaPhi}, {"γc'", f.gammaCohesion}, {"γcu", f.gammaUndrained},
-                   {"γR", f.gammaR}};
-    QString text;
-    for (const auto& factor : factors) {
-        if (!text.isEmpty()) text += QStringLiteral("   ");
-        text += u(factor.name) + QStringLiteral(" = ") + shortestDouble(factor.value, locale_);
-    }
-    return text;
-}
+QString LimitStateForm::factorsText() const { return partialFactorsText(check().factors, locale_); }
 
 QString LimitStateForm::headerText(int row, int column) const {
     if (row == 0 && column >= 1 && column - 1 < static_cast<int>(columnHeaders_.size()))
@@ -226,29 +178,19 @@ QString LimitStateForm::resistanceText(int row, int column) const {
     if (row == 0 || column == 0) return headerText(row, column);
     const LimitStateCell* cell = cellAt(row, column);
     if (!cell || !cell->qRd) return {};
-    return formatPicture(*cell->qRd, "0.0", locale_);
+    return terval::resistanceText(*cell->qRd, locale_);
 }
 
 QString LimitStateForm::utilisationText(int row, int column) const {
     if (row == 0 || column == 0) return headerText(row, column);
     const LimitStateCell* cell = cellAt(row, column);
     if (!cell || !cell->utilisation) return {};
-    return formatPicture(*cell->utilisation, "0.00", locale_);
+    return terval::utilisationText(*cell->utilisation, locale_);
 }
 
 CellMark LimitStateForm::mark(int row, int column) const {
-    const LimitStateCell* cell = cellAt(row, column);
-    if (!cell) return CellMark::None;
-    switch (cell->verdict) {
-        case Verdict::NoValue:
-            return CellMark::None;
-        case Verdict::Fails:
-            return CellMark::Fails;
-        case Verdict::Passes:
-            break;
-    }
-    return result_.smallestPassing[row - 1] == column - 1 ? CellMark::SmallestPassing
-                                                          : CellMark::Passes;
+    if (!cellAt(row, column)) return CellMark::None;
+    return cellMarkOf(result_, column - 1, row - 1);
 }
 
 }  // namespace terval

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "common/user_prompts.h"
+#include "engine/limit_state_project.h"
 #include "engine/limit_state_sweep.h"
 #include "model/project_state.h"
 
@@ -19,9 +20,6 @@ class LimitStateFormView {
     virtual void beginRefill() = 0;
     virtual void endRefill() = 0;
 };
-
-// How a cell of the utilisation table is marked.
-enum class CellMark { None, Passes, Fails, SmallestPassing };
 
 // The logic of the window "VERIFICA AGLI STATI LIMITE ULTIMI", without widgets: the combination,
 // its factors, the actions and kh as boxes checked as typed; the qRd and Ed / Rd tables of the

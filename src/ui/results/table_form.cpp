@@ -63,14 +63,6 @@ QString tableHeaderText(const char* prefix, float cm, const QLocale& locale) {
     return text;
 }
 
-// The Calculate checks refuse a range the grids cannot hold, so this only guards against a caller
-// that skipped them.
-bool tableFitsGrids(const TableSize& size) {
-    return size.columns >= 2 && size.rows >= 2 && size.columns - 1 <= kMaxWidths &&
-           size.widths >= 0 && size.widths <= kMaxWidths && size.depths >= 0 &&
-           size.depths <= kMaxDepths;
-}
-
 TableForm::TableForm(ProjectState& state, TableHost& host, const QLocale& locale, SweepRunner sweep)
     : state_(state), host_(host), locale_(locale), sweep_(std::move(sweep)) {
     if (!sweep_) sweep_ = [](ProjectState& s, CellListener* listener) { RunSweep(s, listener); };

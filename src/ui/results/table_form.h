@@ -16,8 +16,6 @@ QString tableCaption(MethodCode method);
 
 // A header of the table: "B = 200", "D = 100" (cm), the prefix alone for a value that is not one.
 QString tableHeaderText(const char* prefix, float cm, const QLocale& locale);
-// A size the grids can hold; anything else would make the sweep write outside them.
-bool tableFitsGrids(const TableSize& size);
 
 // What the form asks of the window that shows it.
 class TableFormView {

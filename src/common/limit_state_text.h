@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include "engine/limit_state_combinations.h"
+
+// The numbers of the limit-state check as the window shows them and the report prints them, in the
+// user's number format.
+namespace terval {
+
+// The factors in use: "γG1 = 1,3   γG2 = 1,5   γQ = 1,5   γφ' = 1   γc' = 1   γcu = 1   γR = 2,3".
+QString partialFactorsText(const PartialFactors& factors, const QLocale& locale);
+
+// "Azioni caratteristiche (kN)", or (kN/m) when the actions are per metre of footing.
+QString actionsCaption(bool perMetre);
+
+// "Ed = 485,00 kN", or kN/m when the actions are per metre of footing.
+QString designActionText(double ed, bool perMetre, const QLocale& locale);
+
+// A cell of the qRd table (kPa), one decimal.
+QString resistanceText(double qRd, const QLocale& locale);
+
+// A cell of the Ed / Rd table, two decimals.
+QString utilisationText(double utilisation, const QLocale& locale);
+
+}  // namespace terval
