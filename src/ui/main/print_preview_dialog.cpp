@@ -1,13 +1,16 @@
 #include "ui/main/print_preview_dialog.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -37,16 +40,19 @@ PrintPreviewDialog::PrintPreviewDialog(QPrinter& printer, PrinterPainter paint, 
     add(QStringLiteral("Ingrandisci"), QKeySequence::ZoomIn, [this] { preview_->zoomIn(); });
     add(QStringLiteral("Riduci"), QKeySequence::ZoomOut, [this] { preview_->zoomOut(); });
     tools->addSeparator();
-    add(QStringLiteral("Pagina precedente"), QKeySequence(Qt::Key_PageUp),
+    add(QStringLiteral("Precedente"), QKeySequence(Qt::Key_PageUp),
         [this] { preview_->setCurrentPage(preview_->currentPage() - 1); });
-    add(QStringLiteral("Pagina successiva"), QKeySequence(Qt::Key_PageDown),
+    add(QStringLiteral("Successiva"), QKeySequence(Qt::Key_PageDown),
         [this] { preview_->setCurrentPage(preview_->currentPage() + 1); });
     page_ = new QLabel(this);
     page_->setObjectName(QStringLiteral("LblPagina"));
-    page_->setContentsMargins(8, 0, 8, 0);
-    tools->addWidget(page_);
     connect(preview_, &QPrintPreviewWidget::previewChanged, this,
             &PrintPreviewDialog::showPageNumber);
+    // The preview follows the page in view as it scrolls; so does the number.
+    if (auto* view = preview_->findChild<QAbstractScrollArea*>()) {
+        connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                &PrintPreviewDialog::showPageNumber);
+    }
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* print =
@@ -61,10 +67,14 @@ PrintPreviewDialog::PrintPreviewDialog(QPrinter& printer, PrinterPainter paint, 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(page_);
+    foot->addStretch(1);
+    foot->addWidget(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);
     layout->addWidget(preview_, 1);
-    layout->addWidget(buttons);
+    layout->addLayout(foot);
 
     // A whole A4 page readable on the screen: most of its height, at the sheet's proportions.
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();

@@ -122,28 +122,21 @@ TableWindow::TableWindow(TableForm& form)
 
     parametersButton_ = new WrappingButton(QStringLiteral("Parametri di calcolo"), this);
     parametersButton_->setObjectName(QStringLiteral("CmdParametri"));
-    parametersButton_->setGeometry(px(120), px(1920), px(975), px(615));
     graphButton_ = new QPushButton(QStringLiteral("GRAFICO"), this);
     graphButton_->setObjectName(QStringLiteral("Command2"));
-    graphButton_->setGeometry(px(120), px(2880), px(975), px(375));
     printButton_ = new QPushButton(QStringLiteral("STAMPA"), this);
     printButton_->setObjectName(QStringLiteral("Command4"));
-    printButton_->setGeometry(px(120), px(3600), px(975), px(375));
     limitStateButton_ = new WrappingButton(QStringLiteral("Verifica SLU"), this);
     limitStateButton_->setObjectName(QStringLiteral("CmdSlu"));
-    limitStateButton_->setGeometry(px(120), px(4200), px(975), px(615));
     closeButton_ = new QPushButton(QStringLiteral("Chiudi"), this);
     closeButton_->setObjectName(QStringLiteral("Command1"));
-    closeButton_->setGeometry(px(120), px(5040), px(975), px(375));
 
     // The table leaves the program from the free band between STAMPA and Chiudi.
     copyButton_ = new QPushButton(QStringLiteral("Copia"), this);
     copyButton_->setObjectName(QStringLiteral("CmdCopia"));
     copyButton_->setToolTip(QStringLiteral("Copia la tabella negli appunti (Ctrl+C)"));
-    copyButton_->setGeometry(px(120), px(4080), px(975), px(375));
     exportButton_ = new QPushButton(QStringLiteral("Esporta"), this);
     exportButton_->setObjectName(QStringLiteral("CmdEsporta"));
-    exportButton_->setGeometry(px(120), px(4560), px(975), px(375));
     auto* exportMenu = new QMenu(exportButton_);
     exportMenu->setObjectName(QStringLiteral("mnuEsporta"));
     exportCsvAction_ = exportMenu->addAction(QStringLiteral("Esporta CSV..."));
@@ -155,6 +148,24 @@ TableWindow::TableWindow(TableForm& form)
     copyShortcut->setShortcut(QKeySequence::Copy);
     addAction(copyShortcut);
     connect(copyShortcut, &QAction::triggered, this, &TableWindow::copyTable);
+
+    // The commands in one column beside the table, from below the row heading to the table's
+    // foot, evenly apart; two-line captions get two lines' height.
+    const struct {
+        QPushButton* button;
+        int height;  // twips
+    } column[] = {{parametersButton_, 615}, {graphButton_, 375}, {printButton_, 375},
+                  {limitStateButton_, 615}, {copyButton_, 375},  {exportButton_, 375},
+                  {closeButton_, 375}};
+    constexpr int kColumnTop = 1560, kColumnBottom = 360 + 5295;
+    int used = 0;
+    for (const auto& c : column) used += c.height;
+    const int gap = (kColumnBottom - kColumnTop - used) / (static_cast<int>(std::size(column)) - 1);
+    int top = kColumnTop;
+    for (const auto& c : column) {
+        c.button->setGeometry(px(120), px(top), px(975), px(c.height));
+        top += c.height + gap;
+    }
     connect(copyButton_, &QPushButton::clicked, this, &TableWindow::copyTable);
     connect(exportCsvAction_, &QAction::triggered, this, [this] { form_.exportCsvClicked(); });
     connect(exportPdfAction_, &QAction::triggered, this, [this] { form_.exportPdfClicked(); });

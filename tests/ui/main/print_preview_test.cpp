@@ -47,6 +47,8 @@ class PrintPreviewTest : public QObject {
         // The page keys move through the pages.
         QTest::keyClick(&dialog, Qt::Key_PageDown);
         QCOMPARE(dialog.pageText(), QStringLiteral("Pagina 2 di 2"));
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("LblPagina"))->text(),
+                 QStringLiteral("Pagina 2 di 2"));
     }
 
     void printAcceptsAndCloseRejects() {

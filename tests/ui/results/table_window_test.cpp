@@ -136,10 +136,13 @@ void TableWindowTest::layoutAndWiring() {
         QPushButton* button;
         QString text;
         QRect place;
-    } buttons[] = {{window.parametersButton(), "Parametri di calcolo", {8, 128, 65, 41}},
-                   {window.graphButton(), "GRAFICO", {8, 192, 65, 25}},
-                   {window.printButton(), "STAMPA", {8, 240, 65, 25}},
-                   {window.closeButton(), "Chiudi", {8, 336, 65, 25}}};
+    } buttons[] = {{window.parametersButton(), "Parametri di calcolo", {8, 104, 65, 41}},
+                   {window.graphButton(), "GRAFICO", {8, 156, 65, 25}},
+                   {window.printButton(), "STAMPA", {8, 192, 65, 25}},
+                   {window.limitStateButton(), "Verifica SLU", {8, 228, 65, 41}},
+                   {window.copyButton(), "Copia", {8, 280, 65, 25}},
+                   {window.exportButton(), "Esporta", {8, 316, 65, 25}},
+                   {window.closeButton(), "Chiudi", {8, 352, 65, 25}}};
     for (const auto& expected : buttons) {
         QCOMPARE(expected.button->text(), expected.text);
         QCOMPARE(expected.button->geometry(), expected.place);
@@ -197,8 +200,15 @@ void TableWindowTest::captionsFitTheirPlaces() {
                  qPrintable(label->text()));
         QVERIFY2(window.rect().contains(label->geometry()), qPrintable(label->text()));
     }
-    for (QPushButton* button : window.findChildren<QPushButton*>())
+    const QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) {
         QVERIFY(!button->geometry().intersects(window.grid()->geometry()));
+        QVERIFY2(window.rect().contains(button->geometry()), qPrintable(button->text()));
+        for (QPushButton* other : buttons) {
+            QVERIFY2(button == other || !button->geometry().intersects(other->geometry()),
+                     qPrintable(button->text() + " / " + other->text()));
+        }
+    }
     QVERIFY(window.rect().contains(window.grid()->geometry()));
 
     // Columns widen when a header would not fit their designed width.
