@@ -62,6 +62,11 @@ int main(int argc, char** argv) {
         limitStateWindow->showCheck();
     };
     tableForm.onLimitState = showLimitState;
+    // The check follows the table: without a table it has nothing to show, and the project may
+    // change (Nuovo, Apri...) before the next one.
+    tableForm.onClosed = [&] {
+        if (limitStateWindow) limitStateWindow->hide();
+    };
     window.onShowLimitState = showLimitState;
     // The check follows the Qamm table: computed again whenever the table is.
     tableForm.onRefilled = [&] { limitStateForm.recompute(); };

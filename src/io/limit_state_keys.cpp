@@ -53,6 +53,7 @@ bool isLimitStateFileKey(std::string_view key) {
 
 bool applyLimitStateFileKey(LimitStateInputs& in, std::string_view key, std::string_view value) {
     if (key == kCombinationKey) {
+        in = LimitStateInputs{};
         if (!value.empty() && !combinationByName(value)) return false;
         in.combination = value;
         return true;
@@ -62,7 +63,10 @@ bool applyLimitStateFileKey(LimitStateInputs& in, std::string_view key, std::str
         const entry::EntryResult r = k.box == LimitStateBox::SeismicCoefficient
                                          ? entry::checkSeismicCoefficientText(value)
                                          : entry::checkActionText(value);
-        if (r.message) return false;
+        if (r.message) {
+            in.text(k.box).clear();
+            return false;
+        }
         in.text(k.box) = value;
         return true;
     }
@@ -72,10 +76,14 @@ bool applyLimitStateFileKey(LimitStateInputs& in, std::string_view key, std::str
     for (int i = 0; i < kLimitStateFactorBoxes; ++i) {
         const size_t comma = value.find(',', start);
         const bool last = i + 1 == kLimitStateFactorBoxes;
-        if ((comma == std::string_view::npos) != last) return false;
         const std::string_view text = value.substr(start, last ? value.npos : comma - start);
-        // A factor divides: an empty one is refused like a zero one.
-        if (!entry::checkFactorText(text).value) return false;
+        // A factor box the user emptied is saved empty, and reads back so: the custom check then
+        // shows nothing, as in the window.
+        if ((comma == std::string_view::npos) != last ||
+            (!text.empty() && entry::checkFactorText(text).message)) {
+            for (int j = 0; j < kLimitStateFactorBoxes; ++j) in.text(factorBox(j)).clear();
+            return false;
+        }
         factors[i] = text;
         start = comma + 1;
     }

@@ -25,8 +25,11 @@ std::vector<FileKey> limitStateFileKeys(const LimitStateInputs& inputs);
 // Whether a key belongs to the check.
 bool isLimitStateFileKey(std::string_view key);
 
-// One key of the check into the inputs; false, leaving the inputs as they were, for a key that is
-// not the check's or a value the window's box would refuse.
+// One key of the check into the inputs; false for a key that is not the check's (the inputs stay
+// as they were) or for a value the window's box would refuse (that box is emptied, as the window
+// empties it; an unreadable factor list empties all seven). `limit_state` comes first in a file
+// and starts the check afresh, so that a file never mixes its check with the one it replaces.
+// An empty factor is kept empty, as the window keeps a factor box the user emptied.
 bool applyLimitStateFileKey(LimitStateInputs& inputs, std::string_view key, std::string_view value);
 
 }  // namespace terval

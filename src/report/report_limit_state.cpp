@@ -61,12 +61,17 @@ double sectionTitle(PageCanvas& c, double y, const QString& title) {
     return y + 300;
 }
 
+// The font of `points`, made smaller (down to 5 pt) until `text` fits in `width`.
+void fitFont(PageCanvas& c, const QString& text, double width, double points, bool bold) {
+    c.setFont(points, bold, false);
+    while (c.state().fontSize > 5 && c.textWidth(text) > width)
+        c.setFont(c.state().fontSize - 0.5, bold, false);
+}
+
 // A cell's text centred in its column, smaller when the column cannot hold it at 8 pt.
 void cellText(PageCanvas& c, const ReportGridFrame& f, int k, int n, const QString& text,
               bool bold) {
-    c.setFont(8, bold, false);
-    while (c.state().fontSize > 5 && c.textWidth(text) > f.columnWidth - 60)
-        c.setFont(c.state().fontSize - 0.5, bold, false);
+    fitFont(c, text, f.columnWidth - 60, 8, bold);
     c.text(f.cellCentreX(k) - c.textWidth(text) / 2, f.cellTextY(n, c.lineHeight()), text);
 }
 
@@ -116,9 +121,10 @@ double drawCheckData(PageCanvas& c, const ProjectState& st, const QLocale& local
     c.lineBy(0, 700, W, 0);
     c.setFont(10, true, true);
     c.text((W - c.textWidth(heading)) / 2, top + (300 - c.lineHeight()) / 2, heading);
-    c.setFont(9, false, false);
     double y = 750;
     for (const QString& line : lines) {
+        // Long custom factors or actions are set smaller rather than past the frame.
+        fitFont(c, line, W - 200, 9, false);
         c.text(100, y + (kLineStep - c.lineHeight()) / 2, line);
         y += kLineStep;
     }

@@ -220,6 +220,25 @@ TEST(LimitStatePage, TheLargestTableFitsTheWidth) {
     }
 }
 
+// Seven long custom factors and long actions: the data lines are set smaller, not past the frame.
+TEST(LimitStatePage, LongFactorsAndActionsStayInsideTheWidth) {
+    ProjectState st = clayPad("custom", "123456789012.5");
+    st.LimitState.text(LimitStateBox::Variable) = "98765432109.25";
+    for (int b = static_cast<int>(LimitStateBox::FactorG1); b < kLimitStateBoxes; ++b)
+        st.LimitState.texts[b] = "1.123456789";
+    const RecordingCanvas c = document(st);
+    const std::vector<Op> texts = pageTwoTexts(c);
+    ASSERT_FALSE(texts.empty());
+    bool smaller = false;
+    for (const Op& op : texts) {
+        EXPECT_LE(op.x + tw(op.text, op.state.fontSize, op.state.bold, op.state.italic), W)
+            << op.text.toStdString();
+        if (op.text.startsWith(QStringLiteral("Coefficienti parziali")))
+            smaller = op.state.fontSize < 9;
+    }
+    EXPECT_TRUE(smaller);
+}
+
 // A PDF writer whose device refuses to begin another page.
 class NoSecondPage : public QPdfWriter {
   public:

@@ -146,6 +146,7 @@ QString TableForm::copyText() const {
 void TableForm::closeClicked() {
     state_.Result.Grids.QammGrid.clear();
     if (view_) view_->hideWindow();
+    if (onClosed) onClosed();
     host_.returnFromTable();
 }
 

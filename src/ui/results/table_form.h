@@ -68,6 +68,8 @@ class TableForm {
     std::function<void()> onExportCsv;
     std::function<void()> onExportPdf;
     std::function<void()> onPreview;
+    // "Chiudi": the table is gone, and the windows that follow it go with it.
+    std::function<void()> onClosed;
 
     // "Copia": the whole table, headers included, one line per row ended by "\n", cells separated
     // by tabs, numbers as the window shows them; a cell without a value (isQammValue) is empty,
