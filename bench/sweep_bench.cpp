@@ -97,7 +97,7 @@ void BM_BareCellsMaximal(benchmark::State& st) {
     auto s = std::make_unique<ProjectState>();
     setUpMaximal(*s, mc);
     const std::array<SoilLayer, kMaxLayers> layers = s->Layers;
-    const SoilProfile soil{kMaxLayers, &layers, leadingNumber(s->Selections.waterDepthText) / 100};
+    const SoilProfile soil{kMaxLayers, &layers, waterDepthOf(s->Selections)};
     const float bMin = single(leadingNumber(s->Selections.widthMinText) / 100);
     const float length = single(leadingNumber(s->Selections.lengthText) / 100);
     const float bStep = s->WidthStep, dStep = s->DepthStep;

@@ -6,6 +6,7 @@
 #include "batch/stream_prompts.h"
 #include "batch/table_output.h"
 #include "common/atomic_file.h"
+#include "engine/limit_state_entry.h"
 #include "engine/sweep.h"
 #include "io/project_commands.h"
 #include "io/project_options.h"
@@ -115,11 +116,20 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
     if (options.noLimitState) saved.combination.clear();
     LimitStateForm limitState(form.state(), prompts, locale);
     if (options.limitState) {
+        // No combination while the boxes are typed, so that only the last step computes.
+        saved.combination.clear();
         if (!typeLimitStateBoxes(limitState, options)) return kBatchRefused;
     } else if (!saved.combination.empty()) {
         limitState.recompute();
     }
     const bool withCheck = !saved.combination.empty();
+    // A check saved with a factor box emptied has nothing to show: the window's message, no table.
+    if (withCheck && !limitState.computed()) {
+        const char* why = limit_state_entry::factorsProblem(limitState.check().factors);
+        prompts.message(QString::fromUtf8(why ? why : limit_state_entry::kFactorAboveZero),
+                        MessageIcon::Information);
+        return kBatchRefused;
+    }
 
     if (options.pdfPath) return writePdfReport(form, *options.pdfPath, options.scaleY, err);
 

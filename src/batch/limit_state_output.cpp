@@ -4,17 +4,11 @@
 
 #include "common/exact_number.h"
 #include "ui/results/limit_state_form.h"
+#include "ui/results/table_export.h"
 
 namespace terval {
 
 namespace {
-
-template <typename T>
-std::string jsonNumber(const std::optional<T>& value) {
-    if (!value) return "null";
-    const std::string text = exactNumber(*value);
-    return text.empty() ? "null" : text;
-}
 
 template <typename Text>
 std::string textTable(const LimitStateForm& form, Text text) {
@@ -29,26 +23,16 @@ std::string textTable(const LimitStateForm& form, Text text) {
     return out;
 }
 
+// The Qamm table's CSV frame, each cell the exact value of the check.
 template <typename Value>
 std::string csvTable(const LimitStateForm& form, const ProjectState& state, const TableSize& size,
                      Value value) {
     const LimitStateResult& r = form.result();
-    std::string out;
-    for (const float width : headerWidthsCm(state, size.columns - 1))
-        out += ',' + exactNumber(width);
-    out += "\r\n";
-    const std::vector<float> depths = headerDepthsCm(state, size.depths);
-    for (int n = 0; n < size.depths; ++n) {
-        out += exactNumber(depths[n]);
-        for (int k = 0; k < size.columns - 1; ++k) {
-            out += ',';
-            if (k < r.widths && n < r.depths) {
-                if (const std::optional<double> v = value(r.cell(k, n))) out += exactNumber(*v);
-            }
-        }
-        out += "\r\n";
-    }
-    return out;
+    return gridAsCsv(state, size, [&](int k, int n) {
+        if (k >= r.widths || n >= r.depths) return std::string();
+        const std::optional<double> v = value(r.cell(k, n));
+        return v ? exactNumber(*v) : std::string();
+    });
 }
 
 }  // namespace

@@ -10,13 +10,6 @@ namespace terval {
 
 namespace {
 
-// The shortest text that a reader turns back into the same single or double.
-template <typename T>
-std::string jsonNumber(T value) {
-    const std::string text = exactNumber(value);
-    return text.empty() ? "null" : text;
-}
-
 std::string jsonSingle(float value) { return jsonNumber(value); }
 
 std::string jsonSingles(const std::vector<float>& values) {

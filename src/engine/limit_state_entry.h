@@ -16,7 +16,6 @@ inline constexpr const char* kActionsNotNegative = "Le azioni devono essere posi
 inline constexpr const char* kSeismicCoefficientRange =
     "Il coefficiente sismico kh deve essere compreso tra 0 e 1 (escluso)";
 inline constexpr const char* kUsePoint = "Usare il punto per separare i decimali";
-inline constexpr const char* kUnknownCombination = "Combinazione di coefficienti sconosciuta";
 
 // The value of a box, or the message that refuses its text. An empty box has neither: whether it
 // may stay empty is for the Calculate check to say.

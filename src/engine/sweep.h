@@ -36,6 +36,9 @@ struct TableSize {
 // The sweep's inputs as the main window's boxes and options give them: the ranges' exact width
 // count and the water table are read from the box texts, everything else is already parsed.
 SweepInputs sweepInputsOf(const ProjectState& state);
+// The water table's depth (m) the options give: the typed depth when the table is present,
+// kUnbounded otherwise, whatever depth was kept from before it was removed.
+double waterDepthOf(const OptionSelections& selections);
 
 // Table size for the inputs; the Calculate command uses it to refuse a range the grids cannot
 // hold (more than kMaxWidths widths or columns - 1, or more than kMaxDepths depths).

@@ -32,7 +32,12 @@ bool ProjectSession::save(const QString& path) {
 }
 
 bool ProjectSession::load(const QString& path) {
-    if (!LoadProject(window_, path)) return false;
+    // A file read only in part has left some of its fields in the window: saving that over the
+    // project opened before, or over the file itself, would write a project nobody typed.
+    if (!LoadProject(window_, path)) {
+        path_.clear();
+        return false;
+    }
     path_ = path;
     window_.markUnmodified();
     remember(path);

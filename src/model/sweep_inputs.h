@@ -18,16 +18,10 @@ struct SoilLayer {
     double LayerGamma = 0;     // t/m3
 };
 
-// Everything a sweep reads, already parsed: a run depends on nothing else, so a second set of
-// inputs (other soil, another safety factor) runs without any window.
-struct SweepInputs {
-    terval::MethodCode Method = terval::MethodCode::TerzaghiStrip;
-    CheckKind Check = CheckKind::Drained;
-    LoadOption Load = LoadOption::Vertical;
-
-    // Ranges, lengths in m; each row starts again from WidthB.
+// The numbers of a project as its boxes give them, shared by the windows' state and the sweep's
+// inputs (lengths in m). Field names follow the older program.
+struct FoundationData {
     float WidthB = 0, WidthMax = 0, WidthStep = 0;
-    int WidthCount = 0;  // widths computed, from the exact quotient of the typed ranges
     float LengthL = 0;
     float DepthD = 0, DepthMax = 0, DepthStep = 0;
 
@@ -40,6 +34,16 @@ struct SweepInputs {
 
     int LayerCount = 0;
     std::array<SoilLayer, kMaxLayers> Layers{};
+};
+
+// Everything a sweep reads, already parsed: a run depends on nothing else, so a second set of
+// inputs (other soil, another safety factor) runs without any window. Each row of widths starts
+// again from WidthB.
+struct SweepInputs : FoundationData {
+    terval::MethodCode Method = terval::MethodCode::TerzaghiStrip;
+    CheckKind Check = CheckKind::Drained;
+    LoadOption Load = LoadOption::Vertical;
+    int WidthCount = 0;  // widths computed, from the exact quotient of the typed ranges
 };
 
 }  // namespace terval

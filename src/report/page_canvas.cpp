@@ -52,6 +52,6 @@ void PageCanvas::newPage() {
     current_ = QPointF(0, 0);
 }
 
-void PageCanvas::endDocument() { finishDocument(); }
+bool PageCanvas::endDocument() { return finishDocument(); }
 
 }  // namespace terval

@@ -68,8 +68,8 @@ class PageCanvas {
     // Ends the page and begins a blank one with the same origin; the drawing state stays, the
     // current point is the origin again.
     void newPage();
-    // Sends the last page; nothing drawn after it counts.
-    void endDocument();
+    // Sends the last page; nothing drawn after it counts. False when it could not be sent.
+    bool endDocument();
 
   protected:
     virtual void drawText(double x, double y, const QString& t) = 0;
@@ -78,7 +78,8 @@ class PageCanvas {
     virtual double measureWidth(const QString& t) = 0;
     virtual double measureHeight() = 0;
     virtual void beginPage() = 0;
-    virtual void finishDocument() = 0;
+    // False when the document could not be sent (the PDF not written, the job not spooled).
+    virtual bool finishDocument() = 0;
 
   private:
     DrawState state_;

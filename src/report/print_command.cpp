@@ -27,12 +27,13 @@ PrintOutcome printToPdfFile(const QPrinter& printer, const ProjectState& state,
     bool complete = false;
     const QByteArray pdf = reportPdfBytes(printer.pageLayout(), printer.resolution(),
                                           printer.docName(), state, inputs, stepY, complete);
-    const QString path = printer.outputFileName();
-    if (!replaceFile(path, pdf, options.fileSteps ? *options.fileSteps : systemFileSteps())) {
-        prompts.message(QString::fromUtf8(kPdfWriteFailedMessage) + path, MessageIcon::Exclamation);
-        return PrintOutcome::NotWritten;
+    QString error;
+    if (!replaceWithReport(printer.outputFileName(), pdf, complete,
+                           options.fileSteps ? *options.fileSteps : systemFileSteps(), &error)) {
+        prompts.message(error, MessageIcon::Exclamation);
+        return complete ? PrintOutcome::NotWritten : PrintOutcome::Failed;
     }
-    return complete ? PrintOutcome::Printed : PrintOutcome::Failed;
+    return PrintOutcome::Printed;
 }
 
 }  // namespace
@@ -120,7 +121,11 @@ PrintOutcome previewReport(const ProjectState& state, std::string& printScaleY,
         if (!drawReportDocument(*canvas, state, inputs, stepY)) complete = false;
     });
     if (print) return runPrintJob(state, inputs, prompts, stepY, options);
-    return complete ? PrintOutcome::Previewed : PrintOutcome::Failed;
+    if (!complete) {
+        prompts.message(QString::fromUtf8(kPrintInterruptedMessage), MessageIcon::Exclamation);
+        return PrintOutcome::Failed;
+    }
+    return PrintOutcome::Previewed;
 }
 
 PrintOutcome runPrintJob(const ProjectState& state, const ReportInputs& inputs,
@@ -148,8 +153,12 @@ PrintOutcome runPrintJob(const ProjectState& state, const ReportInputs& inputs,
     }
 
     std::unique_ptr<PageCanvas> canvas = canvasOn(printer, options);
-    return drawReportDocument(*canvas, state, inputs, stepY) ? PrintOutcome::Printed
-                                                             : PrintOutcome::Failed;
+    if (!drawReportDocument(*canvas, state, inputs, stepY)) {
+        progress.reset();
+        prompts.message(QString::fromUtf8(kPrintInterruptedMessage), MessageIcon::Exclamation);
+        return PrintOutcome::Failed;
+    }
+    return PrintOutcome::Printed;
 }
 
 }  // namespace terval

@@ -115,8 +115,9 @@ void QtPageCanvas::beginPage() {
     if (!device_.newPage()) throw CanvasFailure("the printer could not begin a new page");
 }
 
-void QtPageCanvas::finishDocument() {
-    if (painter_.isActive()) painter_.end();
+bool QtPageCanvas::finishDocument() {
+    // Ending the painter is what writes the file or hands the job to the printer.
+    return painter_.isActive() && painter_.end();
 }
 
 }  // namespace terval

@@ -29,7 +29,7 @@ class QtPageCanvas : public PageCanvas {
     double measureWidth(const QString& t) override;
     double measureHeight() override;
     void beginPage() override;
-    void finishDocument() override;
+    bool finishDocument() override;
 
   private:
     QFont currentFont() const;

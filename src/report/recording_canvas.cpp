@@ -65,11 +65,12 @@ void RecordingCanvas::beginPage() {
     ops.push_back(op);
 }
 
-void RecordingCanvas::finishDocument() {
+bool RecordingCanvas::finishDocument() {
     Op op;
     op.kind = Op::EndDocument;
     op.state = state();
     ops.push_back(op);
+    return !sendingFails_;
 }
 
 namespace {

@@ -31,6 +31,8 @@ class RecordingCanvas : public PageCanvas {
     // The drawing operation with this index (0 = the first text, line, box or new page) and every
     // later one fails, as a printer that stops answering.
     void failFrom(int drawIndex) { failFrom_ = drawIndex; }
+    // Sending the document fails, as a printer that refuses the job once it is drawn.
+    void failSending() { sendingFails_ = true; }
 
     std::vector<Op> ops;
 
@@ -50,12 +52,13 @@ class RecordingCanvas : public PageCanvas {
     double measureWidth(const QString& t) override;
     double measureHeight() override;
     void beginPage() override;
-    void finishDocument() override;
+    bool finishDocument() override;
 
   private:
     void countDrawing();
     int drawn_ = 0;
     int failFrom_ = -1;
+    bool sendingFails_ = false;
 };
 
 }  // namespace terval

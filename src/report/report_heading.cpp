@@ -117,6 +117,22 @@ void drawLayerTable(PageCanvas& c, const ProjectState& st, const ReportInputs& i
 
 }  // namespace
 
+QString reportMethodName(MethodCode method) {
+    switch (method) {
+        case MethodCode::TerzaghiStrip:
+        case MethodCode::TerzaghiSquare:
+        case MethodCode::TerzaghiCircular:
+            return QStringLiteral("TERZAGHI");
+        case MethodCode::Meyerhof:
+            return QStringLiteral("MEYERHOF");
+        case MethodCode::BrinchHansen:
+            return QStringLiteral("BRINCH HANSEN");
+        case MethodCode::Vesic:
+            return QStringLiteral("VESIC");
+    }
+    return {};
+}
+
 void drawPageTitle(PageCanvas& c, const QString& title, const QString& placedBy) {
     c.setFont(7, false, true);
     c.text(0, -200, QString::fromUtf8(kReportCreditLine));

@@ -3,6 +3,7 @@
 
 #include "report/report_geometry.h"
 #include "report/report_page.h"
+#include "report/report_parts.h"
 
 namespace terval {
 
@@ -16,16 +17,7 @@ struct LegendLine {
 };
 
 QString formulaTitle(MethodCode method) {
-    switch (method) {
-        case MethodCode::Meyerhof:
-            return QStringLiteral("FORMULA DI MEYERHOF");
-        case MethodCode::BrinchHansen:
-            return QStringLiteral("FORMULA DI BRINCH HANSEN");
-        case MethodCode::Vesic:
-            return QStringLiteral("FORMULA DI VESIC");
-        default:
-            return QStringLiteral("FORMULA DI TERZAGHI");
-    }
+    return QStringLiteral("FORMULA DI ") + reportMethodName(method);
 }
 
 // The formula first (at 5400), then the explanations.

@@ -1,5 +1,8 @@
 // Page two: the limit-state check of the chosen combination over the same B x D table.
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "common/limit_state_text.h"
 #include "common/number_text.h"
@@ -19,22 +22,6 @@ constexpr double kSectionGap = 100;
 constexpr double kLineStep = 250;
 
 QString u(const char* text) { return QString::fromUtf8(text); }
-
-QString methodName(MethodCode method) {
-    switch (method) {
-        case MethodCode::TerzaghiStrip:
-        case MethodCode::TerzaghiSquare:
-        case MethodCode::TerzaghiCircular:
-            return QStringLiteral("TERZAGHI");
-        case MethodCode::Meyerhof:
-            return QStringLiteral("MEYERHOF");
-        case MethodCode::BrinchHansen:
-            return QStringLiteral("BRINCH HANSEN");
-        case MethodCode::Vesic:
-            return QStringLiteral("VESIC");
-    }
-    return {};
-}
 
 // A′ as the check computes it for the footing's shape.
 QString areaFormula(MethodCode method) {
@@ -131,53 +118,62 @@ double drawCheckData(PageCanvas& c, const ProjectState& st, const QLocale& local
     return bottom;
 }
 
-double drawResistanceTable(PageCanvas& c, const ProjectState& st, const QLocale& locale,
-                           const LimitStateResult& r, double y) {
-    const ReportGridFrame f = gridTable(
-        c, st, locale, y, QStringLiteral("RESISTENZA DI PROGETTO qRd (kPa) - B e D in cm"));
+// A table of the check over the page's grid: its title box, then the text `cellOf` gives each
+// computed cell (bold or not), in red.
+using CheckCellText = std::function<std::optional<std::pair<QString, bool>>(int k, int n)>;
+ReportGridFrame drawCheckTable(PageCanvas& c, const ProjectState& st, const QLocale& locale,
+                               const LimitStateResult& r, double y, const QString& title,
+                               const CheckCellText& cellOf) {
+    const ReportGridFrame f = gridTable(c, st, locale, y, title);
     c.setTextColor(kRed);
     for (int n = 0; n <= lastDepth(r); ++n) {
         for (int k = 0; k <= lastWidth(r); ++k) {
-            if (const std::optional<double> qRd = r.cell(k, n).qRd)
-                cellText(c, f, k, n, resistanceText(*qRd, locale), false);
+            if (const auto cell = cellOf(k, n)) cellText(c, f, k, n, cell->first, cell->second);
         }
     }
     c.setTextColor(kBlack);
-    return f.bottom();
+    return f;
+}
+
+double drawResistanceTable(PageCanvas& c, const ProjectState& st, const QLocale& locale,
+                           const LimitStateResult& r, double y) {
+    return drawCheckTable(c, st, locale, r, y,
+                          QStringLiteral("RESISTENZA DI PROGETTO qRd (kPa) - B e D in cm"),
+                          [&](int k, int n) -> std::optional<std::pair<QString, bool>> {
+                              const std::optional<double> qRd = r.cell(k, n).qRd;
+                              if (!qRd) return std::nullopt;
+                              return std::pair{resistanceText(*qRd, locale), false};
+                          })
+        .bottom();
 }
 
 double drawUtilisationTable(PageCanvas& c, const ProjectState& st, const QLocale& locale,
                             const LimitStateResult& r, double y) {
-    const ReportGridFrame f = gridTable(
-        c, st, locale, y, QStringLiteral("COEFFICIENTE DI UTILIZZO Ed / Rd - B e D in cm"));
-    c.setTextColor(kRed);
-    for (int n = 0; n <= lastDepth(r); ++n) {
-        for (int k = 0; k <= lastWidth(r); ++k) {
-            const std::optional<double> ratio = r.cell(k, n).utilisation;
-            const QString text = ratio ? utilisationText(*ratio, locale) : QString();
-            // Marked so that it reads on a black and white print too.
-            switch (cellMarkOf(r, k, n)) {
-                case CellMark::None:
-                    break;
-                case CellMark::Passes:
-                    cellText(c, f, k, n, text, false);
-                    break;
-                case CellMark::SmallestPassing:
-                    cellText(c, f, k, n, text + QStringLiteral("*"), true);
-                    break;
-                case CellMark::Fails:
-                    // No ratio when Rd is 0: the cell still fails.
-                    cellText(c, f, k, n,
-                             QStringLiteral("(") + (text.isEmpty() ? QStringLiteral("-") : text) +
-                                 QStringLiteral(")"),
-                             false);
-                    break;
-            }
+    const auto cellOf = [&](int k, int n) -> std::optional<std::pair<QString, bool>> {
+        const std::optional<double> ratio = r.cell(k, n).utilisation;
+        const QString text = ratio ? utilisationText(*ratio, locale) : QString();
+        // Marked so that it reads on a black and white print too.
+        switch (cellMarkOf(r, k, n)) {
+            case CellMark::None:
+                return std::nullopt;
+            case CellMark::Passes:
+                return std::pair{text, false};
+            case CellMark::SmallestPassing:
+                return std::pair{text + QStringLiteral("*"), true};
+            case CellMark::Fails:
+                // No ratio when Rd is 0: the cell still fails.
+                return std::pair{QStringLiteral("(") +
+                                     (text.isEmpty() ? QStringLiteral("-") : text) +
+                                     QStringLiteral(")"),
+                                 false};
         }
-    }
-    c.setTextColor(kBlack);
+        return std::nullopt;
+    };
+    const double bottom =
+        drawCheckTable(c, st, locale, r, y,
+                       QStringLiteral("COEFFICIENTE DI UTILIZZO Ed / Rd - B e D in cm"), cellOf)
+            .bottom();
     c.setFont(8, false, true);
-    const double bottom = f.bottom();
     c.text(50, bottom + 40,
            u("Grassetto con * = larghezza minima verificata per ogni profondità (Ed ≤ Rd);   "
              "tra parentesi = non verificata (Ed > Rd)"));
@@ -227,8 +223,8 @@ void drawLimitStatePage(PageCanvas& c, const ProjectState& st, const ReportInput
     const CombinationInfo& combination = combinationInfoOf(
         chosenCombination(st.LimitState).value_or(LimitStateCombination::Ntc2018));
 
-    const QString title =
-        QStringLiteral("VERIFICA AGLI STATI LIMITE ULTIMI: METODO DI ") + methodName(st.MethodCode);
+    const QString title = QStringLiteral("VERIFICA AGLI STATI LIMITE ULTIMI: METODO DI ") +
+                          reportMethodName(st.MethodCode);
     drawPageTitle(c, title, title);
 
     double y = drawCheckData(c, st, locale, combination, check, result) + kSectionGap;

@@ -30,8 +30,8 @@ bool drawReportDocument(PageCanvas& canvas, const ProjectState& state, const Rep
     } catch (const std::exception&) {
         complete = false;
     }
-    canvas.endDocument();
-    return complete;
+    const bool sent = canvas.endDocument();
+    return complete && sent;
 }
 
 }  // namespace terval

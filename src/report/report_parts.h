@@ -9,6 +9,10 @@
 // table of page one, the limit-state tables of page two).
 namespace terval {
 
+// The method's name in the report's titles: "TERZAGHI" for its three footings, "MEYERHOF",
+// "BRINCH HANSEN", "VESIC".
+QString reportMethodName(MethodCode method);
+
 // The credit line and the title box, the title in blue 13 pt bold italic, placed by the width of
 // `placedBy` (page one places every method's title by the widest one).
 void drawPageTitle(PageCanvas& canvas, const QString& title, const QString& placedBy);

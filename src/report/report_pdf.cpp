@@ -44,13 +44,23 @@ bool writeReportPdf(const QString& path, ProjectState& state, const ReportInputs
     // The printer's high resolution, so that the file matches the one printed to PDF.
     constexpr int kResolution = 1200;
     bool complete = false;
-    const QByteArray pdf = reportPdfBytes(reportPageLayout(), kResolution,
-                                          QString::fromUtf8(kReportDocumentName), state, inputs,
-                                          stepY, complete);
+    const QByteArray pdf =
+        reportPdfBytes(reportPageLayout(), kResolution, QString::fromUtf8(kReportDocumentName),
+                       state, inputs, stepY, complete);
+    return replaceWithReport(path, pdf, complete, steps, error);
+}
+
+bool replaceWithReport(const QString& path, const QByteArray& pdf, bool complete, FileSteps& steps,
+                       QString* error) {
+    auto fail = [&](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
     // A page with a part missing is not worth replacing the file on disk with.
     if (!complete)
         return fail(QStringLiteral("Stampa interrotta: il file ") + path + " non è stato scritto");
-    if (!replaceFile(path, pdf, steps)) return fail(QString::fromUtf8(kPdfWriteFailedMessage) + path);
+    if (!replaceFile(path, pdf, steps))
+        return fail(QString::fromUtf8(kPdfWriteFailedMessage) + path);
     return true;
 }
 

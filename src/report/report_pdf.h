@@ -25,6 +25,15 @@ QByteArray reportPdfBytes(const QPageLayout& layout, int resolution, const QStri
                           const ProjectState& state, const ReportInputs& inputs, double stepY,
                           bool& complete);
 
+// Replaces the file at `path` with a report drawn in memory, only when every page was drawn and
+// every byte written; false, with the reason in `error` and the file on disk as it was, otherwise.
+bool replaceWithReport(const QString& path, const QByteArray& pdf, bool complete, FileSteps& steps,
+                       QString* error);
+
+// What a print job that could not draw or send every page says.
+inline constexpr const char* kPrintInterruptedMessage =
+    "Stampa interrotta: il report non è stato stampato per intero";
+
 // The report as a PDF file, without any dialog (terval-batch). False, with the reason in `error`,
 // when the step is refused or the file cannot be written in full, which leaves the file on disk as
 // it was. Needs a QGuiApplication for the fonts.

@@ -4,7 +4,6 @@
 
 #include "io/limit_state_keys.h"
 #include "io/project_window.h"
-#include "model/limit_state_inputs.h"
 #include "ui/main/main_form.h"
 
 namespace terval {
@@ -13,8 +12,7 @@ namespace terval {
 // io library it adapts to; header-only, so the form's library needs no link to io.
 class MainFormProjectWindow : public ProjectWindow {
   public:
-    explicit MainFormProjectWindow(MainForm& form)
-        : form_(form), savedLimitState_(form.state().LimitState) {}
+    explicit MainFormProjectWindow(MainForm& form) : form_(form) {}
 
     QString boxText(Box box) const override { return form_.text(box); }
     void setBoxText(Box box, const QString& text) override { form_.setText(box, text); }
@@ -25,15 +23,8 @@ class MainFormProjectWindow : public ProjectWindow {
     void chooseLayerCount(int count) override { form_.chooseLayerCount(count); }
     void selectCheck(CheckKind check) override { form_.clickCheck(check); }
     void setWindowCaption(const QString& caption) override { form_.setWindowCaption(caption); }
-    // The limit-state window edits its inputs apart from the main window's boxes; a change there
-    // is a change of the project all the same.
-    bool isModified() const override {
-        return form_.isModified() || form_.state().LimitState != savedLimitState_;
-    }
-    void markUnmodified() override {
-        form_.markUnmodified();
-        savedLimitState_ = form_.state().LimitState;
-    }
+    bool isModified() const override { return form_.isModified(); }
+    void markUnmodified() override { form_.markUnmodified(); }
     bool newProject() override { return form_.newProject(); }
     void clearProject() override { form_.clearProject(); }
     bool exitRequested() override { return form_.exitRequested(); }
@@ -68,7 +59,6 @@ class MainFormProjectWindow : public ProjectWindow {
 
   private:
     MainForm& form_;
-    LimitStateInputs savedLimitState_;  // as last opened, saved or started
 };
 
 }  // namespace terval

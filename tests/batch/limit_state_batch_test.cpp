@@ -73,6 +73,23 @@ TEST(LimitStateBatch, CsvWritesTheShortestValuesWithThePoint) {
               "50,373.1430250181198,373.1430250181198,373.1430250181198,373.1430250181198,");
 }
 
+// Widths summed in single precision from 50 by 10 cm are a hair off the decimals; both tables
+// head their columns with the same seven significant digits.
+TEST(LimitStateBatch, CsvHeadersAreTheQammTables) {
+    QTemporaryDir dir;
+    const QString fine = dir.filePath("fine.qam");
+    test::writeAll(fine,
+                   test::readAll(kProject).replace("100\r\n250\r\n40\r\n", "50\r\n150\r\n10\r\n"));
+    const Outcome qamm = run({"--method", "terzaghi-square", "--format", "csv"}, fine);
+    const Outcome check =
+        run({"--method", "terzaghi-square", "--format", "csv", "--limit-state", "ntc2018"}, fine);
+    ASSERT_EQ(qamm.status, 0) << qamm.err;
+    ASSERT_EQ(check.status, 0) << check.err;
+    const std::string header = qamm.out.substr(0, qamm.out.find("\r\n"));
+    EXPECT_EQ(header, ",50,60,70.00001,80.00001,90.00001,100,110,120,130,140,150");
+    EXPECT_EQ(check.out.substr(0, check.out.find("\r\n")), header);
+}
+
 TEST(LimitStateBatch, JsonAddsTheCheckAfterTheCells) {
     const Outcome r = run({"--method", "terzaghi-square", "--format", "json", "--limit-state",
                            "ntc2018", "--g1", "100", "--q", "20"});
@@ -196,6 +213,16 @@ TEST(LimitStateBatch, TheCheckSavedInTheFileIsTheDefault) {
     const Outcome plain = run({"--no-limit-state"}, saved);
     EXPECT_EQ(plain.status, 0) << plain.err;
     EXPECT_EQ(plain.out, run({"--method", "terzaghi-square"}).out);
+
+    // A custom check saved with a factor box emptied: the window's message, no table.
+    const QString emptied = dir.filePath("vuoto.qam");
+    test::writeAll(emptied, test::readAll(kProject) +
+                                "[terval]\r\nlimit_state=custom\r\n"
+                                "limit_state_factors=1,1,1,1,1,1,\r\n");
+    const Outcome refused = run({}, emptied);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "Il coefficiente deve essere maggiore di zero\n");
+    EXPECT_EQ(refused.out, "");
 }
 
 TEST(LimitStateBatch, WrongCommandLinesExitWith64) {

@@ -212,6 +212,26 @@ TEST_F(Session, AFailedSaveStopsTheCommand) {
     EXPECT_TRUE(form.isModified());
 }
 
+// After a file read only in part, Sì on Esci asks for a name: neither the project opened before
+// nor the partly read file is overwritten.
+TEST_F(Session, AFileReadInPartIsNotTheFileASaveGoesTo) {
+    openAndChange();
+    const QByteArray bad = test::kExampleFile + "[terval]\r\nmethod=rankine\r\n";
+    writeAll(path("rotto.qam"), bad);
+    prompts.yesNoCancelAnswers = {Answer::No};
+    prompts.fileNames = {path("rotto.qam")};
+    session.open();
+    EXPECT_EQ(prompts.messages(), QStringList{"Impossibile aprire il file " + path("rotto.qam")});
+    EXPECT_EQ(session.path(), "");
+
+    prompts.clear();
+    prompts.yesNoCancelAnswers = {Answer::Yes};
+    EXPECT_FALSE(session.exitRequested());  // the save dialog was cancelled
+    EXPECT_EQ(shown(), QStringList({"ask3:" + QString::fromUtf8(kAskSaveBeforeExit), "save"}));
+    EXPECT_EQ(readAll(path("p.qam")), test::kExampleFile);
+    EXPECT_EQ(readAll(path("rotto.qam")), bad);
+}
+
 TEST_F(Session, TheCaptionShowsTheFileName) {
     writeAll(path("p.qam"), test::kExampleFile);
     session.openPath(path("p.qam"));

@@ -23,6 +23,7 @@ struct Capture {
     std::vector<RecordingCanvas::Op> ops;
     int canvases = 0;
     int failFrom = -1;
+    bool sendingFails = false;
 };
 
 class CapturingCanvas : public RecordingCanvas {
@@ -30,6 +31,7 @@ class CapturingCanvas : public RecordingCanvas {
     explicit CapturingCanvas(Capture& capture) : capture_(capture) {
         ++capture_.canvases;
         failFrom(capture_.failFrom);
+        if (capture_.sendingFails) failSending();
     }
     ~CapturingCanvas() override { capture_.ops = ops; }
 
@@ -179,6 +181,8 @@ TEST_F(ConfirmPrintTest, AFailingOperationInThePreviewIsReported) {
     EXPECT_EQ(preview(), PrintOutcome::Failed);
     ASSERT_FALSE(capture.ops.empty());
     EXPECT_EQ(capture.ops.back().kind, RecordingCanvas::Op::EndDocument);
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"Stampa interrotta: il report non è stato stampato per intero"});
 }
 
 TEST_F(ConfirmPrintTest, NoAtTheQuestionDoesNothing) {
@@ -260,15 +264,33 @@ TEST_F(ConfirmPrintTest, CancelInThePrintDialogPrintsNothing) {
     EXPECT_EQ(capture.canvases, 0);
 }
 
-TEST_F(ConfirmPrintTest, AFailingOperationEndsTheDocumentWithWhatWasDrawn) {
-    capture.failFrom = 10;
-    prompts.yesNoAnswers = {true};
-    prompts.inputAnswers = {QString("1")};
-    prompts.printAnswers = {true};
-    EXPECT_EQ(run(), PrintOutcome::Failed);
-    ASSERT_EQ(capture.ops.size(), 11u);
-    EXPECT_EQ(capture.ops.back().kind, RecordingCanvas::Op::EndDocument);
-    EXPECT_EQ(prompts.messages(), QStringList{});
+// A job that stops part way ends the document with what was drawn, and says that it stopped.
+TEST_F(ConfirmPrintTest, AFailingJobEndsTheDocumentAndSaysSo) {
+    const struct {
+        const char* name;
+        int failFrom;
+        bool sendingFails;
+        size_t ops;
+    } cases[] = {{"a drawing operation fails", 10, false, 11u},
+                 {"the printer refuses the job", -1, true, 0u}};
+    for (const auto& c : cases) {
+        prompts = ScriptedPrompts();
+        capture = Capture();
+        capture.failFrom = c.failFrom;
+        capture.sendingFails = c.sendingFails;
+        prompts.yesNoAnswers = {true};
+        prompts.inputAnswers = {QString("1")};
+        prompts.printAnswers = {true};
+        EXPECT_EQ(run(), PrintOutcome::Failed) << c.name;
+        if (c.ops > 0) {
+            EXPECT_EQ(capture.ops.size(), c.ops) << c.name;
+        }
+        ASSERT_FALSE(capture.ops.empty()) << c.name;
+        EXPECT_EQ(capture.ops.back().kind, RecordingCanvas::Op::EndDocument) << c.name;
+        EXPECT_EQ(prompts.messages(),
+                  QStringList{"Stampa interrotta: il report non è stato stampato per intero"})
+            << c.name;
+    }
 }
 
 // Looks for the progress window while the print dialog is up.

@@ -404,7 +404,7 @@ void MainForm::clearProject() {
     state_.LimitState = LimitStateInputs{};
     windowCaption_ = u(main_texts::kNewCaption);
     // A new project starts here: nothing in it is unsaved yet.
-    modified_ = false;
+    markUnmodified();
 }
 
 bool MainForm::exitRequested() { return prompts_.askYesNo(u(main_texts::kAskExit)); }

@@ -48,7 +48,8 @@ enum class Control {
 inline constexpr int kControlCount = static_cast<int>(Control::WaterDepth) + 1;
 
 // The commands of the menus and of the toolbar.
-enum class Command { New, Open, SaveAs, Exit, About, Calculate };
+// LimitState: Calculate, then the limit-state check of the table it opens.
+enum class Command { New, Open, SaveAs, Exit, About, Calculate, LimitState };
 
 // The command a toolbar button runs, by its key ("Exit", "New", "Open", "Save", "Terzaghi");
 // nothing for any other key.
@@ -134,10 +135,14 @@ class MainForm : public QObject, public TableHost {
     QString windowCaption() const { return windowCaption_; }
     void setWindowCaption(const QString& caption);  // Open and Save As set theirs
 
-    // A box, a layer value, an option or the layer count changed since the project was opened,
-    // saved or started (New). Setting what is already there is no change.
-    bool isModified() const { return modified_; }
-    void markUnmodified() { modified_ = false; }
+    // A box, a layer value, an option, the layer count or the limit-state check (edited in its
+    // own window, straight in the state) changed since the project was opened, saved or started
+    // (New). Setting what is already there is no change.
+    bool isModified() const { return modified_ || state_.LimitState != savedLimitState_; }
+    void markUnmodified() {
+        modified_ = false;
+        savedLimitState_ = state_.LimitState;
+    }
 
     // --- Commands ----------------------------------------------------------------------------
     // New, after its question; false when answered No (nothing changed).
@@ -213,14 +218,15 @@ class MainForm : public QObject, public TableHost {
     bool windowEnabled_ = true;
     bool sectionsVisible_ = true;
     QString windowCaption_;
-    std::array<bool, static_cast<int>(Control::WaterDepth) + 1> enabled_{};
-    std::array<bool, static_cast<int>(Control::WaterDepth) + 1> visible_{};
-    std::array<bool, static_cast<int>(Control::WaterDepth) + 1> underlined_{};
-    std::array<QString, static_cast<int>(Control::WaterDepth) + 1> captions_;
+    std::array<bool, kControlCount> enabled_{};
+    std::array<bool, kControlCount> visible_{};
+    std::array<bool, kControlCount> underlined_{};
+    std::array<QString, kControlCount> captions_;
     std::array<bool, kMaxLayers> rowVisible_{};
     std::array<bool, kMaxLayers> phiEnabled_{};
 
     bool modified_ = false;
+    LimitStateInputs savedLimitState_;  // as last opened, saved or started
     int changeDepth_ = 0;
     std::optional<Focus> pendingFocus_;
 };

@@ -193,9 +193,11 @@ void MainWindow::runCommand(Command command) {
             about();
             break;
         case Command::Calculate:
+        case Command::LimitState:
+            // The check always follows a table computed from the data as they stand.
             if (!form_.calculate()) break;
-            limitStateAction_->setEnabled(true);
             if (onShowTable) onShowTable();
+            if (command == Command::LimitState && onShowLimitState) onShowLimitState();
             break;
     }
 }

@@ -39,10 +39,9 @@ class MainWindow : public QMainWindow, public TableHost {
     std::function<void()> onSaveAs;     // "&Salva come..."
     // "&Verifica agli stati limite ultimi", offered once a Calculate has made a table.
     std::function<void()> onShowLimitState;
-    QAction* limitStateAction() const { return limitStateAction_; }
-    std::function<void()> onNew;        // "&Nuovo"; unset, the form's own New
-    std::function<bool()> onExit;       // "&Esci": true to end; unset, the form's own question
-    std::function<bool()> onClose;      // the close box: true to end; unset, it ends
+    std::function<void()> onNew;    // "&Nuovo"; unset, the form's own New
+    std::function<bool()> onExit;   // "&Esci": true to end; unset, the form's own question
+    std::function<bool()> onClose;  // the close box: true to end; unset, it ends
     std::function<void(const QString&)> onOpenRecent;  // a recent project of the File menu
 
     // The File menu's recent projects, newest first, numbered from 1.
@@ -94,7 +93,6 @@ class MainWindow : public QMainWindow, public TableHost {
     void about();
 
     MainForm& form_;
-    QAction* limitStateAction_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QAction* recentPlace_ = nullptr;  // the recent projects go before it
@@ -106,7 +104,7 @@ class MainWindow : public QMainWindow, public TableHost {
     QComboBox* combo4_ = nullptr;
     std::array<std::array<QLineEdit*, kMaxLayers>, 5> layerEdits_{};
     std::array<QLabel*, kMaxLayers> rowLabels_{};
-    std::array<QWidget*, static_cast<int>(Control::WaterDepth) + 1> controls_{};
+    std::array<QWidget*, kControlCount> controls_{};
     QButtonGroup* methodGroup_ = nullptr;
     QButtonGroup* checkGroup_ = nullptr;
     QButtonGroup* waterGroup_ = nullptr;

@@ -92,13 +92,7 @@ void MainWindow::buildMenus() {
     QMenu* calculation = menuBar()->addMenu(QStringLiteral("&Esegui il calcolo"));
     calculation->setObjectName(QStringLiteral("mnuCalcolo"));
     item(calculation, "&Calcola con il metodo scelto", "mnuTerzaghi", Command::Calculate);
-    limitStateAction_ =
-        calculation->addAction(QStringLiteral("&Verifica agli stati limite ultimi"));
-    limitStateAction_->setObjectName(QStringLiteral("mnuSlu"));
-    limitStateAction_->setEnabled(false);
-    connect(limitStateAction_, &QAction::triggered, this, [this] {
-        if (onShowLimitState) onShowLimitState();
-    });
+    item(calculation, "&Verifica agli stati limite ultimi", "mnuSlu", Command::LimitState);
 }
 
 void MainWindow::buildToolBar(QWidget* client) {

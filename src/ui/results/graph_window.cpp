@@ -79,8 +79,12 @@ GraphWindow::GraphWindow(ProjectState& state, std::string& printScaleY, UserProm
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, [this] { saveImage(); });
     addAction(save);
-    // The graph fills the window: its command is on the right button, as in a picture viewer.
+    // The graph fills the window: its command is on the right button, as in a picture viewer,
+    // and the pointer's tip says so.
     setContextMenuPolicy(Qt::ActionsContextMenu);
+    setToolTip(QStringLiteral("Tasto destro o ") +
+               QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText) +
+               QStringLiteral(": Salva immagine..."));
 }
 
 QByteArray GraphWindow::imageBytes(bool svg) const {

@@ -133,7 +133,6 @@ bool LimitStateForm::hasActions() const { return terval::hasActions(state_.Limit
 LimitStateCheck LimitStateForm::check() const { return limitStateCheckOf(state_.LimitState); }
 
 void LimitStateForm::recompute() {
-    if (view_) view_->beginRefill();
     computed_ = false;
     rows_ = columns_ = 1;
     columnHeaders_.clear();
@@ -144,10 +143,9 @@ void LimitStateForm::recompute() {
         computed_ = true;
         rows_ = size.rows;
         columns_ = size.columns;
-        for (float d : headerDepthsCm(state_, rows_ - 1))
-            rowHeaders_.push_back(tableHeaderText("D = ", d, locale_));
-        for (float b : headerWidthsCm(state_, columns_ - 1))
-            columnHeaders_.push_back(tableHeaderText("B = ", b, locale_));
+        TableHeaders headers = tableHeadersOf(state_, rows_, columns_, locale_);
+        rowHeaders_ = std::move(headers.rows);
+        columnHeaders_ = std::move(headers.columns);
     }
     if (view_) view_->endRefill();
 }

@@ -16,8 +16,7 @@ namespace terval {
 class LimitStateFormView {
   public:
     virtual ~LimitStateFormView() = default;
-    // Boxes, captions and tables are about to change, and are now final.
-    virtual void beginRefill() = 0;
+    // Boxes, captions and tables changed: show them again.
     virtual void endRefill() = 0;
 };
 

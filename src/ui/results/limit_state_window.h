@@ -30,7 +30,6 @@ class LimitStateWindow : public QWidget, private LimitStateFormView {
     QTableWidget* utilisationTable() const { return utilisation_; }
 
   private:
-    void beginRefill() override {}
     void endRefill() override;
     void fillTable(QTableWidget* table, bool utilisation);
 

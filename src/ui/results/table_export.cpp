@@ -14,7 +14,8 @@ std::string csvNumber(float value) { return generalSingle(value, QLocale::c()).t
 
 }  // namespace
 
-std::string tableAsCsv(const ProjectState& state, const TableSize& size) {
+std::string gridAsCsv(const ProjectState& state, const TableSize& size,
+                      const std::function<std::string(int k, int n)>& cell) {
     const std::vector<float> widths = headerWidthsCm(state, size.columns - 1);
     const std::vector<float> depths = headerDepthsCm(state, size.depths);
     std::string out;
@@ -24,12 +25,18 @@ std::string tableAsCsv(const ProjectState& state, const TableSize& size) {
         out += csvNumber(depths[n]);
         for (int k = 0; k < size.columns - 1; ++k) {
             out += ',';
-            const float qamm = k < size.widths ? state.Result.Grids.QammGrid.at(k, n) : 0.0f;
-            if (isQammValue(qamm)) out += csvNumber(qamm);
+            if (k < size.widths) out += cell(k, n);
         }
         out += "\r\n";
     }
     return out;
+}
+
+std::string tableAsCsv(const ProjectState& state, const TableSize& size) {
+    return gridAsCsv(state, size, [&](int k, int n) {
+        const float qamm = state.Result.Grids.QammGrid.at(k, n);
+        return isQammValue(qamm) ? csvNumber(qamm) : std::string();
+    });
 }
 
 bool exportTableCsv(const ProjectState& state, UserPrompts& prompts, FileSteps& steps) {

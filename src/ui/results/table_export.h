@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "common/atomic_file.h"
@@ -20,6 +21,11 @@ inline constexpr const char* kCsvWriteFailedMessage = "Errore durante la scrittu
 // record per depth, the depth in cm and the Qamm of each width (empty where the cell has no value:
 // no width computed for its column, or no value by isQammValue).
 std::string tableAsCsv(const ProjectState& state, const TableSize& size);
+
+// The same frame for any table over the B x D grid: the headers as above, and the text `cell`
+// gives each cell of a computed width (empty for none).
+std::string gridAsCsv(const ProjectState& state, const TableSize& size,
+                      const std::function<std::string(int k, int n)>& cell);
 
 // "Esporta CSV...": the save dialog, then the CSV of the last sweep written through replaceFile.
 // False when cancelled or, after the message with the file's name, when it could not be written.

@@ -1,9 +1,9 @@
 #include "ui/results/table_form.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "common/number_math.h"
 #include "common/number_text.h"
 #include "ui/results/table_export.h"
 
@@ -63,6 +63,18 @@ QString tableHeaderText(const char* prefix, float cm, const QLocale& locale) {
     return text;
 }
 
+TableHeaders tableHeadersOf(const ProjectState& state, int rows, int columns,
+                            const QLocale& locale) {
+    TableHeaders h;
+    for (const float d : headerDepthsCm(state, rows - 1))
+        h.rows.push_back(tableHeaderText("D = ", d, locale));
+    for (const float b : headerWidthsCm(state, columns - 1))
+        h.columns.push_back(tableHeaderText("B = ", b, locale));
+    h.rows.resize(static_cast<size_t>(std::max(rows - 1, 0)));
+    h.columns.resize(static_cast<size_t>(std::max(columns - 1, 0)));
+    return h;
+}
+
 TableForm::TableForm(ProjectState& state, TableHost& host, const QLocale& locale, SweepRunner sweep)
     : state_(state), host_(host), locale_(locale), sweep_(std::move(sweep)) {
     if (!sweep_) sweep_ = [](ProjectState& s, CellListener* listener) { RunSweep(s, listener); };
@@ -73,9 +85,7 @@ void TableForm::activate() {
     state_.Result.QammMax = 0;
     state_.Result.QammMin = 10000;
     host_.hideInputSections();
-    state_.WaterDepth = state_.Selections.waterTablePresent
-                            ? leadingNumber(state_.Selections.waterDepthText) / 100
-                            : kUnbounded;
+    state_.WaterDepth = waterDepthOf(state_.Selections);
 
     RefillScope refill(view_);
     caption_ = tableCaption(state_.MethodCode);
@@ -86,13 +96,9 @@ void TableForm::activate() {
         return;
     }
     resize(size.rows, size.columns);
-
-    const std::vector<float> depths = headerDepthsCm(state_, rows_ - 1);
-    for (int r = 1; r < rows_ && r - 1 < static_cast<int>(depths.size()); ++r)
-        rowHeaders_[r - 1] = tableHeaderText("D = ", depths[r - 1], locale_);
-    const std::vector<float> widths = headerWidthsCm(state_, columns_ - 1);
-    for (int c = 1; c < columns_ && c - 1 < static_cast<int>(widths.size()); ++c)
-        columnHeaders_[c - 1] = tableHeaderText("B = ", widths[c - 1], locale_);
+    TableHeaders headers = tableHeadersOf(state_, rows_, columns_, locale_);
+    rowHeaders_ = std::move(headers.rows);
+    columnHeaders_ = std::move(headers.columns);
 
     CellSink sink(*this);
     sweep_(state_, &sink);

@@ -17,6 +17,14 @@ QString tableCaption(MethodCode method);
 // A header of the table: "B = 200", "D = 100" (cm), the prefix alone for a value that is not one.
 QString tableHeaderText(const char* prefix, float cm, const QLocale& locale);
 
+// The texts over the columns ("B = 100") and beside the rows ("D = 50") of a table with a header
+// row and column: columns - 1 and rows - 1 of them. Every table over the B x D grid uses them.
+struct TableHeaders {
+    std::vector<QString> columns, rows;
+};
+TableHeaders tableHeadersOf(const ProjectState& state, int rows, int columns,
+                            const QLocale& locale);
+
 // What the form asks of the window that shows it.
 class TableFormView {
   public:

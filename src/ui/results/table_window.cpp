@@ -126,6 +126,10 @@ TableWindow::TableWindow(TableForm& form)
     graphButton_->setObjectName(QStringLiteral("Command2"));
     printButton_ = new QPushButton(QStringLiteral("STAMPA"), this);
     printButton_->setObjectName(QStringLiteral("Command4"));
+    printButton_->setShortcut(QKeySequence::Print);
+    printButton_->setToolTip(QStringLiteral("Stampa il report (") +
+                             QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText) +
+                             QStringLiteral(")"));
     limitStateButton_ = new WrappingButton(QStringLiteral("Verifica SLU"), this);
     limitStateButton_->setObjectName(QStringLiteral("CmdSlu"));
     closeButton_ = new QPushButton(QStringLiteral("Chiudi"), this);

@@ -168,10 +168,21 @@ class MainWindowTest : public QObject {
 
     void calculateOpensTheTableOverADisabledWindow() {
         int shown = 0;
-        window->onShowTable = [&] { ++shown; };
+        QStringList opened;
+        window->onShowTable = [&] {
+            ++shown;
+            opened << "table";
+        };
+        window->onShowLimitState = [&] { opened << "check"; };
         window->toolbarButtonClicked(QStringLiteral("Terzaghi"));
         QCOMPARE(shown, 0);
         QCOMPARE(prompts->messages().size(), 1);
+        // The check's menu entry calculates first: refused data open nothing.
+        QAction* check = window->findChild<QAction*>(QStringLiteral("mnuSlu"));
+        QVERIFY(check->isEnabled());
+        check->trigger();
+        QCOMPARE(opened, QStringList{});
+        QCOMPARE(prompts->messages().size(), 2);
 
         form->setText(Box::WidthMin, QStringLiteral("100"));
         form->setText(Box::WidthMax, QStringLiteral("200"));
@@ -189,6 +200,8 @@ class MainWindowTest : public QObject {
         window->findChild<QAction*>(QStringLiteral("mnuTerzaghi"))->trigger();
         QCOMPARE(shown, 1);
         QVERIFY(!window->isEnabled());
+        check->trigger();
+        QCOMPARE(opened, QStringList({"table", "table", "check"}));
 
         // The table window hides the sections; "Chiudi" brings them back.
         TableHost& host = *window;
