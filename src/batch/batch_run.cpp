@@ -24,8 +24,7 @@ ProjectOptions overridesOf(const BatchOptions& options) {
     ProjectOptions overrides;
     if (options.method) overrides.push_back({kMethodKey, methodName(*options.method)});
     if (options.waterTable) {
-        overrides.push_back(
-            {kWaterTableKey, *options.waterTable ? QStringLiteral("yes") : QStringLiteral("no")});
+        overrides.push_back({kWaterTableKey, yesNoName(*options.waterTable)});
     }
     if (options.load) overrides.push_back({kLoadKey, loadName(*options.load)});
     return overrides;

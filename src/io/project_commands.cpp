@@ -117,11 +117,6 @@ bool SaveProject(ProjectWindow& window, const QString& path, FileSteps& steps) {
     return true;
 }
 
-void saveProjectAs(ProjectWindow& window) {
-    const QString path = AskSaveFileName(window.prompts());
-    if (!path.isEmpty()) SaveProject(window, path);
-}
-
 bool LoadProject(ProjectWindow& window, const QString& path, const ProjectOptions& overrides) {
     if (path.isEmpty()) return false;
     BusyPointer busy(window.prompts());
@@ -142,9 +137,8 @@ bool LoadProject(ProjectWindow& window, const QString& path, const ProjectOption
     return true;
 }
 
-void OpenProjectDialog(ProjectWindow& window) {
-    const QString path = window.prompts().openFileName(QString::fromLatin1(kProjectFileFilter));
-    if (!path.isEmpty()) LoadProject(window, path);
+QString OpenProjectDialog(UserPrompts& prompts) {
+    return prompts.openFileName(QString::fromLatin1(kProjectFileFilter));
 }
 
 }  // namespace terval

@@ -23,9 +23,6 @@ QString AskSaveFileName(UserPrompts& prompts);
 // it was. False, after the message, when the file could not be written.
 bool SaveProject(ProjectWindow& window, const QString& path, FileSteps& steps = systemFileSteps());
 
-// Save As: the dialog, then SaveProject unless cancelled.
-void saveProjectAs(ProjectWindow& window);
-
 // Reads the project at `path` into the window's boxes, whose rules rebuild the project state.
 // The options of its [terval] block are selected first, with `overrides` in place of the file's
 // value of the same key (terval-batch's command line); a file without the block leaves the options
@@ -34,7 +31,8 @@ void saveProjectAs(ProjectWindow& window);
 // is refused without waiting). An empty path does nothing and gives false.
 bool LoadProject(ProjectWindow& window, const QString& path, const ProjectOptions& overrides = {});
 
-// Open: the dialog, then LoadProject unless cancelled.
-void OpenProjectDialog(ProjectWindow& window);
+// Open's dialog, on project files: the chosen path, empty when cancelled. ProjectSession runs
+// Open and Save As with it and AskSaveFileName.
+QString OpenProjectDialog(UserPrompts& prompts);
 
 }  // namespace terval

@@ -11,8 +11,6 @@ const QLatin1String kDayKey("day");
 const QLatin1String kMonthKey("month");
 const QLatin1String kYearKey("year");
 
-QString yesNoName(bool yes) { return yes ? QStringLiteral("yes") : QStringLiteral("no"); }
-
 std::optional<bool> yesNo(const QString& value) {
     if (value == u"yes") return true;
     if (value == u"no") return false;

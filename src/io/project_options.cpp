@@ -46,6 +46,8 @@ std::optional<MethodCode> methodNamed(const QString& name) {
     return std::nullopt;
 }
 
+QString yesNoName(bool yes) { return yes ? QStringLiteral("yes") : QStringLiteral("no"); }
+
 QString loadName(LoadOption load) {
     for (const LoadEntry& l : kLoadNames)
         if (l.load == load) return QLatin1String(l.name);

@@ -30,6 +30,8 @@ using ProjectOptions = std::vector<ProjectOption>;
 QString methodName(MethodCode method);
 std::optional<MethodCode> methodNamed(const QString& name);
 QString loadName(LoadOption load);
+// The water table's value: "yes" or "no".
+QString yesNoName(bool yes);
 std::optional<LoadOption> loadNamed(const QString& name);
 
 // The lines after the header, read: blanks around key and value dropped, a line without "=" or

@@ -63,7 +63,7 @@ void ProjectSession::newProject() {
 
 void ProjectSession::open() {
     if (window_.isModified() && !settleChanges(kAskSaveBeforeOpen)) return;
-    const QString path = window_.prompts().openFileName(QString::fromLatin1(kProjectFileFilter));
+    const QString path = OpenProjectDialog(window_.prompts());
     if (!path.isEmpty()) load(path);
 }
 

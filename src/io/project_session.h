@@ -22,7 +22,7 @@ inline constexpr const char* kAskSaveBeforeOpen =
 class ProjectSession {
   public:
     // `recent` may be null: no list is kept.
-    ProjectSession(ProjectWindow& window, RecentProjects* recent);
+    explicit ProjectSession(ProjectWindow& window, RecentProjects* recent = nullptr);
 
     // "Nuovo": unchanged project, the window's own question; changed, the save question.
     void newProject();

@@ -12,6 +12,7 @@
 #include "example_file.h"
 #include "file_bytes.h"
 #include "io/project_file.h"
+#include "io/project_session.h"
 #include "scripted_prompts.h"
 #include "ui/main/main_form.h"
 #include "wiring/main_form_project_window.h"
@@ -402,8 +403,10 @@ TEST_F(ProjectCommands, CancelledDialogsChangeNothing) {
     Form f;
     f.fillExample();
     const QStringList before = snapshot(f.form);
-    saveProjectAs(f.window);
-    OpenProjectDialog(f.window);
+    ProjectSession session(f.window);
+    session.saveAs();
+    f.window.markUnmodified();  // Open would ask to save the changes first
+    session.open();
     EXPECT_EQ(snapshot(f.form), before);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     ASSERT_EQ(f.prompts.shown.size(), 2u);
@@ -419,12 +422,12 @@ TEST_F(ProjectCommands, TheDialogsSaveAndOpenTheChosenFile) {
     Form saved;
     saved.fillExample();
     saved.prompts.fileNames.push_back(path("scelto.qam"));
-    saveProjectAs(saved.window);
+    ProjectSession(saved.window).saveAs();
     EXPECT_EQ(readAll(path("scelto.qam")), test::kExampleFile + test::kStartBlock);
 
     Form loaded;
     loaded.prompts.fileNames.push_back(path("scelto.qam"));
-    OpenProjectDialog(loaded.window);
+    ProjectSession(loaded.window).open();
     EXPECT_EQ(loaded.form.text(Box::Client), "Impresa Bianchi");
     EXPECT_EQ(loaded.form.windowCaption(), "Terval 2000 PRO 1.0 per Windows 9x/ME   scelto.qam");
 }
