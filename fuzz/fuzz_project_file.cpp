@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "common/number_text.h"
+#include "engine/limit_state_entry.h"
+#include "io/limit_state_keys.h"
 #include "io/project_file.h"
 
 namespace {
@@ -59,6 +61,28 @@ void checkRoundTrip(const terval::ProjectFileReading& r, const QLocale& locale) 
     require(again->options.value_or(terval::ProjectOptions{}) == content.options);
 }
 
+// The limit-state keys of the block, applied as a load applies them: every text kept in a box is
+// one its window accepts (or empty), and the inputs written back read again the same.
+void checkLimitStateKeys(const terval::ProjectOptions& options) {
+    using namespace terval;
+    LimitStateInputs inputs;
+    for (const ProjectOption& option : options) {
+        const std::string key = option.key.toStdString();
+        if (isLimitStateFileKey(key))
+            applyLimitStateFileKey(inputs, key, option.value.toStdString());
+    }
+    for (int b = 0; b < kLimitStateBoxes; ++b) {
+        const std::string& text = inputs.texts[b];
+        if (text.empty()) continue;
+        const auto value = limit_state_entry::readPointNumber(text);
+        require(value.has_value() && std::isfinite(*value));
+    }
+    LimitStateInputs again;
+    for (const auto& [key, value] : limitStateFileKeys(inputs))
+        require(applyLimitStateFileKey(again, key, value));
+    require(again == inputs);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -72,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!reading) continue;
         checkReading(*reading, locale);
         checkRoundTrip(*reading, locale);
+        if (reading->options) checkLimitStateKeys(*reading->options);
     }
     return 0;
 }
