@@ -8,6 +8,7 @@
 #include "io/project_session.h"
 #include "io/recent_projects.h"
 #include "report/print_command.h"
+#include "project/project.h"
 #include "ui/main/main_form.h"
 #include "ui/main/main_window.h"
 #include "ui/main/qt_prompts.h"
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
     // The main window's Load, while the splash is in view.
     const QLocale locale = QLocale::system();
     terval::QtPrompts prompts;
-    terval::MainForm form(prompts, locale);
+    terval::Project project(prompts, locale);
+    terval::MainForm form(project);
 
     terval::MainWindow window(form);
     prompts.setParent(&window);
@@ -54,7 +56,7 @@ int main(int argc, char** argv) {
     terval::GraphWindowLauncher graph(form.state(), printScaleY, prompts, locale);
     tableForm.onParameters = [&] { parameters.show(); };
     tableForm.onGraph = [&] { graph.show(); };
-    terval::LimitStateForm limitStateForm(form.state(), prompts, locale);
+    terval::LimitStateForm limitStateForm(project, locale);
     std::unique_ptr<terval::LimitStateWindow> limitStateWindow;
     const auto showLimitState = [&] {
         if (!limitStateWindow)
@@ -68,21 +70,21 @@ int main(int argc, char** argv) {
         if (limitStateWindow) limitStateWindow->hide();
     };
     window.onShowLimitState = showLimitState;
-    // The check follows the Qamm table: computed again whenever the table is.
-    tableForm.onRefilled = [&] { limitStateForm.recompute(); };
+    // The check's window shows the check of each Calculate.
+    QObject::connect(&project, &terval::Project::calculated, [&] { limitStateForm.refresh(); });
     window.onShowTable = [&] {
         if (!tableWindow) tableWindow = std::make_unique<terval::TableWindow>(tableForm);
         tableWindow->showTable();
     };
     tableForm.onExportCsv = [&] { terval::exportTableCsv(form.state(), prompts); };
     tableForm.onExportPdf = [&] {
-        terval::exportReportPdf(form.state(), printScaleY, terval::reportInputsOf(form), prompts);
+        terval::exportReportPdf(form.state(), printScaleY, terval::reportInputsOf(project), prompts);
     };
     tableForm.onPreview = [&] {
-        terval::previewReport(form.state(), printScaleY, terval::reportInputsOf(form), prompts);
+        terval::previewReport(form.state(), printScaleY, terval::reportInputsOf(project), prompts);
     };
     tableForm.onPrint = [&] {
-        terval::ConfirmPrint(form.state(), printScaleY, terval::reportInputsOf(form), prompts);
+        terval::ConfirmPrint(form.state(), printScaleY, terval::reportInputsOf(project), prompts);
     };
     terval::MainFormProjectWindow projectWindow(form);
     QSettings settings;

@@ -4,16 +4,16 @@
 #include "batch/limit_state_output.h"
 #include "batch/pdf_report.h"
 #include "batch/stream_prompts.h"
-#include "batch/table_output.h"
 #include "common/atomic_file.h"
 #include "engine/limit_state_entry.h"
+#include "engine/limit_state_project.h"
 #include "engine/sweep.h"
 #include "io/project_commands.h"
 #include "io/project_options.h"
-#include "ui/main/main_form.h"
+#include "present/table_output.h"
+#include "project/project.h"
+#include "project/project_file_access.h"
 #include "ui/results/limit_state_form.h"
-#include "ui/results/table_form.h"
-#include "wiring/main_form_project_window.h"
 
 namespace terval {
 
@@ -40,8 +40,9 @@ bool batchNeedsGui(const QStringList& arguments) {
 
 namespace {
 
-// False when a box refused its text; the form has then written the window's message.
-bool typeLimitStateBoxes(LimitStateForm& form, const BatchOptions& o) {
+// The check's inputs the line gives, each through the box's entry rule; false when one refused
+// its text (the project has then written the box's message).
+bool applyLimitStateOptions(Project& project, const BatchOptions& o) {
     const struct {
         LimitStateBox box;
         const std::optional<QString>& text;
@@ -50,20 +51,16 @@ bool typeLimitStateBoxes(LimitStateForm& form, const BatchOptions& o) {
                  {LimitStateBox::Variable, o.q},
                  {LimitStateBox::SeismicCoefficient, o.kh}};
     for (const auto& g : given) {
-        if (g.text && !form.setBoxText(g.box, *g.text)) return false;
+        if (g.text && !project.setLimitStateText(g.box, *g.text)) return false;
     }
     if (o.factors) {
         for (int i = 0; i < kLimitStateFactorBoxes; ++i) {
             const auto box =
                 static_cast<LimitStateBox>(static_cast<int>(LimitStateBox::FactorG1) + i);
-            if (!form.setBoxText(box, (*o.factors)[i])) return false;
+            if (!project.setLimitStateText(box, (*o.factors)[i])) return false;
         }
     }
-    const auto all = limitStateCombinations();
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (*o.limitState == QLatin1String(all[i].name))
-            form.chooseCombination(static_cast<int>(i) + 1);
-    }
+    project.chooseCombination(o.limitState->toStdString());
     return true;
 }
 
@@ -89,60 +86,54 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
         return kBatchUsage;
     }
 
-    // The same steps a user takes in the window: Open, the options, Calculate, the table.
+    // The project as Open reads it, with the line's options; then Calculate, and the check.
     StreamPrompts prompts(err);
-    MainForm form(prompts, locale);
-    MainFormProjectWindow window(form);
-    if (!LoadProject(window, options.projectPath, overridesOf(options))) return kBatchRefused;
+    Project project(prompts, locale);
+    ProjectFileAccess access(project);
+    if (!LoadProject(access, options.projectPath, overridesOf(options))) return kBatchRefused;
     // A box that refused its line was emptied or set to 0: the table would be computed from
     // data the file does not hold.
     if (prompts.messageCount() > 0) return kBatchRefused;
     if (options.load) {
-        if (const std::optional<QString> conflict = loadConflict(form.method(), *options.load)) {
+        if (const std::optional<QString> conflict = loadConflict(project.method(), *options.load)) {
             err << "terval-batch: " << conflict->toStdString() << '\n'
                 << "Try 'terval-batch --help'.\n";
             return kBatchUsage;
         }
     }
-    if (!form.calculate()) return kBatchRefused;
 
-    TableForm table(form.state(), form, locale);
-    table.activate();
-
-    // The limit-state window's steps: each box typed, then the combination chosen. A check saved
-    // with the project runs as it was saved, unless the line names another or none.
-    LimitStateInputs& saved = form.state().LimitState;
-    if (options.noLimitState) saved.combination.clear();
-    LimitStateForm limitState(form.state(), prompts, locale);
-    if (options.limitState) {
-        // No combination while the boxes are typed, so that only the last step computes.
-        saved.combination.clear();
-        if (!typeLimitStateBoxes(limitState, options)) return kBatchRefused;
-    } else if (!saved.combination.empty()) {
-        limitState.recompute();
-    }
+    // A check saved with the project runs with Calculate as it was saved, unless the line names
+    // another or none; the line's combination is chosen after its values, so that the check
+    // runs once.
+    LimitStateInputs& saved = project.state().LimitState;
+    if (options.noLimitState || options.limitState) saved.combination.clear();
+    if (!project.calculate()) return kBatchRefused;
+    if (options.limitState && !applyLimitStateOptions(project, options)) return kBatchRefused;
     const bool withCheck = !saved.combination.empty();
     // A check saved with a factor box emptied has nothing to show: the window's message, no table.
-    if (withCheck && !limitState.computed()) {
-        const char* why = limit_state_entry::factorsProblem(limitState.check().factors);
+    if (withCheck && !project.limitStateResult()) {
+        const char* why = limit_state_entry::factorsProblem(limitStateCheckOf(saved).factors);
         prompts.message(QString::fromUtf8(why ? why : limit_state_entry::kFactorAboveZero),
                         MessageIcon::Information);
         return kBatchRefused;
     }
 
-    if (options.pdfPath) return writePdfReport(form, *options.pdfPath, options.scaleY, err);
+    if (options.pdfPath) return writePdfReport(project, *options.pdfPath, options.scaleY, err);
 
-    const TableSize size = computeTableSize(form.state());
+    const ProjectState& state = project.state();
+    const TableSize size = computeTableSize(state);
+    LimitStateForm limitState(project, locale);
+    limitState.refresh();
     switch (options.format) {
         case BatchFormat::Text:
-            out << (withCheck ? limitStateAsText(limitState) : tableAsText(table));
+            out << (withCheck ? limitStateAsText(limitState)
+                              : tableAsText(QammTable(state, locale)));
             break;
         case BatchFormat::Csv:
-            out << (withCheck ? limitStateAsCsv(limitState, form.state(), size)
-                              : tableAsCsv(form.state(), size));
+            out << (withCheck ? limitStateAsCsv(limitState, state, size) : tableAsCsv(state, size));
             break;
         case BatchFormat::Json:
-            out << tableAsJson(form.state(), size, methodName(form.method()),
+            out << tableAsJson(state, size, methodName(project.method()),
                                withCheck ? limitStateAsJson(limitState, size) : std::string());
             break;
     }

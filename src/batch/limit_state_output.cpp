@@ -4,7 +4,7 @@
 
 #include "common/exact_number.h"
 #include "ui/results/limit_state_form.h"
-#include "ui/results/table_export.h"
+#include "present/table_output.h"
 
 namespace terval {
 

@@ -3,24 +3,23 @@
 #include "batch/batch_run.h"
 #include "common/number_math.h"
 #include "report/report_pdf.h"
-#include "ui/results/axis_step_prompt.h"
+#include "common/axis_step.h"
 #include "wiring/main_form_report_inputs.h"
 
 namespace terval {
 
 // The same step rule as the print command's prompt; the step given on the command line stands for
 // the answer typed there (default "1").
-int writePdfReport(MainForm& form, const QString& path, const std::optional<QString>& scaleY,
+int writePdfReport(const Project& project, const QString& path, const std::optional<QString>& scaleY,
                    std::ostream& err) {
-    ProjectState& state = form.state();
     const QString stepText = scaleY && !scaleY->isEmpty() ? *scaleY : QStringLiteral("1");
-    const std::optional<double> step = axisStepOf(stepText, form.locale());
+    const std::optional<double> step = axisStepOf(stepText, project.locale());
     if (!step) {
         err << kAxisStepRefused << '\n';
         return kBatchRefused;
     }
     QString error;
-    if (!writeReportPdf(path, state, reportInputsOf(form), *step, &error)) {
+    if (!writeReportPdf(path, project.state(), reportInputsOf(project), *step, &error)) {
         err << error.toStdString() << '\n';
         return error == QString::fromUtf8(kAxisStepRefused) ? kBatchRefused : kBatchWriteFailed;
     }

@@ -8,11 +8,11 @@
 
 namespace terval {
 
-class MainForm;
+class Project;
 
 // Draws the printed report of the last sweep into a PDF file at `path`, with `scaleY` as the step
 // of the graph's vertical axis when given. Returns the exit status of terval-batch.
-int writePdfReport(MainForm& form, const QString& path, const std::optional<QString>& scaleY,
+int writePdfReport(const Project& project, const QString& path, const std::optional<QString>& scaleY,
                    std::ostream& err);
 
 }  // namespace terval

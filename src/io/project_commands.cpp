@@ -30,7 +30,7 @@ class BusyPointer {
     bool released_ = false;
 };
 
-ProjectFileContent contentOf(const ProjectWindow& window) {
+ProjectFileContent contentOf(const ProjectAccess& window) {
     ProjectFileContent content;
     for (int i = 0; i < kProjectBoxCount; ++i) {
         content.boxTexts[i] = window.boxText(kProjectFileBoxes[i]);
@@ -73,7 +73,7 @@ ProjectOptions withOverrides(ProjectOptions options, const ProjectOptions& overr
 }
 
 // False when a field was missing or unreadable.
-bool apply(ProjectWindow& window, const ProjectFileReading& reading,
+bool apply(ProjectAccess& window, const ProjectFileReading& reading,
            const ProjectOptions& overrides) {
     // The options first, as a user picks the method before typing: the rule of the load box reads
     // the method (Meyerhof's angle), and the drainage code below selects the check.
@@ -86,7 +86,7 @@ bool apply(ProjectWindow& window, const ProjectFileReading& reading,
     if (reading.drainageText) window.setBoxText(Box::DrainageCode, *reading.drainageText);
     if (reading.drainage == DrainageCode::None) return optionsRead && !reading.failed;
 
-    window.selectCheck(reading.drainage == DrainageCode::Drained ? CheckKind::Drained
+    window.setCheck(reading.drainage == DrainageCode::Drained ? CheckKind::Drained
                                                                  : CheckKind::Undrained);
     for (int row = 0; row < static_cast<int>(reading.rows.size()); ++row) {
         const LayerRowTexts& texts = reading.rows[row];
@@ -104,7 +104,7 @@ QString AskSaveFileName(UserPrompts& prompts) {
     return prompts.saveFileName(QString::fromLatin1(kProjectFileFilter));
 }
 
-bool SaveProject(ProjectWindow& window, const QString& path, FileSteps& steps) {
+bool SaveProject(ProjectAccess& window, const QString& path, FileSteps& steps) {
     BusyPointer busy(window.prompts());
     const std::optional<QByteArray> bytes = writeProjectFile(contentOf(window), window.locale());
     const bool written = bytes && replaceFile(path, *bytes, steps);
@@ -117,12 +117,12 @@ bool SaveProject(ProjectWindow& window, const QString& path, FileSteps& steps) {
     return true;
 }
 
-bool LoadProject(ProjectWindow& window, const QString& path, const ProjectOptions& overrides) {
+bool LoadProject(ProjectAccess& window, const QString& path, const ProjectOptions& overrides) {
     if (path.isEmpty()) return false;
     BusyPointer busy(window.prompts());
     bool failed = true;
     if (const std::optional<QByteArray> bytes = readBounded(path)) {
-        const WindowBeforeLoad before{window.shownLayerCount(), window.boxText(Box::DrainageCode)};
+        const WindowBeforeLoad before{window.layerCount(), window.boxText(Box::DrainageCode)};
         if (const auto reading = readProjectFile(*bytes, before, window.locale())) {
             failed = !apply(window, *reading, overrides);
         }

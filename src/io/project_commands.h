@@ -4,7 +4,7 @@
 
 #include "common/atomic_file.h"
 #include "common/user_prompts.h"
-#include "io/project_window.h"
+#include "io/project_access.h"
 
 // The Save As and Open commands of the main window and the routines they use.
 namespace terval {
@@ -21,7 +21,7 @@ QString AskSaveFileName(UserPrompts& prompts);
 // Writes the project to `path`. The bytes go to a temporary file beside it, which replaces the
 // target only once every byte was written and synced, so a failed save leaves the file on disk as
 // it was. False, after the message, when the file could not be written.
-bool SaveProject(ProjectWindow& window, const QString& path, FileSteps& steps = systemFileSteps());
+bool SaveProject(ProjectAccess& window, const QString& path, FileSteps& steps = systemFileSteps());
 
 // Reads the project at `path` into the window's boxes, whose rules rebuild the project state.
 // The options of its [terval] block are selected first, with `overrides` in place of the file's
@@ -29,7 +29,7 @@ bool SaveProject(ProjectWindow& window, const QString& path, FileSteps& steps = 
 // as they are, but for the overrides. True when every field was read; false, after the message,
 // when the file could not be opened or read in full, or is not a regular file (a FIFO or a device
 // is refused without waiting). An empty path does nothing and gives false.
-bool LoadProject(ProjectWindow& window, const QString& path, const ProjectOptions& overrides = {});
+bool LoadProject(ProjectAccess& window, const QString& path, const ProjectOptions& overrides = {});
 
 // Open's dialog, on project files: the chosen path, empty when cancelled. ProjectSession runs
 // Open and Save As with it and AskSaveFileName.

@@ -154,7 +154,7 @@ std::optional<ProjectFileReading> readProjectFile(QByteArrayView bytes,
 
     for (auto& text : reading.boxTexts) text = note(cursor.next());
 
-    int shownCount = before.shownLayerCount;
+    int shownCount = before.layerCount;
     if (const std::optional<QString> countField = note(cursor.next())) {
         const std::optional<double> count = readNumberField(*countField);
         if (count && *count >= 1 && *count <= kMaxLayers && *count == std::floor(*count)) {

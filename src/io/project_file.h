@@ -69,7 +69,7 @@ struct LayerRowTexts {
 // The window state that decides how far a file is read: the layer count the list shows and the
 // drainage code, both as they stand before the file is read.
 struct WindowBeforeLoad {
-    int shownLayerCount = 0;
+    int layerCount = 0;
     QString drainageText;
 };
 

@@ -28,19 +28,19 @@ bool isYear(const QString& value) {
     return digits.match(value).hasMatch();
 }
 
-OptionOutcome applyOne(ProjectWindow& window, const QString& key, const QString& value) {
+OptionOutcome applyOne(ProjectAccess& window, const QString& key, const QString& value) {
     if (key == QLatin1String(kMethodKey)) {
         const std::optional<MethodCode> method = methodNamed(value);
         if (!method) return OptionOutcome::Refused;
-        window.clickMethod(*method);
+        window.setMethod(*method);
     } else if (key == QLatin1String(kWaterTableKey)) {
         const std::optional<bool> present = yesNo(value);
         if (!present) return OptionOutcome::Refused;
-        window.clickWaterTable(*present);
+        window.setWaterTable(*present);
     } else if (key == QLatin1String(kLoadKey)) {
         const std::optional<LoadOption> load = loadNamed(value);
         if (!load) return OptionOutcome::Refused;
-        window.clickLoad(*load);
+        window.setLoad(*load);
     } else if (key == kTestNumberKey) {
         window.setBoxText(Box::TestNumber, value);
     } else if (key == kDayKey || key == kMonthKey) {
@@ -58,7 +58,7 @@ OptionOutcome applyOne(ProjectWindow& window, const QString& key, const QString&
 
 }  // namespace
 
-ProjectOptions projectOptionsOf(const ProjectWindow& window) {
+ProjectOptions projectOptionsOf(const ProjectAccess& window) {
     ProjectOptions options = {
         {QLatin1String(kMethodKey), methodName(window.method())},
         {QLatin1String(kWaterTableKey), yesNoName(window.waterTablePresent())},
@@ -72,7 +72,7 @@ ProjectOptions projectOptionsOf(const ProjectWindow& window) {
     return options;
 }
 
-bool applyProjectOptions(ProjectWindow& window, const ProjectOptions& options) {
+bool applyProjectOptions(ProjectAccess& window, const ProjectOptions& options) {
     bool allRead = true;
     for (const ProjectOption& option : options) {
         if (applyOne(window, option.key, option.value) == OptionOutcome::Refused) allRead = false;

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "io/project_options.h"
-#include "io/project_window.h"
+#include "io/project_access.h"
 
 // The keys of the [terval] block that the main window holds: method, water-table, load,
 // test-number, day, month and year, then the window's extra keys.
 namespace terval {
 
 // The options as a save writes them.
-ProjectOptions projectOptionsOf(const ProjectWindow& window);
+ProjectOptions projectOptionsOf(const ProjectAccess& window);
 
 // Applies the options in order as a user would click and type them. False when a key of ours had
 // a value that cannot be read; the other keys are applied all the same, unknown keys ignored.
-bool applyProjectOptions(ProjectWindow& window, const ProjectOptions& options);
+bool applyProjectOptions(ProjectAccess& window, const ProjectOptions& options);
 
 }  // namespace terval

@@ -6,7 +6,7 @@
 
 namespace terval {
 
-ProjectSession::ProjectSession(ProjectWindow& window, RecentProjects* recent)
+ProjectSession::ProjectSession(ProjectAccess& window, RecentProjects* recent)
     : window_(window), recent_(recent) {}
 
 bool ProjectSession::settleChanges(const char* question) {

@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "io/project_window.h"
+#include "io/project_access.h"
 #include "io/recent_projects.h"
 
 // The file commands of the main window over one project: New, Open, Save As, Exit and the close
@@ -22,7 +22,7 @@ inline constexpr const char* kAskSaveBeforeOpen =
 class ProjectSession {
   public:
     // `recent` may be null: no list is kept.
-    explicit ProjectSession(ProjectWindow& window, RecentProjects* recent = nullptr);
+    explicit ProjectSession(ProjectAccess& window, RecentProjects* recent = nullptr);
 
     // "Nuovo": unchanged project, the window's own question; changed, the save question.
     void newProject();
@@ -53,7 +53,7 @@ class ProjectSession {
     bool load(const QString& path);
     void remember(const QString& path);
 
-    ProjectWindow& window_;
+    ProjectAccess& window_;
     RecentProjects* recent_;
     QString path_;
 };

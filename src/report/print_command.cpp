@@ -80,7 +80,7 @@ PrintOutcome ConfirmPrint(const ProjectState& state, std::string& printScaleY,
     return runPrintJob(state, inputs, prompts, std::get<double>(step), options);
 }
 
-PrintOutcome exportReportPdf(ProjectState& state, std::string& printScaleY,
+PrintOutcome exportReportPdf(const ProjectState& state, std::string& printScaleY,
                              const ReportInputs& inputs, UserPrompts& prompts, FileSteps& steps) {
     const auto step = confirmReportStep(state, printScaleY, inputs, prompts);
     if (const auto* ended = std::get_if<PrintOutcome>(&step)) return *ended;

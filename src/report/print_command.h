@@ -50,7 +50,7 @@ inline constexpr const char* kPdfFileFilter = "File PDF (*.pdf)|*.pdf|";
 // "Esporta PDF..." of the table window: the same question and axis-step prompt as STAMPA, then
 // the save dialog and the page of terval-batch --pdf, written through replaceFile; no print
 // dialog. Printed when written; Cancelled for a cancelled dialog; NotWritten after the message.
-PrintOutcome exportReportPdf(ProjectState& state, std::string& printScaleY,
+PrintOutcome exportReportPdf(const ProjectState& state, std::string& printScaleY,
                              const ReportInputs& inputs, UserPrompts& prompts,
                              FileSteps& steps = systemFileSteps());
 

@@ -7,6 +7,10 @@
 #include "model/project_state.h"
 
 namespace terval {
+struct LimitStateResult;
+}
+
+namespace terval {
 
 // The texts of one row of the main window's layer table, as they stand.
 struct ReportLayerTexts {
@@ -28,6 +32,8 @@ struct ReportInputs {
     std::array<ReportLayerTexts, kMaxLayers> layers;
     // The user's number format, for the numbers printed and for reading the axis step.
     QLocale locale = QLocale::system();
+    // The project's limit-state check, printed on a second page; none without a check.
+    const LimitStateResult* limitState = nullptr;
 };
 
 }  // namespace terval

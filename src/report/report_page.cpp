@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/limit_state_project.h"
+#include "engine/limit_state_sweep.h"
 
 namespace terval {
 
@@ -22,10 +22,9 @@ bool drawReportDocument(PageCanvas& canvas, const ProjectState& state, const Rep
     bool complete = true;
     try {
         drawReportPage(canvas, state, inputs, stepY);
-        LimitStateResult check;
-        if (runProjectLimitStateCheck(state, check)) {
+        if (inputs.limitState) {
             canvas.newPage();
-            drawLimitStatePage(canvas, state, inputs, check);
+            drawLimitStatePage(canvas, state, inputs, *inputs.limitState);
         }
     } catch (const std::exception&) {
         complete = false;

@@ -31,8 +31,7 @@ void drawGraph(PageCanvas& canvas, const ProjectState& state, const ReportInputs
 void drawFooter(PageCanvas& canvas);
 
 // The second page: the combination, its factors, the actions and Ed, the qRd table, the Ed / Rd
-// table when actions are given, and the formulas; `result` is the state's check
-// (runProjectLimitStateCheck).
+// table when actions are given, and the formulas; `result` is the project's check of `state`.
 void drawLimitStatePage(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
                         const LimitStateResult& result);
 

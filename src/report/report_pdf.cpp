@@ -33,7 +33,7 @@ QByteArray reportPdfBytes(const QPageLayout& layout, int resolution, const QStri
     return buffer.data();
 }
 
-bool writeReportPdf(const QString& path, ProjectState& state, const ReportInputs& inputs,
+bool writeReportPdf(const QString& path, const ProjectState& state, const ReportInputs& inputs,
                     double stepY, QString* error, FileSteps& steps) {
     auto fail = [&](const QString& why) {
         if (error) *error = why;

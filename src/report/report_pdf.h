@@ -37,7 +37,7 @@ inline constexpr const char* kPrintInterruptedMessage =
 // The report as a PDF file, without any dialog (terval-batch). False, with the reason in `error`,
 // when the step is refused or the file cannot be written in full, which leaves the file on disk as
 // it was. Needs a QGuiApplication for the fonts.
-bool writeReportPdf(const QString& path, ProjectState& state, const ReportInputs& inputs,
+bool writeReportPdf(const QString& path, const ProjectState& state, const ReportInputs& inputs,
                     double stepY, QString* error, FileSteps& steps = systemFileSteps());
 
 }  // namespace terval

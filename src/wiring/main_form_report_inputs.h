@@ -1,24 +1,25 @@
 #pragma once
 
+#include "project/project.h"
 #include "report/report_inputs.h"
-#include "ui/main/main_form.h"
 
 namespace terval {
 
-// The texts the report prints, as the main window's boxes hold them. Kept with the wiring, so that
-// neither the report nor the main window depends on the other.
-inline ReportInputs reportInputsOf(const MainForm& form) {
+// The texts the report prints, as the project's boxes hold them, and the project's limit-state
+// check. Kept with the wiring, so that neither the report nor the project depends on the other.
+inline ReportInputs reportInputsOf(const Project& project) {
     ReportInputs inputs;
-    inputs.client = form.text(Box::Client);
-    inputs.site = form.text(Box::Site);
-    inputs.locality = form.text(Box::Locality);
+    inputs.client = project.text(Box::Client);
+    inputs.site = project.text(Box::Site);
+    inputs.locality = project.text(Box::Locality);
     for (int row = 0; row < kMaxLayers; ++row) {
         inputs.layers[row] = {
-            form.layerText(LayerBox::Top, row), form.layerText(LayerBox::Bottom, row),
-            form.layerText(LayerBox::Cohesion, row), form.layerText(LayerBox::Phi, row),
-            form.layerText(LayerBox::Gamma, row)};
+            project.layerText(LayerBox::Top, row), project.layerText(LayerBox::Bottom, row),
+            project.layerText(LayerBox::Cohesion, row), project.layerText(LayerBox::Phi, row),
+            project.layerText(LayerBox::Gamma, row)};
     }
-    inputs.locale = form.locale();
+    inputs.locale = project.locale();
+    inputs.limitState = project.limitStateResult();
     return inputs;
 }
 

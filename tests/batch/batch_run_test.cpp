@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <sstream>
 
-#include "batch/table_output.h"
+#include "present/table_output.h"
 
 namespace terval {
 namespace {

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "engine/limit_state_project.h"
 #include "engine/sweep.h"
 #include "project_states.h"
 #include "report/qt_page_canvas.h"
@@ -31,9 +32,17 @@ ProjectState clayPad(const char* combination = "ntc2018", const char* g1 = "200"
     return st;
 }
 
+// The report's inputs with the check the project keeps for `st`, as the project runs it.
+ReportInputs inputsOf(const ProjectState& st, LimitStateResult& check) {
+    ReportInputs inputs = italianInputs();
+    if (runProjectLimitStateCheck(st, check)) inputs.limitState = &check;
+    return inputs;
+}
+
 RecordingCanvas document(const ProjectState& st, bool* complete = nullptr) {
     RecordingCanvas c;
-    const bool done = drawReportDocument(c, st, italianInputs(), 5);
+    LimitStateResult check;
+    const bool done = drawReportDocument(c, st, inputsOf(st, check), 5);
     if (complete) *complete = done;
     return c;
 }
@@ -186,7 +195,9 @@ TEST(LimitStatePage, AFailedNewPageLeavesTheDocumentIncomplete) {
 
     RecordingCanvas c;
     c.failFrom(static_cast<int>(page - full.ops.begin()));
-    EXPECT_FALSE(drawReportDocument(c, clayPad(), italianInputs(), 5));
+    const ProjectState pad = clayPad();
+    LimitStateResult check;
+    EXPECT_FALSE(drawReportDocument(c, pad, inputsOf(pad, check), 5));
     EXPECT_TRUE(c.ended());
     EXPECT_EQ(c.ops.size(), static_cast<size_t>(page - full.ops.begin()) + 1);
 }
@@ -254,7 +265,9 @@ TEST(LimitStatePage, ADeviceThatRefusesTheNewPageLeavesTheDocumentIncomplete) {
     writer.setResolution(1200);
     QtPageCanvas canvas(writer, 1200, false);
     ASSERT_TRUE(canvas.isOpen());
-    EXPECT_FALSE(drawReportDocument(canvas, clayPad(), italianInputs(), 5));
+    const ProjectState pad = clayPad();
+    LimitStateResult check;
+    EXPECT_FALSE(drawReportDocument(canvas, pad, inputsOf(pad, check), 5));
 }
 
 int pdfPages(const QString& path) {
@@ -273,7 +286,9 @@ TEST(LimitStatePage, ThePdfHasTwoPagesWithACombination) {
         ProjectState st = clayPad(combination);
         const QString path = dir.filePath(QString("r%1.pdf").arg(*combination ? 2 : 1));
         QString error;
-        ASSERT_TRUE(writeReportPdf(path, st, italianInputs(), 5, &error)) << error.toStdString();
+        LimitStateResult check;
+        ASSERT_TRUE(writeReportPdf(path, st, inputsOf(st, check), 5, &error))
+            << error.toStdString();
         EXPECT_EQ(pdfPages(path), *combination ? 2 : 1) << combination;
     }
 }

@@ -46,8 +46,10 @@ inline QString shownLine(const ScriptedPrompts& prompts) {
 inline QString u8(const char* text) { return QString::fromUtf8(text); }
 
 // A complete drained project that Calculate accepts, typed in Italian: Terzaghi strip,
-// B 100..300 by 50, L 500, D 50..150 by 50, Fs 3, two layers.
-inline void fillValidProject(MainForm& form) {
+// B 100..300 by 50, L 500, D 50..150 by 50, Fs 3, two layers. `form` is the main window's form
+// or the project itself.
+template <typename Form>
+void fillValidProject(Form& form) {
     form.setText(Box::WidthMin, QStringLiteral("100"));
     form.setText(Box::WidthMax, QStringLiteral("300"));
     form.setText(Box::WidthStep, QStringLiteral("50"));

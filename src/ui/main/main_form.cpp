@@ -1,36 +1,15 @@
 #include "ui/main/main_form.h"
 
 #include "common/titles.h"
-#include "ui/main/main_form_scope.h"
-#include "ui/main/main_texts.h"
+#include "project/project_texts.h"
 
 namespace terval {
 
-using main_texts::u;
+using project_texts::u;
 
 namespace {
 
-int index(Box box) { return static_cast<int>(box); }
 int index(Control control) { return static_cast<int>(control); }
-
-QStringList numberItems(int last) {
-    QStringList items;
-    for (int i = 1; i <= last; ++i) items << QString::number(i);
-    return items;
-}
-
-bool isKnownMethod(MethodCode m) {
-    switch (m) {
-        case MethodCode::TerzaghiStrip:
-        case MethodCode::TerzaghiSquare:
-        case MethodCode::TerzaghiCircular:
-        case MethodCode::Meyerhof:
-        case MethodCode::BrinchHansen:
-        case MethodCode::Vesic:
-            return true;
-    }
-    return false;
-}
 
 constexpr Control kInputSections[] = {Control::GroupSiteData,       Control::GroupMethod,
                                       Control::GroupWaterTable,     Control::GroupSoil,
@@ -48,9 +27,32 @@ std::optional<Command> commandForToolbarKey(const QString& key) {
     return std::nullopt;
 }
 
-MainForm::MainForm(UserPrompts& prompts, const QLocale& locale, QObject* parent)
-    : QObject(parent), prompts_(prompts), locale_(locale) {
+MainForm::MainForm(Project& project, QObject* parent) : QObject(parent), project_(project) {
     loadWindow();
+    connectProject();
+}
+
+MainForm::MainForm(UserPrompts& prompts, const QLocale& locale, QObject* parent)
+    : QObject(parent),
+      ownProject_(std::make_unique<Project>(prompts, locale)),
+      project_(*ownProject_) {
+    loadWindow();
+    connectProject();
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::connectProject() {
+    connect(&project_, &Project::changed, this, &MainForm::changed);
+    connect(&project_, &Project::focusRequested, this, &MainForm::focusRequested);
+    connect(&project_, &Project::layerFocusRequested, this, &MainForm::layerFocusRequested);
+    connect(&project_, &Project::methodChosen, this, &MainForm::followMethod);
+    connect(&project_, &Project::checkChosen, this, &MainForm::followCheck);
+    connect(&project_, &Project::waterTableChosen, this, &MainForm::followWaterTable);
+    connect(&project_, &Project::loadChosen, this, &MainForm::followLoad);
+    connect(&project_, &Project::layerCountChosen, this, &MainForm::followLayerCount);
+    connect(&project_, &Project::cleared, this,
+            [this] { windowCaption_ = u(project_texts::kNewCaption); });
 }
 
 // The window as designed, then its Load.
@@ -103,112 +105,12 @@ void MainForm::loadWindow() {
     for (Control c : {Control::LayerNumberHeader, Control::TopHeader, Control::BottomHeader,
                       Control::CohesionHeader, Control::PhiHeader, Control::GammaHeader})
         visible_[index(c)] = false;
-    rowVisible_.fill(false);
-    phiEnabled_.fill(true);
-
-    texts_[index(Box::DrainageCode)] = QStringLiteral("1");
-    daTexts_[0] = QStringLiteral("0");
-
-    // Load
-    state_.MethodCode = MethodCode::TerzaghiStrip;
-    texts_[index(Box::Day)] = QStringLiteral("1");
-    texts_[index(Box::Month)] = QStringLiteral("1");
-    texts_[index(Box::TestNumber)] = QStringLiteral("1");
-    if (!state_.Selections.waterTablePresent) state_.WaterDepth = kUnbounded;
-}
-
-// --- Texts -------------------------------------------------------------------------------------
-
-void MainForm::setText(Box box, const QString& text) {
-    ChangeScope scope(*this);
-    if ((box == Box::Day || box == Box::Month) && !listItems(box).contains(text)) return;
-    QString& current = texts_[index(box)];
-    if (current == text) return;
-    current = text;
-    modified_ = true;
-    syncSelectionTexts(box);
-    runRule(box);
-}
-
-QString MainForm::text(Box box) const { return texts_[index(box)]; }
-
-QString& MainForm::layerCell(LayerBox column, int row) {
-    if (column == LayerBox::Top) return daTexts_[row];
-    return layerTexts_[static_cast<int>(column) - 1][row];
-}
-
-void MainForm::setLayerText(LayerBox column, int row, const QString& text) {
-    const int rows = column == LayerBox::Top ? kMaxLayers + 1 : kMaxLayers;
-    if (row < 0 || row >= rows) return;
-    ChangeScope scope(*this);
-    QString& current = layerCell(column, row);
-    if (current == text) return;
-    current = text;
-    modified_ = true;
-    runLayerRule(column, row);
-}
-
-QString MainForm::layerText(LayerBox column, int row) const {
-    const int rows = column == LayerBox::Top ? kMaxLayers + 1 : kMaxLayers;
-    if (row < 0 || row >= rows) return {};
-    return const_cast<MainForm*>(this)->layerCell(column, row);
-}
-
-QStringList MainForm::listItems(Box box) {
-    switch (box) {
-        case Box::TestNumber:
-            return numberItems(20);
-        case Box::Day:
-            return numberItems(31);
-        case Box::Month:
-            return numberItems(12);
-        default:
-            return {};
-    }
-}
-
-// The engine reads these texts and selections without the window.
-void MainForm::syncSelectionTexts(Box box) {
-    OptionSelections& s = state_.Selections;
-    const std::string value = texts_[index(box)].toStdString();
-    switch (box) {
-        case Box::WidthMin:
-            s.widthMinText = value;
-            break;
-        case Box::WidthMax:
-            s.widthMaxText = value;
-            break;
-        case Box::WidthStep:
-            s.widthStepText = value;
-            break;
-        case Box::Length:
-            s.lengthText = value;
-            break;
-        case Box::DepthMin:
-            s.depthMinText = value;
-            break;
-        case Box::WaterDepth:
-            s.waterDepthText = value;
-            break;
-        default:
-            break;
-    }
-}
-
-void MainForm::requestFocus(Box box) { pendingFocus_ = Focus{false, box, LayerBox::Bottom, 0}; }
-
-void MainForm::requestLayerFocus(LayerBox column, int row) {
-    pendingFocus_ = Focus{true, Box::WidthMin, column, row};
 }
 
 // --- Options -----------------------------------------------------------------------------------
 
-void MainForm::clickMethod(MethodCode method) {
-    if (!isKnownMethod(method) || method == state_.MethodCode) return;
-    ChangeScope scope(*this);
-    modified_ = true;
-    state_.MethodCode = method;
-
+// The captions and sections follow the options the project chose, from the window or a file.
+void MainForm::followMethod(MethodCode method) {
     QString frame6 = u("LATO MINORE FONDAZIONE (B)");
     bool frame8 = true, frame9 = true, frame11 = true, frame12 = false;
     switch (method) {
@@ -256,41 +158,17 @@ void MainForm::clickMethod(MethodCode method) {
                  : u("COMPONENTE ORIZZONTALE DEL CARICO (t)");
 }
 
-void MainForm::clickCheck(CheckKind check) {
-    if (check == state_.Selections.check) return;
-    ChangeScope scope(*this);
-    modified_ = true;
-    // The option is selected before its Click runs: the angle rule sees the new check.
-    state_.Selections.check = check;
-    const bool drained = check == CheckKind::Drained;
+void MainForm::followCheck(CheckKind check) {
     captions_[index(Control::CohesionHeader)] =
-        drained ? u("Coesione efficace (t/mq)") : u("Coesione totale (t/mq)");
-    for (int row = 0; row < kMaxLayers; ++row) {
-        phiEnabled_[row] = drained;
-        setLayerText(LayerBox::Phi, row, drained ? QString() : QStringLiteral("0.0"));
-    }
-    setText(Box::DrainageCode, drained ? QStringLiteral("1") : QStringLiteral("2"));
+        check == CheckKind::Drained ? u("Coesione efficace (t/mq)") : u("Coesione totale (t/mq)");
 }
 
-void MainForm::clickWaterTable(bool present) {
-    if (present == state_.Selections.waterTablePresent) return;
-    ChangeScope scope(*this);
-    modified_ = true;
-    state_.Selections.waterTablePresent = present;
+void MainForm::followWaterTable(bool present) {
     visible_[index(Control::WaterDepthLabel)] = present;
     visible_[index(Control::WaterDepth)] = present;
-    if (present)
-        requestFocus(Box::WaterDepth);
-    else
-        state_.WaterDepth = kUnbounded;
 }
 
-void MainForm::clickLoad(LoadOption load) {
-    if (load == state_.Selections.load) return;
-    ChangeScope scope(*this);
-    modified_ = true;
-    state_.Selections.load = load;
-
+void MainForm::followLoad(LoadOption load) {
     const Control selectedLabel = load == LoadOption::Vertical    ? Control::VerticalOptionLabel
                                   : load == LoadOption::InclinedB ? Control::InclinedBOptionLabel
                                                                   : Control::InclinedLOptionLabel;
@@ -305,38 +183,12 @@ void MainForm::clickLoad(LoadOption load) {
         enabled_[index(c)] = inclined;
         underlined_[index(c)] = false;
     }
-    if (load == LoadOption::InclinedB) requestFocus(Box::LoadVertical);
 }
 
-// --- Layer count -------------------------------------------------------------------------------
-
-QStringList MainForm::layerCountItems() { return numberItems(kMaxLayers); }
-
-bool MainForm::chooseLayerCount(int count) {
-    if (count < 1 || count > kMaxLayers) return false;
-    if (count == state_.LayerCount) return true;
-    ChangeScope scope(*this);
-    modified_ = true;
-    state_.LayerCount = count;
-    for (int row = 0; row < kMaxLayers; ++row) {
-        rowVisible_[row] = false;
-        setLayerText(LayerBox::Bottom, row, QString());
-    }
+void MainForm::followLayerCount() {
     for (Control c : {Control::LayerNumberHeader, Control::TopHeader, Control::BottomHeader,
                       Control::CohesionHeader, Control::PhiHeader, Control::GammaHeader})
         visible_[index(c)] = true;
-    for (int row = 0; row < count; ++row) rowVisible_[row] = true;
-    return true;
-}
-
-bool MainForm::chooseLayerCountText(const QString& itemText) {
-    const qsizetype found = layerCountItems().indexOf(itemText.trimmed());
-    if (found < 0) return false;
-    return chooseLayerCount(static_cast<int>(found) + 1);
-}
-
-QString MainForm::layerCountText() const {
-    return state_.LayerCount > 0 ? QString::number(state_.LayerCount) : QString();
 }
 
 // --- Window state ------------------------------------------------------------------------------
@@ -346,67 +198,32 @@ bool MainForm::isVisible(Control control) const { return visible_[index(control)
 QString MainForm::caption(Control control) const { return captions_[index(control)]; }
 bool MainForm::isUnderlined(Control control) const { return underlined_[index(control)]; }
 
-bool MainForm::isRowVisible(int row) const {
-    return row >= 0 && row < kMaxLayers && rowVisible_[row];
-}
-
-bool MainForm::isLayerBoxEnabled(LayerBox column, int row) const {
-    if (row < 0 || row >= kMaxLayers || column == LayerBox::Top) return false;
-    return column != LayerBox::Phi || phiEnabled_[row];
-}
-
 void MainForm::setWindowEnabled(bool enabled) {
-    ChangeScope scope(*this);
     windowEnabled_ = enabled;
+    emit changed();
 }
 
 void MainForm::setWindowCaption(const QString& caption) {
-    ChangeScope scope(*this);
     windowCaption_ = caption;
+    emit changed();
 }
 
 void MainForm::hideInputSections() {
-    ChangeScope scope(*this);
     for (Control c : kInputSections) visible_[index(c)] = false;
+    emit changed();
 }
 
 void MainForm::returnFromTable() {
-    ChangeScope scope(*this);
     windowEnabled_ = true;
     for (Control c : kInputSections) visible_[index(c)] = true;
+    emit changed();
 }
 
-// --- New and Exit ------------------------------------------------------------------------------
-
-bool MainForm::newProject() {
-    if (!prompts_.askYesNo(u(main_texts::kAskNew))) return false;
-    clearProject();
+bool MainForm::calculate() {
+    if (!project_.calculate()) return false;
+    // The table window opens over the disabled main window.
+    setWindowEnabled(false);
     return true;
 }
-
-void MainForm::clearProject() {
-    ChangeScope scope(*this);
-    for (Box box :
-         {Box::Client, Box::Site, Box::Locality, Box::WaterDepth, Box::Year, Box::WidthMin,
-          Box::WidthMax, Box::WidthStep, Box::Length, Box::DepthMin, Box::DepthMax, Box::DepthStep,
-          Box::SafetyFactor, Box::LoadVertical, Box::LoadHorizontalOrAngle, Box::EccentricityB,
-          Box::EccentricityL, Box::SlopeAngle, Box::BaseTiltAngle})
-        setText(box, QString());
-    setText(Box::DrainageCode, QStringLiteral("1"));
-    chooseLayerCount(1);
-    clickCheck(CheckKind::Drained);
-    for (int row = 0; row < kMaxLayers; ++row)
-        for (LayerBox column :
-             {LayerBox::Bottom, LayerBox::Cohesion, LayerBox::Phi, LayerBox::Gamma})
-            setLayerText(column, row, QString());
-    setLayerText(LayerBox::Top, kMaxLayers, QString());
-    // The limit-state check belongs to the project too.
-    state_.LimitState = LimitStateInputs{};
-    windowCaption_ = u(main_texts::kNewCaption);
-    // A new project starts here: nothing in it is unsaved yet.
-    markUnmodified();
-}
-
-bool MainForm::exitRequested() { return prompts_.askYesNo(u(main_texts::kAskExit)); }
 
 }  // namespace terval

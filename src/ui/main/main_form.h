@@ -5,11 +5,13 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "common/user_prompts.h"
 #include "model/project_boxes.h"
 #include "model/project_state.h"
+#include "project/project.h"
 #include "ui/results/table_host.h"
 
 namespace terval {
@@ -55,70 +57,59 @@ enum class Command { New, Open, SaveAs, Exit, About, Calculate, LimitState };
 // nothing for any other key.
 std::optional<Command> commandForToolbarKey(const QString& key);
 
-// The logic of the main window, without widgets: every box text, option, list choice and
-// enabled/visible/caption/underlined state, the entry rules, New, Exit and the Calculate checks.
-// The widgets of MainWindow only mirror it; terval-batch and the project files drive it headless.
-//
-// Setting a text (from the user or from code) runs the box's entry rule only when the text
-// really changes; a rule that sets a text runs that box's rule at once, nested. The same holds
-// for choosing a list item and for clicking an option: choosing what is already chosen runs
-// nothing. `state().Selections` always mirrors the options and the boxes the engine reads.
-// Every message goes through the UserPrompts given to the constructor.
+// The main window's own state over the project: which sections are enabled, visible, underlined
+// and how they are captioned, the window's caption and whether it is enabled. The project holds the
+// texts, options, rules and results; the form forwards the window's edits to it and follows its
+// choices (a method's captions, the layer table's rows). The widgets of MainWindow mirror both.
 class MainForm : public QObject, public TableHost {
     Q_OBJECT
 
   public:
-    // Runs the window's Load: method Terzaghi strip, lists filled, day, month and test number
-    // "1", no layer count, drained, no water table, vertical load. `locale` is the user's number
-    // format for every reading and message number.
+    // The window's Load over a project the caller keeps.
+    explicit MainForm(Project& project, QObject* parent = nullptr);
+    // The same over a new project of its own (tests).
     explicit MainForm(UserPrompts& prompts, const QLocale& locale = QLocale::system(),
                       QObject* parent = nullptr);
+    ~MainForm() override;
 
-    ProjectState& state() { return state_; }
-    const ProjectState& state() const { return state_; }
-    UserPrompts& prompts() { return prompts_; }
-    const QLocale& locale() const { return locale_; }
+    Project& project() { return project_; }
+    const Project& project() const { return project_; }
+    ProjectState& state() { return project_.state(); }
+    const ProjectState& state() const { return project_.state(); }
+    UserPrompts& prompts() { return project_.prompts(); }
+    const QLocale& locale() const { return project_.locale(); }
 
-    // --- Box texts -------------------------------------------------------------------------
-    // Sets the text and runs the entry rule if it changed. On a choose-only list (Day, Month) a
-    // text that is not an item is ignored.
-    void setText(Box box, const QString& text);
-    QString text(Box box) const;
-    // The same for a layer row; rows outside 0..9 (0..10 for Top) are ignored / read empty.
-    void setLayerText(LayerBox column, int row, const QString& text);
-    QString layerText(LayerBox column, int row) const;
+    // --- Box texts and options: the project's ----------------------------------------------
+    void setText(Box box, const QString& text) { project_.setText(box, text); }
+    QString text(Box box) const { return project_.text(box); }
+    void setLayerText(LayerBox column, int row, const QString& text) {
+        project_.setLayerText(column, row, text);
+    }
+    QString layerText(LayerBox column, int row) const { return project_.layerText(column, row); }
     // LostFocus of a box (only the layer boxes have a rule for it).
-    void focusLost(Box box);
-    void layerFocusLost(LayerBox column, int row);
+    void focusLost(Box) {}
+    void layerFocusLost(LayerBox column, int row) { project_.layerFocusLost(column, row); }
+    static QStringList listItems(Box box) { return Project::listItems(box); }
 
-    // The items of the lists TestNumber, Day and Month (empty for other boxes).
-    static QStringList listItems(Box box);
+    void clickMethod(MethodCode method) { project_.setMethod(method); }
+    void clickCheck(CheckKind check) { project_.setCheck(check); }
+    void clickWaterTable(bool present) { project_.setWaterTable(present); }
+    void clickLoad(LoadOption load) { project_.setLoad(load); }
+    MethodCode method() const { return project_.method(); }
+    CheckKind check() const { return project_.check(); }
+    bool waterTablePresent() const { return project_.waterTablePresent(); }
+    LoadOption load() const { return project_.load(); }
 
-    // --- Options -----------------------------------------------------------------------------
-    void clickMethod(MethodCode method);
-    void clickCheck(CheckKind check);
-    void clickWaterTable(bool present);  // Option2 "Presente" when true, Option1 "Assente" else
-    void clickLoad(LoadOption load);
-    MethodCode method() const { return state_.MethodCode; }
-    CheckKind check() const { return state_.Selections.check; }
-    bool waterTablePresent() const { return state_.Selections.waterTablePresent; }
-    LoadOption load() const { return state_.Selections.load; }
+    static QStringList layerCountItems() { return Project::layerCountItems(); }
+    bool chooseLayerCount(int count) { return project_.chooseLayerCount(count); }
+    bool chooseLayerCountText(const QString& itemText) {
+        return project_.chooseLayerCountText(itemText);
+    }
+    QString layerCountText() const { return project_.layerCountText(); }
 
-    // --- Layer count (Combo4, "NUMERO DI STRATI") --------------------------------------------
-    static QStringList layerCountItems();  // "1".."10"
-    // Chooses the count 1..10 and runs the list's Click; false (choice unchanged) otherwise.
-    bool chooseLayerCount(int count);
-    // Chooses the item whose text is `itemText` (as the project file does); false and the choice
-    // unchanged when no item has that text.
-    bool chooseLayerCountText(const QString& itemText);
-    QString layerCountText() const;  // empty until a count is chosen
-
-    // --- Whole-number check shared by the year box and the depth column -----------------------
-    // Checks `text` as IntegerCheckText and returns IntegerCheckFailed (true when refused);
-    // an empty text keeps the outcome of the previous check.
-    bool CheckIntegerText(const QString& text);
-    QString integerCheckText() const { return integerCheckText_; }
-    bool integerCheckFailed() const { return integerCheckFailed_; }
+    bool CheckIntegerText(const QString& text) { return project_.CheckIntegerText(text); }
+    QString integerCheckText() const { return project_.integerCheckText(); }
+    bool integerCheckFailed() const { return project_.integerCheckFailed(); }
 
     // --- Window state ------------------------------------------------------------------------
     bool isEnabled(Control control) const;
@@ -126,33 +117,26 @@ class MainForm : public QObject, public TableHost {
     QString caption(Control control) const;
     bool isUnderlined(Control control) const;
     // The six controls of a layer row (its number label and the five boxes).
-    bool isRowVisible(int row) const;
+    bool isRowVisible(int row) const { return project_.isRowVisible(row); }
     // Phi(row) follows the drainage check; the other layer boxes are always enabled but Top.
-    bool isLayerBoxEnabled(LayerBox column, int row) const;
+    bool isLayerBoxEnabled(LayerBox column, int row) const {
+        return project_.isLayerBoxEnabled(column, row);
+    }
 
     bool isWindowEnabled() const { return windowEnabled_; }
     void setWindowEnabled(bool enabled);  // the about box disables the window meanwhile
     QString windowCaption() const { return windowCaption_; }
     void setWindowCaption(const QString& caption);  // Open and Save As set theirs
 
-    // A box, a layer value, an option, the layer count or the limit-state check (edited in its
-    // own window, straight in the state) changed since the project was opened, saved or started
-    // (New). Setting what is already there is no change.
-    bool isModified() const { return modified_ || state_.LimitState != savedLimitState_; }
-    void markUnmodified() {
-        modified_ = false;
-        savedLimitState_ = state_.LimitState;
-    }
+    bool isModified() const { return project_.isModified(); }
+    void markUnmodified() { project_.markUnmodified(); }
 
     // --- Commands ----------------------------------------------------------------------------
-    // New, after its question; false when answered No (nothing changed).
-    bool newProject();
-    // New without its question, for a caller that asked its own.
-    void clearProject();
-    // Exit's question; true when the program must end.
-    bool exitRequested();
-    // The Calculate checks in their order. On success the window is disabled and true returned:
-    // the table window must now open. On a refusal one message was shown and false returned.
+    bool newProject() { return project_.newProject(); }
+    void clearProject() { project_.clearProject(); }
+    bool exitRequested() { return project_.exitRequested(); }
+    // The project's Calculate. On success the window is disabled and true returned: the table
+    // window must now open. On a refusal one message was shown and false returned.
     bool calculate();
 
     // --- TableHost ---------------------------------------------------------------------------
@@ -167,68 +151,23 @@ class MainForm : public QObject, public TableHost {
     void layerFocusRequested(terval::LayerBox column, int row);
 
   private:
-    class ChangeScope;
-    friend class ChangeScope;
-
-    struct Focus {
-        bool layer = false;
-        Box box = Box::WidthMin;
-        LayerBox column = LayerBox::Bottom;
-        int row = 0;
-    };
-
     void loadWindow();
-    void runRule(Box box);
-    void runLayerRule(LayerBox column, int row);
-    void siteTextRule(Box box);
-    void singleValueRule(Box box);
-    void zeroWhenEmptyRule(Box box);
-    void eccentricityLimit(Box box);
-    void eccentricityMessage(Box box);
-    bool commaRefused(Box box);
-    void depthRule(int row);
-    void cohesionRule(int row);
-    void phiRule(int row);
-    void gammaRule(int row);
-    void depthOrderOnLeave(int row);
-    bool decimalSeparatorOnLeave(LayerBox column, int row);
-    void refuse(Box box, const QString& message, MessageIcon icon, bool beep);
-    void refuseLayer(LayerBox column, int row, const QString& message, MessageIcon icon);
-    void requestFocus(Box box);
-    void requestLayerFocus(LayerBox column, int row);
-    void syncSelectionTexts(Box box);
-    void applyLoadSection();
-    bool incomplete();
-    bool inconsistent();
+    void connectProject();
+    void followMethod(MethodCode method);
+    void followCheck(CheckKind check);
+    void followWaterTable(bool present);
+    void followLoad(LoadOption load);
+    void followLayerCount();
 
-    QString& layerCell(LayerBox column, int row);
+    std::unique_ptr<Project> ownProject_;
+    Project& project_;
 
-    UserPrompts& prompts_;
-    QLocale locale_;
-    ProjectState state_;
-
-    std::array<QString, static_cast<int>(Box::WaterDepth) + 1> texts_;
-    std::array<std::array<QString, kMaxLayers>, 4> layerTexts_;  // Bottom .. Gamma
-    std::array<QString, kMaxLayers + 1> daTexts_;                // Top(0..10)
-
-    QString integerCheckText_;
-    bool integerCheckFailed_ = false;
-
-    // Window state
     bool windowEnabled_ = true;
-    bool sectionsVisible_ = true;
     QString windowCaption_;
     std::array<bool, kControlCount> enabled_{};
     std::array<bool, kControlCount> visible_{};
     std::array<bool, kControlCount> underlined_{};
     std::array<QString, kControlCount> captions_;
-    std::array<bool, kMaxLayers> rowVisible_{};
-    std::array<bool, kMaxLayers> phiEnabled_{};
-
-    bool modified_ = false;
-    LimitStateInputs savedLimitState_;  // as last opened, saved or started
-    int changeDepth_ = 0;
-    std::optional<Focus> pendingFocus_;
 };
 
 }  // namespace terval

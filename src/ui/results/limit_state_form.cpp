@@ -42,16 +42,16 @@ double factorOf(const PartialFactors& f, LimitStateBox box) {
     }
 }
 
-entry::EntryResult checkBoxText(LimitStateBox box, std::string_view text) {
-    if (isFactorBox(box)) return entry::checkFactorText(text);
-    if (box == LimitStateBox::SeismicCoefficient) return entry::checkSeismicCoefficientText(text);
-    return entry::checkActionText(text);
-}
-
 }  // namespace
 
-LimitStateForm::LimitStateForm(ProjectState& state, UserPrompts& prompts, const QLocale& locale)
-    : state_(state), prompts_(prompts), locale_(locale) {}
+LimitStateForm::LimitStateForm(Project& project, const QLocale& locale)
+    : project_(project), state_(project.state()), prompts_(project.prompts()), locale_(locale) {}
+
+const LimitStateResult& LimitStateForm::result() const {
+    static const LimitStateResult none;
+    const LimitStateResult* result = project_.limitStateResult();
+    return result ? *result : none;
+}
 
 QStringList LimitStateForm::combinationLabels() {
     QStringList labels{QStringLiteral("Nessuna verifica")};
@@ -74,9 +74,9 @@ int LimitStateForm::combinationIndex() const {
 
 void LimitStateForm::chooseCombination(int index) {
     const auto all = limitStateCombinations();
-    state_.LimitState.combination =
-        index >= 1 && index <= static_cast<int>(all.size()) ? all[index - 1].name : "";
-    recompute();
+    project_.chooseCombination(
+        index >= 1 && index <= static_cast<int>(all.size()) ? all[index - 1].name : "");
+    refresh();
 }
 
 void LimitStateForm::open() {
@@ -105,23 +105,9 @@ bool LimitStateForm::boxVisible(LimitStateBox box) const {
 }
 
 bool LimitStateForm::setBoxText(LimitStateBox box, const QString& text) {
-    std::string& stored = state_.LimitState.text(box);
-    const std::string typed = text.toStdString();
-    entry::EntryResult result = checkBoxText(box, typed);
-    // A factor divides: an empty factor box is as meaningless as a zero one.
-    if (isFactorBox(box) && !result.value && !result.message)
-        result.message = entry::kFactorAboveZero;
-    if (result.message) {
-        prompts_.beep();
-        prompts_.message(u(result.message), MessageIcon::Information);
-        stored.clear();
-        recompute();
-        return false;
-    }
-    if (stored == typed) return true;
-    stored = typed;
-    recompute();
-    return true;
+    const bool accepted = project_.setLimitStateText(box, text);
+    refresh();
+    return accepted;
 }
 
 QString LimitStateForm::actionsCaption() const {
@@ -133,12 +119,17 @@ bool LimitStateForm::hasActions() const { return terval::hasActions(state_.Limit
 LimitStateCheck LimitStateForm::check() const { return limitStateCheckOf(state_.LimitState); }
 
 void LimitStateForm::recompute() {
+    project_.recomputeLimitState();
+    refresh();
+}
+
+void LimitStateForm::refresh() {
     computed_ = false;
     rows_ = columns_ = 1;
     columnHeaders_.clear();
     rowHeaders_.clear();
     // No table yet, no combination, or a custom factor the user emptied: nothing to show.
-    if (runProjectLimitStateCheck(state_, result_)) {
+    if (project_.limitStateResult()) {
         const TableSize size = computeTableSize(state_);
         computed_ = true;
         rows_ = size.rows;
@@ -151,8 +142,8 @@ void LimitStateForm::recompute() {
 }
 
 QString LimitStateForm::designActionText() const {
-    if (!computed_ || !result_.ed) return {};
-    return terval::designActionText(*result_.ed, actionsPerMetre(state_.MethodCode), locale_);
+    if (!computed_ || !result().ed) return {};
+    return terval::designActionText(*result().ed, actionsPerMetre(state_.MethodCode), locale_);
 }
 
 QString LimitStateForm::factorsText() const { return partialFactorsText(check().factors, locale_); }
@@ -168,8 +159,8 @@ QString LimitStateForm::headerText(int row, int column) const {
 const LimitStateCell* LimitStateForm::cellAt(int row, int column) const {
     if (!computed_ || row < 1 || column < 1) return nullptr;
     const int k = column - 1, n = row - 1;
-    if (k >= result_.widths || n >= result_.depths) return nullptr;
-    return &result_.cell(k, n);
+    if (k >= result().widths || n >= result().depths) return nullptr;
+    return &result().cell(k, n);
 }
 
 QString LimitStateForm::resistanceText(int row, int column) const {
@@ -188,7 +179,7 @@ QString LimitStateForm::utilisationText(int row, int column) const {
 
 CellMark LimitStateForm::mark(int row, int column) const {
     if (!cellAt(row, column)) return CellMark::None;
-    return cellMarkOf(result_, column - 1, row - 1);
+    return cellMarkOf(result(), column - 1, row - 1);
 }
 
 }  // namespace terval

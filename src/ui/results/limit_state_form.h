@@ -9,6 +9,7 @@
 #include "engine/limit_state_project.h"
 #include "engine/limit_state_sweep.h"
 #include "model/project_state.h"
+#include "project/project.h"
 
 namespace terval {
 
@@ -27,8 +28,7 @@ class LimitStateForm {
   public:
     static constexpr const char* kCaption = "VERIFICA AGLI STATI LIMITE ULTIMI";
 
-    LimitStateForm(ProjectState& state, UserPrompts& prompts,
-                   const QLocale& locale = QLocale::system());
+    LimitStateForm(Project& project, const QLocale& locale = QLocale::system());
     LimitStateForm(const LimitStateForm&) = delete;
     LimitStateForm& operator=(const LimitStateForm&) = delete;
 
@@ -54,14 +54,15 @@ class LimitStateForm {
     // "Azioni caratteristiche (kN)", or (kN/m) for the strip.
     QString actionsCaption() const;
 
-    // The check of the current inputs on the current Qamm table's data; the main window's data
-    // were calculated again, or an input changed.
+    // The check of the current inputs on the table of the project's last Calculate, run by the
+    // project when an input changed; and the tables shown again after a Calculate.
     void recompute();
+    void refresh();
 
     // True when the check has a result to show.
     bool computed() const { return computed_; }
     bool hasActions() const;
-    const LimitStateResult& result() const { return result_; }
+    const LimitStateResult& result() const;
     LimitStateCheck check() const;
 
     // "Ed = 485 kN" (or kN/m), empty without actions.
@@ -81,11 +82,11 @@ class LimitStateForm {
   private:
     const LimitStateCell* cellAt(int row, int column) const;
 
+    Project& project_;
     ProjectState& state_;
     UserPrompts& prompts_;
     QLocale locale_;
     LimitStateFormView* view_ = nullptr;
-    LimitStateResult result_;
     bool computed_ = false;
     int rows_ = 1, columns_ = 1;
     std::vector<QString> columnHeaders_, rowHeaders_;

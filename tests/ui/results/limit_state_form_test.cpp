@@ -13,16 +13,18 @@ using Box = LimitStateBox;
 
 // A strip after Calculate: B 100 to 200, D 50 to 100 cm; the table exists.
 struct Fixture {
-    Fixture() : state(test::makeState(MethodCode::TerzaghiStrip, CheckKind::Drained, {})) {
+    Fixture() {
+        state = test::makeState(MethodCode::TerzaghiStrip, CheckKind::Drained, {});
         RunSweep(state);
     }
-    ProjectState state;
     ScriptedPrompts prompts;
+    Project project{prompts, QLocale::c()};
+    ProjectState& state = project.state();
 };
 
 TEST(LimitStateForm, OpeningChoosesNtc2018AndShowsItsFactors) {
     Fixture f;
-    LimitStateForm form(f.state, f.prompts, QLocale::c());
+    LimitStateForm form(f.project, QLocale::c());
     EXPECT_EQ(form.combinationIndex(), 0);
     EXPECT_FALSE(form.boxEditable(Box::PermanentStructural));
     form.open();
@@ -75,7 +77,7 @@ TEST(LimitStateForm, ABadTextIsRefusedWithItsMessageAndTheBoxEmptied) {
     };
     for (const Case& c : cases) {
         Fixture f;
-        LimitStateForm form(f.state, f.prompts, QLocale::c());
+        LimitStateForm form(f.project, QLocale::c());
         form.chooseCombination(7);
         f.state.LimitState.text(c.box) = "0.5";
         EXPECT_FALSE(form.setBoxText(c.box, QString::fromUtf8(c.text))) << c.text;
@@ -88,7 +90,7 @@ TEST(LimitStateForm, ABadTextIsRefusedWithItsMessageAndTheBoxEmptied) {
 // depth apart.
 TEST(LimitStateForm, ActionsMarkEachCellAndTheSmallestPassingWidth) {
     Fixture f;
-    LimitStateForm form(f.state, f.prompts, QLocale::c());
+    LimitStateForm form(f.project, QLocale::c());
     form.open();
     ASSERT_TRUE(form.setBoxText(Box::PermanentStructural, "150"));
     EXPECT_TRUE(form.hasActions());

@@ -31,10 +31,12 @@ class LimitStateWindowTest : public QObject {
 
 // The widgets show what the form holds and hand it what is typed and chosen.
 void LimitStateWindowTest::mirrorsTheForm() {
-    ProjectState state = test::makeState(MethodCode::TerzaghiStrip, CheckKind::Drained, {});
-    RunSweep(state);
     ScriptedPrompts prompts;
-    LimitStateForm form(state, prompts, QLocale::c());
+    Project project(prompts, QLocale::c());
+    ProjectState& state = project.state();
+    state = test::makeState(MethodCode::TerzaghiStrip, CheckKind::Drained, {});
+    RunSweep(state);
+    LimitStateForm form(project, QLocale::c());
     LimitStateWindow window(form);
     window.showCheck();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <limits>
 
+#include "engine/sweep.h"
+#include "present/table_output.h"
 #include "project_states.h"
 #include "scripted_prompts.h"
 #include "table_test_support.h"
@@ -27,39 +29,36 @@ ProjectState smallState() {
                      {"100", "200", "50", "50", "100", "50"});
 }
 
-TableForm::SweepRunner cellsOf(std::vector<std::tuple<int, int, float>> cells) {
-    return [cells](ProjectState& s, CellListener* listener) {
-        for (const auto& [k, n, value] : cells) {
-            s.Result.Grids.QammGrid.at(k, n) = value;
-            listener->cellReady(k, n, value);
-        }
-    };
+// Chosen cells in place of a sweep's: the table's extent, and these values in its grid.
+ProjectState withCells(ProjectState state, std::vector<std::tuple<int, int, float>> cells) {
+    const TableSize size = computeTableSize(state);
+    state.Result.Widths = size.widths;
+    state.Result.Depths = size.depths;
+    for (const auto& [k, n, value] : cells) state.Result.Grids.QammGrid.at(k, n) = value;
+    return state;
 }
 
 TEST(TableCopy, IsTheWholeTableTabSeparatedWithEmptyCellsWithoutAValue) {
-    ProjectState state = smallState();
     FakeHost host;
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    TableForm form(
-        state, host, kItalian,
-        cellsOf({{0, 0, 12.35f}, {1, 0, 0.0f}, {2, 0, 1234.5f}, {0, 1, nan}, {1, 1, 7.5f}}));
+    const ProjectState state = withCells(
+        smallState(), {{0, 0, 12.35f}, {1, 0, 0.0f}, {2, 0, 1234.5f}, {0, 1, nan}, {1, 1, 7.5f}});
+    TableForm form(state, host, kItalian);
     form.activate();
     EXPECT_EQ(form.copyText(),
               "\tB = 100\tB = 150\tB = 200\n"
               "D = 50\t12,35\t\t1234,5\n"
               "D = 100\t\t7,5\t\n");
 
-    TableForm english(state, host, QLocale(QLocale::English, QLocale::UnitedStates),
-                      cellsOf({{0, 0, 12.35f}}));
+    const ProjectState one = withCells(smallState(), {{0, 0, 12.35f}});
+    TableForm english(one, host, QLocale(QLocale::English, QLocale::UnitedStates));
     english.activate();
     EXPECT_TRUE(english.copyText().startsWith("\tB = 100\tB = 150\tB = 200\nD = 50\t12.35\t\t\n"));
 }
 
 class TableCsvExport : public ::testing::Test {
   protected:
-    TableCsvExport() : form(state, host, kItalian, cellsOf({{0, 0, 12.35f}, {2, 1, 7.5f}})) {
-        form.activate();
-    }
+    TableCsvExport() : form(state, host, kItalian) { form.activate(); }
     QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
     static QByteArray readAll(const QString& path) {
         QFile file(path);
@@ -67,7 +66,7 @@ class TableCsvExport : public ::testing::Test {
     }
 
     QTemporaryDir dir;
-    ProjectState state = smallState();
+    ProjectState state = withCells(smallState(), {{0, 0, 12.35f}, {2, 1, 7.5f}});
     FakeHost host;
     TableForm form;
     ScriptedPrompts prompts;

@@ -11,6 +11,7 @@
 
 #include "case_names.h"
 #include "common/number_text.h"
+#include "engine/sweep.h"
 #include "project_states.h"
 #include "table_test_support.h"
 
@@ -65,6 +66,7 @@ TEST_P(TableSizeTest, SizesHeadersAndFilledCells) {
                   {std::to_string(tc.bMin), std::to_string(tc.bMax), std::to_string(tc.bStep),
                    std::to_string(tc.dMin), std::to_string(tc.dMax), std::to_string(tc.dStep)});
     FakeHost host;
+    RunSweep(state);
     TableForm form(state, host, kItalian);
     form.activate();
 
@@ -118,6 +120,7 @@ TEST(TableFormTest, DepthZeroHeader) {
     ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
                                    {"100", "100", "50", "0", "100", "50"});
     FakeHost host;
+    RunSweep(state);
     TableForm form(state, host, kItalian);
     form.activate();
     ASSERT_EQ(form.rows(), 4);
@@ -126,16 +129,17 @@ TEST(TableFormTest, DepthZeroHeader) {
     EXPECT_EQ(form.text(3, 0), "D = 100");
 }
 
-// Hands the form chosen cells instead of running the engine.
+// Chosen cells in place of a sweep's: the table's extent, and these values in its grid.
 struct Cell {
     int k, n;
     float value;
 };
 
-TableForm::SweepRunner fixedCells(std::vector<Cell> cells) {
-    return [cells](ProjectState&, CellListener* listener) {
-        for (const Cell& cell : cells) listener->cellReady(cell.k, cell.n, cell.value);
-    };
+void withCells(ProjectState& state, std::vector<Cell> cells) {
+    const TableSize size = computeTableSize(state);
+    state.Result.Widths = size.widths;
+    state.Result.Depths = size.depths;
+    for (const Cell& cell : cells) state.Result.Grids.QammGrid.at(cell.k, cell.n) = cell.value;
 }
 
 TEST(TableFormTest, CellTextsInTheUsersLocale) {
@@ -144,15 +148,15 @@ TEST(TableFormTest, CellTextsInTheUsersLocale) {
     FakeHost host;
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    TableForm form(state, host, kItalian,
-                   fixedCells({{0, 0, 12.35f},
-                               {1, 0, 7.5f},
-                               {2, 0, 100.0f},
-                               {0, 1, 0.01f},
-                               {1, 1, nan},
-                               {2, 1, inf},
-                               {3, 0, 1.0f},     // outside the table
-                               {0, 2, 1.0f}}));  // outside the table
+    withCells(state, {{0, 0, 12.35f},
+                      {1, 0, 7.5f},
+                      {2, 0, 100.0f},
+                      {0, 1, 0.01f},
+                      {1, 1, nan},
+                      {2, 1, inf},
+                      {3, 0, 1.0f},    // outside the table
+                      {0, 2, 1.0f}});  // outside the table
+    TableForm form(state, host, kItalian);
     form.activate();
     ASSERT_EQ(form.rows(), 3);
     ASSERT_EQ(form.columns(), 4);
@@ -168,7 +172,7 @@ TEST(TableFormTest, CellTextsInTheUsersLocale) {
     EXPECT_EQ(form.text(1, 4), QString());
 
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    TableForm englishForm(state, host, english, fixedCells({{0, 0, 12.35f}}));
+    TableForm englishForm(state, host, english);
     englishForm.activate();
     EXPECT_EQ(englishForm.text(1, 1), "12.35");
 }
@@ -194,51 +198,28 @@ TEST(TableFormTest, CaptionByMethod) {
                                        {"100", "200", "50", "50", "100", "50"});
         state.MethodCode = tc.method;
         FakeHost host;
-        TableForm form(state, host, kItalian, fixedCells({}));
+        TableForm form(state, host, kItalian);
         EXPECT_EQ(form.caption(), "METODO DI TERZAGHI - TABELLA VALORI Qamm (t/mq)");
         form.activate();
         EXPECT_EQ(form.caption(), tc.caption) << test::methodName(tc.method);
     }
 }
 
-TEST(TableFormTest, ActivationPreparesEverythingBeforeTheFirstCell) {
+TEST(TableFormTest, ActivationShowsTheLastSweepInOneRefill) {
     ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
                                    {"100", "200", "50", "50", "100", "50"});
-    state.Result.QammMax = 55;
-    state.Result.QammMin = 3;
-    state.Selections.waterTablePresent = true;
-    state.Selections.waterDepthText = "150";
-    state.WaterDepth = 0;
+    RunSweep(state);
+    const ResultGrids before = state.Result.Grids;
     FakeHost host;
     FakeView view;
-    struct Seen {
-        float max, min;
-        double water;
-        int hides;
-        QString header, caption;
-        QStringList calls;
-    } seen{};
-    TableForm* formPtr = nullptr;
-    TableForm form(state, host, kItalian, [&](ProjectState& s, CellListener*) {
-        seen = {s.Result.QammMax,    s.Result.QammMin,   s.WaterDepth, host.hides,
-                formPtr->text(2, 0), formPtr->caption(), view.calls};
-    });
-    formPtr = &form;
+    TableForm form(state, host, kItalian);
     form.setView(&view);
     form.activate();
-    EXPECT_EQ(seen.max, 0.0f);
-    EXPECT_EQ(seen.min, 10000.0f);
-    EXPECT_EQ(seen.water, 1.5);
-    EXPECT_EQ(seen.hides, 1);
-    EXPECT_EQ(seen.header, "D = 100");
-    EXPECT_EQ(seen.caption, tableCaption(MethodCode::TerzaghiStrip));
-    EXPECT_EQ(seen.calls, QStringList({"centre", "begin"}));
+    EXPECT_EQ(host.hides, 1);
+    EXPECT_EQ(form.text(2, 0), "D = 100");
+    EXPECT_EQ(form.caption(), tableCaption(MethodCode::TerzaghiStrip));
     EXPECT_EQ(view.calls, QStringList({"centre", "begin", "end"}));
-
-    state.Selections.waterTablePresent = false;
-    form.activate();
-    EXPECT_EQ(seen.water, kUnbounded);
-    EXPECT_EQ(host.hides, 2);
+    EXPECT_EQ(form.text(1, 1), generalSingle(before.QammGrid.at(0, 0), kItalian));
 }
 
 TEST(TableFormTest, TwoActivationsGiveTheSameTable) {
@@ -248,6 +229,8 @@ TEST(TableFormTest, TwoActivationsGiveTheSameTable) {
     state.Layers[1] = SoilLayer{kUnbounded, 2.0, 32.0, 2.0};
     state.LayerCount = 2;
     FakeHost host;
+    RunSweep(state);
+    RunSweep(state);
     TableForm form(state, host, kItalian);
     form.activate();
     const QStringList first = allTexts(form);
@@ -263,7 +246,7 @@ TEST(TableFormTest, ButtonsRunTheirHooks) {
     ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
                                    {"100", "200", "50", "50", "100", "50"});
     FakeHost host;
-    TableForm form(state, host, kItalian, fixedCells({}));
+    TableForm form(state, host, kItalian);
     // Not connected yet: nothing happens.
     form.parametersClicked();
     form.graphClicked();
@@ -279,23 +262,20 @@ TEST(TableFormTest, ButtonsRunTheirHooks) {
     EXPECT_EQ(host.returns, 0);
 }
 
-TEST(TableFormTest, CloseClearsQammAndReturnsToTheMainWindow) {
+TEST(TableFormTest, CloseReturnsToTheMainWindowAndLeavesTheResults) {
     ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
                                    {"100", "300", "50", "50", "150", "50"});
+    RunSweep(state);
+    const float qamm = state.Result.Grids.QammGrid.at(4, 2);
     FakeHost host;
     FakeView view;
     TableForm form(state, host, kItalian);
     form.setView(&view);
     form.activate();
-    ASSERT_NE(state.Result.Grids.QammGrid.at(0, 0), 0.0f);
-    const float nc = state.Result.Grids.NcGrid.at(4, 2);
     view.calls.clear();
 
     form.closeClicked();
-    for (int k = 0; k < kMaxWidths; ++k)
-        for (int n = 0; n < kMaxDepths; ++n) ASSERT_EQ(state.Result.Grids.QammGrid.at(k, n), 0.0f);
-    // Only QammGrid is cleared; the other grids are left for the next sweep to overwrite.
-    EXPECT_EQ(state.Result.Grids.NcGrid.at(4, 2), nc);
+    EXPECT_EQ(state.Result.Grids.QammGrid.at(4, 2), qamm);
     EXPECT_EQ(view.calls, QStringList({"hide"}));
     EXPECT_EQ(host.returns, 1);
 }
@@ -304,6 +284,7 @@ TEST(TableFormTest, SmallerRerunKeepsNoEarlierValue) {
     ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
                                    {"100", "300", "50", "50", "150", "50"});
     FakeHost host;
+    RunSweep(state);
     TableForm form(state, host, kItalian);
     form.activate();
     ASSERT_EQ(filledCells(form), 15);
@@ -311,6 +292,7 @@ TEST(TableFormTest, SmallerRerunKeepsNoEarlierValue) {
     // Coming back to the table with a range that ends between two steps: the column past the
     // last width was filled before and must be empty now.
     setRanges(state, {"100", "250", "40", "50", "150", "50"});
+    RunSweep(state);
     form.activate();
     ASSERT_EQ(form.columns(), 6);
     for (int r = 1; r < form.rows(); ++r) EXPECT_EQ(form.text(r, 5), QString()) << r;
@@ -318,32 +300,26 @@ TEST(TableFormTest, SmallerRerunKeepsNoEarlierValue) {
 
     form.closeClicked();
     setRanges(state, {"100", "150", "50", "50", "50", "50"});
+    RunSweep(state);
     form.activate();
     EXPECT_EQ(form.rows(), 2);
     EXPECT_EQ(form.columns(), 3);
     EXPECT_EQ(filledCells(form), 2);
-    for (int k = 0; k < kMaxWidths; ++k)
-        for (int n = 0; n < kMaxDepths; ++n)
-            if (k > 1 || n > 0) {
-                ASSERT_EQ(state.Result.Grids.QammGrid.at(k, n), 0.0f) << k << "," << n;
-            }
 }
 
-TEST(TableFormTest, RangeBeyondTheGridsIsNotSwept) {
+TEST(TableFormTest, RangeBeyondTheGridsShowsNoTable) {
     ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
                                    {"1", "1000", "1", "50", "100", "50"});  // 1000 widths
     FakeHost host;
-    int sweeps = 0;
-    TableForm form(state, host, kItalian, [&](ProjectState&, CellListener*) { ++sweeps; });
+    TableForm form(state, host, kItalian);
     form.activate();
-    EXPECT_EQ(sweeps, 0);
     EXPECT_EQ(form.rows(), 1);
     EXPECT_EQ(form.columns(), 1);
     EXPECT_EQ(form.text(0, 1), QString());
 
     setRanges(state, {"1", "201", "1", "50", "100", "50"});  // 201 widths: the most the grids hold
+    RunSweep(state);
     form.activate();
-    EXPECT_EQ(sweeps, 1);
     EXPECT_EQ(form.columns(), 202);
 }
 

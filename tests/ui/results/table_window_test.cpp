@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include "common/number_text.h"
+#include "engine/sweep.h"
 #include "project_states.h"
 #include "run_and_answer.h"
 #include "table_test_support.h"
@@ -53,6 +54,7 @@ class TableWindowTest : public QObject {
 void TableWindowTest::theTableLeavesByClipboardAndExportMenu() {
     ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
                                    {"100", "200", "50", "50", "150", "50"});
+    RunSweep(state);
     FakeHost host;
     TableForm form(state, host, kItalian);
     TableWindow window(form);
@@ -79,6 +81,7 @@ void TableWindowTest::theTableLeavesByClipboardAndExportMenu() {
 void TableWindowTest::layoutAndWiring() {
     ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
                                    {"100", "200", "50", "50", "150", "50"});
+    RunSweep(state);
     FakeHost host;
     TableForm form(state, host, kItalian);
     TableWindow window(form);
@@ -157,12 +160,12 @@ void TableWindowTest::layoutAndWiring() {
     QTest::mouseClick(window.printButton(), Qt::LeftButton);
     QCOMPARE(clicked, QStringList({"parameters", "graph", "print"}));
 
-    QVERIFY(state.Result.Grids.QammGrid.at(0, 0) != 0.0f);
+    // Chiudi closes the window; the project's results are the project's.
+    const float qamm = state.Result.Grids.QammGrid.at(0, 0);
     QTest::mouseClick(window.closeButton(), Qt::LeftButton);
     QVERIFY(!window.isVisible());
     QCOMPARE(host.returns, 1);
-    QCOMPARE(state.Result.Grids.QammGrid.at(0, 0), 0.0f);
-    QCOMPARE(state.Result.Grids.QammGrid.at(2, 2), 0.0f);
+    QCOMPARE(state.Result.Grids.QammGrid.at(0, 0), qamm);
 }
 
 // No caption may be cut: the one-line buttons and labels take their whole text, the parameters
@@ -170,6 +173,7 @@ void TableWindowTest::layoutAndWiring() {
 void TableWindowTest::captionsFitTheirPlaces() {
     ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
                                    {"100", "200", "50", "50", "150", "50"});
+    RunSweep(state);
     FakeHost host;
     TableForm form(state, host, kItalian);
     TableWindow window(form);
@@ -225,30 +229,30 @@ void TableWindowTest::captionsFitTheirPlaces() {
 void TableWindowTest::activationCountsOnlyReturnsFromOtherWindows() {
     ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
                                    {"100", "200", "50", "50", "150", "50"});
+    RunSweep(state);
     FakeHost host;
-    int sweeps = 0;
-    TableForm form(state, host, kItalian, [&](ProjectState&, CellListener*) { ++sweeps; });
+    TableForm form(state, host, kItalian);
     TableWindow window(form);
 
     window.showTable();
-    QTRY_COMPARE(sweeps, 1);
+    QTRY_COMPARE(host.hides, 1);
     QTRY_VERIFY(window.isActiveWindow());
 
-    // One of our prompts opens over the table and closes: no new sweep.
+    // One of our prompts opens over the table and closes: the table is not shown again.
     QMessageBox question(QMessageBox::Question, "Terval", "Continuare?",
                          QMessageBox::Yes | QMessageBox::No, &window);
     runAndAnswer(question);
     activate(window);
     QTest::qWait(20);
-    QCOMPARE(sweeps, 1);
+    QCOMPARE(host.hides, 1);
 
-    // Coming back from another window of the program sweeps again...
+    // Coming back from another window of the program shows the table again...
     QWidget graph;
     graph.setWindowTitle("GRAFICO");
     graph.show();
     activate(graph);
     activate(window);
-    QTRY_COMPARE(sweeps, 2);
+    QTRY_COMPARE(host.hides, 2);
 
     // ...also when that window asked something of its own before the user came back.
     activate(graph);
@@ -257,7 +261,7 @@ void TableWindowTest::activationCountsOnlyReturnsFromOtherWindows() {
     runAndAnswer(scale);
     activate(graph);
     activate(window);
-    QTRY_COMPARE(sweeps, 3);
+    QTRY_COMPARE(host.hides, 3);
 
     // ...and when that window was closed and no longer exists.
     auto* parameters = new QWidget;
@@ -266,7 +270,7 @@ void TableWindowTest::activationCountsOnlyReturnsFromOtherWindows() {
     activate(*parameters);
     parameters->close();
     activate(window);
-    QTRY_COMPARE(sweeps, 4);
+    QTRY_COMPARE(host.hides, 4);
 
     // "Chiudi" hands over to the main window; a new Calculate shows the table again.
     QWidget mainWindow;
@@ -277,10 +281,9 @@ void TableWindowTest::activationCountsOnlyReturnsFromOtherWindows() {
     };
     QTest::mouseClick(window.closeButton(), Qt::LeftButton);
     QTRY_VERIFY(mainWindow.isActiveWindow());
-    QCOMPARE(sweeps, 4);
+    QCOMPARE(host.hides, 4);
     window.showTable();
-    QTRY_COMPARE(sweeps, 5);
-    QCOMPARE(host.hides, 5);
+    QTRY_COMPARE(host.hides, 5);
 }
 
 // The window manager's close (Alt+F4) would hide the table and leave the main window disabled for
@@ -288,6 +291,7 @@ void TableWindowTest::activationCountsOnlyReturnsFromOtherWindows() {
 void TableWindowTest::onlyChiudiClosesTheTable() {
     ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
                                    {"100", "200", "50", "50", "150", "50"});
+    RunSweep(state);
     FakeHost host;
     TableForm form(state, host, kItalian);
     TableWindow window(form);

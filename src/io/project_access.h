@@ -16,20 +16,21 @@ namespace terval {
 // opens), or ours with a value that cannot be read (a failed field).
 enum class OptionOutcome { Applied, Unknown, Refused };
 
-// What the project-file commands need of the main window. Setting a text or a choice runs the
-// window's rule for it when it really changes, exactly as a user's change would.
-class ProjectWindow {
+// What the project-file commands need of the project. Setting a text or a choice runs the
+// project's entry rule for it when it really changes, exactly as a user's change would.
+class ProjectAccess {
   public:
-    virtual ~ProjectWindow() = default;
+    virtual ~ProjectAccess() = default;
 
     virtual QString boxText(Box box) const = 0;
     virtual void setBoxText(Box box, const QString& text) = 0;
     virtual void setLayerText(LayerBox column, int row, const QString& text) = 0;
-    // The count the layer-count list shows (0 while none is chosen); choosing one runs its Click.
-    virtual int shownLayerCount() const = 0;
+    // The layer count (0 while none is chosen); choosing one runs its rule.
+    virtual int layerCount() const = 0;
     virtual void chooseLayerCount(int count) = 0;
-    // Selects the drained or undrained option; its Click runs if it was not selected.
-    virtual void selectCheck(CheckKind check) = 0;
+    // Chooses the drained or undrained check; its rule runs if it was not chosen.
+    virtual void setCheck(CheckKind check) = 0;
+    // The window's caption names the project's file (no window: nothing to do).
     virtual void setWindowCaption(const QString& caption) = 0;
 
     // Changed since opened, saved or started; the file commands clear it.
@@ -41,17 +42,16 @@ class ProjectWindow {
     virtual void clearProject() = 0;
     virtual bool exitRequested() = 0;
 
-    // The option groups of the window; clicking runs the option's Click if it was not selected.
+    // The options; choosing one runs its rule if it was not chosen.
     virtual MethodCode method() const = 0;
-    virtual void clickMethod(MethodCode method) = 0;
+    virtual void setMethod(MethodCode method) = 0;
     virtual bool waterTablePresent() const = 0;
-    virtual void clickWaterTable(bool present) = 0;
+    virtual void setWaterTable(bool present) = 0;
     virtual LoadOption load() const = 0;
-    virtual void clickLoad(LoadOption load) = 0;
+    virtual void setLoad(LoadOption load) = 0;
 
-    // Further keys of the [terval] block, held by other windows (the limit-state check): written
-    // after the main window's keys, in this order, and offered each key the main window does not
-    // know when a file is read.
+    // Further keys of the [terval] block (the limit-state check): written after the main keys,
+    // in this order, and offered each key the main keys do not cover when a file is read.
     virtual ProjectOptions extraOptions() const { return {}; }
     virtual OptionOutcome applyExtraOption(const QString& key, const QString& value) {
         (void)key;

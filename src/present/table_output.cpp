@@ -1,16 +1,18 @@
-#include "batch/table_output.h"
+#include "present/table_output.h"
 
 #include <QLocale>
 
 #include "common/exact_number.h"
 #include "common/number_text.h"
-#include "ui/results/table_form.h"
 
 namespace terval {
 
 namespace {
 
 std::string jsonSingle(float value) { return jsonNumber(value); }
+
+// The window's general number form with the point, as CSV readers expect.
+std::string csvNumber(float value) { return generalSingle(value, QLocale::c()).toStdString(); }
 
 std::string jsonSingles(const std::vector<float>& values) {
     std::string out = "[";
@@ -23,7 +25,7 @@ std::string jsonSingles(const std::vector<float>& values) {
 
 }  // namespace
 
-std::string tableAsText(const TableForm& table) {
+std::string tableAsText(const QammTable& table) {
     std::string out;
     for (int row = 0; row < table.rows(); ++row) {
         for (int column = 0; column < table.columns(); ++column) {
@@ -33,6 +35,31 @@ std::string tableAsText(const TableForm& table) {
         out += '\n';
     }
     return out;
+}
+
+std::string gridAsCsv(const ProjectState& state, const TableSize& size,
+                      const std::function<std::string(int k, int n)>& cell) {
+    const std::vector<float> widths = headerWidthsCm(state, size.columns - 1);
+    const std::vector<float> depths = headerDepthsCm(state, size.depths);
+    std::string out;
+    for (const float width : widths) out += ',' + csvNumber(width);
+    out += "\r\n";
+    for (int n = 0; n < size.depths; ++n) {
+        out += csvNumber(depths[n]);
+        for (int k = 0; k < size.columns - 1; ++k) {
+            out += ',';
+            if (k < size.widths) out += cell(k, n);
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string tableAsCsv(const ProjectState& state, const TableSize& size) {
+    return gridAsCsv(state, size, [&](int k, int n) {
+        const float qamm = state.Result.Grids.QammGrid.at(k, n);
+        return isQammValue(qamm) ? csvNumber(qamm) : std::string();
+    });
 }
 
 std::string tableAsJson(const ProjectState& state, const TableSize& size, const QString& methodName,

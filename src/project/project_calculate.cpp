@@ -1,13 +1,14 @@
-// The Calculate command: the gate between the main window and the sweep.
+// The Calculate command: the gate between the boxes and the sweep, and the runs it starts.
 #include "common/number_math.h"
+#include "engine/limit_state_project.h"
 #include "engine/sweep.h"
-#include "ui/main/main_form.h"
-#include "ui/main/main_form_scope.h"
-#include "ui/main/main_texts.h"
+#include "project/project.h"
+#include "project/project_scope.h"
+#include "project/project_texts.h"
 
 namespace terval {
 
-using main_texts::u;
+using project_texts::u;
 
 namespace {
 
@@ -24,20 +25,19 @@ bool quotientFits(float from, float to, float step) {
 
 }  // namespace
 
-bool MainForm::incomplete() {
-    prompts_.message(u(main_texts::kIncompleteData), MessageIcon::Information);
+bool Project::incomplete() {
+    prompts_.message(u(project_texts::kIncompleteData), MessageIcon::Information);
     return false;
 }
 
-bool MainForm::inconsistent() {
-    prompts_.message(u(main_texts::kInconsistentData), MessageIcon::Information);
+bool Project::inconsistent() {
+    prompts_.message(u(project_texts::kInconsistentData), MessageIcon::Information);
     return false;
 }
 
-bool MainForm::calculate() {
-    ChangeScope scope(*this);
+bool Project::calculateChecks() {
     ProjectState& s = state_;
-    const bool lengthUsed = isEnabled(Control::GroupLength);
+    const bool lengthUsed = usesLength();
 
     // Neither the menu nor the toolbar takes the focus, so the box typed into last has not been
     // left: a separator its leave rule refuses would reach the sweep read as a thousands separator
@@ -130,22 +130,41 @@ bool MainForm::calculate() {
                size.depths <= kMaxDepths;
     }
     if (!fits) {
-        prompts_.message(u(main_texts::kTableTooLarge), MessageIcon::Information);
+        prompts_.message(u(project_texts::kTableTooLarge), MessageIcon::Information);
         return false;
     }
 
-    // A table, graph and report without a single value would show nothing, or 0 everywhere.
-    SweepResult trial;
-    trial.Factors = s.Result.Factors;  // the table's run starts from them as well
-    RunSweep(sweepInputsOf(s), trial);
-    if (!anyCellHasValue(trial)) {
-        prompts_.message(u(main_texts::kNoValue), MessageIcon::Information);
-        return false;
-    }
-
-    // 9. Launch: the table window opens over the disabled main window.
-    windowEnabled_ = false;
     return true;
+}
+
+bool Project::calculate() {
+    ChangeScope scope(*this);
+    if (!calculateChecks()) return false;
+
+    // A table, graph and report without a single value would show nothing, or 0 everywhere. The
+    // run starts from the factors the last one left, as every run of the table did.
+    SweepResult result;
+    result.Factors = state_.Result.Factors;
+    const SweepInputs inputs = sweepInputsOf(state_);
+    RunSweep(inputs, result);
+    ++sweepRuns_;
+    if (!anyCellHasValue(result)) {
+        prompts_.message(u(project_texts::kNoValue), MessageIcon::Information);
+        return false;
+    }
+    state_.WaterDepth = inputs.WaterDepth;
+    state_.Result = std::move(result);
+    recomputeLimitState();
+    emit calculated();
+    return true;
+}
+
+void Project::recomputeLimitState() {
+    ChangeScope scope(*this);
+    limitStateComputed_ = false;
+    if (state_.LimitState.combination.empty()) return;
+    ++limitStateRuns_;
+    limitStateComputed_ = runProjectLimitStateCheck(state_, limitStateResult_);
 }
 
 }  // namespace terval

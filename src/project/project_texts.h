@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The main window's own texts, kept in one place so the form and the widgets agree.
-namespace terval::main_texts {
+// The project's messages, questions and captions, kept in one place so the project model and the
+// windows agree.
+namespace terval::project_texts {
 
 inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -45,4 +46,4 @@ inline constexpr const char* kNoValue =
 inline constexpr const char* kNewCaption = "Terval 2000 PRO 1.0 per Windows 9X/ME";
 inline constexpr const char* kUndefinedBottom = "indefinito";
 
-}  // namespace terval::main_texts
+}  // namespace terval::project_texts

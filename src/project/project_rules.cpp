@@ -1,15 +1,15 @@
-// The entry rules of the main window's boxes and the depth column of the layer table.
+// The entry rules of the project's boxes and the depth column of the layer table.
 #include <cmath>
 
 #include "common/number_math.h"
 #include "common/number_text.h"
-#include "ui/main/main_form.h"
-#include "ui/main/main_form_scope.h"
-#include "ui/main/main_texts.h"
+#include "project/project.h"
+#include "project/project_scope.h"
+#include "project/project_texts.h"
 
 namespace terval {
 
-using main_texts::u;
+using project_texts::u;
 
 namespace {
 
@@ -24,7 +24,7 @@ std::optional<double> readFinite(const QString& text, const QLocale& locale) {
 
 }  // namespace
 
-void MainForm::runRule(Box box) {
+void Project::runRule(Box box) {
     switch (box) {
         case Box::Client:
         case Box::Site:
@@ -61,7 +61,7 @@ void MainForm::runRule(Box box) {
     }
 }
 
-void MainForm::runLayerRule(LayerBox column, int row) {
+void Project::runLayerRule(LayerBox column, int row) {
     switch (column) {
         case LayerBox::Top:
             break;
@@ -80,13 +80,13 @@ void MainForm::runLayerRule(LayerBox column, int row) {
     }
 }
 
-void MainForm::refuse(Box box, const QString& message, MessageIcon icon, bool beep) {
+void Project::refuse(Box box, const QString& message, MessageIcon icon, bool beep) {
     if (beep) prompts_.beep();
     prompts_.message(message, icon);
     setText(box, QString());
 }
 
-void MainForm::refuseLayer(LayerBox column, int row, const QString& message, MessageIcon icon) {
+void Project::refuseLayer(LayerBox column, int row, const QString& message, MessageIcon icon) {
     prompts_.beep();
     prompts_.message(message, icon);
     setLayerText(column, row, QString());
@@ -96,25 +96,25 @@ void MainForm::refuseLayer(LayerBox column, int row, const QString& message, Mes
 
 // The project file and the older program cannot hold a comma here. Only the commas go: the rest
 // of what was typed or pasted stays.
-void MainForm::siteTextRule(Box box) {
+void Project::siteTextRule(Box box) {
     QString t = text(box);
     if (!t.contains(QLatin1Char(','))) return;
     prompts_.beep();
-    prompts_.message(u(main_texts::kAvoidComma), MessageIcon::Information);
+    prompts_.message(u(project_texts::kAvoidComma), MessageIcon::Information);
     setText(box, t.remove(QLatin1Char(',')));
 }
 
 // --- Whole positive numbers --------------------------------------------------------------------
 
-bool MainForm::CheckIntegerText(const QString& text) {
+bool Project::CheckIntegerText(const QString& text) {
     integerCheckText_ = text;
     if (text.isEmpty()) return integerCheckFailed_;
     if (!readFinite(text, locale_) || leading(text) <= 0) {
         prompts_.beep();
-        prompts_.message(u(main_texts::kPositiveNumber), MessageIcon::Information);
+        prompts_.message(u(project_texts::kPositiveNumber), MessageIcon::Information);
         integerCheckFailed_ = true;
     } else if (text.contains(QLatin1Char('.')) || text.contains(QLatin1Char(','))) {
-        prompts_.message(u(main_texts::kWholeNumber), MessageIcon::Information);
+        prompts_.message(u(project_texts::kWholeNumber), MessageIcon::Information);
         integerCheckText_.clear();
         integerCheckFailed_ = true;
     } else {
@@ -127,13 +127,13 @@ bool MainForm::CheckIntegerText(const QString& text) {
 
 // These boxes read their leading number, which stops at a comma: "2,5" would silently be 2,
 // whatever the user's number format.
-bool MainForm::commaRefused(Box box) {
+bool Project::commaRefused(Box box) {
     if (!text(box).contains(QLatin1Char(','))) return false;
-    refuse(box, u(main_texts::kPointForDecimals), MessageIcon::Information, true);
+    refuse(box, u(project_texts::kPointForDecimals), MessageIcon::Information, true);
     return true;
 }
 
-void MainForm::singleValueRule(Box box) {
+void Project::singleValueRule(Box box) {
     const QString t = text(box);
     if (t.isEmpty() || commaRefused(box)) return;
     const double n = leading(t);
@@ -152,7 +152,7 @@ void MainForm::singleValueRule(Box box) {
     if (accepted && box == Box::LoadHorizontalOrAngle) accepted = std::isfinite(single(n));
 
     if (!accepted) {
-        refuse(box, u(main_texts::kPositiveNumber), MessageIcon::Information, true);
+        refuse(box, u(project_texts::kPositiveNumber), MessageIcon::Information, true);
         return;
     }
     switch (box) {
@@ -193,7 +193,7 @@ void MainForm::singleValueRule(Box box) {
 
 // --- Eccentricities and angles: an empty box means 0 -------------------------------------------
 
-void MainForm::zeroWhenEmptyRule(Box box) {
+void Project::zeroWhenEmptyRule(Box box) {
     const QString t = text(box);
     const bool angle = box == Box::SlopeAngle || box == Box::BaseTiltAngle;
     double value = 0;
@@ -203,7 +203,7 @@ void MainForm::zeroWhenEmptyRule(Box box) {
         const bool accepted = readFinite(t, locale_).has_value() && n >= 0 && (!angle || n <= 90);
         if (!accepted) {
             // Emptying the box runs this rule again, which sets the field to 0.
-            refuse(box, u(angle ? main_texts::kAngleUpTo90 : main_texts::kPositiveNumber),
+            refuse(box, u(angle ? project_texts::kAngleUpTo90 : project_texts::kPositiveNumber),
                    MessageIcon::Information, true);
             return;
         }
@@ -230,7 +230,7 @@ void MainForm::zeroWhenEmptyRule(Box box) {
 
 // Keeps an eccentricity below half the minimum width (or half of L) as typed; the message
 // offers half the stored dimension less 1 cm, computed in single precision like the field.
-void MainForm::eccentricityLimit(Box box) {
+void Project::eccentricityLimit(Box box) {
     const bool alongB = box == Box::EccentricityB;
     const double eccentricity = alongB ? state_.EccentricityB : state_.EccentricityL;
     const double dimensionCm = leading(text(alongB ? Box::WidthMin : Box::Length));
@@ -240,7 +240,7 @@ void MainForm::eccentricityLimit(Box box) {
     requestFocus(box);
 }
 
-void MainForm::eccentricityMessage(Box box) {
+void Project::eccentricityMessage(Box box) {
     const bool alongB = box == Box::EccentricityB;
     if (!alongB) prompts_.beep();
     const float dimension = alongB ? state_.WidthB : state_.LengthL;
@@ -249,14 +249,15 @@ void MainForm::eccentricityMessage(Box box) {
     const QString number = std::isfinite(limitCm)
                                ? generalSingle(limitCm, locale_)
                                : shortestDouble(100.0 * dimension / 2.0 - 1.0, locale_);
-    prompts_.message(u(alongB ? main_texts::kMaxEccentricityB : main_texts::kMaxEccentricityL) +
-                         number + u(main_texts::kCm),
-                     MessageIcon::Information);
+    prompts_.message(
+        u(alongB ? project_texts::kMaxEccentricityB : project_texts::kMaxEccentricityL) + number +
+            u(project_texts::kCm),
+        MessageIcon::Information);
 }
 
 // --- Depth column ------------------------------------------------------------------------------
 
-void MainForm::depthRule(int k) {
+void Project::depthRule(int k) {
     const int n = state_.LayerCount;
     const QString t = layerText(LayerBox::Bottom, k);
     integerCheckText_ = t;
@@ -276,13 +277,13 @@ void MainForm::depthRule(int k) {
     } else if (k == n - 1) {
         // The bottom layer has no bottom; setting the word runs this rule once more, and
         // setting it again changes nothing, which ends the chain.
-        setLayerText(LayerBox::Bottom, k, u(main_texts::kUndefinedBottom));
+        setLayerText(LayerBox::Bottom, k, u(project_texts::kUndefinedBottom));
         state_.Layers[k].LayerBottom = kUnbounded;
         setLayerText(LayerBox::Top, k + 1, layerText(LayerBox::Bottom, k));
     }
 }
 
-void MainForm::depthOrderOnLeave(int k) {
+void Project::depthOrderOnLeave(int k) {
     setLayerText(LayerBox::Top, 1, layerText(LayerBox::Bottom, 0));
     if (k == 0 || k >= state_.LayerCount - 1) return;
     const QString t = layerText(LayerBox::Bottom, k);
@@ -298,43 +299,44 @@ void MainForm::depthOrderOnLeave(int k) {
 
 // --- Layer parameters --------------------------------------------------------------------------
 
-void MainForm::cohesionRule(int row) {
+void Project::cohesionRule(int row) {
     const QString t = layerText(LayerBox::Cohesion, row);
     if (t.isEmpty()) return;
     const std::optional<double> value = readFinite(t, locale_);
     if (!value || *value < 0) {
-        refuseLayer(LayerBox::Cohesion, row, u(main_texts::kPositiveNumber), MessageIcon::Critical);
+        refuseLayer(LayerBox::Cohesion, row, u(project_texts::kPositiveNumber),
+                    MessageIcon::Critical);
         return;
     }
     state_.Layers[row].LayerCohesion = *value;
 }
 
-void MainForm::phiRule(int row) {
+void Project::phiRule(int row) {
     const QString t = layerText(LayerBox::Phi, row);
     if (t.isEmpty()) return;
     const std::optional<double> value = readFinite(t, locale_);
     if (!value) {
-        refuseLayer(LayerBox::Phi, row, u(main_texts::kPositiveNumber), MessageIcon::Critical);
+        refuseLayer(LayerBox::Phi, row, u(project_texts::kPositiveNumber), MessageIcon::Critical);
         return;
     }
     if (state_.Selections.check == CheckKind::Drained && *value <= 0) {
-        refuseLayer(LayerBox::Phi, row, u(main_texts::kAboveZero), MessageIcon::Information);
+        refuseLayer(LayerBox::Phi, row, u(project_texts::kAboveZero), MessageIcon::Information);
         return;
     }
     // tan(45° + φ/2) and the factors built on it break down from 90 degrees on.
     if (*value >= 90) {
-        refuseLayer(LayerBox::Phi, row, u(main_texts::kPhiBelow90), MessageIcon::Critical);
+        refuseLayer(LayerBox::Phi, row, u(project_texts::kPhiBelow90), MessageIcon::Critical);
         return;
     }
     state_.Layers[row].LayerPhi = *value;
 }
 
-void MainForm::gammaRule(int row) {
+void Project::gammaRule(int row) {
     const QString t = layerText(LayerBox::Gamma, row);
     if (t.isEmpty()) return;
     const std::optional<double> value = readFinite(t, locale_);
     if (!value || leading(t) <= 0) {
-        refuseLayer(LayerBox::Gamma, row, u(main_texts::kPositiveNumber), MessageIcon::Critical);
+        refuseLayer(LayerBox::Gamma, row, u(project_texts::kPositiveNumber), MessageIcon::Critical);
         return;
     }
     state_.Layers[row].LayerGamma = *value;
@@ -342,11 +344,7 @@ void MainForm::gammaRule(int row) {
 
 // --- Leaving a box -----------------------------------------------------------------------------
 
-void MainForm::focusLost(Box) {
-    // Only the layer boxes have a rule for leaving them.
-}
-
-void MainForm::layerFocusLost(LayerBox column, int row) {
+void Project::layerFocusLost(LayerBox column, int row) {
     // A hidden or disabled box cannot have had the focus.
     if (!isRowVisible(row) || !isLayerBoxEnabled(column, row)) return;
     ChangeScope scope(*this);
@@ -366,12 +364,12 @@ void MainForm::layerFocusLost(LayerBox column, int row) {
 
 // The layer values are read in the user's number format: the separator that format does not use
 // for decimals is refused when the box is left. True when the text was refused.
-bool MainForm::decimalSeparatorOnLeave(LayerBox column, int row) {
+bool Project::decimalSeparatorOnLeave(LayerBox column, int row) {
     const bool pointDecimals = locale_.decimalPoint() == QLatin1String(".");
     const QLatin1Char wrong(pointDecimals ? ',' : '.');
     if (!layerText(column, row).contains(wrong)) return false;
     prompts_.beep();
-    prompts_.message(u(pointDecimals ? main_texts::kUsePoint : main_texts::kUseComma),
+    prompts_.message(u(pointDecimals ? project_texts::kUsePoint : project_texts::kUseComma),
                      MessageIcon::Information);
     setLayerText(column, row, QString());
     requestLayerFocus(column, row);

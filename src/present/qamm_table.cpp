@@ -1,0 +1,100 @@
+#include "present/qamm_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "common/number_text.h"
+#include "engine/sweep.h"
+
+namespace terval {
+
+QString tableCaption(MethodCode method) {
+    switch (method) {
+        case MethodCode::Meyerhof:
+            return QStringLiteral(
+                "METODO DI MEYERHOF (1951) - CAPACITA' PORTANTE AMMISSIBILE Qamm (t/mq)");
+        case MethodCode::BrinchHansen:
+            return QStringLiteral(
+                "METODO DI BRINCH HANSEN (1970) - CAPACITA' PORTANTE AMMISSIBILE Qamm (t/mq)");
+        case MethodCode::Vesic:
+            return QStringLiteral(
+                "METODO DI VESIC (1974) - CAPACITA' PORTANTE AMMISSIBILE Qamm (t/mq)");
+        case MethodCode::TerzaghiStrip:
+        case MethodCode::TerzaghiSquare:
+        case MethodCode::TerzaghiCircular:
+            break;
+    }
+    return QStringLiteral("METODO DI TERZAGHI (1943) - CAPACITA' PORTANTE AMMISSIBILE Qamm (t/mq)");
+}
+
+QString tableHeaderText(const char* prefix, float cm, const QLocale& locale) {
+    QString text = QString::fromLatin1(prefix);
+    if (std::isfinite(cm)) text += formatPicture(cm, "00", locale);
+    return text;
+}
+
+TableHeaders tableHeadersOf(const ProjectState& state, int rows, int columns,
+                            const QLocale& locale) {
+    TableHeaders h;
+    for (const float d : headerDepthsCm(state, rows - 1))
+        h.rows.push_back(tableHeaderText("D = ", d, locale));
+    for (const float b : headerWidthsCm(state, columns - 1))
+        h.columns.push_back(tableHeaderText("B = ", b, locale));
+    h.rows.resize(static_cast<size_t>(std::max(rows - 1, 0)));
+    h.columns.resize(static_cast<size_t>(std::max(columns - 1, 0)));
+    return h;
+}
+
+QammTable::QammTable(const ProjectState& state, const QLocale& locale)
+    : locale_(locale), caption_(tableCaption(state.MethodCode)) {
+    const TableSize size = computeTableSize(state);
+    if (!tableFitsGrids(size)) return;
+    resize(size.rows, size.columns);
+    TableHeaders headers = tableHeadersOf(state, rows_, columns_, locale_);
+    rowHeaders_ = std::move(headers.rows);
+    columnHeaders_ = std::move(headers.columns);
+    const SweepResult& result = state.Result;
+    for (int n = 0; n < result.Depths; ++n)
+        for (int k = 0; k < result.Widths; ++k)
+            storeCell(n + 1, k + 1, result.Grids.QammGrid.at(k, n));
+}
+
+QString QammTable::text(int row, int column) const {
+    if (row < 0 || column < 0 || row >= rows_ || column >= columns_ || (row == 0 && column == 0))
+        return {};
+    if (row == 0) return columnHeaders_[column - 1];
+    if (column == 0) return rowHeaders_[row - 1];
+    const size_t i = static_cast<size_t>(row - 1) * (columns_ - 1) + (column - 1);
+    return filled_[i] ? generalSingle(cells_[i], locale_) : QString();
+}
+
+bool QammTable::hasValue(int row, int column) const {
+    if (row < 1 || column < 1 || row >= rows_ || column >= columns_) return false;
+    const size_t i = static_cast<size_t>(row - 1) * (columns_ - 1) + (column - 1);
+    return filled_[i] && isQammValue(cells_[i]);
+}
+
+// A cell this sweep does not compute (the last column of a width range that ends between two
+// steps) stays empty.
+void QammTable::resize(int rows, int columns) {
+    rows_ = rows;
+    columns_ = columns;
+    rowHeaders_.assign(rows - 1, QString());
+    columnHeaders_.assign(columns - 1, QString());
+    const size_t cellCount = static_cast<size_t>(rows - 1) * (columns - 1);
+    cells_.assign(cellCount, 0.0f);
+    filled_.assign(cellCount, false);
+}
+
+void QammTable::storeCell(int row, int column, float value) {
+    if (row < 1 || column < 1 || row >= rows_ || column >= columns_) return;
+    // A cell without a value stays empty: a "0" there would read as no bearing capacity, and a
+    // value that is not a number has no text the user could read.
+    if (!std::isfinite(value) || !isQammValue(value)) return;
+    const size_t i = static_cast<size_t>(row - 1) * (columns_ - 1) + (column - 1);
+    cells_[i] = value;
+    filled_[i] = true;
+}
+
+}  // namespace terval

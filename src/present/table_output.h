@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "engine/sweep.h"
+#include "model/project_state.h"
+#include "present/qamm_table.h"
+
+// The Qamm table as it leaves the program: text, CSV and JSON, for terval-batch and the table
+// window's Copia and Esporta.
+namespace terval {
+
+// The table as the window shows it: one row per line, cells separated by tabs, the header row
+// first with an empty first cell; numbers in the table window's own texts.
+std::string tableAsText(const QammTable& table);
+
+// RFC 4180 with the point as decimal separator: the widths in cm after an empty cell, then one
+// record per depth, the depth in cm and the Qamm of each width (empty where the cell has no value:
+// no width computed for its column, or no value by isQammValue).
+std::string tableAsCsv(const ProjectState& state, const TableSize& size);
+
+// The same frame for any table over the B x D grid: the headers as above, and the text `cell`
+// gives each cell of a computed width (empty for none).
+std::string gridAsCsv(const ProjectState& state, const TableSize& size,
+                      const std::function<std::string(int k, int n)>& cell);
+
+// The sweep in full, for programs: sizes, the summed widths and depths, the extremes and every
+// computed cell with its soil values and factors. UTF-8; every number finite (null otherwise).
+// `lastMember`, when given, is one more member of the object, already indented.
+std::string tableAsJson(const ProjectState& state, const TableSize& size, const QString& methodName,
+                        const std::string& lastMember = {});
+
+}  // namespace terval

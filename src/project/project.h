@@ -1,0 +1,203 @@
+#pragma once
+
+#include <QLocale>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+#include "common/user_prompts.h"
+#include "engine/limit_state_sweep.h"
+#include "model/limit_state_inputs.h"
+#include "model/project_boxes.h"
+#include "model/project_state.h"
+
+namespace terval {
+
+// The project, without any window: every box text, option and list choice, the entry rules and
+// their messages, New and Exit's questions, the Calculate checks, and the results of the last
+// Calculate (the sweep, run once, and the limit-state check). The main window mirrors it and
+// forwards the user's edits; the project files read and write its texts; terval-batch drives it
+// alone. Every message goes through the UserPrompts given to the constructor.
+//
+// Setting a text runs the box's entry rule only when the text really changes; a rule that sets a
+// text runs that box's rule at once, nested. The same holds for the options and the layer count:
+// choosing what is already chosen runs nothing. `state().Selections` always mirrors the options
+// and the boxes the engine reads.
+class Project : public QObject {
+    Q_OBJECT
+
+  public:
+    // A new project: method Terzaghi strip, day, month and test number "1", no layer count,
+    // drained, no water table, vertical load. `locale` is the user's number format for every
+    // reading and message number.
+    explicit Project(UserPrompts& prompts, const QLocale& locale = QLocale::system(),
+                     QObject* parent = nullptr);
+
+    const ProjectState& state() const { return state_; }
+    // For the tests and the windows that still edit the limit-state inputs in place.
+    ProjectState& state() { return state_; }
+    UserPrompts& prompts() { return prompts_; }
+    const QLocale& locale() const { return locale_; }
+
+    // --- Box texts ---------------------------------------------------------------------------
+    // Sets the text and runs the entry rule if it changed. On a choose-only list (Day, Month) a
+    // text that is not an item is ignored.
+    void setText(Box box, const QString& text);
+    QString text(Box box) const;
+    // The same for a layer row; rows outside 0..9 (0..10 for Top) are ignored / read empty.
+    void setLayerText(LayerBox column, int row, const QString& text);
+    QString layerText(LayerBox column, int row) const;
+    // Leaving a layer box runs its rule (the other boxes have none).
+    void layerFocusLost(LayerBox column, int row);
+
+    // The items of the lists TestNumber, Day and Month (empty for other boxes).
+    static QStringList listItems(Box box);
+
+    // --- Options -----------------------------------------------------------------------------
+    void setMethod(MethodCode method);
+    void setCheck(CheckKind check);
+    void setWaterTable(bool present);
+    void setLoad(LoadOption load);
+    MethodCode method() const { return state_.MethodCode; }
+    CheckKind check() const { return state_.Selections.check; }
+    bool waterTablePresent() const { return state_.Selections.waterTablePresent; }
+    LoadOption load() const { return state_.Selections.load; }
+    // The length L counts for the method (not for Terzaghi's square and circle).
+    bool usesLength() const;
+
+    // --- Layer count ---------------------------------------------------------------------------
+    static QStringList layerCountItems();  // "1".."10"
+    // Chooses the count 1..10 and runs its rule; false (choice unchanged) otherwise.
+    bool chooseLayerCount(int count);
+    // Chooses the item whose text is `itemText`; false and the choice unchanged when no item
+    // has that text.
+    bool chooseLayerCountText(const QString& itemText);
+    QString layerCountText() const;  // empty until a count is chosen
+    // The rows the count shows; Phi follows the drainage check, Top is never typed into.
+    bool isRowVisible(int row) const;
+    bool isLayerBoxEnabled(LayerBox column, int row) const;
+
+    // --- Whole-number check shared by the year box and the depth column -----------------------
+    // Checks `text` as IntegerCheckText and returns IntegerCheckFailed (true when refused);
+    // an empty text keeps the outcome of the previous check.
+    bool CheckIntegerText(const QString& text);
+    QString integerCheckText() const { return integerCheckText_; }
+    bool integerCheckFailed() const { return integerCheckFailed_; }
+
+    // --- Unsaved changes -----------------------------------------------------------------------
+    // A box, a layer value, an option, the layer count or the limit-state check changed since
+    // the project was opened, saved or started (New). Setting what is already there is no change.
+    bool isModified() const { return modified_ || state_.LimitState != savedLimitState_; }
+    void markUnmodified();
+
+    // --- Commands ------------------------------------------------------------------------------
+    // New, after its question; false when answered No (nothing changed).
+    bool newProject();
+    // New without its question, for a caller that asked its own.
+    void clearProject();
+    // Exit's question; true when the program must end.
+    bool exitRequested();
+    // The Calculate checks in their order, then the sweep (once) and the limit-state check of the
+    // chosen combination, whose results the project keeps. On a refusal one message was shown,
+    // the results are those of the last Calculate, and false is returned.
+    bool calculate();
+
+    // --- Results -------------------------------------------------------------------------------
+    const SweepResult& sweepResult() const { return state_.Result; }
+    // The limit-state check of the last Calculate and the current check inputs; nothing when no
+    // combination is chosen, no table was computed or a custom factor is not a number above 0.
+    const LimitStateResult* limitStateResult() const {
+        return limitStateComputed_ ? &limitStateResult_ : nullptr;
+    }
+    // The check inputs changed (the check's window or the command line): the check runs again on
+    // the table of the last Calculate, the sweep does not.
+    void recomputeLimitState();
+    // A limit-state box typed: accepted (the check runs again), or refused with the box's message
+    // and the box emptied; false when refused. The point is the decimal separator.
+    bool setLimitStateText(LimitStateBox box, const QString& text);
+    // The combination by the name files and the command line use; an empty or unknown name is
+    // no check. The check runs again.
+    void chooseCombination(const std::string& name);
+    // How many sweeps and limit-state checks the project ran: a Calculate runs each once.
+    int sweepRuns() const { return sweepRuns_; }
+    int limitStateRuns() const { return limitStateRuns_; }
+
+  signals:
+    // After every operation that may have changed a text, an option or a result.
+    void changed();
+    // A rule moves the focus; sent after changed().
+    void focusRequested(terval::Box box);
+    void layerFocusRequested(terval::LayerBox column, int row);
+    // An option or the layer count was chosen (the windows' captions and sections follow them);
+    // sent at once, before changed().
+    void methodChosen(terval::MethodCode method);
+    void checkChosen(terval::CheckKind check);
+    void waterTableChosen(bool present);
+    void loadChosen(terval::LoadOption load);
+    void layerCountChosen(int count);
+    // New emptied the project.
+    void cleared();
+    // A Calculate was accepted: new results of the sweep and of the check.
+    void calculated();
+
+  private:
+    class ChangeScope;
+    friend class ChangeScope;
+
+    struct Focus {
+        bool layer = false;
+        Box box = Box::WidthMin;
+        LayerBox column = LayerBox::Bottom;
+        int row = 0;
+    };
+
+    void runRule(Box box);
+    void runLayerRule(LayerBox column, int row);
+    void siteTextRule(Box box);
+    void singleValueRule(Box box);
+    void zeroWhenEmptyRule(Box box);
+    void eccentricityLimit(Box box);
+    void eccentricityMessage(Box box);
+    bool commaRefused(Box box);
+    void depthRule(int row);
+    void cohesionRule(int row);
+    void phiRule(int row);
+    void gammaRule(int row);
+    void depthOrderOnLeave(int row);
+    bool decimalSeparatorOnLeave(LayerBox column, int row);
+    void refuse(Box box, const QString& message, MessageIcon icon, bool beep);
+    void refuseLayer(LayerBox column, int row, const QString& message, MessageIcon icon);
+    void requestFocus(Box box);
+    void requestLayerFocus(LayerBox column, int row);
+    void syncSelectionTexts(Box box);
+    bool incomplete();
+    bool inconsistent();
+    bool calculateChecks();
+
+    QString& layerCell(LayerBox column, int row);
+
+    UserPrompts& prompts_;
+    QLocale locale_;
+    ProjectState state_;
+
+    std::array<QString, kBoxCount> texts_;
+    std::array<std::array<QString, kMaxLayers>, 4> layerTexts_;  // Bottom .. Gamma
+    std::array<QString, kMaxLayers + 1> daTexts_;                // Top(0..10)
+
+    QString integerCheckText_;
+    bool integerCheckFailed_ = false;
+
+    LimitStateResult limitStateResult_;
+    bool limitStateComputed_ = false;
+    int sweepRuns_ = 0;
+    int limitStateRuns_ = 0;
+
+    bool modified_ = false;
+    LimitStateInputs savedLimitState_;  // as last opened, saved or started
+    int changeDepth_ = 0;
+    std::optional<Focus> pendingFocus_;
+};
+
+}  // namespace terval

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "io/limit_state_keys.h"
+#include "io/project_access.h"
+#include "project/project.h"
+
+namespace terval {
+
+// The project as the project-file commands see it: texts, options and the limit-state keys go
+// straight to the project's setters (which run the entry rules). A window that shows the file's
+// name hands in `onCaption`.
+class ProjectFileAccess : public ProjectAccess {
+  public:
+    explicit ProjectFileAccess(Project& project, std::function<void(const QString&)> onCaption = {})
+        : project_(project), onCaption_(std::move(onCaption)) {}
+
+    QString boxText(Box box) const override { return project_.text(box); }
+    void setBoxText(Box box, const QString& text) override { project_.setText(box, text); }
+    void setLayerText(LayerBox column, int row, const QString& text) override {
+        project_.setLayerText(column, row, text);
+    }
+    int layerCount() const override { return project_.layerCountText().toInt(); }
+    void chooseLayerCount(int count) override { project_.chooseLayerCount(count); }
+    void setCheck(CheckKind check) override { project_.setCheck(check); }
+    void setWindowCaption(const QString& caption) override {
+        if (onCaption_) onCaption_(caption);
+    }
+    bool isModified() const override { return project_.isModified(); }
+    void markUnmodified() override { project_.markUnmodified(); }
+    bool newProject() override { return project_.newProject(); }
+    void clearProject() override { project_.clearProject(); }
+    bool exitRequested() override { return project_.exitRequested(); }
+
+    MethodCode method() const override { return project_.method(); }
+    void setMethod(MethodCode method) override { project_.setMethod(method); }
+    bool waterTablePresent() const override { return project_.waterTablePresent(); }
+    void setWaterTable(bool present) override { project_.setWaterTable(present); }
+    LoadOption load() const override { return project_.load(); }
+    void setLoad(LoadOption load) override { project_.setLoad(load); }
+
+    // The limit-state check's inputs travel in the same block, after the main keys.
+    ProjectOptions extraOptions() const override {
+        ProjectOptions options;
+        for (const FileKey& key : limitStateFileKeys(project_.state().LimitState)) {
+            options.push_back(
+                {QString::fromStdString(key.first), QString::fromStdString(key.second)});
+        }
+        return options;
+    }
+    OptionOutcome applyExtraOption(const QString& key, const QString& value) override {
+        const std::string name = key.toStdString();
+        if (!isLimitStateFileKey(name)) return OptionOutcome::Unknown;
+        return applyLimitStateFileKey(project_.state().LimitState, name, value.toStdString())
+                   ? OptionOutcome::Applied
+                   : OptionOutcome::Refused;
+    }
+
+    const ProjectState& state() const override { return project_.state(); }
+    UserPrompts& prompts() override { return project_.prompts(); }
+    QLocale locale() const override { return project_.locale(); }
+
+  private:
+    Project& project_;
+    std::function<void(const QString&)> onCaption_;
+};
+
+}  // namespace terval
