@@ -1,24 +1,57 @@
 #!/usr/bin/env bash
-# Sets up, builds, runs clang-tidy and every test; then the tests once more under ASan + UBSan.
+# The full pipeline, as CI runs it: set-up, build, clang-tidy on every source file, every test;
+# then the tests once more under ASan + UBSan, and the project-file reader under libFuzzer.
+#
+# --quick: the inner loop. One build (build/), clang-tidy only on the sources changed since main
+# (committed or not), every test but the package build. No sanitizer or fuzz tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+quick=0
+case "${1:-}" in
+  --quick) quick=1 ;;
+  "") ;;
+  *)
+    echo "usage: scripts/test.sh [--quick]" >&2
+    exit 64
+    ;;
+esac
 scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
-scripts/build.sh build -DTERVAL_WERROR=ON
+scripts/build.sh --preset dev
+
+# The sources of src/ and app/ that differ from main: committed on this branch, changed in the
+# working tree, or new. A changed header brings the source file of the same name.
+changed_sources() {
+  local base=""
+  base=$(git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null) || true
+  {
+    git diff --name-only "${base:-HEAD}" -- src app
+    git ls-files --others --exclude-standard -- src app
+  } | sed -n -E 's/\.(cpp|h)$/.cpp/p' | sort -u | while read -r f; do
+    if [ -f "$f" ]; then printf '%s\n' "$f"; fi
+  done
+}
+
+if [ "$quick" -eq 1 ]; then
+  mapfile -t changed < <(changed_sources)
+  if [ ${#changed[@]} -eq 0 ]; then
+    echo "test.sh: no source of src/ or app/ changed since main; clang-tidy skipped"
+  else
+    scripts/tidy.sh build "${changed[@]}"
+  fi
+  ctest --preset quick -j"$(nproc)"
+  exit
+fi
+
 # The checks of .clang-tidy, where clang-tidy is installed (setup.sh installs it).
 if command -v clang-tidy >/dev/null 2>&1; then
   scripts/tidy.sh build
 fi
-(cd build && ctest --output-on-failure -j"$(nproc)")
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTERVAL_SANITIZE=ON -DTERVAL_BENCH=OFF \
-  -DTERVAL_WERROR=ON
-(cd build-asan && ctest --output-on-failure -j"$(nproc)")
+ctest --preset dev -j"$(nproc)"
+scripts/build.sh --preset asan
+ctest --preset asan -j"$(nproc)"
 # The project-file reader under libFuzzer, briefly, where clang is installed.
 if command -v clang++ >/dev/null 2>&1; then
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTERVAL_FUZZ=ON -DTERVAL_BENCH=OFF -DTERVAL_WERROR=ON >/dev/null
-  cmake --build build-fuzz --target fuzz_project_file -j"$(nproc)"
-  (cd build-fuzz && ctest --output-on-failure -R '^fuzz_')
+  scripts/build.sh --preset fuzz
+  ctest --preset fuzz
 fi

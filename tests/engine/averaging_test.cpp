@@ -5,12 +5,12 @@
 #include <array>
 
 #include "engine/overburden.h"
-#include "engine_inputs.h"
+#include "project_states.h"
 
 namespace terval {
 namespace {
 
-using testing::Layer;
+using test::Layer;
 
 constexpr double kZi = 2.732050807569153;  // 1 + tan 60° with the program's π
 
@@ -24,7 +24,7 @@ struct Zone {
 
 Zone zoneState(const std::vector<Layer>& layers, double water, float depth, float width) {
     ProjectState s;
-    testing::setLayers(s, layers);
+    test::setLayers(s, layers);
     const SoilProfile soil{s.LayerCount, &s.Layers, water};
     std::array<double, kMaxLayers> weight{}, share{};
     double meanGamma = 0;

@@ -4,12 +4,12 @@
 #include <sstream>
 
 #include "engine/sweep.h"
-#include "engine_inputs.h"
+#include "project_states.h"
 
 namespace terval {
 namespace {
 
-using testing::Layer;
+using test::Layer;
 
 constexpr MethodCode kMethods[] = {MethodCode::TerzaghiStrip,    MethodCode::TerzaghiSquare,
                                    MethodCode::TerzaghiCircular, MethodCode::Meyerhof,
@@ -83,11 +83,10 @@ TEST(RunSweep, EveryCellIsFiniteAtTheCornersOfTheInputs) {
                                 for (const double eccentricity : {0.0, 0.04, 0.05, 0.06}) {
                                     s.MethodCode = method;
                                     s.Selections.check = check;
-                                    testing::setRanges(s,
-                                                       {"10", "30", "10", "30", "0", "200", "100"});
-                                    testing::setLayers(s, layers(count, phi, cohesion));
-                                    testing::setWater(s, water);
-                                    testing::setSafetyFactor(s, 2.5);
+                                    test::setRanges(s, {"10", "30", "10", "0", "200", "100"}, "30");
+                                    test::setLayers(s, layers(count, phi, cohesion));
+                                    test::setWater(s, water);
+                                    test::setSafetyFactor(s, 2.5);
                                     s.Selections.load = load;
                                     s.EccentricityB = eccentricity;
                                     s.EccentricityL = eccentricity;
@@ -123,9 +122,9 @@ TEST(RunSweep, CellsWithoutFiniteFactorsHaveNoValue) {
     for (const MethodCode method : kMethods) {
         ProjectState s;
         s.MethodCode = method;
-        testing::setRanges(s, {"100", "200", "50", "400", "0", "200", "100"});
-        testing::setLayers(s, {{0, 1.0, 89.9, 1.8}});
-        testing::setSafetyFactor(s, 3);
+        test::setRanges(s, {"100", "200", "50", "0", "200", "100"}, "400");
+        test::setLayers(s, {{0, 1.0, 89.9, 1.8}});
+        test::setSafetyFactor(s, 3);
         std::vector<float> handed;
         struct : CellListener {
             std::vector<float>* values;

@@ -7,24 +7,24 @@
 
 #include "engine/sweep.h"
 #include "engine/sweep_cell.h"
-#include "engine_inputs.h"
+#include "project_states.h"
 
 namespace terval {
 namespace {
 
-using testing::Layer;
+using test::Layer;
 
 const PartialFactors& factorsOf(LimitStateCombination c) { return combinationInfoOf(c).factors; }
 
 ProjectState stateOf(MethodCode method, CheckKind check, const std::vector<Layer>& layers,
-                     const testing::Ranges& ranges = {"100", "300", "50", "500", "50", "150",
-                                                      "50"}) {
+                     const test::Ranges& ranges = {"100", "300", "50", "50", "150", "50"},
+                     const std::string& length = "500") {
     ProjectState s;
     s.MethodCode = method;
     s.Selections.check = check;
-    testing::setRanges(s, ranges);
-    testing::setLayers(s, layers);
-    testing::setSafetyFactor(s, 3);
+    test::setRanges(s, ranges, length);
+    test::setLayers(s, layers);
+    test::setSafetyFactor(s, 3);
     return s;
 }
 
@@ -71,7 +71,7 @@ SweepInputs layeredInputs(const MethodCheck& c) {
     const double phi = c.check == CheckKind::Drained ? 1.0 : 0.0;
     ProjectState s =
         stateOf(c.method, c.check, {{0.9, 1.2, 27 * phi, 1.75}, {0, 2.5, 33 * phi, 1.95}});
-    testing::setWater(s, "120");
+    test::setWater(s, "120");
     s.EccentricityB = 0.10;
     s.EccentricityL = 0.20;
     return sweepInputsOf(s);
@@ -167,7 +167,7 @@ TEST(LimitStateSweep, SeismicScalesTheThreeTermsOfEachCell) {
 TEST(LimitStateSweep, TextbookVesicFooting) {
     const SweepInputs in =
         sweepInputsOf(stateOf(MethodCode::Vesic, CheckKind::Drained, {{0, 0, 35, 1.7335}},
-                              {"200", "200", "50", "200", "100", "100", "50"}));
+                              {"200", "200", "50", "100", "100", "50"}, "200"));
     const LimitStateResult ls =
         runLimitStateCheck(in, {factorsOf(LimitStateCombination::Ntc2018), 0, std::nullopt});
     ASSERT_EQ(ls.widths, 1);
@@ -183,7 +183,7 @@ TEST(LimitStateSweep, TextbookVesicFooting) {
 TEST(LimitStateSweep, SmallestPassingWidthOfEachDepth) {
     const SweepInputs in =
         sweepInputsOf(stateOf(MethodCode::TerzaghiStrip, CheckKind::Drained, {{0, 0, 30, 1.8}},
-                              {"50", "300", "50", "500", "50", "250", "100"}));
+                              {"50", "300", "50", "50", "250", "100"}, "500"));
     const LimitStateResult ls = runLimitStateCheck(
         in, {factorsOf(LimitStateCombination::Ntc2018), 0, CharacteristicActions{300, 0, 0}});
     ASSERT_EQ(ls.widths, 6);

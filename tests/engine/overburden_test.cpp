@@ -6,12 +6,12 @@
 #include <cmath>
 #include <ostream>
 
-#include "engine_inputs.h"
+#include "project_states.h"
 
 namespace terval {
 namespace {
 
-using testing::Layer;
+using test::Layer;
 
 struct OverburdenCase {
     const char* name;
@@ -32,7 +32,7 @@ struct Overburden {
 
 void computeOverburden(const std::vector<Layer>& layers, double water, float depth, Overburden& o) {
     ProjectState s;
-    testing::setLayers(s, layers);
+    test::setLayers(s, layers);
     OverburdenWork work{o.LayerWeight, o.LayerGammaShare, o.MeanGammaAboveFoundation};
     const OverburdenAtDepth at =
         computeOverburdenAt(depth, SoilProfile{s.LayerCount, &s.Layers, water}, work);

@@ -5,12 +5,12 @@
 #include "engine/engine_math.h"
 #include "engine/sweep.h"
 #include "engine/sweep_cell.h"
-#include "engine_inputs.h"
+#include "project_states.h"
 
 namespace terval {
 namespace {
 
-using testing::Layer;
+using test::Layer;
 
 constexpr MethodCode kMethods[] = {MethodCode::TerzaghiStrip,    MethodCode::TerzaghiSquare,
                                    MethodCode::TerzaghiCircular, MethodCode::Meyerhof,
@@ -21,12 +21,12 @@ ProjectState layeredState(MethodCode method, CheckKind check) {
     ProjectState s;
     s.MethodCode = method;
     s.Selections.check = check;
-    testing::setRanges(s, {"100", "300", "50", "500", "50", "200", "50"});
+    test::setRanges(s, {"100", "300", "50", "50", "200", "50"}, "500");
     const double phi = check == CheckKind::Drained ? 1.0 : 0.0;
-    testing::setLayers(
+    test::setLayers(
         s, {{0.8, 1.0, 28 * phi, 1.7}, {1.6, 2.5, 22 * phi, 1.9}, {0, 0.5, 34 * phi, 2.0}});
-    testing::setSafetyFactor(s, 3);
-    testing::setWater(s, "150");
+    test::setSafetyFactor(s, 3);
+    test::setWater(s, "150");
     s.EccentricityB = 0.10;
     s.EccentricityL = 0.20;
     s.Selections.load = method == MethodCode::Vesic ? LoadOption::InclinedB : LoadOption::InclinedL;
@@ -42,10 +42,10 @@ ProjectState layeredState(MethodCode method, CheckKind check) {
 // c 1, φ 30°, γ 1.8): the three terms of Qlim worked out apart from this program.
 TEST(ComputeCellAt, TermsOfTheHandCheckedStripFooting) {
     ProjectState s;
-    testing::setRanges(s, {"200", "200", "50", "400", "100", "100", "50"});
-    testing::setLayers(s, {{0, 1.0, 30, 1.8}});
-    testing::setSafetyFactor(s, 3);
-    testing::setWater(s, "150");
+    test::setRanges(s, {"200", "200", "50", "100", "100", "50"}, "400");
+    test::setLayers(s, {{0, 1.0, 30, 1.8}});
+    test::setSafetyFactor(s, 3);
+    test::setWater(s, "150");
     s.EccentricityB = 0.10;
     s.EccentricityL = 0.20;
     CellFactors f;

@@ -8,22 +8,22 @@
 #include <utility>
 #include <vector>
 
-#include "engine_inputs.h"
+#include "project_states.h"
 
 namespace terval {
 namespace {
 
-using testing::Layer;
-using testing::Ranges;
+using test::Layer;
+using test::Ranges;
 
 ProjectState makeState(MethodCode method, CheckKind check, const Ranges& ranges,
-                       const std::vector<Layer>& layers, double fs = 3) {
+                       const std::string& length, const std::vector<Layer>& layers, double fs = 3) {
     ProjectState s;
     s.MethodCode = method;
     s.Selections.check = check;
-    testing::setRanges(s, ranges);
-    testing::setLayers(s, layers);
-    testing::setSafetyFactor(s, fs);
+    test::setRanges(s, ranges, length);
+    test::setLayers(s, layers);
+    test::setSafetyFactor(s, fs);
     return s;
 }
 
@@ -47,7 +47,7 @@ struct Recorder : CellListener {
 
 TEST(RunSweep, EachCellUsesTheReducedWidthOfItsNominalWidth) {
     ProjectState s = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
-                               {"100", "250", "50", "400", "100", "150", "50"}, kSand);
+                               {"100", "250", "50", "100", "150", "50"}, "400", kSand);
     s.EccentricityB = 0.10;
     Recorder rec(s);
     RunSweep(s, &rec);
@@ -63,7 +63,7 @@ TEST(RunSweep, EachCellUsesTheReducedWidthOfItsNominalWidth) {
 TEST(RunSweep, ALengthShorterThanTheWidthGivesTheShapeFactorsTheShorterSideOverTheLonger) {
     ProjectState s =
         makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
-                  {"100", "300", "100", "600", "100", "100", "50"}, {{0, 0.0, 30, 1.8}});
+                  {"100", "300", "100", "100", "100", "50"}, "600", {{0, 0.0, 30, 1.8}});
     s.EccentricityB = 0.49;
     s.EccentricityL = 2.99;
     RunSweep(s);
@@ -75,7 +75,7 @@ TEST(RunSweep, ALengthShorterThanTheWidthGivesTheShapeFactorsTheShorterSideOverT
 
 TEST(RunSweep, WidthsAreSummedInSinglePrecision) {
     ProjectState s = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
-                               {"10", "80", "10", "400", "100", "100", "50"}, kSand);
+                               {"10", "80", "10", "100", "100", "50"}, "400", kSand);
     Recorder rec(s);
     RunSweep(s, &rec);
     ASSERT_EQ(rec.widths.size(), 8u);
@@ -96,7 +96,8 @@ class SweepExtent : public ::testing::TestWithParam<ExtentCase> {};
 
 TEST_P(SweepExtent, FillsExactlyTheComputedCellsInOrder) {
     const ExtentCase& c = GetParam();
-    ProjectState s = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained, c.ranges, kSand);
+    ProjectState s =
+        makeState(MethodCode::TerzaghiStrip, CheckKind::Drained, c.ranges, "400", kSand);
     Recorder rec(s);
     RunSweep(s, &rec);
     std::vector<std::pair<int, int>> order;
@@ -119,19 +120,19 @@ TEST_P(SweepExtent, FillsExactlyTheComputedCellsInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Ranges, SweepExtent,
     ::testing::Values(
-        ExtentCase{"OneCell", {"100", "100", "50", "400", "100", "100", "50"}, 1, 1},
+        ExtentCase{"OneCell", {"100", "100", "50", "100", "100", "50"}, 1, 1},
         // Column 260 stays empty; the depth 210 below Dmax is computed.
-        ExtentCase{"FractionAboveHalf", {"100", "250", "40", "400", "50", "200", "40"}, 4, 5},
-        ExtentCase{"QuotientBelowWhole", {"10", "70", "10", "400", "100", "100", "50"}, 7, 1},
-        ExtentCase{"HalfToEven", {"100", "350", "100", "400", "100", "100", "50"}, 3, 1},
-        ExtentCase{"TableWindowCase", {"100", "300", "50", "400", "50", "150", "50"}, 5, 3},
+        ExtentCase{"FractionAboveHalf", {"100", "250", "40", "50", "200", "40"}, 4, 5},
+        ExtentCase{"QuotientBelowWhole", {"10", "70", "10", "100", "100", "50"}, 7, 1},
+        ExtentCase{"HalfToEven", {"100", "350", "100", "100", "100", "50"}, 3, 1},
+        ExtentCase{"TableWindowCase", {"100", "300", "50", "50", "150", "50"}, 5, 3},
         // More than the grids hold: the sweep stops at their capacity.
-        ExtentCase{"BeyondCapacity", {"1", "300", "1", "400", "1", "300", "1"}, 201, 199}),
+        ExtentCase{"BeyondCapacity", {"1", "300", "1", "1", "300", "1"}, 201, 199}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunSweep, LastDepthBelowTheMaximum) {
     ProjectState s = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
-                               {"100", "100", "50", "400", "50", "200", "40"}, kSand);
+                               {"100", "100", "50", "50", "200", "40"}, "400", kSand);
     RunSweep(s);
     EXPECT_NEAR(s.Result.OverburdenByDepth[4], 1.8 * 2.1, 1e-6);
     EXPECT_EQ(s.Result.OverburdenByDepth[5], 0.0);
@@ -154,7 +155,7 @@ TEST(RunSweep, ExtremesBeforeAndGridAfterTheTwoDecimalRounding) {
     for (const RoundingCase& c : cases) {
         ProjectState s =
             makeState(MethodCode::TerzaghiSquare, CheckKind::Undrained,
-                      {"100", "100", "50", "", "100", "100", "50"}, {{0, 0.0, 0, c.gamma}}, 1);
+                      {"100", "100", "50", "100", "100", "50"}, "", {{0, 0.0, 0, c.gamma}}, 1);
         RunSweep(s);
         EXPECT_EQ(s.Result.QammMax, c.qammMax) << c.gamma;
         EXPECT_EQ(s.Result.QammMin, c.qammMin) << c.gamma;
@@ -164,7 +165,7 @@ TEST(RunSweep, ExtremesBeforeAndGridAfterTheTwoDecimalRounding) {
 
 ProjectState busyState() {
     ProjectState s = makeState(MethodCode::BrinchHansen, CheckKind::Drained,
-                               {"100", "300", "50", "500", "50", "200", "50"},
+                               {"100", "300", "50", "50", "200", "50"}, "500",
                                {{0.8, 1.0, 28, 1.7}, {1.6, 2.5, 22, 1.9}, {0, 0.5, 34, 2.0}});
     s.EccentricityB = 0.10;
     s.EccentricityL = 0.20;
@@ -173,7 +174,7 @@ ProjectState busyState() {
     s.LoadHorizontal = 15;
     s.SlopeAngle = 5;
     s.BaseTiltAngle = 8;
-    testing::setWater(s, "150");
+    test::setWater(s, "150");
     return s;
 }
 
@@ -211,7 +212,7 @@ TEST(RunSweep, LeavesTheInputsAsTheBoxesGiveThem) {
     EXPECT_EQ(s.WaterDepth, 1.5);
     EXPECT_EQ(s.Result.GridRows, 5);
 
-    testing::setWater(s, "");
+    test::setWater(s, "");
     s.WaterDepth = 2.0;  // stale: the sweep takes the option
     RunSweep(s);
     EXPECT_EQ(s.WaterDepth, kUnbounded);
@@ -328,7 +329,7 @@ struct HandCase {
 void applyHandCaseConditions(const HandCase& c, ProjectState& s) {
     s.EccentricityB = 0.10;
     s.EccentricityL = 0.20;
-    testing::setWater(s, "150");
+    test::setWater(s, "150");
     s.Selections.load = c.load;
     if (c.method == MethodCode::Meyerhof) s.LoadAngle = 10;
     if (c.method == MethodCode::BrinchHansen || c.method == MethodCode::Vesic) {
@@ -367,9 +368,8 @@ TEST(RunSweep, OneCellOfEachMethodAgainstAHandCalculation) {
     };
     for (const HandCase& c : cases) {
         const bool drained = c.check == CheckKind::Drained;
-        ProjectState s =
-            makeState(c.method, c.check, {"200", "200", "50", "400", "100", "100", "50"},
-                      {{0, drained ? 1.0 : 5.0, drained ? 30.0 : 0.0, 1.8}});
+        ProjectState s = makeState(c.method, c.check, {"200", "200", "50", "100", "100", "50"},
+                                   "400", {{0, drained ? 1.0 : 5.0, drained ? 30.0 : 0.0, 1.8}});
         applyHandCaseConditions(c, s);
         RunSweep(s);
         EXPECT_EQ(s.Result.QammMax, c.qamm) << static_cast<int>(c.method) << drained;
@@ -416,7 +416,7 @@ TEST(RunSweep, OneCellOfEachMethodInLayeredSoil) {
                 ? std::vector<Layer>{{0.7, 1.0, 38, 1.7}, {1.6, 2.5, 24, 1.9}, {0, 0.5, 32, 2.0}}
                 : std::vector<Layer>{{0.7, 3.0, 0, 1.7}, {1.6, 6.5, 0, 1.9}, {0, 4.5, 0, 2.0}};
         ProjectState s =
-            makeState(c.method, c.check, {"200", "200", "50", "400", "70", "70", "50"}, layers);
+            makeState(c.method, c.check, {"200", "200", "50", "70", "70", "50"}, "400", layers);
         applyHandCaseConditions(c, s);
         RunSweep(s);
         const std::string label =

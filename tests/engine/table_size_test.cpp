@@ -4,12 +4,12 @@
 
 #include "engine/sweep.h"
 #include "engine/whole_steps.h"
-#include "engine_inputs.h"
+#include "project_states.h"
 
 namespace terval {
 namespace {
 
-using testing::Ranges;
+using test::Ranges;
 
 struct SizeCase {
     const char* name;
@@ -23,7 +23,7 @@ class TableSizeTest : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(TableSizeTest, FromTheRanges) {
     ProjectState s;
-    testing::setRanges(s, GetParam().ranges);
+    test::setRanges(s, GetParam().ranges);
     const TableSize size = computeTableSize(s);
     const TableSize& e = GetParam().expected;
     EXPECT_EQ(size.columns, e.columns);
@@ -36,22 +36,21 @@ INSTANTIATE_TEST_SUITE_P(
     Ranges, TableSizeTest,
     ::testing::Values(
         // Bmin = Bmax and Dmin = Dmax: one width and one depth, two columns and two rows.
-        SizeCase{"OneCell", {"100", "100", "50", "400", "100", "100", "50"}, {2, 2, 1, 1}},
+        SizeCase{"OneCell", {"100", "100", "50", "100", "100", "50"}, {2, 2, 1, 1}},
         // qB = qD = 3.75: six columns of which the last stays empty; all six rows computed.
-        SizeCase{"FractionAboveHalf", {"100", "250", "40", "400", "50", "200", "40"}, {6, 6, 4, 5}},
+        SizeCase{"FractionAboveHalf", {"100", "250", "40", "50", "200", "40"}, {6, 6, 4, 5}},
         // qB = 5.9999995 in single: eight columns, and the exact quotient gives seven widths.
-        SizeCase{"QuotientBelowWhole", {"10", "70", "10", "400", "10", "70", "10"}, {8, 8, 7, 7}},
+        SizeCase{"QuotientBelowWhole", {"10", "70", "10", "10", "70", "10"}, {8, 8, 7, 7}},
         // qB = 2.5 exactly: nearest(4.5) is 4, so three widths.
-        SizeCase{"HalfToEven", {"100", "350", "100", "400", "100", "350", "100"}, {4, 4, 3, 3}},
-        SizeCase{"TableWindowCase", {"100", "300", "50", "400", "50", "150", "50"}, {6, 4, 5, 3}},
-        SizeCase{"DecimalStep", {"12.5", "50", "12.5", "400", "0", "50", "12.5"}, {5, 6, 4, 5}},
+        SizeCase{"HalfToEven", {"100", "350", "100", "100", "350", "100"}, {4, 4, 3, 3}},
+        SizeCase{"TableWindowCase", {"100", "300", "50", "50", "150", "50"}, {6, 4, 5, 3}},
+        SizeCase{"DecimalStep", {"12.5", "50", "12.5", "0", "50", "12.5"}, {5, 6, 4, 5}},
         // A binary quotient of these texts falls just below 6: the widths still reach 0.7 cm.
-        SizeCase{"DecimalTexts", {"0.1", "0.7", "0.1", "400", "0", "10", "10"}, {8, 3, 7, 2}},
-        SizeCase{
-            "LargestGrid", {"10", "2010", "10", "4000", "0", "1980", "10"}, {202, 200, 201, 199}},
-        SizeCase{"MinAboveMax", {"300", "100", "50", "400", "100", "100", "50"}, {0, 2, 0, 1}},
+        SizeCase{"DecimalTexts", {"0.1", "0.7", "0.1", "0", "10", "10"}, {8, 3, 7, 2}},
+        SizeCase{"LargestGrid", {"10", "2010", "10", "0", "1980", "10"}, {202, 200, 201, 199}},
+        SizeCase{"MinAboveMax", {"300", "100", "50", "100", "100", "50"}, {0, 2, 0, 1}},
         SizeCase{"ZeroStep",
-                 {"100", "200", "0", "400", "100", "200", "0"},
+                 {"100", "200", "0", "100", "200", "0"},
                  {kTableSizeLimit, kTableSizeLimit, kTableSizeLimit, kTableSizeLimit - 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -87,12 +86,12 @@ TEST(WholeStepsBetween, ExactOnTheDecimalTexts) {
 
 TEST(HeaderValues, SummedInSinglePrecisionAndScaledToCm) {
     ProjectState s;
-    testing::setRanges(s, {"100", "250", "40", "400", "50", "200", "40"});
+    test::setRanges(s, {"100", "250", "40", "50", "200", "40"}, "400");
     EXPECT_EQ(headerWidthsCm(s, 5), (std::vector<float>{100, 140, 180, 220, 260}));
     EXPECT_EQ(headerDepthsCm(s, 5), (std::vector<float>{50, 90, 130, 170, 209.99998474121094f}));
 
     // 0.1 summed six times in single is 0.70000005, not 0.7.
-    testing::setRanges(s, {"10", "70", "10", "400", "0", "10", "10"});
+    test::setRanges(s, {"10", "70", "10", "0", "10", "10"}, "400");
     const std::vector<float> widths = headerWidthsCm(s, 8);
     ASSERT_EQ(widths.size(), 8u);
     EXPECT_EQ(widths[5], 60.000003814697266f);
@@ -100,10 +99,10 @@ TEST(HeaderValues, SummedInSinglePrecisionAndScaledToCm) {
     EXPECT_EQ(widths[7], 80.00000762939453f);
     EXPECT_TRUE(headerDepthsCm(s, 0).empty());
 
-    testing::setRanges(s, {"1250", "1250", "10", "1300", "5", "5", "10"});
+    test::setRanges(s, {"1250", "1250", "10", "5", "5", "10"}, "1300");
     EXPECT_EQ(headerWidthsCm(s, 1), std::vector<float>{1250});
     EXPECT_EQ(headerDepthsCm(s, 1), std::vector<float>{5});
-    testing::setRanges(s, {"10", "10", "10", "1300", "0", "0", "10"});
+    test::setRanges(s, {"10", "10", "10", "0", "0", "10"}, "1300");
     EXPECT_EQ(headerDepthsCm(s, 2), (std::vector<float>{0, 10}));
 }
 

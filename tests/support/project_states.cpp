@@ -4,8 +4,9 @@
 
 namespace terval::test {
 
+float metres(const std::string& cm) { return single(leadingNumber(cm) / 100.0); }
+
 void setRanges(ProjectState& s, const Ranges& r) {
-    const auto metres = [](const std::string& cm) { return single(leadingNumber(cm) / 100.0); };
     s.Selections.widthMinText = r.bMin;
     s.Selections.widthMaxText = r.bMax;
     s.Selections.widthStepText = r.bStep;
@@ -17,6 +18,33 @@ void setRanges(ProjectState& s, const Ranges& r) {
     s.DepthMax = metres(r.dMax);
     s.DepthStep = metres(r.dStep);
 }
+
+void setLength(ProjectState& s, const std::string& cm) {
+    s.Selections.lengthText = cm;
+    s.LengthL = metres(cm);
+}
+
+void setRanges(ProjectState& s, const Ranges& r, const std::string& lengthCm) {
+    setRanges(s, r);
+    setLength(s, lengthCm);
+}
+
+void setLayers(ProjectState& s, const std::vector<Layer>& layers) {
+    s.LayerCount = static_cast<int>(layers.size());
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const bool last = i + 1 == layers.size();
+        s.Layers[i] = SoilLayer{last ? kUnbounded : layers[i].bottomM, layers[i].cohesion,
+                                layers[i].phi, layers[i].gamma};
+    }
+}
+
+void setWater(ProjectState& s, const std::string& cm) {
+    s.Selections.waterTablePresent = !cm.empty();
+    s.Selections.waterDepthText = cm;
+    s.WaterDepth = cm.empty() ? kUnbounded : leadingNumber(cm) / 100;
+}
+
+void setSafetyFactor(ProjectState& s, double fs) { s.SafetyFactorX10 = fs * 10; }
 
 ProjectState makeState(MethodCode method, CheckKind check, const Ranges& r) {
     const bool drained = check == CheckKind::Drained;
