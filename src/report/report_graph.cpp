@@ -17,18 +17,6 @@ constexpr double kPlotHeight = 6000;
 constexpr double kAxisY = 8300;
 constexpr double kBottomY = 14300;
 
-}  // namespace
-
-VerticalScale reportScaleOf(const ProjectState& state) {
-    return printedScaleOf(state.Result.QammMin, state.Result.QammMax);
-}
-
-bool stepAllowed(const ProjectState& state, double step) {
-    return stepAllowed(reportScaleOf(state), step, GridStepping::Multiples);
-}
-
-namespace {
-
 // The page as the graph's surface: pens and texts in the report's own fonts, in twips.
 class CanvasGraphSurface final : public GraphSurface {
   public:
@@ -136,6 +124,14 @@ GraphStyle reportGraphStyle() {
 }
 
 }  // namespace
+
+VerticalScale reportScaleOf(const ProjectState& state) {
+    return printedScaleOf(state.Result.QammMin, state.Result.QammMax);
+}
+
+bool stepAllowed(const ProjectState& state, double step) {
+    return stepAllowed(reportScaleOf(state), step, GridStepping::Multiples);
+}
 
 void drawGraph(PageCanvas& c, const ProjectState& st, const ReportInputs& in, double s) {
     c.setFont(11, true, true);
