@@ -69,6 +69,8 @@ GraphModel windowModel(const GraphSweep& sweep, double step) {
         // The label hangs from the last point with a value; a curve without one keeps it at its
         // first width, at 0.
         curve.labelAt = curve.runs.empty() ? GraphPoint{bMin, 0.0} : curve.runs.back().back();
+        // A sweep of one width has no curves in the window, only their labels.
+        if (sweep.widths == 1) curve.runs.clear();
         model.curves.push_back(std::move(curve));
         depth = single(static_cast<double>(depth) + sweep.depthStep);
     }

@@ -40,7 +40,8 @@ void drawCurve(GraphSurface& surface, const GraphCurve& curve, const GraphLayout
     if (curve.paletteIndex >= 0) {
         const PaletteColour colour = paletteColour(curve.paletteIndex);
         for (const auto& run : curve.runs) {
-            if (run.size() == 1 && style.markLonePoints) {
+            // A value alone between two gaps is a dot.
+            if (run.size() == 1) {
                 const QPointF p = layout.point(run.front());
                 surface.line(p.x(), p.y(), p.x(), p.y(), colour);
             }

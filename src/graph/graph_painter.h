@@ -68,7 +68,6 @@ struct GraphStyle {
     QString depthPrefix;
     bool valueTicksFirst = false;  // the horizontal grid before the vertical one
     bool labelAfterLine = false;   // a grid line's label after the line
-    bool markLonePoints = false;   // a width with a value between two gaps drawn as a dot
 };
 
 inline const QString kGraphAxisTitle = QStringLiteral("DIMENSIONE B DELLA FONDAZIONE (cm)");

@@ -24,7 +24,6 @@ GraphStyle screenGraphStyle() {
     style.depthPrefix = QStringLiteral("D = m ");
     style.valueTicksFirst = true;
     style.labelAfterLine = true;
-    style.markLonePoints = false;
     return style;
 }
 

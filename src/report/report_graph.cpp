@@ -119,7 +119,6 @@ GraphStyle reportGraphStyle() {
     style.widthPicture = "00";
     style.valuePicture = nullptr;
     style.depthPrefix = QStringLiteral(" D = m ");
-    style.markLonePoints = true;
     return style;
 }
 

@@ -171,9 +171,10 @@ TEST(ScreenGraph, CoordinateSystemAndEveryOperationInOrder) {
 TEST(ScreenGraph, ACellWithoutAValueIsAGapNotALineFromZero) {
     GraphSweep s = sample();
     s.depths = 1;
-    s.qamm = {0, 14, 15, 0, 18, 20};
+    s.qamm = {0, 14, 15, 0, 18, 0};
+    // A value alone between two gaps is a dot.
     expectOps(select(draw(s, 5), isCurve),
-              {curve(100, 14, 150, 15, 1), curve(250, 18, 300, 20, 1)});
+              {curve(100, 14, 150, 15, 1), curve(250, 18, 250, 18, 1)});
 }
 
 struct HorizontalGridCase {
