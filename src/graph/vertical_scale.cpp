@@ -17,6 +17,12 @@ VerticalScale verticalScaleOf(float qammMin, float qammMax) {
     return scale;
 }
 
+VerticalScale printedScaleOf(float qammMin, float qammMax) {
+    VerticalScale scale = verticalScaleOf(qammMin, qammMax);
+    if (scale.flat()) scale.top = scale.bottom + 1;
+    return scale;
+}
+
 std::vector<double> gridValues(const VerticalScale& scale, double step, GridStepping stepping,
                                int limit) {
     std::vector<double> values;

@@ -21,6 +21,10 @@ struct VerticalScale {
 // The scale of a sweep's QammMin and QammMax; a value that is not finite counts as 0.
 VerticalScale verticalScaleOf(float qammMin, float qammMax);
 
+// The printed report's scale: a range that cannot set one (every Qamm the same whole number, or no
+// value at all) is drawn as one unit above Q0.
+VerticalScale printedScaleOf(float qammMin, float qammMax);
+
 // How the pictures step from one horizontal grid line to the next.
 enum class GridStepping {
     // y = Q0, then y + s, (y + s) + s, ...: the graph window's running sum.

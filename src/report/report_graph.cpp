@@ -3,12 +3,9 @@
 
 #include <cmath>
 
-#include "common/number_math.h"
-#include "common/number_text.h"
-#include "graph/palette.h"
+#include "graph/graph_painter.h"
 #include "report/report_geometry.h"
 #include "report/report_page.h"
-#include "report/sweep_extent.h"
 
 namespace terval {
 
@@ -20,12 +17,115 @@ constexpr double kPlotHeight = 6000;
 constexpr double kAxisY = 8300;
 constexpr double kBottomY = 14300;
 
+// The page as the graph's surface: pens and texts in the report's own fonts, in twips.
+class CanvasGraphSurface final : public GraphSurface {
+  public:
+    explicit CanvasGraphSurface(PageCanvas& canvas) : c_(canvas) {}
+    void setPen(const GraphPen& pen) override {
+        c_.setLineWidth(pen.width);
+        c_.setLineStyle(pen.dashed ? LineStyle::Dashed : LineStyle::Solid);
+    }
+    void line(double x1, double y1, double x2, double y2, PaletteColour colour) override {
+        c_.lineTo(x1, y1, x2, y2, Rgb{colour.red, colour.green, colour.blue});
+    }
+    void setText(GraphText kind) override {
+        if (kind == GraphText::CurveLabel) {
+            c_.setFont(8, false, true);
+            c_.setTextColor(kBlack);
+        } else {
+            c_.setFont(9, false, false);
+        }
+    }
+    void text(double x, double y, const QString& t) override { c_.text(x, y, t); }
+    double textWidth(const QString& t) override { return c_.textWidth(t); }
+    double lineHeight() override { return c_.lineHeight(); }
+
+  private:
+    PageCanvas& c_;
+};
+
+// The plot on the page: Bmin at x = m, a width index i at m + i dx, Qmax at y = 8300 and Q0 at
+// y = 14300; the measures are those of the 9 pt font.
+class ReportGraphLayout final : public GraphLayout {
+  public:
+    ReportGraphLayout(const GraphModel& model, GraphSurface& measure) : model_(model) {
+        m_ = measure.textWidth(QStringLiteral("Qamm 00000"));
+        labelX_ = measure.textWidth(QStringLiteral("Qamm 000"));
+        valueX_ = measure.textWidth(QStringLiteral(" 00000"));
+        h_ = measure.lineHeight();
+        axisTitleWidth_ = measure.textWidth(kGraphAxisTitle);
+        const double nB = model.xLast;
+        // A single width has no width scale: its points stand at the axis start.
+        dx_ = (nB > 0 && std::isfinite(nB)) ? kPlotWidth / nB : 0;
+        ky_ = kPlotHeight / model.scale.range();
+    }
+
+    QPointF point(const GraphPoint& p) const override {
+        return {m_ + p.x * dx_, kAxisY + (model_.scale.top - p.q) * ky_};
+    }
+    QPointF captionAt(GraphCaption caption, const QString&) const override {
+        switch (caption) {
+            case GraphCaption::AxisTitle:
+                return {m_ + kPlotWidth / 2 - axisTitleWidth_ / 2, 7800};
+            case GraphCaption::Qamm:
+                return {10, 11200};
+            case GraphCaption::Unit:
+                break;
+        }
+        return {10, 11400};
+    }
+    GraphSegment horizontalAxis() const override {
+        return {m_, kAxisY, m_ + kPlotWidth, kAxisY + 0};
+    }
+    GraphSegment verticalAxis() const override {
+        return {m_, kAxisY, m_ + 0, kAxisY + kPlotHeight};
+    }
+    GraphSegment widthLine(const WidthTick& tick) const override {
+        const double x = m_ + tick.x * dx_;
+        return {x, kAxisY, x + 0, kAxisY + kPlotHeight};
+    }
+    QPointF widthLabelAt(const WidthTick& tick) const override {
+        return {labelX_ + tick.x * dx_, 8000};
+    }
+    GraphSegment valueLine(const ValueTick& tick) const override {
+        const double y = valueY(tick);
+        return {m_, y, m_ + kPlotWidth, y + 0};
+    }
+    QPointF valueLabelAt(const ValueTick& tick) const override {
+        return {valueX_, valueY(tick) - h_ / 2};
+    }
+    // Where the curve's last line ends.
+    QPointF curveLabelAt(const GraphPoint& labelled) const override { return point(labelled); }
+
+  private:
+    // The j-th grid line from Q0 lies j R/s parts of the plot's height above it.
+    double valueY(const ValueTick& tick) const {
+        if (tick.index == 0) return kBottomY;
+        return kBottomY - static_cast<double>(tick.index) * kPlotHeight / model_.valueSteps;
+    }
+
+    const GraphModel& model_;
+    double m_ = 0, labelX_ = 0, valueX_ = 0, h_ = 0, axisTitleWidth_ = 0;
+    double dx_ = 0, ky_ = 0;
+};
+
+GraphStyle reportGraphStyle() {
+    GraphStyle style;
+    style.axisPen = {6, false};
+    style.gridPen = {1, true};
+    style.curvePen = {6, false};
+    style.axisColour = 0;
+    style.gridColour = 0;
+    style.widthPicture = "00";
+    style.valuePicture = nullptr;
+    style.depthPrefix = QStringLiteral(" D = m ");
+    return style;
+}
+
 }  // namespace
 
 VerticalScale reportScaleOf(const ProjectState& state) {
-    VerticalScale scale = verticalScaleOf(state.Result.QammMin, state.Result.QammMax);
-    if (scale.flat()) scale.top = scale.bottom + 1;
-    return scale;
+    return printedScaleOf(state.Result.QammMin, state.Result.QammMax);
 }
 
 bool stepAllowed(const ProjectState& state, double step) {
@@ -33,8 +133,6 @@ bool stepAllowed(const ProjectState& state, double step) {
 }
 
 void drawGraph(PageCanvas& c, const ProjectState& st, const ReportInputs& in, double s) {
-    const QLocale& loc = in.locale;
-
     c.setFont(11, true, true);
     const QString title = QStringLiteral("GRAFICO VALORI CAPACITA' PORTANTE Qamm (t/mq)");
     c.text((W - c.textWidth(title)) / 2, 7450, title);
@@ -43,87 +141,11 @@ void drawGraph(PageCanvas& c, const ProjectState& st, const ReportInputs& in, do
     c.setLineWidth(1);
     c.setLineStyle(LineStyle::Solid);
     c.box(0, 7700, W, 7000);
-    const double m = c.textWidth(QStringLiteral("Qamm 00000"));
 
-    const QString axisTitle = QStringLiteral("DIMENSIONE B DELLA FONDAZIONE (cm)");
-    c.text(m + kPlotWidth / 2 - c.textWidth(axisTitle) / 2, 7800, axisTitle);
-    c.text(10, 11200, QStringLiteral("Qamm"));
-    c.text(10, 11400, QStringLiteral("(t/mq)"));
-
-    c.setLineWidth(6);
-    c.setLineStyle(LineStyle::Solid);
-    c.lineBy(m, kAxisY, kPlotWidth, 0);
-    c.lineBy(m, kAxisY, 0, kPlotHeight);
-
-    c.setLineWidth(1);
-    c.setLineStyle(LineStyle::Dashed);
-
-    // Widths
-    const float b0 = st.WidthB;
-    const float bs = st.WidthStep;
-    const double nB = (static_cast<double>(st.WidthMax) - b0) / bs;
-    // A single width has no width scale: its points stand at the axis start.
-    const double dx = (nB > 0 && std::isfinite(nB)) ? kPlotWidth / nB : 0;
-    const SweepExtent extent = sweepExtentOf(st);
-    const int K = std::max(0, extent.lastWidth);
-    const double labelX = c.textWidth(QStringLiteral("Qamm 000"));
-    c.text(labelX, 8000, formatPicture(single(100.0f * b0), "00", loc));
-    for (int i = 1; i <= K; ++i) {
-        const float width = single(b0 + single(static_cast<float>(i) * bs));
-        c.text(labelX + i * dx, 8000, formatPicture(single(100.0f * width), "00", loc));
-        c.lineBy(m + i * dx, kAxisY, 0, kPlotHeight);
-    }
-
-    // Values
-    const VerticalScale scale = reportScaleOf(st);
-    const double range = scale.range();
-    // The caller has accepted the step; a refused one draws only the bottom line.
-    const bool allowed = stepAllowed(scale, s, GridStepping::Multiples);
-    const double steps = allowed ? range / s : 0;
-    const std::vector<double> values =
-        allowed ? gridValues(scale, s, GridStepping::Multiples) : std::vector<double>{};
-    const double valueX = c.textWidth(QStringLiteral(" 00000"));
-    const double h = c.lineHeight();
-    for (size_t j = 1; j < values.size(); ++j) {
-        const double y = kBottomY - static_cast<double>(j) * kPlotHeight / steps;
-        c.text(valueX, y - h / 2, printFormat(values[j], loc));
-        c.lineBy(m, y, kPlotWidth, 0);
-    }
-    c.text(valueX, kBottomY - h / 2, printFormat(scale.bottom, loc));
-    c.lineBy(m, kBottomY, kPlotWidth, 0);
-
-    // Curves
-    c.setLineWidth(6);
-    c.setLineStyle(LineStyle::Solid);
-    const double ky = kPlotHeight / range;
-    auto yOf = [&](float q) { return kAxisY + (scale.top - q) * ky; };
-    auto label = [&](int n) {
-        c.setFont(8, false, true);
-        c.setTextColor(kBlack);
-        const float depth = single(st.DepthD + single(static_cast<float>(n) * st.DepthStep));
-        const QPointF at = c.currentPoint();
-        c.text(at.x(), at.y(), QStringLiteral(" D = m ") + formatPicture(depth, "0.0#", loc));
-    };
-    const int lastCurve = extent.lastWidth < 0 ? -1 : extent.lastDepth;
-    for (int n = 0; n <= lastCurve; ++n) {
-        const PaletteColour p = paletteColour(curvePaletteIndex(CurveColours::Report, n));
-        const Rgb colour{p.red, p.green, p.blue};
-        if (K == 0) {
-            // One width: the curve is a single point, marked and labelled.
-            const float q = st.Result.Grids.QammGrid.at(0, n);
-            if (!isQammValue(q)) continue;
-            c.lineTo(m, yOf(q), m, yOf(q), colour);
-            label(n);
-            continue;
-        }
-        for (int k = 1; k <= K; ++k) {
-            const float q = st.Result.Grids.QammGrid.at(k, n);
-            if (!isQammValue(q)) break;  // the curve ends at an empty cell
-            c.lineTo(m + (k - 1) * dx, yOf(st.Result.Grids.QammGrid.at(k - 1, n)), m + k * dx,
-                     yOf(q), colour);
-            if (k == K) label(n);
-        }
-    }
+    const GraphModel model = buildGraphModel(graphSweepOf(st), GraphKind::Report, s);
+    CanvasGraphSurface surface(c);
+    const ReportGraphLayout layout(model, surface);
+    paintGraph(surface, model, layout, reportGraphStyle(), in.locale);
     c.setLineWidth(1);
 }
 

@@ -69,7 +69,7 @@ class GraphCurves : public ::testing::Test {
         st.Result.QammMin = 12.3f;
         st.Result.QammMax = 25.7f;
         fillGrid(st, {{12.3f, 15, 18, 20, 23, 25.7f},
-                      {14, 16, 19, 0, 24, 25},  // ends at k = 3: no label
+                      {14, 16, 19, 0, 24, 25},  // no value at k = 3: a gap
                       {13, 15.5f, 17, 19, 21, 22}});
         drawGraph(c, st, italianInputs(), 5);
     }
@@ -117,9 +117,9 @@ TEST_F(GraphCurves, ValueLabelsStopBelowTheAxis) {
     EXPECT_FALSE(c.hasText(" 27 "));
 }
 
-TEST_F(GraphCurves, CurvesEndAtAnEmptyCellAndCompleteOnesAreLabelled) {
+TEST_F(GraphCurves, ACurveStopsAtAnEmptyCellAndStartsAgainAfterIt) {
     const auto curves = curveLines(c);
-    ASSERT_EQ(curves.size(), 5u + 2u + 5u);
+    ASSERT_EQ(curves.size(), 5u + 3u + 5u);
     for (int k = 1; k <= 5; ++k) {
         const auto& line = curves[k - 1];
         EXPECT_DOUBLE_EQ(line.x, m + 1700 * (k - 1));
@@ -130,8 +130,14 @@ TEST_F(GraphCurves, CurvesEndAtAnEmptyCellAndCompleteOnesAreLabelled) {
     EXPECT_DOUBLE_EQ(curves[0].y, yOf(12.3f));
     EXPECT_DOUBLE_EQ(curves[4].y2, 8300);  // QammMax at the axis
     EXPECT_EQ(curves[5].lineColor, (Rgb{0, 128, 0}));
+    // No line reaches the empty cell at k = 3, nor leaves it.
     EXPECT_DOUBLE_EQ(curves[6].x2, m + 1700 * 2);
-    EXPECT_EQ(curves[7].lineColor, (Rgb{0, 128, 128}));
+    EXPECT_DOUBLE_EQ(curves[7].x, m + 1700 * 4);
+    EXPECT_DOUBLE_EQ(curves[7].y, yOf(24));
+    EXPECT_DOUBLE_EQ(curves[7].x2, m + 1700 * 5);
+    EXPECT_DOUBLE_EQ(curves[7].y2, yOf(25));
+    EXPECT_EQ(curves[7].lineColor, (Rgb{0, 128, 0}));
+    EXPECT_EQ(curves[8].lineColor, (Rgb{0, 128, 128}));
 
     const auto& first = c.findText(" D = m 1,0");
     EXPECT_DOUBLE_EQ(first.x, m + 8500);
@@ -139,8 +145,35 @@ TEST_F(GraphCurves, CurvesEndAtAnEmptyCellAndCompleteOnesAreLabelled) {
     EXPECT_EQ(first.state.fontSize, 8);
     EXPECT_TRUE(first.state.italic && !first.state.bold);
     EXPECT_EQ(first.state.textColor, kBlack);
-    EXPECT_FALSE(c.hasText(" D = m 1,5"));
+    EXPECT_DOUBLE_EQ(c.findText(" D = m 1,5").y, yOf(25));
     EXPECT_DOUBLE_EQ(c.findText(" D = m 2,0").y, yOf(22));
+}
+
+TEST(Graph, ALeadingGapDrawsNoLineFromZeroAndALoneValueIsMarked) {
+    ProjectState st = makeState(MethodCode::Meyerhof, {"100", "300", "50", "50", "150", "50"});
+    st.Result.QammMin = 10;
+    st.Result.QammMax = 20;
+    fillGrid(st, {{0, 12, 14, 16, 20},  // no value at the first width
+                  {0, 0, 15, 0, 0},     // 15 alone between two gaps, no value at the last width
+                  {0, 0, 0, 0, 0}});
+    RecordingCanvas c;
+    drawGraph(c, st, italianInputs(), 5);
+    const double dx = 8500 / 4.0;
+    auto yOf = [](double q) { return 8300 + (20 - q) * 600; };
+    const auto curves = curveLines(c);
+    ASSERT_EQ(curves.size(), 3u + 1u);
+    EXPECT_DOUBLE_EQ(curves[0].x, m + dx);
+    EXPECT_DOUBLE_EQ(curves[0].y, yOf(12));
+    EXPECT_DOUBLE_EQ(curves[2].x2, m + 4 * dx);
+    // The lone value: a dot in the curve's colour.
+    EXPECT_DOUBLE_EQ(curves[3].x, m + 2 * dx);
+    EXPECT_DOUBLE_EQ(curves[3].x2, m + 2 * dx);
+    EXPECT_DOUBLE_EQ(curves[3].y, yOf(15));
+    EXPECT_DOUBLE_EQ(curves[3].y2, yOf(15));
+    EXPECT_EQ(curves[3].lineColor, (Rgb{0, 128, 0}));
+    EXPECT_DOUBLE_EQ(c.findText(" D = m 0,5").x, m + 8500);
+    EXPECT_FALSE(c.hasText(" D = m 1,0"));
+    EXPECT_FALSE(c.hasText(" D = m 1,5"));
 }
 
 struct WidthScaleCase {

@@ -1,16 +1,11 @@
 #include "ui/results/graph_window.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QEvent>
-#include <QFontMetricsF>
-#include <QImage>
 #include <QPainter>
-#include <QPen>
-#include <QSvgGenerator>
 
-#include "common/atomic_file.h"
-#include "graph/palette.h"
+#include "graph/graph_image.h"
+#include "graph/screen_graph.h"
 #include "ui/results/activation_gate.h"
 #include "ui/results/axis_step_prompt.h"
 
@@ -18,41 +13,8 @@ namespace terval {
 
 namespace {
 
-class FontMeasure final : public GraphTextMeasure {
-  public:
-    FontMeasure(const QFont& font, QPaintDevice* device) : metrics_(font, device) {}
-    double widthPx(const QString& text) const override { return metrics_.horizontalAdvance(text); }
-    double heightPx() const override { return metrics_.height(); }
-
-  private:
-    QFontMetricsF metrics_;
-};
-
 constexpr const char* kImageFilter = "Immagine PNG (*.png)|*.png|Immagine SVG (*.svg)|*.svg|";
 constexpr const char* kImageWriteFailed = "Errore durante la scrittura del file immagine ";
-
-// The display list on any paint device: the window, an image, an SVG.
-void paintPicture(QPainter& painter, const GraphPicture& pic, const QFont& font, QRect area) {
-    painter.fillRect(area, Qt::white);
-    if (pic.empty()) return;
-    painter.setFont(font);
-    const double ascent = QFontMetricsF(font, painter.device()).ascent();
-    for (const GraphOp& op : pic.ops) {
-        if (op.kind == GraphOp::Line) {
-            const PaletteColour colour = paletteColour(op.paletteIndex);
-            QPen pen{QColor(colour.red, colour.green, colour.blue)};
-            pen.setWidth(op.penWidth);
-            pen.setStyle(op.dotted ? Qt::DotLine : Qt::SolidLine);
-            painter.setPen(pen);
-            painter.drawLine(QPointF(pic.pxX(op.x1), pic.pxY(op.y1)),
-                             QPointF(pic.pxX(op.x2), pic.pxY(op.y2)));
-        } else {
-            // A text's point is its top-left corner; the background is left as it is.
-            painter.setPen(QColor(255, 0, 0));
-            painter.drawText(QPointF(pic.pxX(op.x1), pic.pxY(op.y1) + ascent), op.text);
-        }
-    }
-}
 
 }  // namespace
 
@@ -69,9 +31,6 @@ GraphWindow::GraphWindow(ProjectState& state, std::string& printScaleY, UserProm
     setWindowTitle(QString::fromLatin1(kGraphDesignCaption));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    textFont_ = QFont(QStringLiteral("Arial"));
-    textFont_.setPointSizeF(7.5);
-    textFont_.setItalic(true);
     setWindowState(Qt::WindowMaximized);
 
     auto* save = new QAction(QStringLiteral("Salva immagine..."), this);
@@ -87,38 +46,12 @@ GraphWindow::GraphWindow(ProjectState& state, std::string& printScaleY, UserProm
                QStringLiteral(": Salva immagine..."));
 }
 
-QByteArray GraphWindow::imageBytes(bool svg) const {
-    const GraphPicture& pic = currentPicture();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (svg) {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&buffer);
-        generator.setSize(size());
-        generator.setViewBox(rect());
-        generator.setTitle(windowTitle());
-        QPainter painter(&generator);
-        paintPicture(painter, pic, textFont_, rect());
-    } else {
-        QImage image(size(), QImage::Format_RGB32);
-        {
-            QPainter painter(&image);
-            paintPicture(painter, pic, textFont_, rect());
-        }
-        if (!image.save(&buffer, "PNG")) return {};
-    }
-    return bytes;
-}
-
 bool GraphWindow::saveImage() {
-    if (!data_) return false;
+    if (!model_) return false;
     const QString path = prompts_.saveFileName(QString::fromLatin1(kImageFilter));
     if (path.isEmpty()) return false;
-    const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
     prompts_.setBusy(true);
-    const QByteArray bytes = imageBytes(svg);
-    const bool written = !bytes.isEmpty() && replaceFile(path, bytes);
+    const bool written = writeGraphImage(path, *model_, size(), windowTitle(), locale_);
     prompts_.setBusy(false);
     if (!written) {
         prompts_.message(QString::fromLatin1(kImageWriteFailed) + path, MessageIcon::Exclamation);
@@ -133,28 +66,16 @@ void GraphWindow::aboutToShow() { gate_->windowShown(); }
 void GraphWindow::promptAndDraw() {
     QPointer<GraphWindow> self(this);
     prompting_ = true;
-    const GraphData data = GraphData::capture(state_);
+    const GraphSweep sweep = graphSweepOf(state_);
+    const VerticalScale scale = verticalScaleOf(sweep.qammMin, sweep.qammMax);
     const double step = askAxisStep(printScaleY_, prompts_, locale_, [&](double s) {
-        return stepAllowed(data.scale, s, GridStepping::RepeatedAddition);
+        return stepAllowed(scale, s, GridStepping::RepeatedAddition);
     });
     if (!self) return;  // closed while the prompt was up
     prompting_ = false;
-    data_ = data;
+    model_ = buildGraphModel(sweep, GraphKind::Window, step);
     step_ = step;
-    picture_.reset();
     update();
-}
-
-GraphPicture GraphWindow::picture() const { return currentPicture(); }
-
-const GraphPicture& GraphWindow::currentPicture() const {
-    static const GraphPicture kNothing;
-    if (!data_) return kNothing;
-    if (!picture_ || picture_->clientPx != QSizeF(size())) {
-        const FontMeasure measure(textFont_, const_cast<GraphWindow*>(this));
-        picture_ = buildGraph(*data_, step_, QSizeF(size()), measure, locale_);
-    }
-    return *picture_;
 }
 
 bool GraphWindow::event(QEvent* event) {
@@ -188,7 +109,8 @@ void GraphWindow::changeEvent(QEvent* event) {
 
 void GraphWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintPicture(painter, currentPicture(), textFont_, rect());
+    // Before the first accepted step the window is blank.
+    paintScreenGraph(painter, model_ ? *model_ : GraphModel{}, rect(), locale_);
 }
 
 GraphWindowLauncher::GraphWindowLauncher(ProjectState& state, std::string& printScaleY,

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "common/user_prompts.h"
+#include "graph/graph_model.h"
 #include "model/project_state.h"
 #include "ui/results/graph_form.h"
 
@@ -32,18 +33,16 @@ class GraphWindow : public QWidget {
     // The prompt and the drawing of an activation.
     void promptAndDraw();
 
-    bool hasGraph() const { return data_.has_value(); }
+    bool hasGraph() const { return model_.has_value(); }
     double step() const { return step_; }
-    // The graph as drawn at the window's present size; empty before the first accepted step.
-    GraphPicture picture() const;
+    // The graph of the last accepted step; none before the first.
+    const std::optional<GraphModel>& model() const { return model_; }
 
     // "Salva immagine..." (Ctrl+S, and the window's context menu): the graph as the window shows
     // it, at its size, as PNG or as SVG by the name's extension, written through replaceFile.
     // False when there is no graph, the dialog was cancelled, or after the message the file could
     // not be written.
     bool saveImage();
-    // The same picture as PNG or SVG bytes.
-    QByteArray imageBytes(bool svg) const;
 
   protected:
     bool event(QEvent* event) override;
@@ -51,20 +50,15 @@ class GraphWindow : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // The picture for the present size, built again when the size or the graph changes.
-    const GraphPicture& currentPicture() const;
-
     ProjectState& state_;
     std::string& printScaleY_;
     UserPrompts& prompts_;
     QLocale locale_;
-    QFont textFont_;
     ActivationGate* gate_;
     bool prompting_ = false;
     bool promptQueued_ = false;
-    std::optional<GraphData> data_;
+    std::optional<GraphModel> model_;
     double step_ = 0;
-    mutable std::optional<GraphPicture> picture_;
 };
 
 // The "GRAFICO" button of the table window: shows the graph window, loading it when the user has

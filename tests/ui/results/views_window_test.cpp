@@ -286,9 +286,6 @@ void ViewsWindowTest::graphRepaintsItsGraphAtTheWindowSize() {
     for (const QSize size : {QSize(800, 600), QSize(400, 300)}) {
         graph.setAttribute(Qt::WA_DontShowOnScreen);
         graph.resize(size);
-        const GraphPicture pic = graph.picture();
-        QCOMPARE(pic.clientPx, QSizeF(size));
-        QVERIFY(!pic.empty());
         const QImage image = graph.grab().toImage();
         // The first curve is drawn in dark blue somewhere on the surface.
         bool curve = false;
