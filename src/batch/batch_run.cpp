@@ -1,15 +1,16 @@
 #include "batch/batch_run.h"
 
 #include "batch/batch_options.h"
-#include "batch/limit_state_output.h"
 #include "batch/pdf_report.h"
 #include "batch/stream_prompts.h"
 #include "batch/table_output.h"
 #include "common/atomic_file.h"
-#include "engine/limit_state_entry.h"
 #include "engine/sweep.h"
 #include "io/project_commands.h"
 #include "io/project_options.h"
+#include "present/limit_state_output.h"
+#include "project/limit_state/entry_rules.h"
+#include "project/limit_state/partial_factors.h"
 #include "ui/main/main_form.h"
 #include "ui/results/limit_state_form.h"
 #include "ui/results/table_form.h"
@@ -53,10 +54,9 @@ bool typeLimitStateBoxes(LimitStateForm& form, const BatchOptions& o) {
         if (g.text && !form.setBoxText(g.box, *g.text)) return false;
     }
     if (o.factors) {
-        for (int i = 0; i < kLimitStateFactorBoxes; ++i) {
-            const auto box =
-                static_cast<LimitStateBox>(static_cast<int>(LimitStateBox::FactorG1) + i);
-            if (!form.setBoxText(box, (*o.factors)[i])) return false;
+        const auto factors = partialFactorTable();
+        for (size_t i = 0; i < factors.size(); ++i) {
+            if (!form.setBoxText(factors[i].box, (*o.factors)[i])) return false;
         }
     }
     const auto all = limitStateCombinations();
@@ -65,6 +65,14 @@ bool typeLimitStateBoxes(LimitStateForm& form, const BatchOptions& o) {
             form.chooseCombination(static_cast<int>(i) + 1);
     }
     return true;
+}
+
+// The Qamm table's headers, which the check's tables take.
+LimitStateTableFrame limitStateFrameOf(const ProjectState& state, const TableSize& size,
+                                       const QLocale& locale) {
+    TableHeaders headers = tableHeadersOf(state, size.rows, size.columns, locale);
+    return {size, std::move(headers.columns), std::move(headers.rows),
+            headerWidthsCm(state, size.columns - 1), headerDepthsCm(state, size.depths)};
 }
 
 }  // namespace
@@ -124,7 +132,7 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
     const bool withCheck = !saved.combination.empty();
     // A check saved with a factor box emptied has nothing to show: the window's message, no table.
     if (withCheck && !limitState.computed()) {
-        const char* why = limit_state_entry::factorsProblem(limitState.check().factors);
+        const char* why = limit_state_entry::factorsProblem(limitState.settings().factors);
         prompts.message(QString::fromUtf8(why ? why : limit_state_entry::kFactorAboveZero),
                         MessageIcon::Information);
         return kBatchRefused;
@@ -133,17 +141,25 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
     if (options.pdfPath) return writePdfReport(form, *options.pdfPath, options.scaleY, err);
 
     const TableSize size = computeTableSize(form.state());
+    const LimitStateResult& check = limitState.result();
+    const bool withActions = limitState.hasActions();
     switch (options.format) {
         case BatchFormat::Text:
-            out << (withCheck ? limitStateAsText(limitState) : tableAsText(table));
+            out << (withCheck
+                        ? limitStateAsText(check, withActions,
+                                           limitStateFrameOf(form.state(), size, locale), locale)
+                        : tableAsText(table));
             break;
         case BatchFormat::Csv:
-            out << (withCheck ? limitStateAsCsv(limitState, form.state(), size)
+            out << (withCheck ? limitStateAsCsv(check, withActions,
+                                                limitStateFrameOf(form.state(), size, locale))
                               : tableAsCsv(form.state(), size));
             break;
         case BatchFormat::Json:
             out << tableAsJson(form.state(), size, methodName(form.method()),
-                               withCheck ? limitStateAsJson(limitState, size) : std::string());
+                               withCheck ? limitStateAsJson(limitState.combination(),
+                                                            limitState.settings(), check, size)
+                                         : std::string());
             break;
     }
     out.flush();

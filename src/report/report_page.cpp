@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/limit_state_project.h"
+#include "project/limit_state/project_check.h"
 
 namespace terval {
 

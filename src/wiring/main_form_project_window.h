@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "io/limit_state_keys.h"
 #include "io/project_window.h"
+#include "project/limit_state/file_keys.h"
 #include "ui/main/main_form.h"
 
 namespace terval {

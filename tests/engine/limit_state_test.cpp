@@ -1,5 +1,3 @@
-#include "engine/limit_state.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "common/number_math.h"
+#include "engine/limit_state/cell_check.h"
 
 namespace terval {
 namespace {
@@ -67,13 +66,13 @@ TEST(LimitStateCombinations, UnknownNamesAndCustomFactors) {
 TEST(LimitStateCombinations, KhOnlyInTheSeismicCheck) {
     const PartialFactors typed{1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7};
     const CharacteristicActions actions{10, 20, 30};
-    const LimitStateCheck seismic =
-        limitStateCheckOf(LimitStateCombination::Ntc2018Seismic, typed, 0.2, actions);
+    const LimitStateSettings seismic =
+        limitStateSettingsOf(LimitStateCombination::Ntc2018Seismic, typed, 0.2, actions);
     EXPECT_EQ(seismic.kh, 0.2);
     EXPECT_EQ(seismic.factors, combinationInfoOf(LimitStateCombination::Ntc2018Seismic).factors);
     EXPECT_EQ(seismic.actions->variable, 30);
-    const LimitStateCheck custom =
-        limitStateCheckOf(LimitStateCombination::Custom, typed, 0.2, std::nullopt);
+    const LimitStateSettings custom =
+        limitStateSettingsOf(LimitStateCombination::Custom, typed, 0.2, std::nullopt);
     EXPECT_EQ(custom.kh, 0);
     EXPECT_EQ(custom.factors, typed);
     EXPECT_FALSE(custom.actions);
@@ -227,7 +226,7 @@ LimitStateCellInputs vesicCell(FormulaTerms terms) {
     return in;
 }
 
-LimitStateCheck ntc2018(std::optional<CharacteristicActions> actions) {
+LimitStateSettings ntc2018(std::optional<CharacteristicActions> actions) {
     return {factorsOf(LimitStateCombination::Ntc2018), 0, actions};
 }
 
@@ -261,8 +260,8 @@ TEST(LimitStateCell, FailsWhenTheActionExceedsTheResistance) {
 TEST(LimitStateCell, SeismicScalesEachTerm) {
     LimitStateCellInputs in = vesicCell({10, 40, 30});
     in.method = MethodCode::TerzaghiStrip;
-    const LimitStateCheck check{factorsOf(LimitStateCombination::Ntc2018Seismic), 0.1,
-                                CharacteristicActions{300, 100, 50}};
+    const LimitStateSettings check{factorsOf(LimitStateCombination::Ntc2018Seismic), 0.1,
+                                   CharacteristicActions{300, 100, 50}};
     const LimitStateCell cell = evaluateLimitStateCell(in, check);
     EXPECT_EQ(cell.qlim, 75.17185211181640625f);
     EXPECT_NEAR(*cell.qRd, 320.5148015271062, kTranscendental);

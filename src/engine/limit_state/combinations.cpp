@@ -1,4 +1,4 @@
-#include "engine/limit_state_combinations.h"
+#include "engine/limit_state/combinations.h"
 
 #include <array>
 

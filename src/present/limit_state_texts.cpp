@@ -1,21 +1,16 @@
-#include "common/limit_state_text.h"
+#include "present/limit_state_texts.h"
 
 #include "common/number_text.h"
+#include "project/limit_state/partial_factors.h"
 
 namespace terval {
 
 QString partialFactorsText(const PartialFactors& f, const QLocale& locale) {
-    const struct {
-        const char* name;
-        double value;
-    } factors[] = {{"γG1", f.gammaG1},  {"γG2", f.gammaG2},       {"γQ", f.gammaQ},
-                   {"γφ'", f.gammaPhi}, {"γc'", f.gammaCohesion}, {"γcu", f.gammaUndrained},
-                   {"γR", f.gammaR}};
     QString text;
-    for (const auto& factor : factors) {
+    for (const PartialFactorInfo& factor : partialFactorTable()) {
         if (!text.isEmpty()) text += QStringLiteral("   ");
-        text += QString::fromUtf8(factor.name) + QStringLiteral(" = ") +
-                shortestDouble(factor.value, locale);
+        text += QString::fromUtf8(factor.label) + QStringLiteral(" = ") +
+                shortestDouble(f.*factor.member, locale);
     }
     return text;
 }
@@ -36,6 +31,19 @@ QString resistanceText(double qRd, const QLocale& locale) {
 
 QString utilisationText(double utilisation, const QLocale& locale) {
     return formatPicture(utilisation, "0.00", locale);
+}
+
+CellMark cellMarkOf(const LimitStateResult& result, int k, int n) {
+    if (k < 0 || n < 0 || k >= result.widths || n >= result.depths) return CellMark::None;
+    switch (result.cell(k, n).verdict) {
+        case Verdict::NoValue:
+            return CellMark::None;
+        case Verdict::Fails:
+            return CellMark::Fails;
+        case Verdict::Passes:
+            break;
+    }
+    return result.smallestPassing[n] == k ? CellMark::SmallestPassing : CellMark::Passes;
 }
 
 }  // namespace terval
