@@ -208,7 +208,7 @@ TEST_F(ProjectOptionBlock, TheLimitStateCheckReopensAsSaved) {
 
 TEST_F(ProjectOptionBlock, AnUnknownKeyIsIgnored) {
     writeAll(path("p.qam"),
-             test::kExampleFile + "[terval]\r\nlimit-state=yes\r\nmethod=brinch-hansen\r\n");
+             test::kExampleFile + "[terval]\r\nbase-tilt=yes\r\nmethod=brinch-hansen\r\n");
     Form f;
     EXPECT_TRUE(LoadProject(f.window, path("p.qam")));
     EXPECT_TRUE(f.prompts.shown.empty());
