@@ -5,6 +5,26 @@
 
 namespace terval {
 
+const char* combinationLabel(LimitStateCombination combination) {
+    switch (combination) {
+        case LimitStateCombination::Ntc2018:
+            return "NTC 2018 - Approccio 2 (A1+M1+R3)";
+        case LimitStateCombination::Ntc2018Seismic:
+            return "NTC 2018 - SLV sismica (A1+M1+R3, azioni sismiche)";
+        case LimitStateCombination::Ec7Da1Comb1:
+            return "EC7 - DA1 Comb. 1 (A1+M1+R1)";
+        case LimitStateCombination::Ec7Da1Comb2:
+            return "EC7 - DA1 Comb. 2 (A2+M2+R1)";
+        case LimitStateCombination::Ec7Da2:
+            return "EC7 - DA2 (A1+M1+R2)";
+        case LimitStateCombination::Ec7Da3:
+            return "EC7 - DA3 (A1*+M2+R3)";
+        case LimitStateCombination::Custom:
+            return "Coefficienti personalizzati";
+    }
+    return "";
+}
+
 QString partialFactorsText(const PartialFactors& f, const QLocale& locale) {
     QString text;
     for (const PartialFactorInfo& factor : partialFactorTable()) {

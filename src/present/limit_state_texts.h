@@ -9,6 +9,9 @@
 // number format, and the marks of the utilisation table.
 namespace terval {
 
+// A combination as the window lists it and the report prints it (UTF-8), character for character.
+const char* combinationLabel(LimitStateCombination combination);
+
 // The factors in use: "γG1 = 1,3   γG2 = 1,5   γQ = 1,5   γφ' = 1   γc' = 1   γcu = 1   γR = 2,3".
 QString partialFactorsText(const PartialFactors& factors, const QLocale& locale);
 

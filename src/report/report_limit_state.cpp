@@ -78,7 +78,7 @@ int lastDepth(const LimitStateResult& r) { return std::min(kReportGridDepths, r.
 double drawCheckData(PageCanvas& c, const ProjectState& st, const QLocale& locale,
                      const CombinationInfo& combination, const LimitStateSettings& check,
                      const LimitStateResult& result) {
-    const QString heading = QStringLiteral("COMBINAZIONE: ") + u(combination.label);
+    const QString heading = QStringLiteral("COMBINAZIONE: ") + u(combinationLabel(combination.id));
 
     std::vector<QString> lines;
     lines.push_back(QStringLiteral("Coefficienti parziali:   ") +

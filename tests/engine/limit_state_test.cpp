@@ -18,33 +18,25 @@ constexpr double kTranscendental = 1e-12;
 
 struct CombinationRow {
     const char* name;
-    const char* label;
     PartialFactors factors;
     bool seismic;
 };
 
-TEST(LimitStateCombinations, TheTableAsShownAndWritten) {
+TEST(LimitStateCombinations, TheTableAsWritten) {
     const std::vector<CombinationRow> expected = {
-        {"ntc2018",
-         "NTC 2018 - Approccio 2 (A1+M1+R3)",
-         {1.3, 1.5, 1.5, 1.0, 1.0, 1.0, 2.3},
-         false},
-        {"ntc2018-seismic",
-         "NTC 2018 - SLV sismica (A1+M1+R3, azioni sismiche)",
-         {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 2.3},
-         true},
-        {"ec7-da1-1", "EC7 - DA1 Comb. 1 (A1+M1+R1)", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.0}, false},
-        {"ec7-da1-2", "EC7 - DA1 Comb. 2 (A2+M2+R1)", {1.0, 1.0, 1.3, 1.25, 1.25, 1.4, 1.0}, false},
-        {"ec7-da2", "EC7 - DA2 (A1+M1+R2)", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.4}, false},
-        {"ec7-da3", "EC7 - DA3 (A1*+M2+R3)", {1.35, 1.35, 1.5, 1.25, 1.25, 1.4, 1.0}, false},
-        {"custom", "Coefficienti personalizzati", {1, 1, 1, 1, 1, 1, 1}, false},
+        {"ntc2018", {1.3, 1.5, 1.5, 1.0, 1.0, 1.0, 2.3}, false},
+        {"ntc2018-seismic", {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 2.3}, true},
+        {"ec7-da1-1", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.0}, false},
+        {"ec7-da1-2", {1.0, 1.0, 1.3, 1.25, 1.25, 1.4, 1.0}, false},
+        {"ec7-da2", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.4}, false},
+        {"ec7-da3", {1.35, 1.35, 1.5, 1.25, 1.25, 1.4, 1.0}, false},
+        {"custom", {1, 1, 1, 1, 1, 1, 1}, false},
     };
     const auto table = limitStateCombinations();
     ASSERT_EQ(table.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         const CombinationInfo& info = table[i];
         EXPECT_EQ(std::string(info.name), expected[i].name);
-        EXPECT_EQ(std::string(info.label), expected[i].label);
         EXPECT_EQ(info.factors, expected[i].factors) << info.name;
         EXPECT_EQ(info.seismic, expected[i].seismic) << info.name;
         EXPECT_EQ(info.userTyped, info.id == LimitStateCombination::Custom) << info.name;

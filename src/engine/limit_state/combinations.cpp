@@ -8,24 +8,17 @@ namespace {
 
 using C = LimitStateCombination;
 
-// name, label, {γG1, γG2, γQ, γφ', γc', γcu, γR}, seismic, typed by the user
+// name, {γG1, γG2, γQ, γφ', γc', γcu, γR}, seismic, typed by the user
 // clang-format off
 constexpr std::array<CombinationInfo, 7> kCombinations{{
-    {C::Ntc2018, "ntc2018", "NTC 2018 - Approccio 2 (A1+M1+R3)",
-     {1.3, 1.5, 1.5, 1.0, 1.0, 1.0, 2.3}, false, false},
-    {C::Ntc2018Seismic, "ntc2018-seismic", "NTC 2018 - SLV sismica (A1+M1+R3, azioni sismiche)",
-     {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 2.3}, true, false},
-    {C::Ec7Da1Comb1, "ec7-da1-1", "EC7 - DA1 Comb. 1 (A1+M1+R1)",
-     {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.0}, false, false},
-    {C::Ec7Da1Comb2, "ec7-da1-2", "EC7 - DA1 Comb. 2 (A2+M2+R1)",
-     {1.0, 1.0, 1.3, 1.25, 1.25, 1.4, 1.0}, false, false},
-    {C::Ec7Da2, "ec7-da2", "EC7 - DA2 (A1+M1+R2)",
-     {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.4}, false, false},
-    {C::Ec7Da3, "ec7-da3", "EC7 - DA3 (A1*+M2+R3)",
-     {1.35, 1.35, 1.5, 1.25, 1.25, 1.4, 1.0}, false, false},
+    {C::Ntc2018, "ntc2018", {1.3, 1.5, 1.5, 1.0, 1.0, 1.0, 2.3}, false, false},
+    {C::Ntc2018Seismic, "ntc2018-seismic", {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 2.3}, true, false},
+    {C::Ec7Da1Comb1, "ec7-da1-1", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.0}, false, false},
+    {C::Ec7Da1Comb2, "ec7-da1-2", {1.0, 1.0, 1.3, 1.25, 1.25, 1.4, 1.0}, false, false},
+    {C::Ec7Da2, "ec7-da2", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.4}, false, false},
+    {C::Ec7Da3, "ec7-da3", {1.35, 1.35, 1.5, 1.25, 1.25, 1.4, 1.0}, false, false},
     // The custom boxes start from 1.
-    {C::Custom, "custom", "Coefficienti personalizzati",
-     {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, false, true},
+    {C::Custom, "custom", {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, false, true},
 }};
 // clang-format on
 

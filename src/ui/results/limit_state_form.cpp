@@ -27,7 +27,8 @@ LimitStateForm::LimitStateForm(ProjectState& state, UserPrompts& prompts, const 
 
 QStringList LimitStateForm::combinationLabels() {
     QStringList labels{QStringLiteral("Nessuna verifica")};
-    for (const CombinationInfo& info : limitStateCombinations()) labels << u(info.label);
+    for (const CombinationInfo& info : limitStateCombinations())
+        labels << u(combinationLabel(info.id));
     return labels;
 }
 
