@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "common/number_text.h"
-#include "engine/limit_state_entry.h"
-#include "io/limit_state_keys.h"
 #include "io/project_file.h"
+#include "project/limit_state/entry_rules.h"
+#include "project/limit_state/file_keys.h"
 
 namespace {
 

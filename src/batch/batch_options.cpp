@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "engine/limit_state_combinations.h"
+#include "engine/limit_state/combinations.h"
 #include "io/project_options.h"
 
 namespace terval {

@@ -1,19 +1,19 @@
 #include "batch/batch_run.h"
 
 #include "batch/batch_options.h"
-#include "batch/limit_state_output.h"
 #include "batch/pdf_report.h"
 #include "batch/stream_prompts.h"
 #include "common/atomic_file.h"
-#include "engine/limit_state_entry.h"
-#include "engine/limit_state_project.h"
 #include "engine/sweep.h"
 #include "io/project_commands.h"
 #include "io/project_options.h"
+#include "present/limit_state_output.h"
 #include "present/table_output.h"
+#include "project/limit_state/entry_rules.h"
+#include "project/limit_state/partial_factors.h"
+#include "project/limit_state/project_check.h"
 #include "project/project.h"
 #include "project/project_file_access.h"
-#include "ui/results/limit_state_form.h"
 
 namespace terval {
 
@@ -54,10 +54,9 @@ bool applyLimitStateOptions(Project& project, const BatchOptions& o) {
         if (g.text && !project.setLimitStateText(g.box, *g.text)) return false;
     }
     if (o.factors) {
-        for (int i = 0; i < kLimitStateFactorBoxes; ++i) {
-            const auto box =
-                static_cast<LimitStateBox>(static_cast<int>(LimitStateBox::FactorG1) + i);
-            if (!project.setLimitStateText(box, (*o.factors)[i])) return false;
+        const auto factors = partialFactorTable();
+        for (size_t i = 0; i < factors.size(); ++i) {
+            if (!project.setLimitStateText(factors[i].box, (*o.factors)[i])) return false;
         }
     }
     project.chooseCombination(o.limitState->toStdString());
@@ -112,7 +111,7 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
     const bool withCheck = !saved.combination.empty();
     // A check saved with a factor box emptied has nothing to show: the window's message, no table.
     if (withCheck && !project.limitStateResult()) {
-        const char* why = limit_state_entry::factorsProblem(limitStateCheckOf(saved).factors);
+        const char* why = limit_state_entry::factorsProblem(limitStateSettingsOf(saved).factors);
         prompts.message(QString::fromUtf8(why ? why : limit_state_entry::kFactorAboveZero),
                         MessageIcon::Information);
         return kBatchRefused;
@@ -122,19 +121,23 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
 
     const ProjectState& state = project.state();
     const TableSize size = computeTableSize(state);
-    LimitStateForm limitState(project, locale);
-    limitState.refresh();
     switch (options.format) {
         case BatchFormat::Text:
-            out << (withCheck ? limitStateAsText(limitState)
+            out << (withCheck ? limitStateAsText(*project.limitStateResult(), hasActions(saved),
+                                                 limitStateFrameOf(state, size, locale), locale)
                               : tableAsText(QammTable(state, locale)));
             break;
         case BatchFormat::Csv:
-            out << (withCheck ? limitStateAsCsv(limitState, state, size) : tableAsCsv(state, size));
+            out << (withCheck ? limitStateAsCsv(*project.limitStateResult(), hasActions(saved),
+                                                limitStateFrameOf(state, size, locale))
+                              : tableAsCsv(state, size));
             break;
         case BatchFormat::Json:
             out << tableAsJson(state, size, methodName(project.method()),
-                               withCheck ? limitStateAsJson(limitState, size) : std::string());
+                               withCheck ? limitStateAsJson(chosenCombination(saved),
+                                                            limitStateSettingsOf(saved),
+                                                            *project.limitStateResult(), size)
+                                         : std::string());
             break;
     }
     out.flush();

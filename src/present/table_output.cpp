@@ -4,15 +4,13 @@
 
 #include "common/exact_number.h"
 #include "common/number_text.h"
+#include "present/grid_csv.h"
 
 namespace terval {
 
 namespace {
 
 std::string jsonSingle(float value) { return jsonNumber(value); }
-
-// The window's general number form with the point, as CSV readers expect.
-std::string csvNumber(float value) { return generalSingle(value, QLocale::c()).toStdString(); }
 
 std::string jsonSingles(const std::vector<float>& values) {
     std::string out = "[";
@@ -39,20 +37,8 @@ std::string tableAsText(const QammTable& table) {
 
 std::string gridAsCsv(const ProjectState& state, const TableSize& size,
                       const std::function<std::string(int k, int n)>& cell) {
-    const std::vector<float> widths = headerWidthsCm(state, size.columns - 1);
-    const std::vector<float> depths = headerDepthsCm(state, size.depths);
-    std::string out;
-    for (const float width : widths) out += ',' + csvNumber(width);
-    out += "\r\n";
-    for (int n = 0; n < size.depths; ++n) {
-        out += csvNumber(depths[n]);
-        for (int k = 0; k < size.columns - 1; ++k) {
-            out += ',';
-            if (k < size.widths) out += cell(k, n);
-        }
-        out += "\r\n";
-    }
-    return out;
+    return gridCsv(size, headerWidthsCm(state, size.columns - 1),
+                   headerDepthsCm(state, size.depths), cell);
 }
 
 std::string tableAsCsv(const ProjectState& state, const TableSize& size) {

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "common/user_prompts.h"
-#include "engine/limit_state_sweep.h"
+#include "engine/limit_state/check_sweep.h"
 #include "model/limit_state_inputs.h"
 #include "model/project_boxes.h"
 #include "model/project_state.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "io/limit_state_keys.h"
+#include "project/limit_state/file_keys.h"
 #include "io/project_access.h"
 #include "project/project.h"
 

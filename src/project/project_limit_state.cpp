@@ -1,6 +1,7 @@
 // The limit-state check's inputs: their entry rules and the check they run again.
-#include "engine/limit_state_entry.h"
-#include "engine/limit_state_project.h"
+#include "project/limit_state/entry_rules.h"
+#include "project/limit_state/partial_factors.h"
+#include "project/limit_state/project_check.h"
 #include "project/project.h"
 #include "project/project_scope.h"
 
@@ -10,15 +11,7 @@ namespace entry = limit_state_entry;
 
 namespace {
 
-bool isFactorBox(LimitStateBox box) {
-    return static_cast<int>(box) >= static_cast<int>(LimitStateBox::FactorG1);
-}
-
-entry::EntryResult checkBoxText(LimitStateBox box, std::string_view text) {
-    if (isFactorBox(box)) return entry::checkFactorText(text);
-    if (box == LimitStateBox::SeismicCoefficient) return entry::checkSeismicCoefficientText(text);
-    return entry::checkActionText(text);
-}
+bool isFactorBox(LimitStateBox box) { return partialFactorOfBox(box) != nullptr; }
 
 }  // namespace
 
@@ -26,7 +19,7 @@ bool Project::setLimitStateText(LimitStateBox box, const QString& text) {
     ChangeScope scope(*this);
     std::string& stored = state_.LimitState.text(box);
     const std::string typed = text.toStdString();
-    entry::EntryResult result = checkBoxText(box, typed);
+    entry::EntryResult result = entry::checkBoxText(box, typed);
     // A factor divides: an empty factor box is as meaningless as a zero one.
     if (isFactorBox(box) && !result.value && !result.message)
         result.message = entry::kFactorAboveZero;

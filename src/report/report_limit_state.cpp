@@ -4,9 +4,9 @@
 #include <optional>
 #include <utility>
 
-#include "common/limit_state_text.h"
 #include "common/number_text.h"
-#include "engine/limit_state_project.h"
+#include "present/limit_state_texts.h"
+#include "project/limit_state/project_check.h"
 #include "report/report_geometry.h"
 #include "report/report_page.h"
 #include "report/report_parts.h"
@@ -76,9 +76,9 @@ int lastDepth(const LimitStateResult& r) { return std::min(kReportGridDepths, r.
 
 // The combination, its factors, the actions, Ed and kh; returns the block's bottom.
 double drawCheckData(PageCanvas& c, const ProjectState& st, const QLocale& locale,
-                     const CombinationInfo& combination, const LimitStateCheck& check,
+                     const CombinationInfo& combination, const LimitStateSettings& check,
                      const LimitStateResult& result) {
-    const QString heading = QStringLiteral("COMBINAZIONE: ") + u(combination.label);
+    const QString heading = QStringLiteral("COMBINAZIONE: ") + u(combinationLabel(combination.id));
 
     std::vector<QString> lines;
     lines.push_back(QStringLiteral("Coefficienti parziali:   ") +
@@ -219,7 +219,7 @@ double drawFormulas(PageCanvas& c, const ProjectState& st, const QLocale& locale
 void drawLimitStatePage(PageCanvas& c, const ProjectState& st, const ReportInputs& in,
                         const LimitStateResult& result) {
     const QLocale& locale = in.locale;
-    const LimitStateCheck check = limitStateCheckOf(st.LimitState);
+    const LimitStateSettings check = limitStateSettingsOf(st.LimitState);
     const CombinationInfo& combination = combinationInfoOf(
         chosenCombination(st.LimitState).value_or(LimitStateCombination::Ntc2018));
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/limit_state_sweep.h"
+#include "engine/limit_state/check_sweep.h"
 
 namespace terval {
 

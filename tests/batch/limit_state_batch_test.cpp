@@ -198,6 +198,7 @@ TEST(LimitStateBatch, RefusedValuesExitWithTwoAndTheWindowsMessage) {
 TEST(LimitStateBatch, TheCheckSavedInTheFileIsTheDefault) {
     QTemporaryDir dir;
     const QString saved = dir.filePath("verifica.qam");
+    // Spelled as files saved before the keys took hyphens.
     test::writeAll(saved, test::readAll(kProject) +
                               "[terval]\r\nmethod=terzaghi-square\r\nlimit_state=ntc2018\r\n"
                               "limit_state_g1=100\r\n");
@@ -217,8 +218,8 @@ TEST(LimitStateBatch, TheCheckSavedInTheFileIsTheDefault) {
     // A custom check saved with a factor box emptied: the window's message, no table.
     const QString emptied = dir.filePath("vuoto.qam");
     test::writeAll(emptied, test::readAll(kProject) +
-                                "[terval]\r\nlimit_state=custom\r\n"
-                                "limit_state_factors=1,1,1,1,1,1,\r\n");
+                                "[terval]\r\nlimit-state=custom\r\n"
+                                "limit-state-factors=1,1,1,1,1,1,\r\n");
     const Outcome refused = run({}, emptied);
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.err, "Il coefficiente deve essere maggiore di zero\n");

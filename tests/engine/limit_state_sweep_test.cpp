@@ -1,10 +1,9 @@
-#include "engine/limit_state_sweep.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/limit_state/check_sweep.h"
 #include "engine/sweep.h"
 #include "engine/sweep_cell.h"
 #include "project_states.h"

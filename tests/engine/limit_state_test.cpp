@@ -1,5 +1,3 @@
-#include "engine/limit_state.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "common/number_math.h"
+#include "engine/limit_state/cell_check.h"
 
 namespace terval {
 namespace {
@@ -19,33 +18,25 @@ constexpr double kTranscendental = 1e-12;
 
 struct CombinationRow {
     const char* name;
-    const char* label;
     PartialFactors factors;
     bool seismic;
 };
 
-TEST(LimitStateCombinations, TheTableAsShownAndWritten) {
+TEST(LimitStateCombinations, TheTableAsWritten) {
     const std::vector<CombinationRow> expected = {
-        {"ntc2018",
-         "NTC 2018 - Approccio 2 (A1+M1+R3)",
-         {1.3, 1.5, 1.5, 1.0, 1.0, 1.0, 2.3},
-         false},
-        {"ntc2018-seismic",
-         "NTC 2018 - SLV sismica (A1+M1+R3, azioni sismiche)",
-         {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 2.3},
-         true},
-        {"ec7-da1-1", "EC7 - DA1 Comb. 1 (A1+M1+R1)", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.0}, false},
-        {"ec7-da1-2", "EC7 - DA1 Comb. 2 (A2+M2+R1)", {1.0, 1.0, 1.3, 1.25, 1.25, 1.4, 1.0}, false},
-        {"ec7-da2", "EC7 - DA2 (A1+M1+R2)", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.4}, false},
-        {"ec7-da3", "EC7 - DA3 (A1*+M2+R3)", {1.35, 1.35, 1.5, 1.25, 1.25, 1.4, 1.0}, false},
-        {"custom", "Coefficienti personalizzati", {1, 1, 1, 1, 1, 1, 1}, false},
+        {"ntc2018", {1.3, 1.5, 1.5, 1.0, 1.0, 1.0, 2.3}, false},
+        {"ntc2018-seismic", {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 2.3}, true},
+        {"ec7-da1-1", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.0}, false},
+        {"ec7-da1-2", {1.0, 1.0, 1.3, 1.25, 1.25, 1.4, 1.0}, false},
+        {"ec7-da2", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.4}, false},
+        {"ec7-da3", {1.35, 1.35, 1.5, 1.25, 1.25, 1.4, 1.0}, false},
+        {"custom", {1, 1, 1, 1, 1, 1, 1}, false},
     };
     const auto table = limitStateCombinations();
     ASSERT_EQ(table.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         const CombinationInfo& info = table[i];
         EXPECT_EQ(std::string(info.name), expected[i].name);
-        EXPECT_EQ(std::string(info.label), expected[i].label);
         EXPECT_EQ(info.factors, expected[i].factors) << info.name;
         EXPECT_EQ(info.seismic, expected[i].seismic) << info.name;
         EXPECT_EQ(info.userTyped, info.id == LimitStateCombination::Custom) << info.name;
@@ -67,13 +58,13 @@ TEST(LimitStateCombinations, UnknownNamesAndCustomFactors) {
 TEST(LimitStateCombinations, KhOnlyInTheSeismicCheck) {
     const PartialFactors typed{1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7};
     const CharacteristicActions actions{10, 20, 30};
-    const LimitStateCheck seismic =
-        limitStateCheckOf(LimitStateCombination::Ntc2018Seismic, typed, 0.2, actions);
+    const LimitStateSettings seismic =
+        limitStateSettingsOf(LimitStateCombination::Ntc2018Seismic, typed, 0.2, actions);
     EXPECT_EQ(seismic.kh, 0.2);
     EXPECT_EQ(seismic.factors, combinationInfoOf(LimitStateCombination::Ntc2018Seismic).factors);
     EXPECT_EQ(seismic.actions->variable, 30);
-    const LimitStateCheck custom =
-        limitStateCheckOf(LimitStateCombination::Custom, typed, 0.2, std::nullopt);
+    const LimitStateSettings custom =
+        limitStateSettingsOf(LimitStateCombination::Custom, typed, 0.2, std::nullopt);
     EXPECT_EQ(custom.kh, 0);
     EXPECT_EQ(custom.factors, typed);
     EXPECT_FALSE(custom.actions);
@@ -227,7 +218,7 @@ LimitStateCellInputs vesicCell(FormulaTerms terms) {
     return in;
 }
 
-LimitStateCheck ntc2018(std::optional<CharacteristicActions> actions) {
+LimitStateSettings ntc2018(std::optional<CharacteristicActions> actions) {
     return {factorsOf(LimitStateCombination::Ntc2018), 0, actions};
 }
 
@@ -261,8 +252,8 @@ TEST(LimitStateCell, FailsWhenTheActionExceedsTheResistance) {
 TEST(LimitStateCell, SeismicScalesEachTerm) {
     LimitStateCellInputs in = vesicCell({10, 40, 30});
     in.method = MethodCode::TerzaghiStrip;
-    const LimitStateCheck check{factorsOf(LimitStateCombination::Ntc2018Seismic), 0.1,
-                                CharacteristicActions{300, 100, 50}};
+    const LimitStateSettings check{factorsOf(LimitStateCombination::Ntc2018Seismic), 0.1,
+                                   CharacteristicActions{300, 100, 50}};
     const LimitStateCell cell = evaluateLimitStateCell(in, check);
     EXPECT_EQ(cell.qlim, 75.17185211181640625f);
     EXPECT_NEAR(*cell.qRd, 320.5148015271062, kTranscendental);

@@ -23,8 +23,8 @@ inline const QByteArray kExampleFile =
 // The limit-state keys a save writes when the check was never touched: no combination, no
 // actions, every custom factor 1.
 inline const QByteArray kStartLimitStateKeys =
-    "limit_state=\r\nlimit_state_g1=\r\nlimit_state_g2=\r\nlimit_state_q=\r\n"
-    "limit_state_kh=\r\nlimit_state_factors=1,1,1,1,1,1,1\r\n";
+    "limit-state=\r\nlimit-state-g1=\r\nlimit-state-g2=\r\nlimit-state-q=\r\n"
+    "limit-state-kh=\r\nlimit-state-factors=1,1,1,1,1,1,1\r\n";
 
 // The [terval] block a save appends for a window with its options as the program starts.
 inline const QByteArray kStartBlock =

@@ -155,9 +155,9 @@ TEST_F(ProjectOptionBlock, AnUnreadableValueIsAFailedFieldAndTheRestLoads) {
         {"month that is no item", "month=01"},
         {"year with letters", "year=MMIII"},
         {"unknown combination", "limit_state=ntc2020"},
-        {"negative action", "limit_state_g1=-5"},
+        {"negative action", "limit-state-g1=-5"},
         {"kh of one", "limit_state_kh=1"},
-        {"six factors", "limit_state_factors=1,1,1,1,1,1"},
+        {"six factors", "limit-state-factors=1,1,1,1,1,1"},
     };
     for (const Case& c : cases) {
         writeAll(path("p.qam"), test::kExampleFile + "[terval]\r\nmethod=meyerhof\r\n" + c.line +
@@ -190,9 +190,9 @@ TEST_F(ProjectOptionBlock, TheLimitStateCheckReopensAsSaved) {
     saved.window.markUnmodified();  // as the session does after a save
     EXPECT_FALSE(saved.window.isModified());
     EXPECT_TRUE(readAll(path("p.qam"))
-                    .endsWith("year=\r\nlimit_state=custom\r\nlimit_state_g1=300\r\n"
-                              "limit_state_g2=\r\nlimit_state_q=75.5\r\nlimit_state_kh=0.1\r\n"
-                              "limit_state_factors=1.35,1,1,1,1,1,2.3\r\n"));
+                    .endsWith("year=\r\nlimit-state=custom\r\nlimit-state-g1=300\r\n"
+                              "limit-state-g2=\r\nlimit-state-q=75.5\r\nlimit-state-kh=0.1\r\n"
+                              "limit-state-factors=1.35,1,1,1,1,1,2.3\r\n"));
 
     Form loaded;
     ASSERT_TRUE(LoadProject(loaded.window, path("p.qam")));
@@ -208,7 +208,7 @@ TEST_F(ProjectOptionBlock, TheLimitStateCheckReopensAsSaved) {
 
 TEST_F(ProjectOptionBlock, AnUnknownKeyIsIgnored) {
     writeAll(path("p.qam"),
-             test::kExampleFile + "[terval]\r\nlimit-state=yes\r\nmethod=brinch-hansen\r\n");
+             test::kExampleFile + "[terval]\r\nbase-tilt=yes\r\nmethod=brinch-hansen\r\n");
     Form f;
     EXPECT_TRUE(LoadProject(f.window, path("p.qam")));
     EXPECT_TRUE(f.prompts.shown.empty());

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "engine/limit_state_project.h"
+#include "project/limit_state/project_check.h"
 #include "engine/sweep.h"
 #include "project_states.h"
 #include "report/qt_page_canvas.h"

@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "common/exact_number.h"
-#include "common/limit_state_text.h"
-#include "engine/limit_state_entry.h"
-#include "engine/limit_state_project.h"
 #include "engine/sweep.h"
+#include "present/limit_state_texts.h"
+#include "project/limit_state/entry_rules.h"
+#include "project/limit_state/partial_factors.h"
+#include "project/limit_state/project_check.h"
 #include "ui/results/table_form.h"
 
 namespace terval {
@@ -17,30 +18,7 @@ namespace {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
-bool isFactorBox(LimitStateBox box) {
-    return static_cast<int>(box) >= static_cast<int>(LimitStateBox::FactorG1);
-}
-
-double factorOf(const PartialFactors& f, LimitStateBox box) {
-    switch (box) {
-        case LimitStateBox::FactorG1:
-            return f.gammaG1;
-        case LimitStateBox::FactorG2:
-            return f.gammaG2;
-        case LimitStateBox::FactorQ:
-            return f.gammaQ;
-        case LimitStateBox::FactorPhi:
-            return f.gammaPhi;
-        case LimitStateBox::FactorCohesion:
-            return f.gammaCohesion;
-        case LimitStateBox::FactorUndrained:
-            return f.gammaUndrained;
-        case LimitStateBox::FactorR:
-            return f.gammaR;
-        default:
-            return 0;
-    }
-}
+bool isFactorBox(LimitStateBox box) { return partialFactorOfBox(box) != nullptr; }
 
 }  // namespace
 
@@ -55,7 +33,8 @@ const LimitStateResult& LimitStateForm::result() const {
 
 QStringList LimitStateForm::combinationLabels() {
     QStringList labels{QStringLiteral("Nessuna verifica")};
-    for (const CombinationInfo& info : limitStateCombinations()) labels << u(info.label);
+    for (const CombinationInfo& info : limitStateCombinations())
+        labels << u(combinationLabel(info.id));
     return labels;
 }
 
@@ -88,7 +67,8 @@ void LimitStateForm::open() {
 QString LimitStateForm::boxText(LimitStateBox box) const {
     const std::optional<LimitStateCombination> c = combination();
     if (isFactorBox(box) && c && !combinationInfoOf(*c).userTyped)
-        return QString::fromStdString(exactNumber(factorOf(combinationInfoOf(*c).factors, box)));
+        return QString::fromStdString(
+            exactNumber(combinationInfoOf(*c).factors.*partialFactorOfBox(box)->member));
     return QString::fromStdString(state_.LimitState.text(box));
 }
 
@@ -116,7 +96,9 @@ QString LimitStateForm::actionsCaption() const {
 
 bool LimitStateForm::hasActions() const { return terval::hasActions(state_.LimitState); }
 
-LimitStateCheck LimitStateForm::check() const { return limitStateCheckOf(state_.LimitState); }
+LimitStateSettings LimitStateForm::settings() const {
+    return limitStateSettingsOf(state_.LimitState);
+}
 
 void LimitStateForm::recompute() {
     project_.recomputeLimitState();
@@ -146,7 +128,9 @@ QString LimitStateForm::designActionText() const {
     return terval::designActionText(*result().ed, actionsPerMetre(state_.MethodCode), locale_);
 }
 
-QString LimitStateForm::factorsText() const { return partialFactorsText(check().factors, locale_); }
+QString LimitStateForm::factorsText() const {
+    return partialFactorsText(settings().factors, locale_);
+}
 
 QString LimitStateForm::headerText(int row, int column) const {
     if (row == 0 && column >= 1 && column - 1 < static_cast<int>(columnHeaders_.size()))

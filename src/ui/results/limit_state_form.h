@@ -6,9 +6,10 @@
 #include <optional>
 
 #include "common/user_prompts.h"
-#include "engine/limit_state_project.h"
-#include "engine/limit_state_sweep.h"
+#include "engine/limit_state/check_sweep.h"
 #include "model/project_state.h"
+#include "present/limit_state_texts.h"
+#include "project/limit_state/project_check.h"
 #include "project/project.h"
 
 namespace terval {
@@ -63,7 +64,7 @@ class LimitStateForm {
     bool computed() const { return computed_; }
     bool hasActions() const;
     const LimitStateResult& result() const;
-    LimitStateCheck check() const;
+    LimitStateSettings settings() const;
 
     // "Ed = 485 kN" (or kN/m), empty without actions.
     QString designActionText() const;

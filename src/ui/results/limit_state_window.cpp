@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "project/limit_state/partial_factors.h"
 #include "ui/results/center_form.h"
 
 namespace terval {
@@ -32,13 +33,6 @@ constexpr BoxCaption kActionBoxes[] = {
     {LimitStateBox::PermanentNonStructural, "G2k"},
     {LimitStateBox::Variable, "Qk"},
     {LimitStateBox::SeismicCoefficient, "kh"},
-};
-
-constexpr BoxCaption kFactorBoxes[] = {
-    {LimitStateBox::FactorG1, "γG1"},       {LimitStateBox::FactorG2, "γG2"},
-    {LimitStateBox::FactorQ, "γQ"},         {LimitStateBox::FactorPhi, "γφ'"},
-    {LimitStateBox::FactorCohesion, "γc'"}, {LimitStateBox::FactorUndrained, "γcu"},
-    {LimitStateBox::FactorR, "γR"},
 };
 
 QTableWidget* makeTable(QWidget* parent) {
@@ -88,8 +82,8 @@ LimitStateWindow::LimitStateWindow(LimitStateForm& form)
     auto* factors = new QGroupBox(QStringLiteral("Coefficienti parziali"), this);
     auto* factorGrid = new QGridLayout(factors);
     int i = 0;
-    for (const BoxCaption& b : kFactorBoxes) {
-        auto* caption = new QLabel(QString::fromUtf8(b.caption), factors);
+    for (const PartialFactorInfo& b : partialFactorTable()) {
+        auto* caption = new QLabel(QString::fromUtf8(b.label), factors);
         auto* edit = new QLineEdit(factors);
         edit->setFixedWidth(60);
         factorGrid->addWidget(caption, i % 4, 2 * (i / 4));

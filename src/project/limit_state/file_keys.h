@@ -14,12 +14,14 @@ namespace terval {
 using FileKey = std::pair<std::string, std::string>;
 
 // Every key of the check, in the order they are written:
-//   limit_state          the combination's name (ntc2018 ... custom), empty for no check
-//   limit_state_g1       G1k as typed (kN, kN/m for the strip), empty when not given
-//   limit_state_g2       G2k
-//   limit_state_q        Qk
-//   limit_state_kh       kh
-//   limit_state_factors  the seven custom factors gG1,gG2,gQ,gphi,gc,gcu,gR
+//   limit-state          the combination's name (ntc2018 ... custom), empty for no check
+//   limit-state-g1       G1k as typed (kN, kN/m for the strip), empty when not given
+//   limit-state-g2       G2k
+//   limit-state-q        Qk
+//   limit-state-kh       kh
+//   limit-state-factors  the seven custom factors in the order of partialFactorTable()
+// Files saved before the keys took the block's hyphens spell them with underscores
+// (limit_state_g1); both spellings read the same.
 std::vector<FileKey> limitStateFileKeys(const LimitStateInputs& inputs);
 
 // Whether a key belongs to the check.
@@ -27,7 +29,7 @@ bool isLimitStateFileKey(std::string_view key);
 
 // One key of the check into the inputs; false for a key that is not the check's (the inputs stay
 // as they were) or for a value the window's box would refuse (that box is emptied, as the window
-// empties it; an unreadable factor list empties all seven). `limit_state` comes first in a file
+// empties it; an unreadable factor list empties all seven). `limit-state` comes first in a file
 // and starts the check afresh, so that a file never mixes its check with the one it replaces.
 // An empty factor is kept empty, as the window keeps a factor box the user emptied.
 bool applyLimitStateFileKey(LimitStateInputs& inputs, std::string_view key, std::string_view value);

@@ -3,7 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/limit_state.h"
+#include "engine/limit_state/cell_check.h"
+#include "model/limit_state_inputs.h"
 
 // The entry rules of the limit-state boxes and their messages, shared by the window's form (which
 // shows the message and empties the box) and terval-batch (which writes it and exits 2). The boxes
@@ -36,6 +37,9 @@ EntryResult checkFactorText(std::string_view text);
 EntryResult checkActionText(std::string_view text);
 // The horizontal seismic coefficient: 0 ≤ kh < 1.
 EntryResult checkSeismicCoefficientText(std::string_view text);
+
+// The rule of a box: a factor's, kh's or an action's.
+EntryResult checkBoxText(LimitStateBox box, std::string_view text);
 
 // The same rules on values already read (from a file or the command line): null when accepted.
 const char* factorProblem(double value);

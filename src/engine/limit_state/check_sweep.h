@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/limit_state.h"
+#include "engine/limit_state/cell_check.h"
 #include "model/sweep_inputs.h"
 #include "model/sweep_result.h"
 
@@ -34,8 +34,8 @@ struct LimitStateResult {
 SweepInputs limitStateInputsOf(const SweepInputs& base, const PartialFactors& factors);
 
 // The check of `base` (the Qamm table's inputs) for a combination's factors, kh and actions.
-void runLimitStateCheck(const SweepInputs& base, const LimitStateCheck& check,
+void runLimitStateCheck(const SweepInputs& base, const LimitStateSettings& settings,
                         LimitStateResult& result);
-LimitStateResult runLimitStateCheck(const SweepInputs& base, const LimitStateCheck& check);
+LimitStateResult runLimitStateCheck(const SweepInputs& base, const LimitStateSettings& settings);
 
 }  // namespace terval

@@ -3,11 +3,14 @@
 #include <QLocale>
 #include <QString>
 
-#include "engine/limit_state_combinations.h"
+#include "engine/limit_state/check_sweep.h"
 
-// The numbers of the limit-state check as the window shows them and the report prints them, in the
-// user's number format.
+// The limit-state check as the window shows it and the report prints it: its numbers in the user's
+// number format, and the marks of the utilisation table.
 namespace terval {
+
+// A combination as the window lists it and the report prints it (UTF-8), character for character.
+const char* combinationLabel(LimitStateCombination combination);
 
 // The factors in use: "γG1 = 1,3   γG2 = 1,5   γQ = 1,5   γφ' = 1   γc' = 1   γcu = 1   γR = 2,3".
 QString partialFactorsText(const PartialFactors& factors, const QLocale& locale);
@@ -23,5 +26,9 @@ QString resistanceText(double qRd, const QLocale& locale);
 
 // A cell of the Ed / Rd table, two decimals.
 QString utilisationText(double utilisation, const QLocale& locale);
+
+// How a cell of the utilisation table is marked.
+enum class CellMark { None, Passes, Fails, SmallestPassing };
+CellMark cellMarkOf(const LimitStateResult& result, int k, int n);
 
 }  // namespace terval

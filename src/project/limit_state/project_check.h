@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/limit_state_sweep.h"
+#include "engine/limit_state/check_sweep.h"
 #include "model/limit_state_inputs.h"
 #include "model/project_state.h"
 
@@ -16,14 +16,10 @@ std::optional<LimitStateCombination> chosenCombination(const LimitStateInputs& i
 // True when any of G1k, G2k, Qk was typed; the others then count as 0.
 bool hasActions(const LimitStateInputs& inputs);
 
-// The check the boxes describe: the chosen combination's factors (the typed ones for Custom), kh
+// The settings the boxes describe: the chosen combination's factors (the typed ones for Custom), kh
 // where the combination is seismic, the actions when any was typed. An empty box reads 0; without
 // a combination the factors are NTC 2018's.
-LimitStateCheck limitStateCheckOf(const LimitStateInputs& inputs);
-
-// How a cell of the utilisation table is marked.
-enum class CellMark { None, Passes, Fails, SmallestPassing };
-CellMark cellMarkOf(const LimitStateResult& result, int k, int n);
+LimitStateSettings limitStateSettingsOf(const LimitStateInputs& inputs);
 
 // The check of the project's current table into `result`. False, with `result` left as it may be,
 // when there is nothing to show: no combination chosen, no table computed yet or one the grids

@@ -1,10 +1,10 @@
-#include "engine/limit_state_entry.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include "project/limit_state/entry_rules.h"
 
 namespace terval::limit_state_entry {
 namespace {

@@ -1,6 +1,8 @@
-#include "io/limit_state_keys.h"
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "project/limit_state/file_keys.h"
 
 namespace terval {
 namespace {
@@ -18,12 +20,12 @@ LimitStateInputs customInputs() {
 TEST(LimitStateKeys, WrittenInOrderAndReadBack) {
     const LimitStateInputs in = customInputs();
     const std::vector<FileKey> keys = limitStateFileKeys(in);
-    EXPECT_EQ(keys, (std::vector<FileKey>{{"limit_state", "custom"},
-                                          {"limit_state_g1", "250.5"},
-                                          {"limit_state_g2", ""},
-                                          {"limit_state_q", "80"},
-                                          {"limit_state_kh", ""},
-                                          {"limit_state_factors", "1,1,1,1.25,1,1,1.8"}}));
+    EXPECT_EQ(keys, (std::vector<FileKey>{{"limit-state", "custom"},
+                                          {"limit-state-g1", "250.5"},
+                                          {"limit-state-g2", ""},
+                                          {"limit-state-q", "80"},
+                                          {"limit-state-kh", ""},
+                                          {"limit-state-factors", "1,1,1,1.25,1,1,1.8"}}));
     LimitStateInputs back;
     for (const auto& [key, value] : keys) {
         EXPECT_TRUE(isLimitStateFileKey(key));
@@ -31,6 +33,20 @@ TEST(LimitStateKeys, WrittenInOrderAndReadBack) {
     }
     EXPECT_EQ(back.combination, in.combination);
     EXPECT_EQ(back.texts, in.texts);
+}
+
+// Files saved before the keys took the block's hyphens read the same.
+TEST(LimitStateKeys, TheFormerUnderscoreSpellingReadsTheSame) {
+    const LimitStateInputs in = customInputs();
+    LimitStateInputs back;
+    for (auto [key, value] : limitStateFileKeys(in)) {
+        std::replace(key.begin(), key.end(), '-', '_');
+        EXPECT_TRUE(isLimitStateFileKey(key)) << key;
+        EXPECT_TRUE(applyLimitStateFileKey(back, key, value)) << key;
+    }
+    EXPECT_EQ(back, in);
+    for (const char* mixed : {"limit-state_g1", "limit_state-q", "limitstate"})
+        EXPECT_FALSE(isLimitStateFileKey(mixed)) << mixed;
 }
 
 // A value the window's box would refuse empties that box, as the window does; the rest stays.
@@ -41,14 +57,15 @@ TEST(LimitStateKeys, ValuesTheWindowWouldRefuseEmptyTheirBox) {
         const char* value;
         std::vector<int> emptied;  // boxes, by LimitStateBox
     } refused[] = {
-        {"limit_state_g1", "-1", {0}},
-        {"limit_state_q", "1,5", {2}},
+        {"limit-state-g1", "-1", {0}},
+        {"limit-state-q", "1,5", {2}},
+        {"limit-state-kh", "1", {3}},
         {"limit_state_kh", "1", {3}},
-        {"limit_state_factors", "1,1,1", kFactors},
-        {"limit_state_factors", "1,1,1,1,1,1,0", kFactors},
-        {"limit_state_factors", "1,1,1,1,1,1,1,1", kFactors},
+        {"limit-state-factors", "1,1,1", kFactors},
+        {"limit-state-factors", "1,1,1,1,1,1,0", kFactors},
+        {"limit-state-factors", "1,1,1,1,1,1,1,1", kFactors},
         {"limit_state_factors", "1,1,1,1,1,1,-2", kFactors},
-        {"limit_state_other", "1", {}},
+        {"limit-state-other", "1", {}},
     };
     const LimitStateInputs in = customInputs();
     for (const auto& r : refused) {
@@ -58,24 +75,24 @@ TEST(LimitStateKeys, ValuesTheWindowWouldRefuseEmptyTheirBox) {
         for (int box : r.emptied) expected.texts[box].clear();
         EXPECT_EQ(after, expected) << r.key << '=' << r.value;
     }
-    EXPECT_FALSE(isLimitStateFileKey("limit_state_other"));
+    EXPECT_FALSE(isLimitStateFileKey("limit-state-other"));
 }
 
 // The combination's key starts the check afresh: a file's check never keeps values of the one it
 // replaces, even when one of its own keys is refused.
 TEST(LimitStateKeys, TheCombinationStartsTheCheckAfresh) {
     LimitStateInputs inputs = customInputs();
-    EXPECT_TRUE(applyLimitStateFileKey(inputs, "limit_state", "ntc2018-seismic"));
+    EXPECT_TRUE(applyLimitStateFileKey(inputs, "limit-state", "ntc2018-seismic"));
     LimitStateInputs expected;
     expected.combination = "ntc2018-seismic";
     EXPECT_EQ(inputs, expected);
 
     inputs = customInputs();
-    EXPECT_FALSE(applyLimitStateFileKey(inputs, "limit_state", "ntc2008"));
+    EXPECT_FALSE(applyLimitStateFileKey(inputs, "limit-state", "ntc2008"));
     EXPECT_EQ(inputs, LimitStateInputs{});
 
     inputs = customInputs();
-    EXPECT_TRUE(applyLimitStateFileKey(inputs, "limit_state", ""));
+    EXPECT_TRUE(applyLimitStateFileKey(inputs, "limit-state", ""));
     EXPECT_EQ(inputs, LimitStateInputs{});
 }
 
@@ -84,7 +101,7 @@ TEST(LimitStateKeys, AnEmptiedFactorReadsBackEmpty) {
     LimitStateInputs in = customInputs();
     in.text(LimitStateBox::FactorR).clear();
     const std::vector<FileKey> keys = limitStateFileKeys(in);
-    EXPECT_EQ(keys.back(), (FileKey{"limit_state_factors", "1,1,1,1.25,1,1,"}));
+    EXPECT_EQ(keys.back(), (FileKey{"limit-state-factors", "1,1,1,1.25,1,1,"}));
     LimitStateInputs back;
     for (const auto& [key, value] : keys) EXPECT_TRUE(applyLimitStateFileKey(back, key, value));
     EXPECT_EQ(back, in);

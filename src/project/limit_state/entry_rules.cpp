@@ -1,8 +1,10 @@
-#include "engine/limit_state_entry.h"
+#include "project/limit_state/entry_rules.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
+
+#include "project/limit_state/partial_factors.h"
 
 namespace terval::limit_state_entry {
 
@@ -69,9 +71,8 @@ const char* seismicCoefficientProblem(double value) {
 }
 
 const char* factorsProblem(const PartialFactors& f) {
-    for (double v : {f.gammaG1, f.gammaG2, f.gammaQ, f.gammaPhi, f.gammaCohesion, f.gammaUndrained,
-                     f.gammaR}) {
-        if (const char* message = factorProblem(v)) return message;
+    for (const PartialFactorInfo& factor : partialFactorTable()) {
+        if (const char* message = factorProblem(f.*factor.member)) return message;
     }
     return nullptr;
 }
@@ -93,6 +94,12 @@ EntryResult checkActionText(std::string_view text) {
 
 EntryResult checkSeismicCoefficientText(std::string_view text) {
     return check(text, seismicCoefficientProblem, kSeismicCoefficientRange);
+}
+
+EntryResult checkBoxText(LimitStateBox box, std::string_view text) {
+    if (partialFactorOfBox(box)) return checkFactorText(text);
+    if (box == LimitStateBox::SeismicCoefficient) return checkSeismicCoefficientText(text);
+    return checkActionText(text);
 }
 
 }  // namespace terval::limit_state_entry

@@ -4,8 +4,9 @@
 #include <span>
 #include <string_view>
 
-// The combinations of partial factors of the limit-state check, as shown, printed and written to
-// files: names and labels are kept character for character.
+// The combinations of partial factors of the limit-state check (NTC 2018 Tab. 6.2.I, 6.2.II and
+// 6.4.I; EN 1997-1 Annex A): names are kept character for character as files and the batch
+// write them.
 namespace terval {
 
 enum class LimitStateCombination {
@@ -30,7 +31,6 @@ struct PartialFactors {
 struct CombinationInfo {
     LimitStateCombination id;
     const char* name;        // batch option and file value
-    const char* label;       // shown beside the table and printed (UTF-8)
     PartialFactors factors;  // for Custom, the values its boxes start from
     bool seismic;            // the actions typed are the seismic combination's, kh applies
     bool userTyped;          // the factors come from the user's boxes

@@ -1,4 +1,4 @@
-#include "engine/limit_state_sweep.h"
+#include "engine/limit_state/check_sweep.h"
 
 #include <algorithm>
 
@@ -11,8 +11,9 @@ namespace {
 // Turns each cell of the design run into its limit-state values as soon as the sweep leaves it.
 class LimitStateCells final : public CellListener {
   public:
-    LimitStateCells(const SweepInputs& in, const LimitStateCheck& check, LimitStateResult& result)
-        : in_(in), check_(check), result_(result) {}
+    LimitStateCells(const SweepInputs& in, const LimitStateSettings& settings,
+                    LimitStateResult& result)
+        : in_(in), settings_(settings), result_(result) {}
 
     void cellReady(int, int, float) override {}
 
@@ -27,12 +28,12 @@ class LimitStateCells final : public CellListener {
         c.reducedLength = sides.reducedLengthL;
         c.eccentricityB = in_.EccentricityB;
         result_.cells[static_cast<size_t>(n) * result_.widths + k] =
-            evaluateLimitStateCell(c, check_);
+            evaluateLimitStateCell(c, settings_);
     }
 
   private:
     const SweepInputs& in_;
-    const LimitStateCheck& check_;
+    const LimitStateSettings& settings_;
     LimitStateResult& result_;
 };
 
@@ -46,16 +47,16 @@ SweepInputs limitStateInputsOf(const SweepInputs& base, const PartialFactors& fa
     return design;
 }
 
-void runLimitStateCheck(const SweepInputs& base, const LimitStateCheck& check,
+void runLimitStateCheck(const SweepInputs& base, const LimitStateSettings& settings,
                         LimitStateResult& result) {
-    const SweepInputs design = limitStateInputsOf(base, check.factors);
+    const SweepInputs design = limitStateInputsOf(base, settings.factors);
     const TableSize size = computeTableSize(design);
     result.widths = std::clamp(size.widths, 0, kMaxWidths);
     result.depths = std::clamp(size.depths, 0, kMaxDepths);
-    result.ed = check.actions ? designAction(*check.actions, check.factors) : std::nullopt;
+    result.ed = settings.actions ? designAction(*settings.actions, settings.factors) : std::nullopt;
     result.cells.assign(static_cast<size_t>(result.widths) * result.depths, LimitStateCell{});
 
-    LimitStateCells cells(design, check, result);
+    LimitStateCells cells(design, settings, result);
     RunSweep(design, result.design, &cells);
 
     result.smallestPassing.assign(static_cast<size_t>(result.depths), std::nullopt);
@@ -63,9 +64,9 @@ void runLimitStateCheck(const SweepInputs& base, const LimitStateCheck& check,
         result.smallestPassing[n] = smallestPassingWidth(result.row(n));
 }
 
-LimitStateResult runLimitStateCheck(const SweepInputs& base, const LimitStateCheck& check) {
+LimitStateResult runLimitStateCheck(const SweepInputs& base, const LimitStateSettings& settings) {
     LimitStateResult result;
-    runLimitStateCheck(base, check, result);
+    runLimitStateCheck(base, settings, result);
     return result;
 }
 

@@ -1,0 +1,129 @@
+#include "present/limit_state_output.h"
+
+#include "present/qamm_table.h"
+
+#include "common/exact_number.h"
+#include "present/grid_csv.h"
+#include "present/limit_state_texts.h"
+#include "project/limit_state/partial_factors.h"
+
+namespace terval {
+
+LimitStateTableFrame limitStateFrameOf(const ProjectState& state, const TableSize& size,
+                                       const QLocale& locale) {
+    TableHeaders headers = tableHeadersOf(state, size.rows, size.columns, locale);
+    return {size, std::move(headers.columns), std::move(headers.rows),
+            headerWidthsCm(state, size.columns - 1), headerDepthsCm(state, size.depths)};
+}
+
+namespace {
+
+QString headerText(const LimitStateTableFrame& frame, int row, int column) {
+    if (row == 0 && column >= 1 && column - 1 < static_cast<int>(frame.columnHeaders.size()))
+        return frame.columnHeaders[column - 1];
+    if (column == 0 && row >= 1 && row - 1 < static_cast<int>(frame.rowHeaders.size()))
+        return frame.rowHeaders[row - 1];
+    return {};
+}
+
+// A table with its header row and column; `value` gives a cell's number, `text` its picture.
+template <typename Value, typename Text>
+std::string textTable(const LimitStateResult& r, const LimitStateTableFrame& frame, Value value,
+                      Text text) {
+    std::string out;
+    for (int row = 0; row < frame.size.rows; ++row) {
+        for (int column = 0; column < frame.size.columns; ++column) {
+            if (column > 0) out += '\t';
+            if (row == 0 || column == 0) {
+                out += headerText(frame, row, column).toStdString();
+                continue;
+            }
+            const int k = column - 1, n = row - 1;
+            if (k >= r.widths || n >= r.depths) continue;
+            if (const std::optional<double> v = value(r.cell(k, n))) out += text(*v).toStdString();
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+// The Qamm table's CSV frame, each cell the exact value of the check.
+template <typename Value>
+std::string csvTable(const LimitStateResult& r, const LimitStateTableFrame& frame, Value value) {
+    return gridCsv(frame.size, frame.widthsCm, frame.depthsCm, [&](int k, int n) {
+        if (k >= r.widths || n >= r.depths) return std::string();
+        const std::optional<double> v = value(r.cell(k, n));
+        return v ? exactNumber(*v) : std::string();
+    });
+}
+
+std::optional<double> resistanceOf(const LimitStateCell& c) { return c.qRd; }
+std::optional<double> utilisationOf(const LimitStateCell& c) { return c.utilisation; }
+
+}  // namespace
+
+std::string limitStateAsText(const LimitStateResult& result, bool withActions,
+                             const LimitStateTableFrame& frame, const QLocale& locale) {
+    std::string out =
+        textTable(result, frame, resistanceOf, [&](double v) { return resistanceText(v, locale); });
+    if (withActions) {
+        out += '\n';
+        out += textTable(result, frame, utilisationOf,
+                         [&](double v) { return utilisationText(v, locale); });
+    }
+    return out;
+}
+
+std::string limitStateAsCsv(const LimitStateResult& result, bool withActions,
+                            const LimitStateTableFrame& frame) {
+    std::string out = csvTable(result, frame, resistanceOf);
+    if (withActions) {
+        out += "\r\n";
+        out += csvTable(result, frame, utilisationOf);
+    }
+    return out;
+}
+
+std::string limitStateAsJson(std::optional<LimitStateCombination> combination,
+                             const LimitStateSettings& settings, const LimitStateResult& r,
+                             const TableSize& size) {
+    std::string out = "  \"limit_state\": {\n";
+    out += std::string("    \"combination\": \"") +
+           (combination ? combinationInfoOf(*combination).name : "") + "\",\n";
+    out += "    \"factors\": {";
+    bool firstFactor = true;
+    for (const PartialFactorInfo& factor : partialFactorTable()) {
+        if (!firstFactor) out += ", ";
+        firstFactor = false;
+        out +=
+            std::string("\"") + factor.key + "\": " + exactNumber(settings.factors.*factor.member);
+    }
+    out += "},\n";
+    out += "    \"kh\": " + jsonNumber(std::optional<double>(settings.kh)) + ",\n";
+    out += "    \"ed_kn\": " + jsonNumber(r.ed) + ",\n";
+    out += "    \"cells\": [";
+    bool first = true;
+    for (int n = 0; n < size.depths; ++n) {
+        for (int k = 0; k < size.widths; ++k) {
+            out += first ? "\n      {" : ",\n      {";
+            first = false;
+            out += "\"k\": " + std::to_string(k) + ", \"n\": " + std::to_string(n);
+            const bool inResult = k < r.widths && n < r.depths;
+            const LimitStateCell cell = inResult ? r.cell(k, n) : LimitStateCell{};
+            // A cell without a value has no area worth reading either.
+            const std::optional<double> area =
+                cell.qlim ? std::optional<double>(cell.area) : std::nullopt;
+            out += ", \"qlim\": " + jsonNumber(cell.qlim);
+            out += ", \"qlim_kpa\": " + jsonNumber(cell.qlimKpa);
+            out += ", \"qrd_kpa\": " + jsonNumber(cell.qRd);
+            out += ", \"area_m2\": " + jsonNumber(area);
+            out += ", \"rd_kn\": " + jsonNumber(cell.rd);
+            out += ", \"utilisation\": " + jsonNumber(cell.utilisation);
+            out += '}';
+        }
+    }
+    out += first ? "]\n  }" : "\n    ]\n  }";
+    return out;
+}
+
+}  // namespace terval

@@ -1,0 +1,69 @@
+#include "present/limit_state_texts.h"
+
+#include "common/number_text.h"
+#include "project/limit_state/partial_factors.h"
+
+namespace terval {
+
+const char* combinationLabel(LimitStateCombination combination) {
+    switch (combination) {
+        case LimitStateCombination::Ntc2018:
+            return "NTC 2018 - Approccio 2 (A1+M1+R3)";
+        case LimitStateCombination::Ntc2018Seismic:
+            return "NTC 2018 - SLV sismica (A1+M1+R3, azioni sismiche)";
+        case LimitStateCombination::Ec7Da1Comb1:
+            return "EC7 - DA1 Comb. 1 (A1+M1+R1)";
+        case LimitStateCombination::Ec7Da1Comb2:
+            return "EC7 - DA1 Comb. 2 (A2+M2+R1)";
+        case LimitStateCombination::Ec7Da2:
+            return "EC7 - DA2 (A1+M1+R2)";
+        case LimitStateCombination::Ec7Da3:
+            return "EC7 - DA3 (A1*+M2+R3)";
+        case LimitStateCombination::Custom:
+            return "Coefficienti personalizzati";
+    }
+    return "";
+}
+
+QString partialFactorsText(const PartialFactors& f, const QLocale& locale) {
+    QString text;
+    for (const PartialFactorInfo& factor : partialFactorTable()) {
+        if (!text.isEmpty()) text += QStringLiteral("   ");
+        text += QString::fromUtf8(factor.label) + QStringLiteral(" = ") +
+                shortestDouble(f.*factor.member, locale);
+    }
+    return text;
+}
+
+QString actionsCaption(bool perMetre) {
+    return perMetre ? QStringLiteral("Azioni caratteristiche (kN/m)")
+                    : QStringLiteral("Azioni caratteristiche (kN)");
+}
+
+QString designActionText(double ed, bool perMetre, const QLocale& locale) {
+    return QStringLiteral("Ed = ") + formatPicture(ed, "0.00", locale) +
+           (perMetre ? QStringLiteral(" kN/m") : QStringLiteral(" kN"));
+}
+
+QString resistanceText(double qRd, const QLocale& locale) {
+    return formatPicture(qRd, "0.0", locale);
+}
+
+QString utilisationText(double utilisation, const QLocale& locale) {
+    return formatPicture(utilisation, "0.00", locale);
+}
+
+CellMark cellMarkOf(const LimitStateResult& result, int k, int n) {
+    if (k < 0 || n < 0 || k >= result.widths || n >= result.depths) return CellMark::None;
+    switch (result.cell(k, n).verdict) {
+        case Verdict::NoValue:
+            return CellMark::None;
+        case Verdict::Fails:
+            return CellMark::Fails;
+        case Verdict::Passes:
+            break;
+    }
+    return result.smallestPassing[n] == k ? CellMark::SmallestPassing : CellMark::Passes;
+}
+
+}  // namespace terval

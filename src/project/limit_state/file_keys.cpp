@@ -1,0 +1,119 @@
+#include "project/limit_state/file_keys.h"
+
+#include <array>
+#include <optional>
+#include <span>
+
+#include "engine/limit_state/combinations.h"
+#include "project/limit_state/entry_rules.h"
+#include "project/limit_state/partial_factors.h"
+
+namespace terval {
+
+namespace entry = limit_state_entry;
+
+namespace {
+
+enum class KeyRole { Combination, Box, Factors };
+
+struct KeyInfo {
+    const char* key;       // as written
+    const char* formerly;  // as files saved before read it
+    KeyRole role;
+    LimitStateBox box;  // for KeyRole::Box
+};
+
+// In the order they are written.
+constexpr std::array<KeyInfo, 6> kKeys{{
+    {"limit-state", "limit_state", KeyRole::Combination, {}},
+    {"limit-state-g1", "limit_state_g1", KeyRole::Box, LimitStateBox::PermanentStructural},
+    {"limit-state-g2", "limit_state_g2", KeyRole::Box, LimitStateBox::PermanentNonStructural},
+    {"limit-state-q", "limit_state_q", KeyRole::Box, LimitStateBox::Variable},
+    {"limit-state-kh", "limit_state_kh", KeyRole::Box, LimitStateBox::SeismicCoefficient},
+    {"limit-state-factors", "limit_state_factors", KeyRole::Factors, {}},
+}};
+
+const KeyInfo* keyInfoOf(std::string_view key) {
+    for (const KeyInfo& k : kKeys)
+        if (key == k.key || key == k.formerly) return &k;
+    return nullptr;
+}
+
+std::string factorListOf(const LimitStateInputs& in) {
+    std::string list;
+    bool first = true;
+    for (const PartialFactorInfo& factor : partialFactorTable()) {
+        if (!first) list += ',';
+        first = false;
+        list += in.text(factor.box);
+    }
+    return list;
+}
+
+bool applyFactorList(LimitStateInputs& in, std::string_view value) {
+    const std::span<const PartialFactorInfo> factors = partialFactorTable();
+    std::array<std::string, kLimitStateFactorBoxes> texts;
+    size_t start = 0;
+    for (size_t i = 0; i < factors.size(); ++i) {
+        const size_t comma = value.find(',', start);
+        const bool last = i + 1 == factors.size();
+        const std::string_view text = value.substr(start, last ? value.npos : comma - start);
+        // A factor box the user emptied is saved empty, and reads back so: the custom check then
+        // shows nothing, as in the window.
+        if ((comma == std::string_view::npos) != last ||
+            (!text.empty() && entry::checkFactorText(text).message)) {
+            for (const PartialFactorInfo& factor : factors) in.text(factor.box).clear();
+            return false;
+        }
+        texts[i] = text;
+        start = comma + 1;
+    }
+    for (size_t i = 0; i < factors.size(); ++i) in.text(factors[i].box) = texts[i];
+    return true;
+}
+
+}  // namespace
+
+std::vector<FileKey> limitStateFileKeys(const LimitStateInputs& in) {
+    std::vector<FileKey> keys;
+    for (const KeyInfo& k : kKeys) {
+        switch (k.role) {
+            case KeyRole::Combination:
+                keys.emplace_back(k.key, in.combination);
+                break;
+            case KeyRole::Box:
+                keys.emplace_back(k.key, in.text(k.box));
+                break;
+            case KeyRole::Factors:
+                keys.emplace_back(k.key, factorListOf(in));
+                break;
+        }
+    }
+    return keys;
+}
+
+bool isLimitStateFileKey(std::string_view key) { return keyInfoOf(key) != nullptr; }
+
+bool applyLimitStateFileKey(LimitStateInputs& in, std::string_view key, std::string_view value) {
+    const KeyInfo* k = keyInfoOf(key);
+    if (!k) return false;
+    switch (k->role) {
+        case KeyRole::Combination:
+            in = LimitStateInputs{};
+            if (!value.empty() && !combinationByName(value)) return false;
+            in.combination = value;
+            return true;
+        case KeyRole::Box:
+            if (entry::checkBoxText(k->box, value).message) {
+                in.text(k->box).clear();
+                return false;
+            }
+            in.text(k->box) = value;
+            return true;
+        case KeyRole::Factors:
+            return applyFactorList(in, value);
+    }
+    return false;
+}
+
+}  // namespace terval

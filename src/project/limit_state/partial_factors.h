@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+
+#include "engine/limit_state/combinations.h"
+#include "model/limit_state_inputs.h"
+
+// The seven partial factors of the limit-state check, listed once: the window's boxes, the printed
+// and shown texts, the file's factor list, the batch's --factors and JSON all read this table.
+namespace terval {
+
+struct PartialFactorInfo {
+    LimitStateBox box;               // its box in the window
+    const char* label;               // as shown and printed (UTF-8): "γG1"
+    const char* key;                 // the JSON key, and its name in the file's list: "gG1"
+    double PartialFactors::*member;  // its value in a set of factors
+};
+
+// Every factor, in the order the window, the files, --factors and the outputs list them:
+// γG1, γG2, γQ, γφ', γc', γcu, γR.
+std::span<const PartialFactorInfo> partialFactorTable();
+
+// The factor a box holds; null for a box of the actions or kh.
+const PartialFactorInfo* partialFactorOfBox(LimitStateBox box);
+
+}  // namespace terval

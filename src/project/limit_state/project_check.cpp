@@ -1,0 +1,53 @@
+#include "project/limit_state/project_check.h"
+
+#include "engine/sweep.h"
+#include "project/limit_state/entry_rules.h"
+#include "project/limit_state/partial_factors.h"
+
+namespace terval {
+
+namespace {
+
+// The value of a box already accepted; an empty box is 0 (an action or kh not given).
+double valueOf(const LimitStateInputs& in, LimitStateBox box) {
+    return limit_state_entry::readPointNumber(in.text(box)).value_or(0.0);
+}
+
+}  // namespace
+
+std::optional<LimitStateCombination> chosenCombination(const LimitStateInputs& inputs) {
+    if (inputs.combination.empty()) return std::nullopt;
+    return combinationByName(inputs.combination);
+}
+
+bool hasActions(const LimitStateInputs& inputs) {
+    for (LimitStateBox box : {LimitStateBox::PermanentStructural,
+                              LimitStateBox::PermanentNonStructural, LimitStateBox::Variable})
+        if (!inputs.text(box).empty()) return true;
+    return false;
+}
+
+LimitStateSettings limitStateSettingsOf(const LimitStateInputs& in) {
+    PartialFactors typed;
+    for (const PartialFactorInfo& factor : partialFactorTable())
+        typed.*factor.member = valueOf(in, factor.box);
+    std::optional<CharacteristicActions> actions;
+    if (hasActions(in)) {
+        actions = CharacteristicActions{valueOf(in, LimitStateBox::PermanentStructural),
+                                        valueOf(in, LimitStateBox::PermanentNonStructural),
+                                        valueOf(in, LimitStateBox::Variable)};
+    }
+    return limitStateSettingsOf(chosenCombination(in).value_or(LimitStateCombination::Ntc2018),
+                                typed, valueOf(in, LimitStateBox::SeismicCoefficient), actions);
+}
+
+bool runProjectLimitStateCheck(const ProjectState& state, LimitStateResult& result) {
+    const LimitStateSettings settings = limitStateSettingsOf(state.LimitState);
+    if (!chosenCombination(state.LimitState) || !tableFitsGrids(computeTableSize(state)) ||
+        state.Result.GridRows <= 0 || limit_state_entry::factorsProblem(settings.factors))
+        return false;
+    runLimitStateCheck(sweepInputsOf(state), settings, result);
+    return true;
+}
+
+}  // namespace terval
