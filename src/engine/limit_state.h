@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "engine/cell_factors.h"
+#include "engine/factor_formulas.h"
 #include "engine/limit_state_combinations.h"
 #include "model/method_code.h"
 #include "model/option_selections.h"

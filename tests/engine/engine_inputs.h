@@ -57,4 +57,24 @@ inline void setWater(ProjectState& s, const std::string& cm) {
 // Safety factor as typed.
 inline void setSafetyFactor(ProjectState& s, double fs) { s.SafetyFactorX10 = fs * 10; }
 
+// Brinch Hansen over 5 x 4 cells with every option that sets a factor: three layers, water
+// inside the zones, eccentric inclined load, slope and tilt.
+inline ProjectState busyState() {
+    ProjectState s;
+    s.MethodCode = MethodCode::BrinchHansen;
+    s.Selections.check = CheckKind::Drained;
+    setRanges(s, {"100", "300", "50", "500", "50", "200", "50"});
+    setLayers(s, {{0.8, 1.0, 28, 1.7}, {1.6, 2.5, 22, 1.9}, {0, 0.5, 34, 2.0}});
+    setSafetyFactor(s, 3);
+    s.EccentricityB = 0.10;
+    s.EccentricityL = 0.20;
+    s.Selections.load = LoadOption::InclinedL;
+    s.LoadVertical = 120;
+    s.LoadHorizontal = 15;
+    s.SlopeAngle = 5;
+    s.BaseTiltAngle = 8;
+    setWater(s, "150");
+    return s;
+}
+
 }  // namespace terval::testing

@@ -1,6 +1,7 @@
 #include "ui/main/main_form.h"
 
 #include "common/titles.h"
+#include "model/method_table.h"
 #include "ui/main/main_form_scope.h"
 #include "ui/main/main_texts.h"
 
@@ -19,18 +20,7 @@ QStringList numberItems(int last) {
     return items;
 }
 
-bool isKnownMethod(MethodCode m) {
-    switch (m) {
-        case MethodCode::TerzaghiStrip:
-        case MethodCode::TerzaghiSquare:
-        case MethodCode::TerzaghiCircular:
-        case MethodCode::Meyerhof:
-        case MethodCode::BrinchHansen:
-        case MethodCode::Vesic:
-            return true;
-    }
-    return false;
-}
+bool isKnownMethod(MethodCode m) { return methodRowOf(m) != nullptr; }
 
 constexpr Control kInputSections[] = {Control::GroupSiteData,       Control::GroupMethod,
                                       Control::GroupWaterTable,     Control::GroupSoil,

@@ -29,8 +29,9 @@ ProjectState smallState() {
 
 TableForm::SweepRunner cellsOf(std::vector<std::tuple<int, int, float>> cells) {
     return [cells](ProjectState& s, CellListener* listener) {
+        s.Result.Grids.QammGrid.reset(kMaxWidths, kMaxDepths);
         for (const auto& [k, n, value] : cells) {
-            s.Result.Grids.QammGrid.at(k, n) = value;
+            s.Result.Grids.QammGrid.cell(k, n) = value;
             listener->cellReady(k, n, value);
         }
     };
