@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 #include "model/method_code.h"
 #include "model/option_selections.h"
@@ -109,12 +108,6 @@ constexpr const MethodRow* methodRowOf(MethodCode code) {
 constexpr const MethodRow& methodRow(MethodCode code) {
     const MethodRow* row = methodRowOf(code);
     return row ? *row : kMethods[0];
-}
-
-constexpr const MethodRow* methodRowNamed(std::string_view name) {
-    for (const MethodRow& row : kMethods)
-        if (name == row.name) return &row;
-    return nullptr;
 }
 
 // Whether the method offers a load option (the vertical load always).

@@ -16,10 +16,8 @@ TEST(MethodTable, EveryCodeAndNameOnce) {
         EXPECT_TRUE(codes.insert(row.code).second) << row.name;
         EXPECT_TRUE(names.insert(row.name).second) << row.name;
         EXPECT_EQ(methodRowOf(row.code), &row) << row.name;
-        EXPECT_EQ(methodRowNamed(row.name), &row) << row.name;
     }
     EXPECT_EQ(methodRowOf(static_cast<MethodCode>(0)), nullptr);
-    EXPECT_EQ(methodRowNamed("terzaghi"), nullptr);
 }
 
 // Each row reaches a factor and a grid of its own: a row copied and half edited would share them.

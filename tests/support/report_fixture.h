@@ -1,9 +1,8 @@
 #pragma once
 
-#include <algorithm>
-
 #include <QLocale>
 #include <QString>
+#include <algorithm>
 #include <vector>
 
 #include "model/project_state.h"
