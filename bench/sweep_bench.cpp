@@ -6,7 +6,7 @@
 
 #include "common/number_math.h"
 #include "engine/averaging.h"
-#include "engine/cell_factors.h"
+#include "engine/factor_formulas.h"
 #include "engine/overburden.h"
 #include "engine/sweep.h"
 

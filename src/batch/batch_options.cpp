@@ -5,6 +5,7 @@
 
 #include "engine/limit_state/combinations.h"
 #include "io/project_options.h"
+#include "model/method_table.h"
 
 namespace terval {
 
@@ -27,14 +28,12 @@ std::optional<BatchFormat> formatNamed(const QString& name) {
 
 // The window offers a load option only where the method's load section shows it.
 std::optional<QString> loadConflict(MethodCode method, LoadOption load) {
-    if (load == LoadOption::Vertical) return std::nullopt;
-    if (isTerzaghi(method)) {
+    const MethodRow& row = methodRow(method);
+    if (offersLoad(row, load)) return std::nullopt;
+    if (!row.inclinedLoadL) {
         return QStringLiteral("--load applies only to meyerhof, brinch-hansen and vesic");
     }
-    if (load == LoadOption::InclinedB && method != MethodCode::Vesic) {
-        return QStringLiteral("--load inclined-b applies only to vesic");
-    }
-    return std::nullopt;
+    return QStringLiteral("--load inclined-b applies only to vesic");
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/cell_factors.h"
+#include "engine/factor_formulas.h"
 
 // The branches of ComputeCellFactors, one per method family.
 namespace terval::engine {

@@ -8,6 +8,7 @@
 #include "engine/overburden.h"
 #include "engine/soil_profile.h"
 #include "engine/sweep_cell.h"
+#include "model/factor_table.h"
 
 namespace terval {
 
@@ -16,27 +17,10 @@ namespace {
 using engine::storable;
 
 void storeCellValues(ResultGrids& g, int k, int n, const CellFactors& f, const SoilAverages& a) {
-    g.NcGrid.at(k, n) = storable(f.Nc);
-    g.NqGrid.at(k, n) = storable(f.Nq);
-    g.NyGrid.at(k, n) = storable(f.Ny);
-    g.ScGrid.at(k, n) = storable(f.Sc);
-    g.SqGrid.at(k, n) = storable(f.Sq);
-    g.SyGrid.at(k, n) = storable(f.Sy);
-    g.DcGrid.at(k, n) = storable(f.Dc);
-    g.DqGrid.at(k, n) = storable(f.Dq);
-    g.DyGrid.at(k, n) = storable(f.Dy);
-    g.IcGrid.at(k, n) = storable(f.Ic);
-    g.IqGrid.at(k, n) = storable(f.Iq);
-    g.IyGrid.at(k, n) = storable(f.Iy);
-    g.BcGrid.at(k, n) = storable(f.Bc);
-    g.BqGrid.at(k, n) = storable(f.Bq);
-    g.ByGrid.at(k, n) = storable(f.By);
-    g.GcGrid.at(k, n) = storable(f.Gc);
-    g.GqGrid.at(k, n) = storable(f.Gq);
-    g.GyGrid.at(k, n) = storable(f.Gy);
-    g.CohesionGrid.at(k, n) = storable(a.cohesion);
-    g.PhiGrid.at(k, n) = storable(a.phi);
-    g.GammaGrid.at(k, n) = storable(a.gamma);
+    for (const FactorRow& row : kFactors) (g.*row.grid).cell(k, n) = storable(f.*row.factor);
+    g.CohesionGrid.cell(k, n) = storable(a.cohesion);
+    g.PhiGrid.cell(k, n) = storable(a.phi);
+    g.GammaGrid.cell(k, n) = storable(a.gamma);
 }
 
 }  // namespace
@@ -47,10 +31,19 @@ void RunSweep(const SweepInputs& in, SweepResult& r, CellListener* listener) {
 
     const TableSize size = computeTableSize(in);
     r.GridRows = size.rows;
-    const int depths = std::min(size.depths, kMaxDepths);
-    const int widths = std::min(size.widths, kMaxWidths);
-    r.Depths = std::max(depths, 0);
-    r.Widths = std::max(widths, 0);
+    const int depths = std::clamp(size.depths, 0, kMaxDepths);
+    const int widths = std::clamp(size.widths, 0, kMaxWidths);
+    r.Depths = depths;
+    r.Widths = widths;
+    // Everything the result holds comes from this run: nothing of a larger previous table stays.
+    resetGrids(r.Grids, widths, depths);
+    r.QlimGrid.reset(widths, depths);
+    r.OverburdenByDepth.fill(0);
+    r.WidthsB.fill(0);
+    r.ReducedWidthsB.fill(0);
+    r.DepthsD.fill(0);
+    r.Factors = in.StartFactors;
+
     const double eB = in.EccentricityB;
     const double eL = in.EccentricityL;
     const SoilProfile soil = soilProfileOf(in);
@@ -81,8 +74,8 @@ void RunSweep(const SweepInputs& in, SweepResult& r, CellListener* listener) {
                 if (r.QammMin > cell.qamm) r.QammMin = cell.qamm;
                 rounded = storable(roundSingleToDecimals(cell.qamm, 2));
             }
-            r.Grids.QammGrid.at(k, n) = rounded;
-            r.QlimGrid.at(k, n) = cell.hasValue ? storable(cell.qlim) : 0.0f;
+            r.Grids.QammGrid.cell(k, n) = rounded;
+            r.QlimGrid.cell(k, n) = cell.hasValue ? storable(cell.qlim) : 0.0f;
             if (listener) {
                 listener->cellReady(k, n, rounded);
                 listener->cellComputed(k, n, {width, reducedB, reducedL}, cell);

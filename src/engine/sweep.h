@@ -34,7 +34,8 @@ struct TableSize {
 };
 
 // The sweep's inputs as the main window's boxes and options give them: the ranges' exact width
-// count and the water table are read from the box texts, everything else is already parsed.
+// count and the water table are read from the box texts, everything else is already parsed. The
+// factors start from those the state's last result left.
 SweepInputs sweepInputsOf(const ProjectState& state);
 // The water table's depth (m) the options give: the typed depth when the table is present,
 // kUnbounded otherwise, whatever depth was kept from before it was removed.
@@ -54,10 +55,12 @@ bool tableFitsGrids(const TableSize& size);
 std::vector<float> headerWidthsCm(const ProjectState& state, int count);
 std::vector<float> headerDepthsCm(const ProjectState& state, int count);
 
-// The whole B x D sweep for the method and check of the inputs, into a result the caller keeps.
-// Widths and depths beyond the grids' capacity are not computed. A cell whose formula has no
-// finite value (a friction angle at a pole of the factors) gets no value: 0 in QammGrid, left out
-// of QammMax and QammMin.
+// The whole B x D sweep for the method and check of the inputs. The result depends on the inputs
+// alone, whatever it held before: its grids are sized to the widths and depths computed, and a
+// result kept from run to run allocates only when a table is larger than any before. Widths and
+// depths beyond kMaxWidths and kMaxDepths are not computed. A cell whose formula has no finite
+// value (a friction angle at a pole of the factors) gets no value: 0 in QammGrid, left out of
+// QammMax and QammMin.
 void RunSweep(const SweepInputs& inputs, SweepResult& result, CellListener* listener = nullptr);
 
 // Whether any cell the sweep computed has a value.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/averaging.h"
-#include "engine/cell_factors.h"
+#include "engine/factor_formulas.h"
 #include "engine/overburden.h"
 #include "model/sweep_inputs.h"
 

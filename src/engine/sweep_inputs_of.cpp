@@ -24,6 +24,8 @@ SweepInputs sweepInputsOf(const ProjectState& s) {
                                                          sel.widthStepText, kTableSizeLimit);
     in.WidthCount = static_cast<int>(std::min<std::int64_t>(steps + 1, kTableSizeLimit));
     in.WaterDepth = waterDepthOf(sel);
+    // The windows' runs go on from the factors the last one left, as the older program's did.
+    in.StartFactors = s.Result.Factors;
     return in;
 }
 

@@ -3,23 +3,11 @@
 #include <QStringList>
 #include <array>
 
+#include "model/method_table.h"
+
 namespace terval {
 
 namespace {
-
-struct MethodEntry {
-    const char* name;
-    MethodCode code;
-};
-
-constexpr std::array<MethodEntry, 6> kMethodNames = {{
-    {"terzaghi-strip", MethodCode::TerzaghiStrip},
-    {"terzaghi-square", MethodCode::TerzaghiSquare},
-    {"terzaghi-circular", MethodCode::TerzaghiCircular},
-    {"meyerhof", MethodCode::Meyerhof},
-    {"brinch-hansen", MethodCode::BrinchHansen},
-    {"vesic", MethodCode::Vesic},
-}};
 
 struct LoadEntry {
     const char* name;
@@ -35,14 +23,13 @@ constexpr std::array<LoadEntry, 3> kLoadNames = {{
 }  // namespace
 
 QString methodName(MethodCode method) {
-    for (const MethodEntry& m : kMethodNames)
-        if (m.code == method) return QLatin1String(m.name);
-    return {};
+    const MethodRow* row = methodRowOf(method);
+    return row ? QLatin1String(row->name) : QString();
 }
 
 std::optional<MethodCode> methodNamed(const QString& name) {
-    for (const MethodEntry& m : kMethodNames)
-        if (name == QLatin1String(m.name)) return m.code;
+    for (const MethodRow& row : kMethods)
+        if (name == QLatin1String(row.name)) return row.code;
     return std::nullopt;
 }
 

@@ -1,24 +1,50 @@
 #pragma once
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
-
-#include <array>
+#include <cstddef>
+#include <span>
 #include <vector>
 
 namespace terval {
 
+// The largest table: the Calculate checks refuse a range with more widths or depths.
 inline constexpr int kMaxWidths = 201;  // width indices 0..200
 inline constexpr int kMaxDepths = 199;  // depth indices 0..198
 
-// A table of single values addressed [width index k][depth index n]; a fresh grid holds 0.
+// A table of single values addressed [width index k][depth index n], as large as the sweep's
+// table. A fresh grid has no cells; every cell outside the extent reads as 0.
 class Grid {
   public:
-    Grid() : cells_(static_cast<size_t>(kMaxWidths) * kMaxDepths, 0.0f) {}
-    float& at(int k, int n) { return cells_[static_cast<size_t>(k) * kMaxDepths + n]; }
-    float at(int k, int n) const { return cells_[static_cast<size_t>(k) * kMaxDepths + n]; }
+    // `widths` x `depths` cells, all 0. A grid that held as many or more keeps its memory.
+    void reset(int widths, int depths) {
+        widths_ = std::max(widths, 0);
+        depths_ = std::max(depths, 0);
+        cells_.assign(static_cast<size_t>(widths_) * depths_, 0.0f);
+    }
+    int widths() const { return widths_; }
+    int depths() const { return depths_; }
+
+    // The readers (windows, files, report) may ask for any cell the boxes give: one outside the
+    // extent has no value, as a fresh grid's.
+    float at(int k, int n) const {
+        if (k < 0 || k >= widths_ || n < 0 || n >= depths_) return 0.0f;
+        return cells_[index(k, n)];
+    }
+    // A cell inside the extent, to write.
+    float& cell(int k, int n) {
+        assert(k >= 0 && k < widths_ && n >= 0 && n < depths_);
+        return cells_[index(k, n)];
+    }
     void clear() { std::fill(cells_.begin(), cells_.end(), 0.0f); }
+    // Every cell, width by width, for comparing two grids exactly.
+    std::span<const float> cells() const { return cells_; }
 
   private:
+    size_t index(int k, int n) const { return static_cast<size_t>(k) * depths_ + n; }
+
+    int widths_ = 0, depths_ = 0;
     std::vector<float> cells_;
 };
 

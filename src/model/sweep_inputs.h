@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/cell_factors.h"
 #include "model/method_code.h"
 #include "model/option_selections.h"
 
@@ -44,6 +45,9 @@ struct SweepInputs : FoundationData {
     CheckKind Check = CheckKind::Drained;
     LoadOption Load = LoadOption::Vertical;
     int WidthCount = 0;  // widths computed, from the exact quotient of the typed ranges
+    // The factors the first cell starts from: a method leaves the ones it does not use as they
+    // were, and the grids keep them.
+    CellFactors StartFactors;
 };
 
 }  // namespace terval

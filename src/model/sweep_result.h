@@ -7,8 +7,9 @@
 
 namespace terval {
 
-// What a sweep leaves: the grids, the extremes and the values by row and column. A caller keeps
-// one and hands it to each run, so that the largest table allocates nothing.
+// What a sweep leaves: the grids, the extremes and the values by row and column, all determined by
+// the sweep's inputs alone. A caller may keep one and hand it to each run, so that a run no larger
+// than the last allocates nothing.
 struct SweepResult {
     ResultGrids Grids;
     // Qlim, the formula's value before the safety factor and the two-decimal rounding (t/m2);
@@ -16,13 +17,13 @@ struct SweepResult {
     Grid QlimGrid;
     std::array<double, kMaxDepths> OverburdenByDepth{};
     float QammMax = 0, QammMin = 0;
-    int GridRows = 0;                                // rows of the table, header row included
-    int Widths = 0, Depths = 0;                      // widths and depths computed
-    std::array<float, kMaxWidths> WidthsB{};         // nominal width of each column, m
+    int GridRows = 0;                         // rows of the table, header row included
+    int Widths = 0, Depths = 0;               // widths and depths computed: the grids' extent
+    std::array<float, kMaxWidths> WidthsB{};  // nominal width of each column, m
     std::array<float, kMaxWidths> ReducedWidthsB{};  // B′ each column was computed with, m
     std::array<float, kMaxDepths> DepthsD{};         // depth of each row, m
     // The factors as the last cell left them; a method leaves the ones it does not use as they
-    // were, so the next run of this result starts from them.
+    // were (SweepInputs::StartFactors for the first cell).
     CellFactors Factors;
 };
 

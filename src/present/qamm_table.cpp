@@ -6,27 +6,11 @@
 
 #include "common/number_text.h"
 #include "engine/sweep.h"
+#include "model/method_table.h"
 
 namespace terval {
 
-QString tableCaption(MethodCode method) {
-    switch (method) {
-        case MethodCode::Meyerhof:
-            return QStringLiteral(
-                "METODO DI MEYERHOF (1951) - CAPACITA' PORTANTE AMMISSIBILE Qamm (t/mq)");
-        case MethodCode::BrinchHansen:
-            return QStringLiteral(
-                "METODO DI BRINCH HANSEN (1970) - CAPACITA' PORTANTE AMMISSIBILE Qamm (t/mq)");
-        case MethodCode::Vesic:
-            return QStringLiteral(
-                "METODO DI VESIC (1974) - CAPACITA' PORTANTE AMMISSIBILE Qamm (t/mq)");
-        case MethodCode::TerzaghiStrip:
-        case MethodCode::TerzaghiSquare:
-        case MethodCode::TerzaghiCircular:
-            break;
-    }
-    return QStringLiteral("METODO DI TERZAGHI (1943) - CAPACITA' PORTANTE AMMISSIBILE Qamm (t/mq)");
-}
+QString tableCaption(MethodCode method) { return QLatin1String(methodRow(method).tableCaption); }
 
 QString tableHeaderText(const char* prefix, float cm, const QLocale& locale) {
     QString text = QString::fromLatin1(prefix);

@@ -1,9 +1,11 @@
 #include "present/table_output.h"
 
 #include <QLocale>
+#include <vector>
 
 #include "common/exact_number.h"
 #include "common/number_text.h"
+#include "model/factor_table.h"
 #include "present/grid_csv.h"
 
 namespace terval {
@@ -68,12 +70,8 @@ std::string tableAsJson(const ProjectState& state, const TableSize& size, const 
         const Grid& grid;
     };
     const Column soil[] = {{"c", g.CohesionGrid}, {"phi", g.PhiGrid}, {"gamma", g.GammaGrid}};
-    const Column factors[] = {
-        {"Nc", g.NcGrid}, {"Nq", g.NqGrid}, {"Ny", g.NyGrid}, {"Sc", g.ScGrid}, {"Sq", g.SqGrid},
-        {"Sy", g.SyGrid}, {"Dc", g.DcGrid}, {"Dq", g.DqGrid}, {"Dy", g.DyGrid}, {"Ic", g.IcGrid},
-        {"Iq", g.IqGrid}, {"Iy", g.IyGrid}, {"Bc", g.BcGrid}, {"Bq", g.BqGrid}, {"By", g.ByGrid},
-        {"Gc", g.GcGrid}, {"Gq", g.GqGrid}, {"Gy", g.GyGrid},
-    };
+    std::vector<Column> factors;
+    for (const FactorRow& row : kFactors) factors.push_back({row.name, g.*row.grid});
     // A cell without a value has no factors either: null, never a number a script would take.
     auto cellValues = [](std::string& out, const auto& columns, int k, int n, bool hasValue) {
         for (const Column& column : columns) {

@@ -1,5 +1,6 @@
 #include "project/project.h"
 
+#include "model/method_table.h"
 #include "project/project_scope.h"
 #include "project/project_texts.h"
 
@@ -17,18 +18,7 @@ QStringList numberItems(int last) {
     return items;
 }
 
-bool isKnownMethod(MethodCode m) {
-    switch (m) {
-        case MethodCode::TerzaghiStrip:
-        case MethodCode::TerzaghiSquare:
-        case MethodCode::TerzaghiCircular:
-        case MethodCode::Meyerhof:
-        case MethodCode::BrinchHansen:
-        case MethodCode::Vesic:
-            return true;
-    }
-    return false;
-}
+bool isKnownMethod(MethodCode m) { return methodRowOf(m) != nullptr; }
 
 }  // namespace
 

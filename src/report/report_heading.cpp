@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "common/number_text.h"
+#include "model/method_table.h"
 #include "report/report_geometry.h"
 #include "report/report_page.h"
 #include "report/report_parts.h"
@@ -12,18 +13,7 @@ namespace {
 
 constexpr double W = kContentWidth;
 
-QString methodTitle(MethodCode method) {
-    switch (method) {
-        case MethodCode::Meyerhof:
-            return QStringLiteral("   CALCOLO CAPACITA' PORTANTE: METODO DI MEYERHOF  ");
-        case MethodCode::BrinchHansen:
-            return QStringLiteral("CALCOLO CAPACITA' PORTANTE: METODO DI BRINCH HANSEN");
-        case MethodCode::Vesic:
-            return QStringLiteral("    CALCOLO CAPACITA' PORTANTE: METODO DI VESIC    ");
-        default:
-            return QStringLiteral("   CALCOLO CAPACITA' PORTANTE: METODO DI TERZAGHI  ");
-    }
-}
+QString methodTitle(MethodCode method) { return QLatin1String(methodRow(method).reportTitle); }
 
 void drawSiteData(PageCanvas& c, const ProjectState& st, const ReportInputs& in) {
     c.setFont(10, true, true);
@@ -118,19 +108,8 @@ void drawLayerTable(PageCanvas& c, const ProjectState& st, const ReportInputs& i
 }  // namespace
 
 QString reportMethodName(MethodCode method) {
-    switch (method) {
-        case MethodCode::TerzaghiStrip:
-        case MethodCode::TerzaghiSquare:
-        case MethodCode::TerzaghiCircular:
-            return QStringLiteral("TERZAGHI");
-        case MethodCode::Meyerhof:
-            return QStringLiteral("MEYERHOF");
-        case MethodCode::BrinchHansen:
-            return QStringLiteral("BRINCH HANSEN");
-        case MethodCode::Vesic:
-            return QStringLiteral("VESIC");
-    }
-    return {};
+    const MethodRow* row = methodRowOf(method);
+    return row ? QLatin1String(row->reportName) : QString();
 }
 
 void drawPageTitle(PageCanvas& c, const QString& title, const QString& placedBy) {

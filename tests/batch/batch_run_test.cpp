@@ -418,10 +418,11 @@ TEST(TableOutput, CsvLeavesTheCellsWithoutAValueEmpty) {
     state.WidthStep = 0.5f;
     state.DepthD = 0.5f;
     state.DepthStep = 0.5f;
-    state.Result.Grids.QammGrid.at(0, 0) = 12.5f;
-    state.Result.Grids.QammGrid.at(0, 1) = 7.25f;
-    state.Result.Grids.QammGrid.at(1, 1) = -1.5f;
-    state.Result.Grids.QammGrid.at(2, 1) = 9.0f;  // beyond the widths computed: never shown
+    state.Result.Grids.QammGrid.reset(3, 2);
+    state.Result.Grids.QammGrid.cell(0, 0) = 12.5f;
+    state.Result.Grids.QammGrid.cell(0, 1) = 7.25f;
+    state.Result.Grids.QammGrid.cell(1, 1) = -1.5f;
+    state.Result.Grids.QammGrid.cell(2, 1) = 9.0f;  // beyond the widths computed: never shown
     const TableSize size{.columns = 4, .rows = 3, .widths = 2, .depths = 2};
     EXPECT_EQ(tableAsCsv(state, size),
               ",100,150,200\r\n"
@@ -437,11 +438,13 @@ TEST(TableOutput, JsonNumbersAreTheShortestThatReadBackToTheSameBits) {
     state.DepthD = 0.5f;
     state.DepthStep = 0.5f;
     Grid& qamm = state.Result.Grids.QammGrid;
-    qamm.at(0, 0) = 12.26f;
-    qamm.at(1, 0) = 1.0f / 3;
-    qamm.at(0, 1) = 1e-7f;
-    qamm.at(1, 1) = 16777216.0f;
-    state.Result.Grids.ScGrid.at(0, 0) = 1.2f;
+    qamm.reset(2, 2);
+    qamm.cell(0, 0) = 12.26f;
+    qamm.cell(1, 0) = 1.0f / 3;
+    qamm.cell(0, 1) = 1e-7f;
+    qamm.cell(1, 1) = 16777216.0f;
+    state.Result.Grids.ScGrid.reset(2, 2);
+    state.Result.Grids.ScGrid.cell(0, 0) = 1.2f;
     state.Result.OverburdenByDepth[0] = 0.9;
     state.Result.OverburdenByDepth[1] = 0.1 + 0.2;
     state.Result.QammMax = 12.2600002f;

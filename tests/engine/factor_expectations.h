@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "engine/cell_factors.h"
+#include "engine/factor_formulas.h"
 
 namespace terval::testing {
 

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "engine/cell_factors.h"
+#include "engine/factor_formulas.h"
 #include "engine/sweep.h"
 #include "factor_expectations.h"
 

@@ -1,4 +1,4 @@
-#include "engine/cell_factors.h"
+#include "engine/factor_formulas.h"
 
 #include <gtest/gtest.h>
 

@@ -8,11 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "model/factor_table.h"
 #include "project_states.h"
 
 namespace terval {
 namespace {
 
+using test::busyState;
 using test::Layer;
 using test::Ranges;
 
@@ -163,21 +165,6 @@ TEST(RunSweep, ExtremesBeforeAndGridAfterTheTwoDecimalRounding) {
     }
 }
 
-ProjectState busyState() {
-    ProjectState s = makeState(MethodCode::BrinchHansen, CheckKind::Drained,
-                               {"100", "300", "50", "50", "200", "50"}, "500",
-                               {{0.8, 1.0, 28, 1.7}, {1.6, 2.5, 22, 1.9}, {0, 0.5, 34, 2.0}});
-    s.EccentricityB = 0.10;
-    s.EccentricityL = 0.20;
-    s.Selections.load = LoadOption::InclinedL;
-    s.LoadVertical = 120;
-    s.LoadHorizontal = 15;
-    s.SlopeAngle = 5;
-    s.BaseTiltAngle = 8;
-    test::setWater(s, "150");
-    return s;
-}
-
 std::vector<const Grid*> gridsOf(const ResultGrids& g) {
     return {&g.QammGrid, &g.NcGrid,       &g.NqGrid,  &g.NyGrid,   &g.ScGrid, &g.SqGrid,
             &g.SyGrid,   &g.DcGrid,       &g.DqGrid,  &g.DyGrid,   &g.IcGrid, &g.IqGrid,
@@ -216,41 +203,6 @@ TEST(RunSweep, LeavesTheInputsAsTheBoxesGiveThem) {
     s.WaterDepth = 2.0;  // stale: the sweep takes the option
     RunSweep(s);
     EXPECT_EQ(s.WaterDepth, kUnbounded);
-}
-
-// Every factor field, to check which ones a method and check leave alone.
-const std::vector<std::pair<const char*, double CellFactors::*>> kFactorFields = {
-    {"PassiveCoefficient", &CellFactors::PassiveCoefficient},
-    {"Nc", &CellFactors::Nc},
-    {"Nq", &CellFactors::Nq},
-    {"Ny", &CellFactors::Ny},
-    {"Sc", &CellFactors::Sc},
-    {"Sq", &CellFactors::Sq},
-    {"Sy", &CellFactors::Sy},
-    {"Dc", &CellFactors::Dc},
-    {"Dq", &CellFactors::Dq},
-    {"Dy", &CellFactors::Dy},
-    {"Ic", &CellFactors::Ic},
-    {"Iq", &CellFactors::Iq},
-    {"Iy", &CellFactors::Iy},
-    {"Gc", &CellFactors::Gc},
-    {"Gq", &CellFactors::Gq},
-    {"Gy", &CellFactors::Gy},
-    {"Bc", &CellFactors::Bc},
-    {"Bq", &CellFactors::Bq},
-    {"By", &CellFactors::By}};
-
-const Grid* gridOf(const ResultGrids& g, const std::string& name) {
-    const std::vector<std::pair<std::string, const Grid*>> named = {
-        {"Nc", &g.NcGrid}, {"Nq", &g.NqGrid}, {"Ny", &g.NyGrid}, {"Sc", &g.ScGrid},
-        {"Sq", &g.SqGrid}, {"Sy", &g.SyGrid}, {"Dc", &g.DcGrid}, {"Dq", &g.DqGrid},
-        {"Dy", &g.DyGrid}, {"Ic", &g.IcGrid}, {"Iq", &g.IqGrid}, {"Iy", &g.IyGrid},
-        {"Gc", &g.GcGrid}, {"Gq", &g.GqGrid}, {"Gy", &g.GyGrid}, {"Bc", &g.BcGrid},
-        {"Bq", &g.BqGrid}, {"By", &g.ByGrid}};
-    for (const auto& [n, grid] : named) {
-        if (n == name) return grid;
-    }
-    return nullptr;
 }
 
 struct KeepCase {
@@ -299,14 +251,19 @@ TEST(RunSweep, FactorsAMethodDoesNotComputeKeepTheirValues) {
             s.Layers[0].LayerPhi = s.Layers[1].LayerPhi = s.Layers[2].LayerPhi = 0;
         }
         RunSweep(s);
-        for (const auto& [name, field] : kFactorFields) {
-            const bool kept = std::find(c.kept.begin(), c.kept.end(), name) != c.kept.end();
-            if (!kept) continue;
-            EXPECT_EQ(s.Result.Factors.*field, before.Result.Factors.*field) << name;
-            const Grid* grid = gridOf(s.Result.Grids, name);
-            if (grid) {
-                EXPECT_EQ(grid->at(3, 2), single(before.Result.Factors.*field)) << name;
-            }
+        const auto kept = [&](const char* name) {
+            return std::find(c.kept.begin(), c.kept.end(), name) != c.kept.end();
+        };
+        if (kept("PassiveCoefficient")) {
+            EXPECT_EQ(s.Result.Factors.PassiveCoefficient,
+                      before.Result.Factors.PassiveCoefficient);
+        }
+        for (const FactorRow& row : kFactors) {
+            if (!kept(row.name)) continue;
+            EXPECT_EQ(s.Result.Factors.*row.factor, before.Result.Factors.*row.factor) << row.name;
+            EXPECT_EQ((s.Result.Grids.*row.grid).at(3, 2),
+                      single(before.Result.Factors.*row.factor))
+                << row.name;
         }
     }
 }

@@ -120,7 +120,7 @@ TEST(GraphSweep, TakesTheLastSweepWithinItsWidthsAndDepths) {
     ProjectState s = test::makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
                                      {"100", "300", "50", "50", "150", "50"});
     RunSweep(s);
-    s.Result.Grids.QammGrid.at(2, 1) = kNan;
+    s.Result.Grids.QammGrid.cell(2, 1) = kNan;
     const GraphSweep sweep = graphSweepOf(s);
     EXPECT_EQ(sweep.widthMin, 1.0f);
     EXPECT_EQ(sweep.widthMax, 3.0f);

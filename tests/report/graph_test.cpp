@@ -191,7 +191,8 @@ class WidthScaleTest : public ::testing::TestWithParam<WidthScaleCase> {};
 TEST_P(WidthScaleTest, LabelsAndCurvesStopAtTheLastWidth) {
     const auto& k = GetParam();
     ProjectState st = makeState(MethodCode::Vesic, k.ranges);
-    for (int i = 0; i <= k.lastWidth; ++i) st.Result.Grids.QammGrid.at(i, 0) = 15;
+    st.Result.Grids.QammGrid.reset(k.lastWidth + 1, 1);
+    for (int i = 0; i <= k.lastWidth; ++i) st.Result.Grids.QammGrid.cell(i, 0) = 15;
     RecordingCanvas c;
     drawGraph(c, st, italianInputs(), 1);
 
@@ -219,9 +220,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Graph, CurvesInThePaletteColours) {
     // Nine depths of two widths: one line each, in its palette colour.
     ProjectState st = makeState(MethodCode::TerzaghiStrip, {"100", "150", "50", "50", "450", "50"});
+    st.Result.Grids.QammGrid.reset(2, 9);
     for (int n = 0; n < 9; ++n) {
-        st.Result.Grids.QammGrid.at(0, n) = 12;
-        st.Result.Grids.QammGrid.at(1, n) = 14;
+        st.Result.Grids.QammGrid.cell(0, n) = 12;
+        st.Result.Grids.QammGrid.cell(1, n) = 14;
     }
     RecordingCanvas c;
     drawGraph(c, st, italianInputs(), 1);

@@ -103,8 +103,9 @@ TEST(QammTable, AnEmptyCellEndsItsRow) {
 
 TEST(QammTable, OnlyTheFirstThirteenWidthsAndSixDepths) {
     ProjectState st = makeState(MethodCode::BrinchHansen, {"100", "1500", "50", "50", "500", "50"});
+    st.Result.Grids.QammGrid.reset(29, 10);
     for (int k = 0; k < 29; ++k)
-        for (int n = 0; n < 10; ++n) st.Result.Grids.QammGrid.at(k, n) = 100.0f + k + n / 10.0f;
+        for (int n = 0; n < 10; ++n) st.Result.Grids.QammGrid.cell(k, n) = 100.0f + k + n / 10.0f;
     RecordingCanvas c;
     drawQammTable(c, st, italianInputs());
     const auto cells = redTexts(c);

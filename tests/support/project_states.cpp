@@ -60,4 +60,22 @@ ProjectState makeState(MethodCode method, CheckKind check, const Ranges& r) {
     return s;
 }
 
+ProjectState busyState() {
+    ProjectState s;
+    s.MethodCode = MethodCode::BrinchHansen;
+    s.Selections.check = CheckKind::Drained;
+    setRanges(s, {"100", "300", "50", "50", "200", "50"}, "500");
+    setLayers(s, {{0.8, 1.0, 28, 1.7}, {1.6, 2.5, 22, 1.9}, {0, 0.5, 34, 2.0}});
+    setSafetyFactor(s, 3);
+    s.EccentricityB = 0.10;
+    s.EccentricityL = 0.20;
+    s.Selections.load = LoadOption::InclinedL;
+    s.LoadVertical = 120;
+    s.LoadHorizontal = 15;
+    s.SlopeAngle = 5;
+    s.BaseTiltAngle = 8;
+    setWater(s, "150");
+    return s;
+}
+
 }  // namespace terval::test

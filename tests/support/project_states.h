@@ -41,6 +41,10 @@ void setWater(ProjectState& s, const std::string& cm);
 // Safety factor as typed.
 void setSafetyFactor(ProjectState& s, double fs);
 
+// Brinch Hansen over 5 x 4 cells with every option that sets a factor: three layers, water
+// inside the zones, eccentric inclined load, slope and tilt.
+ProjectState busyState();
+
 // A state the main window could leave after Calculate: one sandy (drained) or clayey (undrained)
 // layer under a strip footing 50 m long with a vertical load, Fs 3.
 ProjectState makeState(MethodCode method, CheckKind check, const Ranges& r);

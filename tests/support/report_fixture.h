@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <algorithm>
 #include <vector>
 
 #include "model/project_state.h"
@@ -35,9 +36,12 @@ inline ProjectState makeState(MethodCode method, const Ranges& r = {}) {
 
 // Fills QammGrid[k][n] from rows of values, row n = depth index.
 inline void fillGrid(ProjectState& st, const std::vector<std::vector<float>>& rows) {
+    size_t widths = 0;
+    for (const auto& row : rows) widths = std::max(widths, row.size());
+    st.Result.Grids.QammGrid.reset(static_cast<int>(widths), static_cast<int>(rows.size()));
     for (size_t n = 0; n < rows.size(); ++n)
         for (size_t k = 0; k < rows[n].size(); ++k)
-            st.Result.Grids.QammGrid.at(static_cast<int>(k), static_cast<int>(n)) = rows[n][k];
+            st.Result.Grids.QammGrid.cell(static_cast<int>(k), static_cast<int>(n)) = rows[n][k];
 }
 
 inline ReportInputs italianInputs() {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "engine/cell_factors.h"
+#include "engine/factor_formulas.h"
 #include "engine/limit_state/combinations.h"
 #include "engine/limit_state/design_action.h"
 #include "engine/limit_state/design_soil.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/cell_factors.h"
+#include "engine/factor_formulas.h"
 #include "model/option_selections.h"
 
 // The kinematic factors of the seismic check (NTC 2018 chapter 7.11, after Paolucci and Pecker),

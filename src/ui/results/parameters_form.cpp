@@ -6,6 +6,8 @@
 #include "common/number_math.h"
 #include "common/number_text.h"
 #include "engine/sweep.h"
+#include "model/factor_table.h"
+#include "model/method_table.h"
 
 namespace terval {
 
@@ -37,6 +39,17 @@ void disable(ParametersSetUp& setUp, std::initializer_list<FactorGroup> groups) 
     for (const FactorGroup g : groups) setUp.groupEnabled[static_cast<int>(g)] = false;
 }
 
+// The fields Nc..Gy hold the factors in the order of kFactors.
+static_assert(static_cast<int>(ParamField::Gy) - static_cast<int>(ParamField::Nc) + 1 ==
+              kFactorCount);
+ParamField factorField(int factor) {
+    return static_cast<ParamField>(static_cast<int>(ParamField::Nc) + factor);
+}
+const FactorRow* factorOfField(ParamField field) {
+    const int i = static_cast<int>(field) - static_cast<int>(ParamField::Nc);
+    return i >= 0 && i < kFactorCount ? &kFactors[i] : nullptr;
+}
+
 }  // namespace
 
 ParametersSetUp ParametersForm::setUpFor(const ProjectState& state) {
@@ -53,21 +66,19 @@ ParametersSetUp ParametersForm::setUpFor(const ProjectState& state) {
     setUp.depthItems = wholeCentimetres(state.DepthD, state.DepthStep, depths);
 
     setUp.groupEnabled.fill(true);
-    const MethodCode method = state.MethodCode;
-    if (isTerzaghi(method)) {
-        disable(setUp, {FactorGroup::Depth, FactorGroup::LoadInclination, FactorGroup::BaseTilt,
-                        FactorGroup::GroundSlope});
-    } else if (method == MethodCode::Meyerhof) {
-        disable(setUp, {FactorGroup::BaseTilt, FactorGroup::GroundSlope});
-    }
+    const MethodRow& method = methodRow(state.MethodCode);
+    if (!method.depthAndInclinationFactors)
+        disable(setUp, {FactorGroup::Depth, FactorGroup::LoadInclination});
+    if (!method.slopeAndTilt) disable(setUp, {FactorGroup::BaseTilt, FactorGroup::GroundSlope});
 
+    // The undrained formulas have no q and γ terms but the overburden alone.
     setUp.fieldVisible.fill(true);
     if (!drained) {
         hide(setUp, {ParamField::Sq, ParamField::Sy});
-        if (!isTerzaghi(method)) {
+        if (method.depthAndInclinationFactors) {
             hide(setUp, {ParamField::Dq, ParamField::Dy, ParamField::Iq, ParamField::Iy});
         }
-        if (method == MethodCode::BrinchHansen || method == MethodCode::Vesic) {
+        if (method.slopeAndTilt) {
             hide(setUp, {ParamField::Gq, ParamField::Gy, ParamField::Bq, ParamField::By});
         }
     }
@@ -127,6 +138,7 @@ FactorGroup ParametersForm::groupOf(ParamField field) {
 }
 
 QString ParametersForm::fieldCaption(ParamField field) {
+    if (const FactorRow* factor = factorOfField(field)) return QLatin1String(factor->name);
     switch (field) {
         case ParamField::Overburden:
             return QStringLiteral(
@@ -144,44 +156,9 @@ QString ParametersForm::fieldCaption(ParamField field) {
             return QStringLiteral("CAPACITA' PORTANTE AMMISSIBILE (t/mq)");
         case ParamField::Cohesion:
             return {};
-        case ParamField::Nc:
-            return QStringLiteral("Nc");
-        case ParamField::Nq:
-            return QStringLiteral("Nq");
-        case ParamField::Ny:
-            return QStringLiteral("Ny");
-        case ParamField::Sc:
-            return QStringLiteral("Sc");
-        case ParamField::Sq:
-            return QStringLiteral("Sq");
-        case ParamField::Sy:
-            return QStringLiteral("Sy");
-        case ParamField::Dc:
-            return QStringLiteral("Dc");
-        case ParamField::Dq:
-            return QStringLiteral("Dq");
-        case ParamField::Dy:
-            return QStringLiteral("Dy");
-        case ParamField::Ic:
-            return QStringLiteral("Ic");
-        case ParamField::Iq:
-            return QStringLiteral("Iq");
-        case ParamField::Iy:
-            return QStringLiteral("Iy");
-        case ParamField::Bc:
-            return QStringLiteral("Bc");
-        case ParamField::Bq:
-            return QStringLiteral("Bq");
-        case ParamField::By:
-            return QStringLiteral("By");
-        case ParamField::Gc:
-            return QStringLiteral("Gc");
-        case ParamField::Gq:
-            return QStringLiteral("Gq");
-        case ParamField::Gy:
-            return QStringLiteral("Gy");
+        default:  // the factors, named by kFactors
+            return {};
     }
-    return {};
 }
 
 void ParametersForm::fill(const ProjectState& state) {
@@ -210,27 +187,11 @@ void ParametersForm::fill(const ProjectState& state) {
         else
             set(field, QString());
     };
-    const auto group = [&](FactorGroup which, std::initializer_list<ParamField> fields,
-                           std::initializer_list<const Grid*> grids) {
-        if (!groupEnabled(which)) return;
-        auto grid = grids.begin();
-        for (const ParamField f : fields) showResult(f, **grid++, kFactorPicture);
-    };
-
-    showResult(ParamField::Nc, g.NcGrid, kFactorPicture);
-    showResult(ParamField::Nq, g.NqGrid, kFactorPicture);
-    showResult(ParamField::Ny, g.NyGrid, kFactorPicture);
-    showResult(ParamField::Sc, g.ScGrid, kFactorPicture);
-    showResult(ParamField::Sq, g.SqGrid, kFactorPicture);
-    showResult(ParamField::Sy, g.SyGrid, kFactorPicture);
-    group(FactorGroup::Depth, {ParamField::Dc, ParamField::Dq, ParamField::Dy},
-          {&g.DcGrid, &g.DqGrid, &g.DyGrid});
-    group(FactorGroup::LoadInclination, {ParamField::Ic, ParamField::Iq, ParamField::Iy},
-          {&g.IcGrid, &g.IqGrid, &g.IyGrid});
-    group(FactorGroup::BaseTilt, {ParamField::Bc, ParamField::Bq, ParamField::By},
-          {&g.BcGrid, &g.BqGrid, &g.ByGrid});
-    group(FactorGroup::GroundSlope, {ParamField::Gc, ParamField::Gq, ParamField::Gy},
-          {&g.GcGrid, &g.GqGrid, &g.GyGrid});
+    // A disabled group's fields keep their texts.
+    for (int i = 0; i < kFactorCount; ++i) {
+        const ParamField field = factorField(i);
+        if (groupEnabled(groupOf(field))) showResult(field, g.*kFactors[i].grid, kFactorPicture);
+    }
     show(ParamField::Cohesion, g.CohesionGrid, kFactorPicture);
     show(ParamField::Phi, g.PhiGrid, kFactorPicture);
     show(ParamField::Gamma, g.GammaGrid, kFactorPicture);

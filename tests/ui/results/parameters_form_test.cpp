@@ -9,6 +9,7 @@
 #include "common/number_text.h"
 #include "engine/sweep.h"
 #include "locales.h"
+#include "model/factor_table.h"
 #include "project_states.h"
 
 using namespace terval;
@@ -152,6 +153,7 @@ class ParametersFill : public ::testing::Test {
         s = makeState(MethodCode::Vesic, CheckKind::Drained,
                       {"100", "200", "50", "50", "200", "50"});
         ResultGrids& g = s.Result.Grids;
+        resetGrids(g, kMaxWidths, kMaxDepths);
         const std::pair<Grid*, float> cells[] = {
             {&g.NcGrid, 30.1396f},   {&g.NqGrid, 18.4012f}, {&g.NyGrid, 22.4f},
             {&g.ScGrid, 1.2f},       {&g.SqGrid, 1.1f},     {&g.SyGrid, 0.6f},
@@ -161,7 +163,7 @@ class ParametersFill : public ::testing::Test {
             {&g.GcGrid, 0.88f},      {&g.GqGrid, 0.87f},    {&g.GyGrid, 0.86f},
             {&g.CohesionGrid, 1.0f}, {&g.PhiGrid, 30.0f},   {&g.GammaGrid, 1.8f},
             {&g.QammGrid, 12.345f}};
-        for (const auto& [grid, value] : cells) grid->at(1, 2) = value;
+        for (const auto& [grid, value] : cells) grid->cell(1, 2) = value;
         s.Result.OverburdenByDepth[2] = 2.7;
     }
 
@@ -232,7 +234,7 @@ TEST_F(ParametersFill, ANewChoiceRewritesEveryFilledField) {
 // What a failed computation left in the factors is no result: those boxes stay empty, the
 // soil's averages and the overburden, which do not fail, are shown.
 TEST_F(ParametersFill, ACellWithoutAValueShowsItsFactorsEmpty) {
-    s.Result.Grids.QammGrid.at(1, 2) = 0;
+    s.Result.Grids.QammGrid.cell(1, 2) = 0;
     form.load(s);
     form.chooseWidth(1, s);
     form.chooseDepth(2, s);

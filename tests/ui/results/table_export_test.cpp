@@ -34,7 +34,8 @@ ProjectState withCells(ProjectState state, std::vector<std::tuple<int, int, floa
     const TableSize size = computeTableSize(state);
     state.Result.Widths = size.widths;
     state.Result.Depths = size.depths;
-    for (const auto& [k, n, value] : cells) state.Result.Grids.QammGrid.at(k, n) = value;
+    state.Result.Grids.QammGrid.reset(size.widths, size.depths);
+    for (const auto& [k, n, value] : cells) state.Result.Grids.QammGrid.cell(k, n) = value;
     return state;
 }
 

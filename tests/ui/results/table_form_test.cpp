@@ -139,7 +139,10 @@ void withCells(ProjectState& state, std::vector<Cell> cells) {
     const TableSize size = computeTableSize(state);
     state.Result.Widths = size.widths;
     state.Result.Depths = size.depths;
-    for (const Cell& cell : cells) state.Result.Grids.QammGrid.at(cell.k, cell.n) = cell.value;
+    state.Result.Grids.QammGrid.reset(size.widths, size.depths);
+    for (const Cell& cell : cells)
+        if (cell.k < size.widths && cell.n < size.depths)
+            state.Result.Grids.QammGrid.cell(cell.k, cell.n) = cell.value;
 }
 
 TEST(TableFormTest, CellTextsInTheUsersLocale) {

@@ -1,8 +1,9 @@
-#include "engine/cell_factors.h"
+#include "engine/factor_formulas.h"
 
 #include <cmath>
 
 #include "engine/factors_internal.h"
+#include "model/factor_table.h"
 
 namespace terval {
 
@@ -16,11 +17,8 @@ bool keepFinite(double& x) {
 }
 
 bool allFinite(CellFactors& f) {
-    bool finite = true;
-    for (double* x : {&f.PassiveCoefficient, &f.Nc, &f.Nq, &f.Ny, &f.Sc, &f.Sq, &f.Sy, &f.Dc, &f.Dq,
-                      &f.Dy, &f.Ic, &f.Iq, &f.Iy, &f.Gc, &f.Gq, &f.Gy, &f.Bc, &f.Bq, &f.By}) {
-        finite = keepFinite(*x) && finite;
-    }
+    bool finite = keepFinite(f.PassiveCoefficient);
+    for (const FactorRow& row : kFactors) finite = keepFinite(f.*row.factor) && finite;
     return finite;
 }
 

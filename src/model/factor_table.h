@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+
+#include "model/cell_factors.h"
+#include "model/result_grids.h"
+
+namespace terval {
+
+// The eighteen factors of the formulas: the name the windows, the report and the files show, the
+// member of a cell's factors and the grid of the sweep's result that keeps it. In the order of the
+// parameters window and of terval-batch's JSON keys.
+struct FactorRow {
+    const char* name;
+    double CellFactors::*factor;
+    Grid ResultGrids::*grid;
+};
+
+inline constexpr int kFactorCount = 18;
+
+inline constexpr std::array<FactorRow, kFactorCount> kFactors = {{
+    {"Nc", &CellFactors::Nc, &ResultGrids::NcGrid},
+    {"Nq", &CellFactors::Nq, &ResultGrids::NqGrid},
+    {"Ny", &CellFactors::Ny, &ResultGrids::NyGrid},
+    {"Sc", &CellFactors::Sc, &ResultGrids::ScGrid},
+    {"Sq", &CellFactors::Sq, &ResultGrids::SqGrid},
+    {"Sy", &CellFactors::Sy, &ResultGrids::SyGrid},
+    {"Dc", &CellFactors::Dc, &ResultGrids::DcGrid},
+    {"Dq", &CellFactors::Dq, &ResultGrids::DqGrid},
+    {"Dy", &CellFactors::Dy, &ResultGrids::DyGrid},
+    {"Ic", &CellFactors::Ic, &ResultGrids::IcGrid},
+    {"Iq", &CellFactors::Iq, &ResultGrids::IqGrid},
+    {"Iy", &CellFactors::Iy, &ResultGrids::IyGrid},
+    {"Bc", &CellFactors::Bc, &ResultGrids::BcGrid},
+    {"Bq", &CellFactors::Bq, &ResultGrids::BqGrid},
+    {"By", &CellFactors::By, &ResultGrids::ByGrid},
+    {"Gc", &CellFactors::Gc, &ResultGrids::GcGrid},
+    {"Gq", &CellFactors::Gq, &ResultGrids::GqGrid},
+    {"Gy", &CellFactors::Gy, &ResultGrids::GyGrid},
+}};
+
+// Every grid sized to `widths` x `depths` cells, all 0.
+inline void resetGrids(ResultGrids& g, int widths, int depths) {
+    g.QammGrid.reset(widths, depths);
+    for (const FactorRow& row : kFactors) (g.*row.grid).reset(widths, depths);
+    g.CohesionGrid.reset(widths, depths);
+    g.PhiGrid.reset(widths, depths);
+    g.GammaGrid.reset(widths, depths);
+}
+
+}  // namespace terval
