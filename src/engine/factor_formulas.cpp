@@ -1,6 +1,7 @@
 #include "engine/factor_formulas.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/factors_internal.h"
 #include "model/factor_table.h"
@@ -16,9 +17,11 @@ bool keepFinite(double& x) {
     return false;
 }
 
-bool allFinite(CellFactors& f) {
+// The factor table unrolled at compile time, as every cell passes here.
+template <size_t... I>
+bool allFinite(CellFactors& f, std::index_sequence<I...>) {
     bool finite = keepFinite(f.PassiveCoefficient);
-    for (const FactorRow& row : kFactors) finite = keepFinite(f.*row.factor) && finite;
+    ((finite = keepFinite(f.*(kFactors[I].factor)) && finite), ...);
     return finite;
 }
 
@@ -39,7 +42,7 @@ bool computeCellFactors(const CellConditions& in, CellFactors& f) {
             engine::hansenVesicFactors(in, f);
             break;
     }
-    const bool finite = allFinite(f);
+    const bool finite = allFinite(f, std::make_index_sequence<kFactorCount>());
     // The drained formulas hold for 0 < φ < 90° only; beyond, their tangents change sign.
     const bool phiInRange = in.check == CheckKind::Undrained || (in.phi > 0 && in.phi < 90);
     return finite && phiInRange;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "common/number_math.h"
 #include "engine/engine_math.h"
@@ -16,11 +17,20 @@ namespace {
 
 using engine::storable;
 
+// The factor table unrolled at compile time: the hot loop stores each factor through a member
+// known to the compiler, not through the table's pointers.
+template <size_t... I>
+void storeFactors(ResultGrids& g, size_t place, const CellFactors& f, std::index_sequence<I...>) {
+    (((g.*(kFactors[I].grid)).data()[place] = storable(f.*(kFactors[I].factor))), ...);
+}
+
+// The grids share the table's extent, so one place addresses the cell in each.
 void storeCellValues(ResultGrids& g, int k, int n, const CellFactors& f, const SoilAverages& a) {
-    for (const FactorRow& row : kFactors) (g.*row.grid).cell(k, n) = storable(f.*row.factor);
-    g.CohesionGrid.cell(k, n) = storable(a.cohesion);
-    g.PhiGrid.cell(k, n) = storable(a.phi);
-    g.GammaGrid.cell(k, n) = storable(a.gamma);
+    const size_t place = g.QammGrid.placeOf(k, n);
+    storeFactors(g, place, f, std::make_index_sequence<kFactorCount>());
+    g.CohesionGrid.data()[place] = storable(a.cohesion);
+    g.PhiGrid.data()[place] = storable(a.phi);
+    g.GammaGrid.data()[place] = storable(a.gamma);
 }
 
 }  // namespace
@@ -35,9 +45,10 @@ void RunSweep(const SweepInputs& in, SweepResult& r, CellListener* listener) {
     const int widths = std::clamp(size.widths, 0, kMaxWidths);
     r.Depths = depths;
     r.Widths = widths;
-    // Everything the result holds comes from this run: nothing of a larger previous table stays.
-    resetGrids(r.Grids, widths, depths);
-    r.QlimGrid.reset(widths, depths);
+    // Everything the result holds comes from this run: the grids take the table's extent, and the
+    // loops below write every cell of it, so nothing of a previous table stays.
+    sizeGrids(r.Grids, widths, depths);
+    r.QlimGrid.resize(widths, depths);
     r.OverburdenByDepth.fill(0);
     r.WidthsB.fill(0);
     r.ReducedWidthsB.fill(0);

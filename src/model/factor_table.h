@@ -39,6 +39,16 @@ inline constexpr std::array<FactorRow, kFactorCount> kFactors = {{
     {"Gy", &CellFactors::Gy, &ResultGrids::GyGrid},
 }};
 
+// Every grid sized to `widths` x `depths` cells, keeping what they held: for a writer of every
+// cell.
+inline void sizeGrids(ResultGrids& g, int widths, int depths) {
+    g.QammGrid.resize(widths, depths);
+    for (const FactorRow& row : kFactors) (g.*row.grid).resize(widths, depths);
+    g.CohesionGrid.resize(widths, depths);
+    g.PhiGrid.resize(widths, depths);
+    g.GammaGrid.resize(widths, depths);
+}
+
 // Every grid sized to `widths` x `depths` cells, all 0.
 inline void resetGrids(ResultGrids& g, int widths, int depths) {
     g.QammGrid.reset(widths, depths);

@@ -23,6 +23,13 @@ class Grid {
         depths_ = std::max(depths, 0);
         cells_.assign(static_cast<size_t>(widths_) * depths_, 0.0f);
     }
+    // `widths` x `depths` cells that keep what they held (new ones 0): for the sweep, which writes
+    // every cell of its extent, so that a result kept from run to run is not zeroed first.
+    void resize(int widths, int depths) {
+        widths_ = std::max(widths, 0);
+        depths_ = std::max(depths, 0);
+        cells_.resize(static_cast<size_t>(widths_) * depths_);
+    }
     int widths() const { return widths_; }
     int depths() const { return depths_; }
 
@@ -38,6 +45,9 @@ class Grid {
         return cells_[index(k, n)];
     }
     void clear() { std::fill(cells_.begin(), cells_.end(), 0.0f); }
+    // The sweep's writing: a cell by its place, which every grid of one extent shares.
+    size_t placeOf(int k, int n) const { return index(k, n); }
+    float* data() { return cells_.data(); }
     // Every cell, width by width, for comparing two grids exactly.
     std::span<const float> cells() const { return cells_; }
 
@@ -48,8 +58,8 @@ class Grid {
     std::vector<float> cells_;
 };
 
-// Whether a Qamm of the grid is a value: the sweep stores 0 in a cell it could not compute (and
-// the table window's Close empties the grid so). The one test of "has a value" for the windows,
+// Whether a Qamm of the grid is a value: the sweep stores 0 in a cell it could not compute. The
+// one test of "has a value" for the windows,
 // the files and the report, so that none of them shows such a cell as a bearing capacity of 0.
 inline bool isQammValue(float qamm) { return qamm != 0.0f && std::isfinite(qamm); }
 
