@@ -7,8 +7,8 @@
 #include "io/project_commands.h"
 #include "io/project_session.h"
 #include "io/recent_projects.h"
-#include "report/print_command.h"
 #include "project/project.h"
+#include "report/print_command.h"
 #include "ui/main/main_form.h"
 #include "ui/main/main_window.h"
 #include "ui/main/qt_prompts.h"
@@ -21,7 +21,7 @@
 #include "ui/results/table_form.h"
 #include "ui/results/table_window.h"
 #include "wiring/main_form_project_window.h"
-#include "wiring/main_form_report_inputs.h"
+#include "wiring/project_report_inputs.h"
 
 int main(int argc, char** argv) {
     // One argument, a project to open (the file manager's "Open with"); Qt is handed none, so
@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
     };
     tableForm.onExportCsv = [&] { terval::exportTableCsv(form.state(), prompts); };
     tableForm.onExportPdf = [&] {
-        terval::exportReportPdf(form.state(), printScaleY, terval::reportInputsOf(project), prompts);
+        terval::exportReportPdf(form.state(), printScaleY, terval::reportInputsOf(project),
+                                prompts);
     };
     tableForm.onPreview = [&] {
         terval::previewReport(form.state(), printScaleY, terval::reportInputsOf(project), prompts);

@@ -16,14 +16,14 @@ using namespace terval;
 
 struct MethodCheck {
     MethodCode method;
-    CheckKind check;
+    Drainage check;
 };
 
 MethodCheck methodCheck(const benchmark::State& st) {
     constexpr MethodCode methods[] = {MethodCode::TerzaghiStrip,    MethodCode::TerzaghiSquare,
                                       MethodCode::TerzaghiCircular, MethodCode::Meyerhof,
                                       MethodCode::BrinchHansen,     MethodCode::Vesic};
-    return {methods[st.range(0)], st.range(1) == 0 ? CheckKind::Drained : CheckKind::Undrained};
+    return {methods[st.range(0)], st.range(1) == 0 ? Drainage::Drained : Drainage::Undrained};
 }
 
 // 201 widths (10 to 2010 cm by 10) by 199 depths (0 to 1980 cm by 10), ten layers, the water
@@ -50,7 +50,7 @@ void setUpMaximal(ProjectState& s, MethodCheck mc) {
     s.EccentricityB = 0.02;
     s.EccentricityL = 0.05;
     s.LayerCount = kMaxLayers;
-    const bool drained = mc.check == CheckKind::Drained;
+    const bool drained = mc.check == Drainage::Drained;
     for (int i = 0; i < kMaxLayers; ++i) {
         s.Layers[i] = SoilLayer{i + 1 < kMaxLayers ? 1.0 + i : kUnbounded, 0.5 + 0.3 * i,
                                 drained ? 24.0 + i : 0.0, 1.7 + 0.05 * i};

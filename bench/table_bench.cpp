@@ -35,7 +35,7 @@ struct QuietHost : TableHost {
 ProjectState maximalState() {
     ProjectState s;
     s.MethodCode = MethodCode::BrinchHansen;
-    s.Selections.check = CheckKind::Drained;
+    s.Selections.check = Drainage::Drained;
     s.Selections.waterTablePresent = true;
     s.Selections.waterDepthText = "300";
     s.Selections.load = LoadOption::InclinedB;

@@ -1,17 +1,17 @@
 #include "batch/pdf_report.h"
 
 #include "batch/batch_run.h"
+#include "common/axis_step.h"
 #include "common/number_math.h"
 #include "report/report_pdf.h"
-#include "common/axis_step.h"
-#include "wiring/main_form_report_inputs.h"
+#include "wiring/project_report_inputs.h"
 
 namespace terval {
 
 // The same step rule as the print command's prompt; the step given on the command line stands for
 // the answer typed there (default "1").
-int writePdfReport(const Project& project, const QString& path, const std::optional<QString>& scaleY,
-                   std::ostream& err) {
+int writePdfReport(const Project& project, const QString& path,
+                   const std::optional<QString>& scaleY, std::ostream& err) {
     const QString stepText = scaleY && !scaleY->isEmpty() ? *scaleY : QStringLiteral("1");
     const std::optional<double> step = axisStepOf(stepText, project.locale());
     if (!step) {

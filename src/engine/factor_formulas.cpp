@@ -44,14 +44,14 @@ bool computeCellFactors(const CellConditions& in, CellFactors& f) {
     }
     const bool finite = allFinite(f, std::make_index_sequence<kFactorCount>());
     // The drained formulas hold for 0 < φ < 90° only; beyond, their tangents change sign.
-    const bool phiInRange = in.check == CheckKind::Undrained || (in.phi > 0 && in.phi < 90);
+    const bool phiInRange = in.check == Drainage::Undrained || (in.phi > 0 && in.phi < 90);
     return finite && phiInRange;
 }
 
-FormulaTerms qlimTerms(MethodCode method, CheckKind check, double c, double gamma, double q,
+FormulaTerms qlimTerms(MethodCode method, Drainage check, double c, double gamma, double q,
                        float widthB, const CellFactors& f) {
     const double b = widthB;
-    const bool drained = check == CheckKind::Drained;
+    const bool drained = check == Drainage::Drained;
     switch (method) {
         case MethodCode::TerzaghiStrip:
         case MethodCode::TerzaghiSquare:
@@ -76,7 +76,7 @@ FormulaTerms qlimTerms(MethodCode method, CheckKind check, double c, double gamm
     return {};
 }
 
-double qammTimesSafetyFactor(MethodCode method, CheckKind check, double c, double gamma, double q,
+double qammTimesSafetyFactor(MethodCode method, Drainage check, double c, double gamma, double q,
                              float widthB, const CellFactors& f) {
     return qlimOf(qlimTerms(method, check, c, gamma, q, widthB, f), check);
 }

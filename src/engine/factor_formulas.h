@@ -11,7 +11,7 @@ namespace terval {
 // What the factors of one cell depend on.
 struct CellConditions {
     MethodCode method = MethodCode::TerzaghiStrip;
-    CheckKind check = CheckKind::Drained;
+    Drainage check = Drainage::Drained;
     LoadOption load = LoadOption::Vertical;
     double phi = 0;       // AvgPhi, degrees
     double cohesion = 0;  // AvgCohesion, t/m2
@@ -38,18 +38,18 @@ struct FormulaTerms {
 
 // The terms of the formula of the method and check (c, γ, q averaged for the cell, B′ the reduced
 // width).
-FormulaTerms qlimTerms(MethodCode method, CheckKind check, double cohesion, double gamma,
+FormulaTerms qlimTerms(MethodCode method, Drainage check, double cohesion, double gamma,
                        double overburden, float widthB, const CellFactors& f);
 
 // Qlim, the sum of the terms. The undrained formulas have two: adding a third 0 would turn a -0
 // into 0.
-inline double qlimOf(const FormulaTerms& t, CheckKind check) {
-    if (check == CheckKind::Drained) return t.cohesion + t.overburden + t.selfWeight;
+inline double qlimOf(const FormulaTerms& t, Drainage check) {
+    if (check == Drainage::Drained) return t.cohesion + t.overburden + t.selfWeight;
     return t.cohesion + t.overburden;
 }
 
 // Qamm × Fs = Qlim.
-double qammTimesSafetyFactor(MethodCode method, CheckKind check, double cohesion, double gamma,
+double qammTimesSafetyFactor(MethodCode method, Drainage check, double cohesion, double gamma,
                              double overburden, float widthB, const CellFactors& f);
 
 }  // namespace terval

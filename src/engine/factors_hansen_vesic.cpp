@@ -124,7 +124,7 @@ void hansenVesicFactors(const CellConditions& in, CellFactors& f) {
     const double k = single(depth / reducedB) <= 1 ? depth / nominalB : std::atan(depth / nominalB);
     const float m = inclinationExponent(in);
     const double area = single(reducedB * in.lengthL);
-    if (in.check == CheckKind::Drained) {
+    if (in.check == Drainage::Drained) {
         drainedFactors(in, f, k, m, area);
     } else {
         undrainedFactors(in, f, k, m, area);

@@ -42,7 +42,7 @@ double meyerhofInclination(double theta) { return squared(std::max(0.0, 1 - thet
 }  // namespace
 
 void terzaghiFactors(const CellConditions& in, CellFactors& f) {
-    if (in.check == CheckKind::Undrained) {
+    if (in.check == Drainage::Undrained) {
         f.Nc = 5.7;
         f.Nq = 1;
         f.Ny = 0;
@@ -72,7 +72,7 @@ void meyerhofFactors(const CellConditions& in, CellFactors& f) {
     const double depth = in.depthD;
     const double sqrtKp = std::sqrt(kp);
 
-    if (in.check == CheckKind::Undrained) {
+    if (in.check == Drainage::Undrained) {
         f.Nc = 5.14;
         f.Nq = 1;
         f.Ny = 0;

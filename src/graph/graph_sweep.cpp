@@ -16,7 +16,7 @@ GraphSweep graphSweepOf(const ProjectState& state) {
     sweep.depthStep = state.DepthStep;
     sweep.qammMin = state.Result.QammMin;
     sweep.qammMax = state.Result.QammMax;
-    // A cell beyond the grids does not exist; cells beyond the sweep may hold stale values.
+    // A cell beyond the grids does not exist.
     const TableSize size = computeTableSize(state);
     sweep.widths = std::clamp(size.widths, 0, kMaxWidths);
     sweep.depths = std::clamp(size.depths, 0, kMaxDepths);

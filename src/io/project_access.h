@@ -29,7 +29,7 @@ class ProjectAccess {
     virtual int layerCount() const = 0;
     virtual void chooseLayerCount(int count) = 0;
     // Chooses the drained or undrained check; its rule runs if it was not chosen.
-    virtual void setCheck(CheckKind check) = 0;
+    virtual void setDrainage(Drainage drainage) = 0;
     // The window's caption names the project's file (no window: nothing to do).
     virtual void setWindowCaption(const QString& caption) = 0;
 

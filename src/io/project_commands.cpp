@@ -86,8 +86,8 @@ bool apply(ProjectAccess& window, const ProjectFileReading& reading,
     if (reading.drainageText) window.setBoxText(Box::DrainageCode, *reading.drainageText);
     if (reading.drainage == DrainageCode::None) return optionsRead && !reading.failed;
 
-    window.setCheck(reading.drainage == DrainageCode::Drained ? CheckKind::Drained
-                                                                 : CheckKind::Undrained);
+    window.setDrainage(reading.drainage == DrainageCode::Drained ? Drainage::Drained
+                                                                 : Drainage::Undrained);
     for (int row = 0; row < static_cast<int>(reading.rows.size()); ++row) {
         const LayerRowTexts& texts = reading.rows[row];
         if (texts.bottom) window.setLayerText(LayerBox::Bottom, row, *texts.bottom);

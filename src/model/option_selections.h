@@ -4,8 +4,9 @@
 
 namespace terval {
 
-// Drained (effective stresses, OptDrenate) or undrained (total stresses, OptNonDrenate).
-enum class CheckKind { Drained, Undrained };
+// The drainage condition of the check: drained (effective stresses, OptDrenate) or undrained
+// (total stresses, OptNonDrenate).
+enum class Drainage { Drained, Undrained };
 
 // The load options of the main window. Exactly one is always selected, even when hidden.
 enum class LoadOption {
@@ -17,7 +18,7 @@ enum class LoadOption {
 // The main window's selections and the few box texts that the engine reads at run time.
 // The main form keeps these in step with its controls, so the engine runs without any window.
 struct OptionSelections {
-    CheckKind check = CheckKind::Drained;
+    Drainage check = Drainage::Drained;
     bool waterTablePresent = false;  // Option2 ("Presente") rather than Option1 ("Assente")
     LoadOption load = LoadOption::Vertical;
 

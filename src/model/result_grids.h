@@ -23,7 +23,7 @@ class Grid {
         depths_ = std::max(depths, 0);
         cells_.assign(static_cast<size_t>(widths_) * depths_, 0.0f);
     }
-    // `widths` x `depths` cells that keep what they held (new ones 0): for the sweep, which writes
+    // `widths` x `depths` cells whose values are left unspecified: for the sweep, which writes
     // every cell of its extent, so that a result kept from run to run is not zeroed first.
     void resize(int widths, int depths) {
         widths_ = std::max(widths, 0);
@@ -58,9 +58,9 @@ class Grid {
     std::vector<float> cells_;
 };
 
-// Whether a Qamm of the grid is a value: the sweep stores 0 in a cell it could not compute. The
-// one test of "has a value" for the windows,
-// the files and the report, so that none of them shows such a cell as a bearing capacity of 0.
+// Whether a Qamm of the grid is a value: the sweep stores 0 in a cell it could not compute. The one
+// test of "has a value" for the windows, the files and the report, so that none of them shows such
+// a cell as a bearing capacity of 0.
 inline bool isQammValue(float qamm) { return qamm != 0.0f && std::isfinite(qamm); }
 
 struct ResultGrids {

@@ -42,7 +42,7 @@ struct FoundationData {
 // again from WidthB.
 struct SweepInputs : FoundationData {
     terval::MethodCode Method = terval::MethodCode::TerzaghiStrip;
-    CheckKind Check = CheckKind::Drained;
+    Drainage Check = Drainage::Drained;
     LoadOption Load = LoadOption::Vertical;
     int WidthCount = 0;  // widths computed, from the exact quotient of the typed ranges
     // The factors the first cell starts from: a method leaves the ones it does not use as they

@@ -53,7 +53,7 @@ std::string tableAsCsv(const ProjectState& state, const TableSize& size) {
 std::string tableAsJson(const ProjectState& state, const TableSize& size, const QString& methodName,
                         const std::string& lastMember) {
     const ResultGrids& g = state.Result.Grids;
-    const bool drained = state.Selections.check == CheckKind::Drained;
+    const bool drained = state.Selections.check == Drainage::Drained;
     std::string out = "{\n";
     out += "  \"method\": \"" + methodName.toStdString() + "\",\n";
     out += std::string("  \"check\": \"") + (drained ? "drained" : "undrained") + "\",\n";

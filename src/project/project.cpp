@@ -132,14 +132,14 @@ bool Project::usesLength() const {
            state_.MethodCode != MethodCode::TerzaghiCircular;
 }
 
-void Project::setCheck(CheckKind check) {
+void Project::setDrainage(Drainage check) {
     if (check == state_.Selections.check) return;
     ChangeScope scope(*this);
     modified_ = true;
     // The option is selected before its rule runs: the angle rule sees the new check.
     state_.Selections.check = check;
-    emit checkChosen(check);
-    const bool drained = check == CheckKind::Drained;
+    emit drainageChosen(check);
+    const bool drained = check == Drainage::Drained;
     for (int row = 0; row < kMaxLayers; ++row) {
         setLayerText(LayerBox::Phi, row, drained ? QString() : QStringLiteral("0.0"));
     }
@@ -196,7 +196,7 @@ bool Project::isRowVisible(int row) const { return row >= 0 && row < state_.Laye
 
 bool Project::isLayerBoxEnabled(LayerBox column, int row) const {
     if (row < 0 || row >= kMaxLayers || column == LayerBox::Top) return false;
-    return column != LayerBox::Phi || state_.Selections.check == CheckKind::Drained;
+    return column != LayerBox::Phi || state_.Selections.check == Drainage::Drained;
 }
 
 void Project::markUnmodified() {
@@ -222,7 +222,7 @@ void Project::clearProject() {
         setText(box, QString());
     setText(Box::DrainageCode, QStringLiteral("1"));
     chooseLayerCount(1);
-    setCheck(CheckKind::Drained);
+    setDrainage(Drainage::Drained);
     for (int row = 0; row < kMaxLayers; ++row)
         for (LayerBox column :
              {LayerBox::Bottom, LayerBox::Cohesion, LayerBox::Phi, LayerBox::Gamma})
@@ -230,6 +230,8 @@ void Project::clearProject() {
     setLayerText(LayerBox::Top, kMaxLayers, QString());
     // The limit-state check belongs to the project too.
     state_.LimitState = LimitStateInputs{};
+    // The next table is the new project's: no check runs on the last one.
+    calculatedInputs_.reset();
     recomputeLimitState();
     emit cleared();
     // A new project starts here: nothing in it is unsaved yet.

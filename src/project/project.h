@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "common/user_prompts.h"
 #include "engine/limit_state/check_sweep.h"
@@ -57,11 +58,11 @@ class Project : public QObject {
 
     // --- Options -----------------------------------------------------------------------------
     void setMethod(MethodCode method);
-    void setCheck(CheckKind check);
+    void setDrainage(Drainage check);
     void setWaterTable(bool present);
     void setLoad(LoadOption load);
     MethodCode method() const { return state_.MethodCode; }
-    CheckKind check() const { return state_.Selections.check; }
+    Drainage check() const { return state_.Selections.check; }
     bool waterTablePresent() const { return state_.Selections.waterTablePresent; }
     LoadOption load() const { return state_.Selections.load; }
     // The length L counts for the method (not for Terzaghi's square and circle).
@@ -106,8 +107,9 @@ class Project : public QObject {
 
     // --- Results -------------------------------------------------------------------------------
     const SweepResult& sweepResult() const { return state_.Result; }
-    // The limit-state check of the last Calculate and the current check inputs; nothing when no
-    // combination is chosen, no table was computed or a custom factor is not a number above 0.
+    // The limit-state check of the table of the last Calculate with the current check inputs;
+    // nothing when no combination is chosen, no table was computed since the project was opened
+    // or started, or a custom factor is not a number above 0.
     const LimitStateResult* limitStateResult() const {
         return limitStateComputed_ ? &limitStateResult_ : nullptr;
     }
@@ -120,6 +122,9 @@ class Project : public QObject {
     // The combination by the name files and the command line use; an empty or unknown name is
     // no check. The check runs again.
     void chooseCombination(const std::string& name);
+    // A limit-state key of the project file's block; false when it is not one or its value is
+    // refused. The check waits for the next Calculate.
+    bool applyLimitStateKey(std::string_view key, std::string_view value);
     // How many sweeps and limit-state checks the project ran: a Calculate runs each once.
     int sweepRuns() const { return sweepRuns_; }
     int limitStateRuns() const { return limitStateRuns_; }
@@ -133,7 +138,7 @@ class Project : public QObject {
     // An option or the layer count was chosen (the windows' captions and sections follow them);
     // sent at once, before changed().
     void methodChosen(terval::MethodCode method);
-    void checkChosen(terval::CheckKind check);
+    void drainageChosen(terval::Drainage check);
     void waterTableChosen(bool present);
     void loadChosen(terval::LoadOption load);
     void layerCountChosen(int count);
@@ -189,6 +194,8 @@ class Project : public QObject {
     QString integerCheckText_;
     bool integerCheckFailed_ = false;
 
+    // The inputs of the last accepted Calculate, which the check runs on.
+    std::optional<SweepInputs> calculatedInputs_;
     LimitStateResult limitStateResult_;
     bool limitStateComputed_ = false;
     int sweepRuns_ = 0;

@@ -1,7 +1,8 @@
 // The Calculate command: the gate between the boxes and the sweep, and the runs it starts.
 #include "common/number_math.h"
-#include "project/limit_state/project_check.h"
 #include "engine/sweep.h"
+#include "project/limit_state/entry_rules.h"
+#include "project/limit_state/project_check.h"
 #include "project/project.h"
 #include "project/project_scope.h"
 #include "project/project_texts.h"
@@ -144,8 +145,7 @@ bool Project::calculate() {
     // A table, graph and report without a single value would show nothing, or 0 everywhere. The
     // run starts from the factors the last one left, as every run of the table did.
     SweepResult result;
-    result.Factors = state_.Result.Factors;
-    const SweepInputs inputs = sweepInputsOf(state_);
+    SweepInputs inputs = sweepInputsOf(state_);
     RunSweep(inputs, result);
     ++sweepRuns_;
     if (!anyCellHasValue(result)) {
@@ -154,6 +154,9 @@ bool Project::calculate() {
     }
     state_.WaterDepth = inputs.WaterDepth;
     state_.Result = std::move(result);
+    // The check's own run starts from the factors the table's run left, as the table's next would.
+    inputs.StartFactors = state_.Result.Factors;
+    calculatedInputs_ = inputs;
     recomputeLimitState();
     emit calculated();
     return true;
@@ -162,9 +165,13 @@ bool Project::calculate() {
 void Project::recomputeLimitState() {
     ChangeScope scope(*this);
     limitStateComputed_ = false;
-    if (state_.LimitState.combination.empty()) return;
+    if (!calculatedInputs_ || !chosenCombination(state_.LimitState)) return;
+    const LimitStateSettings settings = limitStateSettingsOf(state_.LimitState);
+    // A custom factor the user emptied: nothing to show until it is typed again.
+    if (limit_state_entry::factorsProblem(settings.factors)) return;
     ++limitStateRuns_;
-    limitStateComputed_ = runProjectLimitStateCheck(state_, limitStateResult_);
+    runLimitStateCheck(*calculatedInputs_, settings, limitStateResult_);
+    limitStateComputed_ = true;
 }
 
 }  // namespace terval

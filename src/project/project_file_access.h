@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "project/limit_state/file_keys.h"
 #include "io/project_access.h"
+#include "project/limit_state/file_keys.h"
 #include "project/project.h"
 
 namespace terval {
@@ -24,7 +24,7 @@ class ProjectFileAccess : public ProjectAccess {
     }
     int layerCount() const override { return project_.layerCountText().toInt(); }
     void chooseLayerCount(int count) override { project_.chooseLayerCount(count); }
-    void setCheck(CheckKind check) override { project_.setCheck(check); }
+    void setDrainage(Drainage check) override { project_.setDrainage(check); }
     void setWindowCaption(const QString& caption) override {
         if (onCaption_) onCaption_(caption);
     }
@@ -53,9 +53,8 @@ class ProjectFileAccess : public ProjectAccess {
     OptionOutcome applyExtraOption(const QString& key, const QString& value) override {
         const std::string name = key.toStdString();
         if (!isLimitStateFileKey(name)) return OptionOutcome::Unknown;
-        return applyLimitStateFileKey(project_.state().LimitState, name, value.toStdString())
-                   ? OptionOutcome::Applied
-                   : OptionOutcome::Refused;
+        return project_.applyLimitStateKey(name, value.toStdString()) ? OptionOutcome::Applied
+                                                                      : OptionOutcome::Refused;
     }
 
     const ProjectState& state() const override { return project_.state(); }

@@ -1,5 +1,6 @@
 // The limit-state check's inputs: their entry rules and the check they run again.
 #include "project/limit_state/entry_rules.h"
+#include "project/limit_state/file_keys.h"
 #include "project/limit_state/partial_factors.h"
 #include "project/limit_state/project_check.h"
 #include "project/project.h"
@@ -40,6 +41,12 @@ void Project::chooseCombination(const std::string& name) {
     ChangeScope scope(*this);
     state_.LimitState.combination = name;
     recomputeLimitState();
+}
+
+bool Project::applyLimitStateKey(std::string_view key, std::string_view value) {
+    ChangeScope scope(*this);
+    limitStateComputed_ = false;
+    return applyLimitStateFileKey(state_.LimitState, key, value);
 }
 
 }  // namespace terval

@@ -319,7 +319,7 @@ void Project::phiRule(int row) {
         refuseLayer(LayerBox::Phi, row, u(project_texts::kPositiveNumber), MessageIcon::Critical);
         return;
     }
-    if (state_.Selections.check == CheckKind::Drained && *value <= 0) {
+    if (state_.Selections.check == Drainage::Drained && *value <= 0) {
         refuseLayer(LayerBox::Phi, row, u(project_texts::kAboveZero), MessageIcon::Information);
         return;
     }

@@ -76,7 +76,7 @@ void drawLayerTable(PageCanvas& c, const ProjectState& st, const ReportInputs& i
     const QString to = QStringLiteral("a cm");
     c.text(centreOf(3) - c.textWidth(to) / 2, headY, to);
     const QString undrainedHead = QStringLiteral("Cu (t/mq)");
-    const bool drained = st.Selections.check == CheckKind::Drained;
+    const bool drained = st.Selections.check == Drainage::Drained;
     c.text(centreOf(4) - c.textWidth(undrainedHead) / 2, headY,
            drained ? QStringLiteral("C' (t/mq)") : undrainedHead);
     // The older printout took phi and gamma from a symbol font; the letters come from Arial here,

@@ -86,7 +86,7 @@ void drawFormulaLegend(PageCanvas& c, const ProjectState& st) {
     c.setFont(10, true, true);
     c.text(titleX, 5000 + c.lineHeight() / 2, formulaTitle(st.MethodCode));
 
-    const bool drained = st.Selections.check == CheckKind::Drained;
+    const bool drained = st.Selections.check == Drainage::Drained;
     const bool vertical = st.Selections.load == LoadOption::Vertical;
     for (const LegendLine& line : legendLines(st.MethodCode, drained, vertical)) {
         c.setFont(9, line.y == 5400, true);

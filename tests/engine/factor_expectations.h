@@ -28,7 +28,7 @@ inline void expectFactors(const CellFactors& f, const std::vector<FactorValue>& 
 
 // A cell of the given method and check, friction angle and reduced sizes; the rest as for a
 // vertical load with no eccentricity, slope or tilt.
-inline CellConditions cell(MethodCode method, CheckKind check, double phi, float b, float l,
+inline CellConditions cell(MethodCode method, Drainage check, double phi, float b, float l,
                            float d) {
     CellConditions in;
     in.method = method;

@@ -17,8 +17,8 @@ constexpr auto kHansen = MethodCode::BrinchHansen;
 constexpr auto kVesic = MethodCode::Vesic;
 
 // φ = 30°, B′ = 2 m, L′ = 4 m, D = 1 m, no eccentricity, vertical load, η = β = 0.
-CellConditions baseCell(MethodCode method, CheckKind check = CheckKind::Drained) {
-    return testing::cell(method, check, check == CheckKind::Drained ? 30 : 0, 2, 4, 1);
+CellConditions baseCell(MethodCode method, Drainage check = Drainage::Drained) {
+    return testing::cell(method, check, check == Drainage::Drained ? 30 : 0, 2, 4, 1);
 }
 
 CellConditions inclined(CellConditions in, LoadOption load, double v, double h, double c) {
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
             inclined(baseCell(kVesic), LoadOption::InclinedB, 100, 150, 1),
             {{TERVAL_FACTOR(Iq), 0, 0}, {TERVAL_FACTOR(Iy), 0, 0}, {TERVAL_FACTOR(Ic), 0, 0}}},
         FactorCase{"UndrainedVertical",
-                   baseCell(kVesic, CheckKind::Undrained),
+                   baseCell(kVesic, Drainage::Undrained),
                    {{TERVAL_FACTOR(Nc), 5.14, 0},
                     {TERVAL_FACTOR(Nq), 1, 0},
                     {TERVAL_FACTOR(Ny), 0, 0},
@@ -160,33 +160,33 @@ INSTANTIATE_TEST_SUITE_P(
                     {TERVAL_FACTOR(Bc), 0, 0},
                     {TERVAL_FACTOR(Gc), 0, 0}}},
         FactorCase{"UndrainedTiltAndSlope",
-                   tilted(baseCell(kHansen, CheckKind::Undrained), 10, 20),
+                   tilted(baseCell(kHansen, Drainage::Undrained), 10, 20),
                    {{TERVAL_FACTOR(Bc), 0.068027, 5e-7}, {TERVAL_FACTOR(Gc), 0.136054, 5e-7}}},
         // m = 1.66667, H = 10 t, A = 8 m², c = 5 t/m2.
         FactorCase{
             "UndrainedInclined",
-            inclined(baseCell(kHansen, CheckKind::Undrained), LoadOption::InclinedL, 100, 10, 5),
+            inclined(baseCell(kHansen, Drainage::Undrained), LoadOption::InclinedL, 100, 10, 5),
             {{TERVAL_FACTOR(Ic), 0.91894, 5e-6}, {TERVAL_FACTOR(Sc), 0, 0}}},
         FactorCase{
             "UndrainedVesicAlongL",
-            inclined(baseCell(kVesic, CheckKind::Undrained), LoadOption::InclinedL, 100, 10, 5),
+            inclined(baseCell(kVesic, Drainage::Undrained), LoadOption::InclinedL, 100, 10, 5),
             {{TERVAL_FACTOR(Ic), 1 - 1.33333 * 10 / 205.6, 5e-6}}},
         FactorCase{
             "UndrainedLargeHorizontal",
-            inclined(baseCell(kVesic, CheckKind::Undrained), LoadOption::InclinedB, 100, 500, 5),
+            inclined(baseCell(kVesic, Drainage::Undrained), LoadOption::InclinedB, 100, 500, 5),
             {{TERVAL_FACTOR(Ic), 0, 0}}},
         // No cohesion: nothing resists the horizontal component.
         FactorCase{
             "UndrainedNoCohesion",
-            inclined(baseCell(kHansen, CheckKind::Undrained), LoadOption::InclinedL, 100, 10, 0),
+            inclined(baseCell(kHansen, Drainage::Undrained), LoadOption::InclinedL, 100, 10, 0),
             {{TERVAL_FACTOR(Ic), 0, 0}, {TERVAL_FACTOR(Sc), 0, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HansenVesicFactors, UndrainedQammOfAVerticalLoad) {
     CellFactors f;
-    computeCellFactors(baseCell(kHansen, CheckKind::Undrained), f);
+    computeCellFactors(baseCell(kHansen, Drainage::Undrained), f);
     const double c = 4, q = 1.8;
-    EXPECT_NEAR(qammTimesSafetyFactor(kHansen, CheckKind::Undrained, c, 1.9, q, 2, f),
+    EXPECT_NEAR(qammTimesSafetyFactor(kHansen, Drainage::Undrained, c, 1.9, q, 2, f),
                 5.14 * c * 1.3 + q, 1e-12);
 }
 

@@ -21,8 +21,8 @@ TEST_P(TerzaghiMeyerhofFactors, ToTheDigitsGiven) {
     testing::expectFactors(f, GetParam().expected, GetParam().name);
 }
 
-constexpr auto kDrained = CheckKind::Drained;
-constexpr auto kUndrained = CheckKind::Undrained;
+constexpr auto kDrained = Drainage::Drained;
+constexpr auto kUndrained = Drainage::Undrained;
 constexpr auto kStrip = MethodCode::TerzaghiStrip;
 constexpr auto kSquare = MethodCode::TerzaghiSquare;
 constexpr auto kCircular = MethodCode::TerzaghiCircular;

@@ -72,7 +72,7 @@ TEST(RunSweep, EveryCellIsFiniteAtTheCornersOfTheInputs) {
     int sweeps = 0;
     for (const MethodCode method : kMethods) {
         for (const double phi : {0.0, 0.001, 30.0, 64.3, 89.9}) {
-            const CheckKind check = phi == 0 ? CheckKind::Undrained : CheckKind::Drained;
+            const Drainage check = phi == 0 ? Drainage::Undrained : Drainage::Drained;
             for (const char* water : {"", "0", "150"}) {
                 for (const int count : {1, 10}) {
                     for (const double cohesion : {0.0, 5.0}) {

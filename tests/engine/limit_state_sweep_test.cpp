@@ -15,7 +15,7 @@ using test::Layer;
 
 const PartialFactors& factorsOf(LimitStateCombination c) { return combinationInfoOf(c).factors; }
 
-ProjectState stateOf(MethodCode method, CheckKind check, const std::vector<Layer>& layers,
+ProjectState stateOf(MethodCode method, Drainage check, const std::vector<Layer>& layers,
                      const test::Ranges& ranges = {"100", "300", "50", "50", "150", "50"},
                      const std::string& length = "500") {
     ProjectState s;
@@ -29,7 +29,7 @@ ProjectState stateOf(MethodCode method, CheckKind check, const std::vector<Layer
 
 struct MethodCheck {
     MethodCode method;
-    CheckKind check;
+    Drainage check;
 };
 std::string nameOf(const MethodCheck& c) {
     const char* method = "Vesic";
@@ -52,7 +52,7 @@ std::string nameOf(const MethodCheck& c) {
         case MethodCode::Vesic:
             break;
     }
-    return std::string(method) + (c.check == CheckKind::Drained ? "Drained" : "Undrained");
+    return std::string(method) + (c.check == Drainage::Drained ? "Drained" : "Undrained");
 }
 void PrintTo(const MethodCheck& c, std::ostream* os) { *os << nameOf(c); }
 
@@ -61,13 +61,13 @@ std::vector<MethodCheck> everyMethodAndCheck() {
     for (MethodCode m :
          {MethodCode::TerzaghiStrip, MethodCode::TerzaghiSquare, MethodCode::TerzaghiCircular,
           MethodCode::Meyerhof, MethodCode::BrinchHansen, MethodCode::Vesic})
-        for (CheckKind c : {CheckKind::Drained, CheckKind::Undrained}) all.push_back({m, c});
+        for (Drainage c : {Drainage::Drained, Drainage::Undrained}) all.push_back({m, c});
     return all;
 }
 
 // Two layers and the water table inside the zones, an eccentric load: every cell of the table.
 SweepInputs layeredInputs(const MethodCheck& c) {
-    const double phi = c.check == CheckKind::Drained ? 1.0 : 0.0;
+    const double phi = c.check == Drainage::Drained ? 1.0 : 0.0;
     ProjectState s =
         stateOf(c.method, c.check, {{0.9, 1.2, 27 * phi, 1.75}, {0, 2.5, 33 * phi, 1.95}});
     test::setWater(s, "120");
@@ -111,7 +111,7 @@ TEST_P(EveryMethod, Ntc2018IsTheQammFormulaOverGammaR) {
 // 24.79128089714489°, so the table equals the Qamm sweep of that soil typed by hand.
 TEST_P(EveryMethod, Ec7Da1Comb2IsTheSweepOfTheDesignSoil) {
     const MethodCheck c = GetParam();
-    const bool drained = c.check == CheckKind::Drained;
+    const bool drained = c.check == Drainage::Drained;
     const SweepInputs in = sweepInputsOf(stateOf(c.method, c.check, {{0, 2.0, 30, 1.8}}));
     // Undrained, the layer cohesion is cu and only γcu applies; the angle is kept as typed.
     const ProjectState byHand = stateOf(
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(LimitStateSweep, EveryMethod, ::testing::ValuesIn(every
 // (1 − 0.1 / tan 30°)^0.35 = 0.9355978814058197 on the other two.
 TEST(LimitStateSweep, SeismicScalesTheThreeTermsOfEachCell) {
     const SweepInputs in =
-        sweepInputsOf(stateOf(MethodCode::Vesic, CheckKind::Drained, {{0, 1.5, 30, 1.8}}));
+        sweepInputsOf(stateOf(MethodCode::Vesic, Drainage::Drained, {{0, 1.5, 30, 1.8}}));
     const LimitStateResult ls = runLimitStateCheck(
         in, {factorsOf(LimitStateCombination::Ntc2018Seismic), 0.1, std::nullopt});
     for (int n = 0; n < ls.depths; ++n) {
@@ -165,7 +165,7 @@ TEST(LimitStateSweep, SeismicScalesTheThreeTermsOfEachCell) {
 // ultimate pressure is 1574.8 kPa, and under NTC 2018 qRd = 1574.8 / 2.3 = 684.7 kPa.
 TEST(LimitStateSweep, TextbookVesicFooting) {
     const SweepInputs in =
-        sweepInputsOf(stateOf(MethodCode::Vesic, CheckKind::Drained, {{0, 0, 35, 1.7335}},
+        sweepInputsOf(stateOf(MethodCode::Vesic, Drainage::Drained, {{0, 0, 35, 1.7335}},
                               {"200", "200", "50", "100", "100", "50"}, "200"));
     const LimitStateResult ls =
         runLimitStateCheck(in, {factorsOf(LimitStateCombination::Ntc2018), 0, std::nullopt});
@@ -181,7 +181,7 @@ TEST(LimitStateSweep, TextbookVesicFooting) {
 // the row's Rd reaches it, deeper rows sooner.
 TEST(LimitStateSweep, SmallestPassingWidthOfEachDepth) {
     const SweepInputs in =
-        sweepInputsOf(stateOf(MethodCode::TerzaghiStrip, CheckKind::Drained, {{0, 0, 30, 1.8}},
+        sweepInputsOf(stateOf(MethodCode::TerzaghiStrip, Drainage::Drained, {{0, 0, 30, 1.8}},
                               {"50", "300", "50", "50", "250", "100"}, "500"));
     const LimitStateResult ls = runLimitStateCheck(
         in, {factorsOf(LimitStateCombination::Ntc2018), 0, CharacteristicActions{300, 0, 0}});

@@ -77,7 +77,7 @@ const PartialFactors& factorsOf(LimitStateCombination c) { return combinationInf
 TEST(DesignSoil, Ec7Da1Comb2DividesTheTangentAndTheCohesion) {
     const SoilLayer k{2.5, 2.0, 30, 1.9};
     const SoilLayer d =
-        designLayer(k, factorsOf(LimitStateCombination::Ec7Da1Comb2), CheckKind::Drained);
+        designLayer(k, factorsOf(LimitStateCombination::Ec7Da1Comb2), Drainage::Drained);
     // atan(tan 30° / 1.25) = atan(0.46188021535170) = 24.7912808971449°
     EXPECT_NEAR(d.LayerPhi, 24.79128089714489, kTranscendental);
     EXPECT_DOUBLE_EQ(d.LayerCohesion, 1.6);
@@ -88,7 +88,7 @@ TEST(DesignSoil, Ec7Da1Comb2DividesTheTangentAndTheCohesion) {
 TEST(DesignSoil, UndrainedCheckDividesTheUndrainedStrengthOnly) {
     const SoilLayer k{1.0, 5.0, 30, 1.8};
     const SoilLayer d =
-        designLayer(k, factorsOf(LimitStateCombination::Ec7Da3), CheckKind::Undrained);
+        designLayer(k, factorsOf(LimitStateCombination::Ec7Da3), Drainage::Undrained);
     EXPECT_DOUBLE_EQ(d.LayerCohesion, 5.0 / 1.4);
     EXPECT_EQ(d.LayerPhi, 30);
     EXPECT_EQ(d.LayerGamma, 1.8);
@@ -101,7 +101,7 @@ TEST(DesignSoil, UnitMaterialFactorsKeepEveryLayerToTheBit) {
     k[0] = {0.7, 1.234567, 28.3, 1.85};
     k[1] = {kUnbounded, 0.1, 33.33, 2.05};
     k[2] = {9, 9, 9, 9};  // beyond the count
-    for (CheckKind check : {CheckKind::Drained, CheckKind::Undrained}) {
+    for (Drainage check : {Drainage::Drained, Drainage::Undrained}) {
         const auto d = designLayers(k, 2, factorsOf(LimitStateCombination::Ntc2018), check);
         for (int i = 0; i < kMaxLayers; ++i) {
             EXPECT_EQ(d[i].LayerBottom, k[i].LayerBottom);
@@ -116,7 +116,7 @@ TEST(DesignSoil, OnlyTheLayersInUseAreFactored) {
     std::array<SoilLayer, kMaxLayers> k{};
     k[0] = {1, 2.5, 35, 1.7};
     k[1] = {kUnbounded, 2.5, 35, 1.7};
-    const auto d = designLayers(k, 1, factorsOf(LimitStateCombination::Ec7Da3), CheckKind::Drained);
+    const auto d = designLayers(k, 1, factorsOf(LimitStateCombination::Ec7Da3), Drainage::Drained);
     EXPECT_DOUBLE_EQ(d[0].LayerCohesion, 2.0);
     EXPECT_NEAR(d[0].LayerPhi, 29.25606764096003, kTranscendental);
     EXPECT_EQ(d[1].LayerCohesion, 2.5);
@@ -128,7 +128,7 @@ TEST(DesignSoil, OnlyTheLayersInUseAreFactored) {
 struct KinematicCase {
     const char* name;
     double kh, phi;
-    CheckKind check;
+    Drainage check;
     KinematicFactors expected;
 };
 void PrintTo(const KinematicCase& c, std::ostream* os) { *os << c.name; }
@@ -149,16 +149,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KinematicCase{"Drained_kh01_phi30",
                                     0.1,
                                     30,
-                                    CheckKind::Drained,
+                                    Drainage::Drained,
                                     {0.968, 0.9355978814058197, 0.9355978814058197}},
-                      KinematicCase{"Undrained_kh01", 0.1, 30, CheckKind::Undrained, {0.968, 1, 1}},
-                      KinematicCase{"NoSeismicAction", 0, 0, CheckKind::Drained, {1, 1, 1}},
-                      KinematicCase{"KhAboveTanPhi", 0.5, 25, CheckKind::Drained, {0.84, 0, 0}},
+                      KinematicCase{"Undrained_kh01", 0.1, 30, Drainage::Undrained, {0.968, 1, 1}},
+                      KinematicCase{"NoSeismicAction", 0, 0, Drainage::Drained, {1, 1, 1}},
+                      KinematicCase{"KhAboveTanPhi", 0.5, 25, Drainage::Drained, {0.84, 0, 0}},
                       // (1 − 0.4 / tan 25°)^0.35 = 0.142197231796177^0.35
                       KinematicCase{"KhJustBelowTanPhi",
                                     0.4,
                                     25,
-                                    CheckKind::Drained,
+                                    Drainage::Drained,
                                     {0.872, 0.5052564887786254, 0.5052564887786254}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -267,7 +267,7 @@ TEST(LimitStateCell, SeismicScalesEachTerm) {
 TEST(LimitStateCell, WithoutKhQlimIsTheSingleOfTheFormula) {
     const FormulaTerms terms{12.345678901, 23.456789012, 34.567890123};
     const LimitStateCell cell = evaluateLimitStateCell(vesicCell(terms), ntc2018(std::nullopt));
-    EXPECT_EQ(cell.qlim, single(qlimOf(terms, CheckKind::Drained)));
+    EXPECT_EQ(cell.qlim, single(qlimOf(terms, Drainage::Drained)));
     EXPECT_FALSE(cell.ed);
     EXPECT_FALSE(cell.utilisation);
     EXPECT_EQ(cell.verdict, Verdict::NoValue);

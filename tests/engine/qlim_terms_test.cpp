@@ -1,9 +1,8 @@
-#include "engine/factor_formulas.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/factor_formulas.h"
 #include "factor_expectations.h"
 
 namespace terval {
@@ -41,26 +40,24 @@ std::vector<TermsCase> termsCases() {
                    {"BrinchHansen", MethodCode::BrinchHansen},
                    {"Vesic", MethodCode::Vesic}};
     for (const auto& m : methods) {
-        cases.push_back(
-            {m.name, inclined(cell(m.method, CheckKind::Drained, 31.7, 1.3f, 3.1f, 1.2f),
-                              LoadOption::Vertical, 0, 0)});
-        cases.push_back({m.name, inclined(cell(m.method, CheckKind::Undrained, 0, 1.3f, 3.1f, 1.2f),
+        cases.push_back({m.name, inclined(cell(m.method, Drainage::Drained, 31.7, 1.3f, 3.1f, 1.2f),
+                                          LoadOption::Vertical, 0, 0)});
+        cases.push_back({m.name, inclined(cell(m.method, Drainage::Undrained, 0, 1.3f, 3.1f, 1.2f),
                                           LoadOption::Vertical, 0, 0)});
     }
     for (MethodCode m : {MethodCode::BrinchHansen, MethodCode::Vesic}) {
-        for (CheckKind k : {CheckKind::Drained, CheckKind::Undrained}) {
+        for (Drainage k : {Drainage::Drained, Drainage::Undrained}) {
             cases.push_back(
                 {"HansenVesicInclinedSloped", inclined(cell(m, k, 27.3, 1.7f, 2.9f, 0.8f),
                                                        LoadOption::InclinedL, 12.5f, 6.25f)});
         }
     }
     cases.push_back({"VesicInclinedB",
-                     inclined(cell(MethodCode::Vesic, CheckKind::Drained, 33.1, 2.1f, 2.6f, 1.5f),
+                     inclined(cell(MethodCode::Vesic, Drainage::Drained, 33.1, 2.1f, 2.6f, 1.5f),
                               LoadOption::InclinedB, 0, 4)});
-    cases.push_back(
-        {"MeyerhofInclinedUndrained",
-         inclined(cell(MethodCode::Meyerhof, CheckKind::Undrained, 22, 1.3f, 3.1f, 1.2f),
-                  LoadOption::InclinedL, 0, 0)});
+    cases.push_back({"MeyerhofInclinedUndrained",
+                     inclined(cell(MethodCode::Meyerhof, Drainage::Undrained, 22, 1.3f, 3.1f, 1.2f),
+                              LoadOption::InclinedL, 0, 0)});
     return cases;
 }
 
@@ -74,8 +71,9 @@ TEST_P(FormulaTermsSum, EqualsTheFormulaToTheBit) {
     ASSERT_TRUE(computeCellFactors(in, f));
     const double c = 1.5, gamma = 1.83, q = 2.71;
     const FormulaTerms t = qlimTerms(in.method, in.check, c, gamma, q, in.widthB, f);
-    EXPECT_EQ(qlimOf(t, in.check), qammTimesSafetyFactor(in.method, in.check, c, gamma, q, in.widthB, f));
-    if (in.check == CheckKind::Undrained) {
+    EXPECT_EQ(qlimOf(t, in.check),
+              qammTimesSafetyFactor(in.method, in.check, c, gamma, q, in.widthB, f));
+    if (in.check == Drainage::Undrained) {
         EXPECT_EQ(t.overburden, q);
         EXPECT_EQ(t.selfWeight, 0.0);
     }
@@ -88,7 +86,7 @@ TEST(FormulaTerms, TerzaghiDrainedTermsByName) {
     CellFactors f;
     f.Nc = 10, f.Sc = 1.2, f.Nq = 5, f.Sq = 1, f.Ny = 4, f.Sy = 0.75;
     const FormulaTerms t =
-        qlimTerms(MethodCode::TerzaghiSquare, CheckKind::Drained, 2, 1.5, 3, 2.0f, f);
+        qlimTerms(MethodCode::TerzaghiSquare, Drainage::Drained, 2, 1.5, 3, 2.0f, f);
     EXPECT_DOUBLE_EQ(t.cohesion, 24);
     EXPECT_DOUBLE_EQ(t.overburden, 15);
     EXPECT_DOUBLE_EQ(t.selfWeight, 4.5);

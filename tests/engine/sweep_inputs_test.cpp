@@ -17,12 +17,12 @@ constexpr MethodCode kMethods[] = {MethodCode::TerzaghiStrip,    MethodCode::Ter
                                    MethodCode::BrinchHansen,     MethodCode::Vesic};
 
 // Three layers, the water table inside most zones, eccentric inclined load on a tilted base.
-ProjectState layeredState(MethodCode method, CheckKind check) {
+ProjectState layeredState(MethodCode method, Drainage check) {
     ProjectState s;
     s.MethodCode = method;
     s.Selections.check = check;
     test::setRanges(s, {"100", "300", "50", "50", "200", "50"}, "500");
-    const double phi = check == CheckKind::Drained ? 1.0 : 0.0;
+    const double phi = check == Drainage::Drained ? 1.0 : 0.0;
     test::setLayers(
         s, {{0.8, 1.0, 28 * phi, 1.7}, {1.6, 2.5, 22 * phi, 1.9}, {0, 0.5, 34 * phi, 2.0}});
     test::setSafetyFactor(s, 3);
@@ -62,7 +62,7 @@ TEST(ComputeCellAt, TermsOfTheHandCheckedStripFooting) {
 // One cell computed on its own equals the sweep's cell, to the bit, for every method and check.
 TEST(ComputeCellAt, GivesTheSweepsCell) {
     for (const MethodCode method : kMethods) {
-        for (const CheckKind check : {CheckKind::Drained, CheckKind::Undrained}) {
+        for (const Drainage check : {Drainage::Drained, Drainage::Undrained}) {
             const SweepInputs in = sweepInputsOf(layeredState(method, check));
             SweepResult r;
             RunSweep(in, r);
@@ -81,7 +81,7 @@ TEST(ComputeCellAt, GivesTheSweepsCell) {
                     EXPECT_EQ(g.SqGrid.at(k, n), engine::storable(f.Sq));
                     EXPECT_EQ(g.IyGrid.at(k, n), engine::storable(f.Iy));
                     EXPECT_EQ(g.GammaGrid.at(k, n), engine::storable(cell.soil.gamma));
-                    if (check == CheckKind::Undrained) {
+                    if (check == Drainage::Undrained) {
                         EXPECT_EQ(cell.terms.selfWeight, 0.0);
                     }
                 }
@@ -93,7 +93,7 @@ TEST(ComputeCellAt, GivesTheSweepsCell) {
 // A second set of inputs, its soil changed and no safety factor, runs beside the window's state
 // and leaves it as it was.
 TEST(RunSweep, ASecondRunOnOtherInputsLeavesTheStateAlone) {
-    ProjectState s = layeredState(MethodCode::BrinchHansen, CheckKind::Drained);
+    ProjectState s = layeredState(MethodCode::BrinchHansen, Drainage::Drained);
     RunSweep(s);
     const ProjectState before = s;
 

@@ -18,7 +18,7 @@ using test::busyState;
 using test::Layer;
 using test::Ranges;
 
-ProjectState makeState(MethodCode method, CheckKind check, const Ranges& ranges,
+ProjectState makeState(MethodCode method, Drainage check, const Ranges& ranges,
                        const std::string& length, const std::vector<Layer>& layers, double fs = 3) {
     ProjectState s;
     s.MethodCode = method;
@@ -48,7 +48,7 @@ struct Recorder : CellListener {
 };
 
 TEST(RunSweep, EachCellUsesTheReducedWidthOfItsNominalWidth) {
-    ProjectState s = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+    ProjectState s = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                {"100", "250", "50", "100", "150", "50"}, "400", kSand);
     s.EccentricityB = 0.10;
     Recorder rec(s);
@@ -64,7 +64,7 @@ TEST(RunSweep, EachCellUsesTheReducedWidthOfItsNominalWidth) {
 // without cohesion gave Sy = -9.2 and -19.2 and the cells -40.91 and -211.31.
 TEST(RunSweep, ALengthShorterThanTheWidthGivesTheShapeFactorsTheShorterSideOverTheLonger) {
     ProjectState s =
-        makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+        makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                   {"100", "300", "100", "100", "100", "50"}, "600", {{0, 0.0, 30, 1.8}});
     s.EccentricityB = 0.49;
     s.EccentricityL = 2.99;
@@ -76,7 +76,7 @@ TEST(RunSweep, ALengthShorterThanTheWidthGivesTheShapeFactorsTheShorterSideOverT
 }
 
 TEST(RunSweep, WidthsAreSummedInSinglePrecision) {
-    ProjectState s = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+    ProjectState s = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                {"10", "80", "10", "100", "100", "50"}, "400", kSand);
     Recorder rec(s);
     RunSweep(s, &rec);
@@ -99,7 +99,7 @@ class SweepExtent : public ::testing::TestWithParam<ExtentCase> {};
 TEST_P(SweepExtent, FillsExactlyTheComputedCellsInOrder) {
     const ExtentCase& c = GetParam();
     ProjectState s =
-        makeState(MethodCode::TerzaghiStrip, CheckKind::Drained, c.ranges, "400", kSand);
+        makeState(MethodCode::TerzaghiStrip, Drainage::Drained, c.ranges, "400", kSand);
     Recorder rec(s);
     RunSweep(s, &rec);
     std::vector<std::pair<int, int>> order;
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunSweep, LastDepthBelowTheMaximum) {
-    ProjectState s = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+    ProjectState s = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                {"100", "100", "50", "50", "200", "40"}, "400", kSand);
     RunSweep(s);
     EXPECT_NEAR(s.Result.OverburdenByDepth[4], 1.8 * 2.1, 1e-6);
@@ -156,7 +156,7 @@ TEST(RunSweep, ExtremesBeforeAndGridAfterTheTwoDecimalRounding) {
     };
     for (const RoundingCase& c : cases) {
         ProjectState s =
-            makeState(MethodCode::TerzaghiSquare, CheckKind::Undrained,
+            makeState(MethodCode::TerzaghiSquare, Drainage::Undrained,
                       {"100", "100", "50", "100", "100", "50"}, "", {{0, 0.0, 0, c.gamma}}, 1);
         RunSweep(s);
         EXPECT_EQ(s.Result.QammMax, c.qammMax) << c.gamma;
@@ -207,34 +207,34 @@ TEST(RunSweep, LeavesTheInputsAsTheBoxesGiveThem) {
 
 struct KeepCase {
     MethodCode firstMethod;
-    CheckKind firstCheck;
+    Drainage firstCheck;
     MethodCode method;
-    CheckKind check;
+    Drainage check;
     std::vector<std::string> kept;
 };
 
 TEST(RunSweep, FactorsAMethodDoesNotComputeKeepTheirValues) {
     const KeepCase cases[] = {
         {MethodCode::BrinchHansen,
-         CheckKind::Drained,
+         Drainage::Drained,
          MethodCode::TerzaghiSquare,
-         CheckKind::Undrained,
+         Drainage::Undrained,
          {"PassiveCoefficient", "Sq", "Sy", "Dc", "Dq", "Dy", "Ic", "Iq", "Iy", "Gc", "Gq", "Gy",
           "Bc", "Bq", "By"}},
         {MethodCode::Vesic,
-         CheckKind::Drained,
+         Drainage::Drained,
          MethodCode::Meyerhof,
-         CheckKind::Undrained,
+         Drainage::Undrained,
          {"Sq", "Sy", "Dq", "Dy", "Iq", "Iy", "Gc", "Gq", "Gy", "Bc", "Bq", "By"}},
         {MethodCode::BrinchHansen,
-         CheckKind::Drained,
+         Drainage::Drained,
          MethodCode::BrinchHansen,
-         CheckKind::Undrained,
+         Drainage::Undrained,
          {"PassiveCoefficient", "Sq", "Sy", "Dq", "Dy", "Iq", "Iy", "Gq", "Gy", "Bq", "By"}},
         {MethodCode::Meyerhof,
-         CheckKind::Drained,
+         Drainage::Drained,
          MethodCode::TerzaghiStrip,
-         CheckKind::Drained,
+         Drainage::Drained,
          {"PassiveCoefficient", "Dc", "Dq", "Dy", "Ic", "Iq", "Iy", "Gc", "Gq", "Gy", "Bc", "Bq",
           "By"}},
     };
@@ -247,7 +247,7 @@ TEST(RunSweep, FactorsAMethodDoesNotComputeKeepTheirValues) {
         const ProjectState before = s;
         s.MethodCode = c.method;
         s.Selections.check = c.check;
-        if (c.check == CheckKind::Undrained) {
+        if (c.check == Drainage::Undrained) {
             s.Layers[0].LayerPhi = s.Layers[1].LayerPhi = s.Layers[2].LayerPhi = 0;
         }
         RunSweep(s);
@@ -276,7 +276,7 @@ TEST(RunSweep, FactorsAMethodDoesNotComputeKeepTheirValues) {
 // = 32.9456).
 struct HandCase {
     MethodCode method;
-    CheckKind check;
+    Drainage check;
     LoadOption load;
     float qamm;
     float cell;
@@ -299,32 +299,31 @@ void applyHandCaseConditions(const HandCase& c, ProjectState& s) {
 
 TEST(RunSweep, OneCellOfEachMethodAgainstAHandCalculation) {
     const HandCase cases[] = {
-        {MethodCode::TerzaghiStrip, CheckKind::Drained, LoadOption::Vertical, 32.94559988979327f,
+        {MethodCode::TerzaghiStrip, Drainage::Drained, LoadOption::Vertical, 32.94559988979327f,
          32.95f},
-        {MethodCode::TerzaghiSquare, CheckKind::Drained, LoadOption::Vertical, 34.773547874108225f,
+        {MethodCode::TerzaghiSquare, Drainage::Drained, LoadOption::Vertical, 34.773547874108225f,
          34.77f},
-        {MethodCode::TerzaghiCircular, CheckKind::Drained, LoadOption::Vertical, 33.47445256308381f,
+        {MethodCode::TerzaghiCircular, Drainage::Drained, LoadOption::Vertical, 33.47445256308381f,
          33.47f},
-        {MethodCode::Meyerhof, CheckKind::Drained, LoadOption::InclinedL, 25.933310516959665f,
+        {MethodCode::Meyerhof, Drainage::Drained, LoadOption::InclinedL, 25.933310516959665f,
          25.93f},
-        {MethodCode::BrinchHansen, CheckKind::Drained, LoadOption::InclinedL, 17.3110444409641f,
+        {MethodCode::BrinchHansen, Drainage::Drained, LoadOption::InclinedL, 17.3110444409641f,
          17.31f},
-        {MethodCode::Vesic, CheckKind::Drained, LoadOption::InclinedB, 20.40147331866532f, 20.40f},
-        {MethodCode::TerzaghiStrip, CheckKind::Undrained, LoadOption::Vertical, 11.049999999999999f,
+        {MethodCode::Vesic, Drainage::Drained, LoadOption::InclinedB, 20.40147331866532f, 20.40f},
+        {MethodCode::TerzaghiStrip, Drainage::Undrained, LoadOption::Vertical, 11.049999999999999f,
          11.05f},
-        {MethodCode::TerzaghiSquare, CheckKind::Undrained, LoadOption::Vertical,
+        {MethodCode::TerzaghiSquare, Drainage::Undrained, LoadOption::Vertical, 12.950000000000001f,
+         12.95f},
+        {MethodCode::TerzaghiCircular, Drainage::Undrained, LoadOption::Vertical,
          12.950000000000001f, 12.95f},
-        {MethodCode::TerzaghiCircular, CheckKind::Undrained, LoadOption::Vertical,
-         12.950000000000001f, 12.95f},
-        {MethodCode::Meyerhof, CheckKind::Undrained, LoadOption::InclinedL, 8.79015639635274f,
+        {MethodCode::Meyerhof, Drainage::Undrained, LoadOption::InclinedL, 8.79015639635274f,
          8.79f},
-        {MethodCode::BrinchHansen, CheckKind::Undrained, LoadOption::InclinedL, 2.2965225447848243f,
+        {MethodCode::BrinchHansen, Drainage::Undrained, LoadOption::InclinedL, 2.2965225447848243f,
          2.30f},
-        {MethodCode::Vesic, CheckKind::Undrained, LoadOption::InclinedL, 2.1250548094926516f,
-         2.13f},
+        {MethodCode::Vesic, Drainage::Undrained, LoadOption::InclinedL, 2.1250548094926516f, 2.13f},
     };
     for (const HandCase& c : cases) {
-        const bool drained = c.check == CheckKind::Drained;
+        const bool drained = c.check == Drainage::Drained;
         ProjectState s = makeState(c.method, c.check, {"200", "200", "50", "100", "100", "50"},
                                    "400", {{0, drained ? 1.0 : 5.0, drained ? 30.0 : 0.0, 1.8}});
         applyHandCaseConditions(c, s);
@@ -342,32 +341,31 @@ TEST(RunSweep, OneCellOfEachMethodAgainstAHandCalculation) {
 // rounding included: drained c = 1.79882, φ = 26.8047, γ = 1.51231; q = 1.19.
 TEST(RunSweep, OneCellOfEachMethodInLayeredSoil) {
     const HandCase cases[] = {
-        {MethodCode::TerzaghiStrip, CheckKind::Drained, LoadOption::Vertical, 29.726526260375977f,
+        {MethodCode::TerzaghiStrip, Drainage::Drained, LoadOption::Vertical, 29.726526260375977f,
          29.73f},
-        {MethodCode::TerzaghiSquare, CheckKind::Drained, LoadOption::Vertical, 32.6731071472168f,
+        {MethodCode::TerzaghiSquare, Drainage::Drained, LoadOption::Vertical, 32.6731071472168f,
          32.67f},
-        {MethodCode::TerzaghiCircular, CheckKind::Drained, LoadOption::Vertical,
-         31.659038543701172f, 31.66f},
-        {MethodCode::Meyerhof, CheckKind::Drained, LoadOption::InclinedL, 22.54435920715332f,
+        {MethodCode::TerzaghiCircular, Drainage::Drained, LoadOption::Vertical, 31.659038543701172f,
+         31.66f},
+        {MethodCode::Meyerhof, Drainage::Drained, LoadOption::InclinedL, 22.54435920715332f,
          22.54f},
-        {MethodCode::BrinchHansen, CheckKind::Drained, LoadOption::InclinedL, 16.611494064331055f,
+        {MethodCode::BrinchHansen, Drainage::Drained, LoadOption::InclinedL, 16.611494064331055f,
          16.61f},
-        {MethodCode::Vesic, CheckKind::Drained, LoadOption::InclinedB, 19.384611129760742f, 19.38f},
-        {MethodCode::TerzaghiStrip, CheckKind::Undrained, LoadOption::Vertical, 13.981666564941406f,
+        {MethodCode::Vesic, Drainage::Drained, LoadOption::InclinedB, 19.384611129760742f, 19.38f},
+        {MethodCode::TerzaghiStrip, Drainage::Undrained, LoadOption::Vertical, 13.981666564941406f,
          13.98f},
-        {MethodCode::TerzaghiSquare, CheckKind::Undrained, LoadOption::Vertical, 16.4516658782959f,
+        {MethodCode::TerzaghiSquare, Drainage::Undrained, LoadOption::Vertical, 16.4516658782959f,
          16.45f},
-        {MethodCode::TerzaghiCircular, CheckKind::Undrained, LoadOption::Vertical,
-         16.4516658782959f, 16.45f},
-        {MethodCode::Meyerhof, CheckKind::Undrained, LoadOption::InclinedL, 10.753491401672363f,
+        {MethodCode::TerzaghiCircular, Drainage::Undrained, LoadOption::Vertical, 16.4516658782959f,
+         16.45f},
+        {MethodCode::Meyerhof, Drainage::Undrained, LoadOption::InclinedL, 10.753491401672363f,
          10.75f},
-        {MethodCode::BrinchHansen, CheckKind::Undrained, LoadOption::InclinedL, 1.6767442226409912f,
+        {MethodCode::BrinchHansen, Drainage::Undrained, LoadOption::InclinedL, 1.6767442226409912f,
          1.68f},
-        {MethodCode::Vesic, CheckKind::Undrained, LoadOption::InclinedL, 1.5052765607833862f,
-         1.51f},
+        {MethodCode::Vesic, Drainage::Undrained, LoadOption::InclinedL, 1.5052765607833862f, 1.51f},
     };
     for (const HandCase& c : cases) {
-        const bool drained = c.check == CheckKind::Drained;
+        const bool drained = c.check == Drainage::Drained;
         const std::vector<Layer> layers =
             drained
                 ? std::vector<Layer>{{0.7, 1.0, 38, 1.7}, {1.6, 2.5, 24, 1.9}, {0, 0.5, 32, 2.0}}

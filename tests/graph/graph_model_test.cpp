@@ -117,7 +117,7 @@ TEST(GraphModel, TheReportsBottomGridLineComesLastAndStaysForARefusedStep) {
 }
 
 TEST(GraphSweep, TakesTheLastSweepWithinItsWidthsAndDepths) {
-    ProjectState s = test::makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+    ProjectState s = test::makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                      {"100", "300", "50", "50", "150", "50"});
     RunSweep(s);
     s.Result.Grids.QammGrid.cell(2, 1) = kNan;

@@ -74,10 +74,10 @@ struct Form {
         typeRow(1, "x", "0", "35", "2");
     }
     // Every box of the file filled, three layers.
-    void fillThreeLayers(CheckKind check) {
+    void fillThreeLayers(Drainage check) {
         fillExample();
         form.clickCheck(check);
-        const bool drained = check == CheckKind::Drained;
+        const bool drained = check == Drainage::Drained;
         type(Box::WaterDepth, "150");
         type(Box::EccentricityB, "10");
         type(Box::EccentricityL, "20");
@@ -110,7 +110,7 @@ TEST_F(ProjectCommands, SavesTheExampleFileByteForByte) {
 }
 
 TEST_F(ProjectCommands, SaveThenLoadGivesBackEveryBoxAndLayer) {
-    for (CheckKind check : {CheckKind::Drained, CheckKind::Undrained}) {
+    for (Drainage check : {Drainage::Drained, Drainage::Undrained}) {
         Form saved;
         saved.fillThreeLayers(check);
         saved.type(Box::Year, "2003");
@@ -131,7 +131,7 @@ TEST_F(ProjectCommands, SaveThenLoadGivesBackEveryBoxAndLayer) {
         EXPECT_EQ(loaded.form.layerText(LayerBox::Top, 2), "600");
         EXPECT_EQ(loaded.form.layerCountText(), "3");
         EXPECT_EQ(loaded.form.check(), check);
-        EXPECT_EQ(loaded.form.isLayerBoxEnabled(LayerBox::Phi, 0), check == CheckKind::Drained);
+        EXPECT_EQ(loaded.form.isLayerBoxEnabled(LayerBox::Phi, 0), check == Drainage::Drained);
         EXPECT_EQ(loaded.form.text(Box::Year), "2003");
 
         const ProjectState& a = saved.form.state();
@@ -144,7 +144,7 @@ TEST_F(ProjectCommands, SaveThenLoadGivesBackEveryBoxAndLayer) {
             EXPECT_EQ(b.Layers[i].LayerGamma, a.Layers[i].LayerGamma) << i;
         }
         EXPECT_EQ(b.Layers[1].LayerCohesion, 1.25);
-        EXPECT_EQ(b.Layers[1].LayerPhi, check == CheckKind::Drained ? 27.5 : 0.0);
+        EXPECT_EQ(b.Layers[1].LayerPhi, check == Drainage::Drained ? 27.5 : 0.0);
         EXPECT_EQ(b.Layers[2].LayerBottom, kUnbounded);
         EXPECT_EQ(b.WidthB, a.WidthB);
         EXPECT_EQ(b.DepthStep, a.DepthStep);
@@ -161,7 +161,7 @@ TEST_F(ProjectCommands, SaveThenLoadGivesBackEveryBoxAndLayer) {
 // A project saved on an Italian system and opened on an English one keeps its values.
 TEST_F(ProjectCommands, AFileReadsTheSameWhereTheOtherDecimalSeparatorIsUsed) {
     Form italian;
-    italian.fillThreeLayers(CheckKind::Drained);
+    italian.fillThreeLayers(Drainage::Drained);
     italian.form.setLayerText(LayerBox::Cohesion, 1, "0,125");
     ASSERT_TRUE(SaveProject(italian.window, path("p.qam")));
     ASSERT_TRUE(readAll(path("p.qam")).contains("\r\n 600 \r\n 12,5 \r\n 2750 \r\n"));
@@ -182,7 +182,7 @@ TEST_F(ProjectCommands, AFileReadsTheSameWhereTheOtherDecimalSeparatorIsUsed) {
 
 TEST_F(ProjectCommands, AnUndrainedFileHoldsThreeLinesPerLayer) {
     Form f;
-    f.fillThreeLayers(CheckKind::Undrained);
+    f.fillThreeLayers(Drainage::Undrained);
     ASSERT_TRUE(SaveProject(f.window, path("nd.qam")));
     const QByteArray bytes = readAll(path("nd.qam"));
     const QByteArray file = bytes.left(bytes.indexOf("[terval]"));
@@ -195,7 +195,7 @@ TEST_F(ProjectCommands, AnUndrainedFileHoldsThreeLinesPerLayer) {
 TEST_F(ProjectCommands, EmptyEccentricitySlopeAndTiltLinesSetTheirFieldsToZero) {
     writeAll(path("esempio.qam"), test::kExampleFile);
     Form f;
-    f.fillThreeLayers(CheckKind::Drained);
+    f.fillThreeLayers(Drainage::Drained);
     ASSERT_NE(f.form.state().EccentricityB, 0.0);
     ASSERT_TRUE(LoadProject(f.window, path("esempio.qam")));
     EXPECT_EQ(f.form.state().EccentricityB, 0.0);
@@ -236,7 +236,7 @@ TEST_F(ProjectCommands, AnUnreadableFileChangesNothingAndGivesTheMessage) {
     for (const char* name :
          {"manca.qam", "binario.qam", "enorme.qam", "cartella.qam", "fifo.qam"}) {
         Form f;
-        f.fillThreeLayers(CheckKind::Undrained);
+        f.fillThreeLayers(Drainage::Undrained);
         const QStringList before = snapshot(f.form);
         EXPECT_FALSE(LoadProject(f.window, path(name))) << name;
         EXPECT_EQ(snapshot(f.form), before) << name;

@@ -92,7 +92,7 @@ TEST_F(Session, EveryChangeOfTheProjectMarksItModified) {
         [](MainForm& f) { f.clickMethod(MethodCode::Meyerhof); },
         [](MainForm& f) { f.clickWaterTable(true); },
         [](MainForm& f) { f.clickLoad(LoadOption::InclinedL); },
-        [](MainForm& f) { f.clickCheck(CheckKind::Undrained); },
+        [](MainForm& f) { f.clickCheck(Drainage::Undrained); },
         [](MainForm& f) { f.chooseLayerCount(3); },
         [](MainForm& f) {
             f.chooseLayerCount(1);

@@ -95,11 +95,11 @@ TEST(Project, OptionsAreAnnouncedOnceWhenTheyChange) {
     QStringList seen;
     QObject::connect(&project, &Project::methodChosen,
                      [&](MethodCode m) { seen << QString::number(static_cast<int>(m)); });
-    QObject::connect(&project, &Project::checkChosen, [&](CheckKind) { seen << "check"; });
+    QObject::connect(&project, &Project::drainageChosen, [&](Drainage) { seen << "check"; });
     QObject::connect(&project, &Project::changed, [&] { seen << "changed"; });
     project.setMethod(MethodCode::Vesic);
     project.setMethod(MethodCode::Vesic);
-    project.setCheck(CheckKind::Undrained);
+    project.setDrainage(Drainage::Undrained);
     EXPECT_EQ(seen, QStringList({"4", "changed", "check", "changed"}));
     EXPECT_FALSE(project.isLayerBoxEnabled(LayerBox::Phi, 0));
     EXPECT_TRUE(project.usesLength());

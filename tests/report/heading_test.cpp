@@ -174,7 +174,7 @@ TEST_F(SiteBlockTest, LayerTableRulesAndHeadings) {
     EXPECT_DOUBLE_EQ(c.findText("γ").x, c0 + 5.5 * cw - tw("y (t/mc)", 8) / 2);
     EXPECT_DOUBLE_EQ(c.findText(" (t/mc)").x, W / 2 + 240 + 5.5 * cw - tw("(t/mc)", 8) / 2);
 
-    st.Selections.check = CheckKind::Undrained;
+    st.Selections.check = Drainage::Undrained;
     c.ops.clear();
     draw();
     EXPECT_DOUBLE_EQ(c.findText("Cu (t/mq)").x, c0 + 3.5 * cw - tw("Cu (t/mq)", 8) / 2);

@@ -11,7 +11,7 @@ namespace {
 
 struct LegendCase {
     MethodCode method;
-    CheckKind check;
+    Drainage check;
     LoadOption load;
     const char* title;
     std::vector<std::pair<double, const char*>> lines;  // Y and text, the formula first
@@ -77,12 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
     Variants, LegendTest,
     ::testing::Values(
         // Terzaghi prints the same lines for a vertical and an inclined load.
-        LegendCase{MethodCode::TerzaghiStrip, CheckKind::Drained, LoadOption::Vertical,
+        LegendCase{MethodCode::TerzaghiStrip, Drainage::Drained, LoadOption::Vertical,
                    "FORMULA DI TERZAGHI", kTerzaghiDrained},
-        LegendCase{MethodCode::TerzaghiCircular, CheckKind::Drained, LoadOption::InclinedB,
+        LegendCase{MethodCode::TerzaghiCircular, Drainage::Drained, LoadOption::InclinedB,
                    "FORMULA DI TERZAGHI", kTerzaghiDrained},
         LegendCase{MethodCode::TerzaghiSquare,
-                   CheckKind::Undrained,
+                   Drainage::Undrained,
                    LoadOption::Vertical,
                    "FORMULA DI TERZAGHI",
                    {{5400, "Qamm = (Cu Nc Sc' + q) / F"},
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {6700, "Nc = fattore adimensionale capacità portante"},
                     {7000, "Sc' = fattore correttivo di forma della fondazione"}}},
         LegendCase{MethodCode::Meyerhof,
-                   CheckKind::Drained,
+                   Drainage::Drained,
                    LoadOption::Vertical,
                    "FORMULA DI MEYERHOF",
                    {{5400, "Qamm = (C' Nc Sc Dc + q Nq Sq Dq + 0.5 y B Ny Sy Dy) / F"},
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {6700, "Dc, Dq, Dy = fattori correttivi di profondità piano di posa"},
                     {6900, "Sc, Sq, Sy = fattori correttivi di forma della fondazione"}}},
         LegendCase{MethodCode::Meyerhof,
-                   CheckKind::Drained,
+                   Drainage::Drained,
                    LoadOption::InclinedL,
                    "FORMULA DI MEYERHOF",
                    {{5400, "Qamm = (C' Nc Dc Ic + q Nq Dq Iq + 0.5 y B Ny Dy Iy) / F"},
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {6700, "Dc, Dq, Dy = fattori correttivi di profondità piano di posa"},
                     {6900, "Ic, Iq, Iy = fattori correttivi di inclinazione del carico"}}},
         LegendCase{MethodCode::Meyerhof,
-                   CheckKind::Undrained,
+                   Drainage::Undrained,
                    LoadOption::Vertical,
                    "FORMULA DI MEYERHOF",
                    {{5400, "Qamm = (Cu Nc Dc' Sc' + q) / F"},
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {6700, "Dc' = fattore correttivo di profondità del piano di posa"},
                     {6900, "Sc' = fattore correttivo di forma della fondazione"}}},
         LegendCase{MethodCode::Meyerhof,
-                   CheckKind::Undrained,
+                   Drainage::Undrained,
                    LoadOption::InclinedB,
                    "FORMULA DI MEYERHOF",
                    {{5400, "Qamm = (Cu Nc Dc' Ic' + q) / F"},
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {6900, "Ic' = fattore correttivo di inclinazione del carico"}}},
         LegendCase{
             MethodCode::BrinchHansen,
-            CheckKind::Drained,
+            Drainage::Drained,
             LoadOption::Vertical,
             "FORMULA DI BRINCH HANSEN",
             {{5400, "Qamm = (C' Nc Dc Sc Gc Bc + q Nq Dq Sq Gq Bq + 0.5 y B Ny Dy Sy Gy By) / F"},
@@ -138,12 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
              {6700, "Gc, Gq, Gy = fattori correttivi di inclinazione del pendio"},
              {6900, "Bc, Bq, By = fattori correttivi di inclinazione base fondazione"}}},
         // Brinch Hansen and Vesic print identical legends.
-        LegendCase{MethodCode::BrinchHansen, CheckKind::Drained, LoadOption::InclinedL,
+        LegendCase{MethodCode::BrinchHansen, Drainage::Drained, LoadOption::InclinedL,
                    "FORMULA DI BRINCH HANSEN", kHansenDrainedInclined},
-        LegendCase{MethodCode::Vesic, CheckKind::Drained, LoadOption::InclinedB, "FORMULA DI VESIC",
+        LegendCase{MethodCode::Vesic, Drainage::Drained, LoadOption::InclinedB, "FORMULA DI VESIC",
                    kHansenDrainedInclined},
         LegendCase{MethodCode::Vesic,
-                   CheckKind::Undrained,
+                   Drainage::Undrained,
                    LoadOption::Vertical,
                    "FORMULA DI VESIC",
                    {{5400, "Qamm = (Cu Nc (1 + Dc' + Sc' - Gc' - Bc') + q) / F"},
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {6700, "Gc' = fattore correttivo di inclinazione del pendio"},
                     {6900, "Bc' = fattore correttivo di inclinazione base fondazione"}}},
         LegendCase{MethodCode::BrinchHansen,
-                   CheckKind::Undrained,
+                   Drainage::Undrained,
                    LoadOption::InclinedL,
                    "FORMULA DI BRINCH HANSEN",
                    {{5400, "Qamm = (Cu Nc (1 + Dc' - Ic' - Gc' - Bc') + q) / F"},

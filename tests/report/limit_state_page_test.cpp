@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "project/limit_state/project_check.h"
 #include "engine/sweep.h"
+#include "project/limit_state/project_check.h"
 #include "project_states.h"
 #include "report/qt_page_canvas.h"
 #include "report/report_page.h"
@@ -25,7 +25,7 @@ using Op = RecordingCanvas::Op;
 // 50 cm. qlim = 5 × 5.7 × 1.3 + 1.8 D whatever B: 37.95 and 38.85 t/m2; NTC 2018 qRd = qlim ×
 // 9.80665 / 2.3 = 161.81 and 165.65 kPa; A' = B × B. G1k 200 kN: Ed = 1.3 × 200 = 260 kN.
 ProjectState clayPad(const char* combination = "ntc2018", const char* g1 = "200") {
-    ProjectState st = makeState(MethodCode::TerzaghiSquare, CheckKind::Undrained, {});
+    ProjectState st = makeState(MethodCode::TerzaghiSquare, Drainage::Undrained, {});
     RunSweep(st);
     st.LimitState.combination = combination;
     st.LimitState.text(LimitStateBox::PermanentStructural) = g1;
@@ -176,7 +176,7 @@ TEST(LimitStatePage, TheKinematicFactorsOnlyWhenSeismic) {
 
 // The strip's actions and resistance are per metre of footing.
 TEST(LimitStatePage, TheStripIsPerMetre) {
-    ProjectState st = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained, {});
+    ProjectState st = makeState(MethodCode::TerzaghiStrip, Drainage::Drained, {});
     RunSweep(st);
     st.LimitState.combination = "ntc2018";
     st.LimitState.text(LimitStateBox::Variable) = "10";
@@ -204,7 +204,7 @@ TEST(LimitStatePage, AFailedNewPageLeavesTheDocumentIncomplete) {
 
 // Every text of page two stays within the content width, for the widest table page one allows.
 TEST(LimitStatePage, TheLargestTableFitsTheWidth) {
-    ProjectState st = makeState(MethodCode::BrinchHansen, CheckKind::Drained,
+    ProjectState st = makeState(MethodCode::BrinchHansen, Drainage::Drained,
                                 {"100", "2000", "50", "50", "1000", "50"});
     st.Layers[0].LayerPhi = 40;
     RunSweep(st);

@@ -24,8 +24,8 @@ inline const char* methodName(MethodCode method) {
     return "unknown method";
 }
 
-inline const char* checkName(CheckKind check) {
-    return check == CheckKind::Drained ? "Drained" : "Undrained";
+inline const char* checkName(Drainage check) {
+    return check == Drainage::Drained ? "Drained" : "Undrained";
 }
 
 inline const char* loadName(LoadOption load) {

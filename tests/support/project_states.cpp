@@ -46,8 +46,8 @@ void setWater(ProjectState& s, const std::string& cm) {
 
 void setSafetyFactor(ProjectState& s, double fs) { s.SafetyFactorX10 = fs * 10; }
 
-ProjectState makeState(MethodCode method, CheckKind check, const Ranges& r) {
-    const bool drained = check == CheckKind::Drained;
+ProjectState makeState(MethodCode method, Drainage check, const Ranges& r) {
+    const bool drained = check == Drainage::Drained;
     ProjectState s;
     s.MethodCode = method;
     s.Selections.check = check;
@@ -63,7 +63,7 @@ ProjectState makeState(MethodCode method, CheckKind check, const Ranges& r) {
 ProjectState busyState() {
     ProjectState s;
     s.MethodCode = MethodCode::BrinchHansen;
-    s.Selections.check = CheckKind::Drained;
+    s.Selections.check = Drainage::Drained;
     setRanges(s, {"100", "300", "50", "50", "200", "50"}, "500");
     setLayers(s, {{0.8, 1.0, 28, 1.7}, {1.6, 2.5, 22, 1.9}, {0, 0.5, 34, 2.0}});
     setSafetyFactor(s, 3);

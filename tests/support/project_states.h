@@ -47,6 +47,6 @@ ProjectState busyState();
 
 // A state the main window could leave after Calculate: one sandy (drained) or clayey (undrained)
 // layer under a strip footing 50 m long with a vertical load, Fs 3.
-ProjectState makeState(MethodCode method, CheckKind check, const Ranges& r);
+ProjectState makeState(MethodCode method, Drainage check, const Ranges& r);
 
 }  // namespace terval::test

@@ -37,7 +37,7 @@ struct LimitStateCell {
 // What one cell's check needs besides the combination.
 struct LimitStateCellInputs {
     MethodCode method = MethodCode::TerzaghiStrip;
-    CheckKind check = CheckKind::Drained;
+    Drainage check = Drainage::Drained;
     std::optional<FormulaTerms> terms;  // the sweep's terms on design soil; none: no value
     double designPhi = 0;               // the cell's averaged design angle, degrees
     float widthB = 0;                   // B, m

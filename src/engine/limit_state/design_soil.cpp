@@ -10,9 +10,9 @@ namespace terval {
 using limit_state_math::kRadiansPerDegree;
 
 SoilLayer designLayer(const SoilLayer& characteristic, const PartialFactors& factors,
-                      CheckKind check) {
+                      Drainage check) {
     SoilLayer design = characteristic;
-    if (check == CheckKind::Undrained) {
+    if (check == Drainage::Undrained) {
         design.LayerCohesion = characteristic.LayerCohesion / factors.gammaUndrained;
         return design;
     }
@@ -27,7 +27,7 @@ SoilLayer designLayer(const SoilLayer& characteristic, const PartialFactors& fac
 
 std::array<SoilLayer, kMaxLayers> designLayers(
     const std::array<SoilLayer, kMaxLayers>& characteristic, int layerCount,
-    const PartialFactors& factors, CheckKind check) {
+    const PartialFactors& factors, Drainage check) {
     std::array<SoilLayer, kMaxLayers> design = characteristic;
     const int n = std::clamp(layerCount, 1, kMaxLayers);
     for (int i = 0; i < n; ++i) design[i] = designLayer(characteristic[i], factors, check);

@@ -14,11 +14,11 @@ namespace terval {
 // undrained check the layer cohesion is the undrained strength, cu,d = cu,k / γcu, and the angle
 // is left as typed (γφ' belongs to the effective-stress angle). Bottoms and unit weights are kept.
 SoilLayer designLayer(const SoilLayer& characteristic, const PartialFactors& factors,
-                      CheckKind check);
+                      Drainage check);
 
 // The first `layerCount` layers as design soil (clamped to 1..kMaxLayers); the rest are copied.
 std::array<SoilLayer, kMaxLayers> designLayers(
     const std::array<SoilLayer, kMaxLayers>& characteristic, int layerCount,
-    const PartialFactors& factors, CheckKind check);
+    const PartialFactors& factors, Drainage check);
 
 }  // namespace terval

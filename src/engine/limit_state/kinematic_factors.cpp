@@ -10,11 +10,11 @@ namespace terval {
 
 using limit_state_math::kRadiansPerDegree;
 
-KinematicFactors kinematicFactorsOf(double kh, double phi, CheckKind check) {
+KinematicFactors kinematicFactorsOf(double kh, double phi, Drainage check) {
     KinematicFactors z;
     if (!(kh > 0)) return z;
     z.cohesion = 1 - 0.32 * kh;
-    if (check == CheckKind::Undrained) return z;
+    if (check == Drainage::Undrained) return z;
     const double tanPhi = std::tan(phi * kRadiansPerDegree);
     // kh ≥ tan φ leaves the wedge no frictional resistance; the negative base has no real power.
     const double zq = tanPhi > kh ? std::pow(1 - kh / tanPhi, 0.35) : 0.0;

@@ -17,7 +17,7 @@ struct KinematicFactors {
 
 // zq = zγ = (1 − kh / tan φ)^0.35, 0 when kh ≥ tan φ; zc = 1 − 0.32 kh. In the undrained check
 // (φ = 0) zq = zγ = 1. φ is the cell's averaged design angle, degrees. kh = 0 gives 1, 1, 1.
-KinematicFactors kinematicFactorsOf(double kh, double phi, CheckKind check);
+KinematicFactors kinematicFactorsOf(double kh, double phi, Drainage check);
 
 // qlim with each term scaled by its factor, as a single the way the sweep stores its cells;
 // nothing when the value does not fit a single.

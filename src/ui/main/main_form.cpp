@@ -47,12 +47,14 @@ void MainForm::connectProject() {
     connect(&project_, &Project::focusRequested, this, &MainForm::focusRequested);
     connect(&project_, &Project::layerFocusRequested, this, &MainForm::layerFocusRequested);
     connect(&project_, &Project::methodChosen, this, &MainForm::followMethod);
-    connect(&project_, &Project::checkChosen, this, &MainForm::followCheck);
+    connect(&project_, &Project::drainageChosen, this, &MainForm::followCheck);
     connect(&project_, &Project::waterTableChosen, this, &MainForm::followWaterTable);
     connect(&project_, &Project::loadChosen, this, &MainForm::followLoad);
     connect(&project_, &Project::layerCountChosen, this, &MainForm::followLayerCount);
     connect(&project_, &Project::cleared, this,
             [this] { windowCaption_ = u(project_texts::kNewCaption); });
+    // The table window opens over the disabled main window; the project's changed() follows.
+    connect(&project_, &Project::calculated, this, [this] { windowEnabled_ = false; });
 }
 
 // The window as designed, then its Load.
@@ -158,9 +160,9 @@ void MainForm::followMethod(MethodCode method) {
                  : u("COMPONENTE ORIZZONTALE DEL CARICO (t)");
 }
 
-void MainForm::followCheck(CheckKind check) {
+void MainForm::followCheck(Drainage check) {
     captions_[index(Control::CohesionHeader)] =
-        check == CheckKind::Drained ? u("Coesione efficace (t/mq)") : u("Coesione totale (t/mq)");
+        check == Drainage::Drained ? u("Coesione efficace (t/mq)") : u("Coesione totale (t/mq)");
 }
 
 void MainForm::followWaterTable(bool present) {
@@ -219,11 +221,6 @@ void MainForm::returnFromTable() {
     emit changed();
 }
 
-bool MainForm::calculate() {
-    if (!project_.calculate()) return false;
-    // The table window opens over the disabled main window.
-    setWindowEnabled(false);
-    return true;
-}
+bool MainForm::calculate() { return project_.calculate(); }
 
 }  // namespace terval

@@ -92,11 +92,11 @@ class MainForm : public QObject, public TableHost {
     static QStringList listItems(Box box) { return Project::listItems(box); }
 
     void clickMethod(MethodCode method) { project_.setMethod(method); }
-    void clickCheck(CheckKind check) { project_.setCheck(check); }
+    void clickCheck(Drainage check) { project_.setDrainage(check); }
     void clickWaterTable(bool present) { project_.setWaterTable(present); }
     void clickLoad(LoadOption load) { project_.setLoad(load); }
     MethodCode method() const { return project_.method(); }
-    CheckKind check() const { return project_.check(); }
+    Drainage check() const { return project_.check(); }
     bool waterTablePresent() const { return project_.waterTablePresent(); }
     LoadOption load() const { return project_.load(); }
 
@@ -154,7 +154,7 @@ class MainForm : public QObject, public TableHost {
     void loadWindow();
     void connectProject();
     void followMethod(MethodCode method);
-    void followCheck(CheckKind check);
+    void followCheck(Drainage check);
     void followWaterTable(bool present);
     void followLoad(LoadOption load);
     void followLayerCount();

@@ -127,7 +127,7 @@ void MainWindow::refresh() {
     }
 
     methodGroup_->button(static_cast<int>(form_.method()))->setChecked(true);
-    checkGroup_->button(form_.check() == CheckKind::Drained ? 0 : 1)->setChecked(true);
+    checkGroup_->button(form_.check() == Drainage::Drained ? 0 : 1)->setChecked(true);
     waterGroup_->button(form_.waterTablePresent() ? 1 : 0)->setChecked(true);
     loadGroup_->button(static_cast<int>(form_.load()))->setChecked(true);
 

@@ -219,7 +219,7 @@ void MainWindow::buildSoilSection(QWidget* client) {
                  QRect(10, 37, 330, 18));
     checkGroup_->addButton(addOption(frame, undrained, QPoint(344, 36), "OptNonDrenate"), 1);
     connect(checkGroup_, &QButtonGroup::idClicked, this, [this](int id) {
-        form_.clickCheck(id == 0 ? CheckKind::Drained : CheckKind::Undrained);
+        form_.clickCheck(id == 0 ? Drainage::Drained : Drainage::Undrained);
     });
 
     addLabel(frame, QStringLiteral("NUMERO DI STRATI"), QRect(10, 56, 118, 20));

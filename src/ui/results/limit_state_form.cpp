@@ -60,8 +60,8 @@ void LimitStateForm::chooseCombination(int index) {
 
 void LimitStateForm::open() {
     if (!combination())
-        state_.LimitState.combination = combinationInfoOf(LimitStateCombination::Ntc2018).name;
-    recompute();
+        project_.chooseCombination(combinationInfoOf(LimitStateCombination::Ntc2018).name);
+    refresh();
 }
 
 QString LimitStateForm::boxText(LimitStateBox box) const {

@@ -54,7 +54,7 @@ const FactorRow* factorOfField(ParamField field) {
 
 ParametersSetUp ParametersForm::setUpFor(const ProjectState& state) {
     ParametersSetUp setUp;
-    const bool drained = state.Selections.check == CheckKind::Drained;
+    const bool drained = state.Selections.check == Drainage::Drained;
     setUp.cohesionCaption =
         QString::fromUtf8(drained ? kDrainedCohesionCaption : kUndrainedCohesionCaption);
 

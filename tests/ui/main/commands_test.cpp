@@ -338,10 +338,10 @@ TEST_F(FormTest, CalculateSetsTheOptionalValuesAndTheLoad) {
 
 TEST_F(FormTest, UndrainedAnglesPassAndDrainedAgainRefusesUntilRetyped) {
     fillValidProject();
-    form.clickCheck(CheckKind::Undrained);
+    form.clickCheck(Drainage::Undrained);
     EXPECT_TRUE(form.calculate());
     form.returnFromTable();
-    form.clickCheck(CheckKind::Drained);
+    form.clickCheck(Drainage::Drained);
     prompts.clear();
     EXPECT_FALSE(form.calculate());
     EXPECT_EQ(shown(), QString::fromUtf8(kIncomplete));
@@ -384,7 +384,7 @@ TEST_F(FormTest, NewAnsweredYesEmptiesTheBoxesAndKeepsTheOptions) {
     form.clickWaterTable(true);
     form.setText(Box::WaterDepth, QStringLiteral("100"));
     form.clickLoad(LoadOption::InclinedL);
-    form.clickCheck(CheckKind::Undrained);
+    form.clickCheck(Drainage::Undrained);
     prompts.clear();
     prompts.yesNoAnswers = {true};
 
@@ -400,7 +400,7 @@ TEST_F(FormTest, NewAnsweredYesEmptiesTheBoxesAndKeepsTheOptions) {
     EXPECT_FLOAT_EQ(form.state().WidthB, 1.0f);  // kept until the box is filled again
     EXPECT_EQ(form.state().LayerCount, 1);
     for (int row = 0; row < 10; ++row) EXPECT_EQ(form.isRowVisible(row), row == 0);
-    EXPECT_EQ(form.check(), CheckKind::Drained);
+    EXPECT_EQ(form.check(), Drainage::Drained);
     // Row 0 held a depth: emptying it makes the bottom layer's word.
     EXPECT_EQ(form.layerText(LayerBox::Bottom, 0), QStringLiteral("indefinito"));
     for (LayerBox column : {LayerBox::Cohesion, LayerBox::Phi, LayerBox::Gamma})

@@ -257,7 +257,7 @@ TEST_F(FormTest, LeavingALayerBoxWithAPointEmptiesItInACommaLocale) {
 
 TEST_F(FormTest, UndrainedAnglesAreNotCheckedOnLeaving) {
     form.chooseLayerCount(1);
-    form.clickCheck(CheckKind::Undrained);
+    form.clickCheck(Drainage::Undrained);
     prompts.clear();
     form.layerFocusLost(LayerBox::Phi, 0);  // disabled: it never had the focus
     EXPECT_EQ(form.layerText(LayerBox::Phi, 0), QStringLiteral("0.0"));

@@ -8,7 +8,7 @@ namespace {
 
 TEST_F(FormTest, StartsAsTheWindowLoads) {
     EXPECT_EQ(form.method(), MethodCode::TerzaghiStrip);
-    EXPECT_EQ(form.check(), CheckKind::Drained);
+    EXPECT_EQ(form.check(), Drainage::Drained);
     EXPECT_FALSE(form.waterTablePresent());
     EXPECT_EQ(form.load(), LoadOption::Vertical);
     EXPECT_EQ(form.state().WaterDepth, 1000000000.0);
@@ -176,8 +176,8 @@ TEST_F(FormTest, UndrainedFillsEveryAngleWithZeroAndDrainedEmptiesThem) {
     form.setLayerText(LayerBox::Phi, 0, QStringLiteral("30"));
     form.setLayerText(LayerBox::Phi, 7, QStringLiteral("25"));  // a hidden row
 
-    form.clickCheck(CheckKind::Undrained);
-    EXPECT_EQ(form.state().Selections.check, CheckKind::Undrained);
+    form.clickCheck(Drainage::Undrained);
+    EXPECT_EQ(form.state().Selections.check, Drainage::Undrained);
     EXPECT_EQ(form.caption(Control::CohesionHeader), QStringLiteral("Coesione totale (t/mq)"));
     EXPECT_EQ(form.text(Box::DrainageCode), QStringLiteral("2"));
     for (int row = 0; row < 10; ++row) {
@@ -187,7 +187,7 @@ TEST_F(FormTest, UndrainedFillsEveryAngleWithZeroAndDrainedEmptiesThem) {
     }
     EXPECT_TRUE(prompts.shown.empty());
 
-    form.clickCheck(CheckKind::Drained);
+    form.clickCheck(Drainage::Drained);
     EXPECT_EQ(form.caption(Control::CohesionHeader), QStringLiteral("Coesione efficace (t/mq)"));
     EXPECT_EQ(form.text(Box::DrainageCode), QStringLiteral("1"));
     for (int row = 0; row < 10; ++row) {
@@ -200,7 +200,7 @@ TEST_F(FormTest, UndrainedFillsEveryAngleWithZeroAndDrainedEmptiesThem) {
 
 TEST_F(FormTest, ClickingTheSelectedDrainedOptionKeepsTheAngles) {
     form.setLayerText(LayerBox::Phi, 0, QStringLiteral("30"));
-    form.clickCheck(CheckKind::Drained);
+    form.clickCheck(Drainage::Drained);
     EXPECT_EQ(form.layerText(LayerBox::Phi, 0), QStringLiteral("30"));
 }
 

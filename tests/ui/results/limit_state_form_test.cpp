@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/sweep.h"
-#include "project_states.h"
+#include "project_fixture.h"
 #include "scripted_prompts.h"
 
 namespace terval {
@@ -13,10 +13,7 @@ using Box = LimitStateBox;
 
 // A strip after Calculate: B 100 to 200, D 50 to 100 cm; the table exists.
 struct Fixture {
-    Fixture() {
-        state = test::makeState(MethodCode::TerzaghiStrip, CheckKind::Drained, {});
-        RunSweep(state);
-    }
+    Fixture() { EXPECT_TRUE(test::calculateSandStrip(project)); }
     ScriptedPrompts prompts;
     Project project{prompts, QLocale::c()};
     ProjectState& state = project.state();

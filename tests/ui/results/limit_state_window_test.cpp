@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "engine/sweep.h"
-#include "project_states.h"
+#include "project_fixture.h"
 #include "scripted_prompts.h"
 
 using namespace terval;
@@ -33,9 +33,7 @@ class LimitStateWindowTest : public QObject {
 void LimitStateWindowTest::mirrorsTheForm() {
     ScriptedPrompts prompts;
     Project project(prompts, QLocale::c());
-    ProjectState& state = project.state();
-    state = test::makeState(MethodCode::TerzaghiStrip, CheckKind::Drained, {});
-    RunSweep(state);
+    QVERIFY(test::calculateSandStrip(project));
     LimitStateForm form(project, QLocale::c());
     LimitStateWindow window(form);
     window.showCheck();
@@ -72,7 +70,7 @@ void LimitStateWindowTest::mirrorsTheForm() {
     }
 
     window.combinationList()->setCurrentIndex(7);  // custom
-    QCOMPARE(state.LimitState.combination, std::string("custom"));
+    QCOMPARE(project.state().LimitState.combination, std::string("custom"));
     QVERIFY(!window.box(LimitStateBox::FactorR)->isReadOnly());
     QCOMPARE(window.box(LimitStateBox::FactorR)->text(), QStringLiteral("1"));
 }

@@ -46,7 +46,7 @@ class ParametersLists : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(ParametersLists, HoldTheWidthsAndDepthsOfTheSweepInWholeCentimetres) {
     const ListCase& c = GetParam();
-    ProjectState s = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+    ProjectState s = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                {c.min, c.max, c.step, c.min, c.max, c.step});
     ParametersForm form(italian());
     form.load(s);
@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ListCase{"160", "160", "10", {"160"}}));
 
 TEST(ParametersLists, StopAtTheCapacityOfTheGrids) {
-    ProjectState s = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
-                               {"1", "500", "1", "1", "500", "1"});
+    ProjectState s =
+        makeState(MethodCode::TerzaghiStrip, Drainage::Drained, {"1", "500", "1", "1", "500", "1"});
     ParametersForm form;
     form.load(s);
     EXPECT_EQ(form.setUp().widthItems.size(), kMaxWidths);
@@ -83,7 +83,7 @@ TEST(ParametersLists, StopAtTheCapacityOfTheGrids) {
 
 struct SetUpCase {
     MethodCode method;
-    CheckKind check;
+    Drainage check;
     std::set<G> disabled;
     std::set<F> hidden;
 };
@@ -105,7 +105,7 @@ TEST_P(ParametersSetUpByMethod, DisablesGroupsAndHidesFields) {
     for (int f = 0; f < kParamFieldCount; ++f) {
         EXPECT_EQ(form.fieldVisible(F(f)), !c.hidden.count(F(f))) << "field " << f;
     }
-    EXPECT_EQ(utf8(form.setUp().cohesionCaption), c.check == CheckKind::Drained
+    EXPECT_EQ(utf8(form.setUp().cohesionCaption), c.check == Drainage::Drained
                                                       ? ParametersForm::kDrainedCohesionCaption
                                                       : ParametersForm::kUndrainedCohesionCaption);
 }
@@ -119,21 +119,21 @@ const std::set<F> kHansenHidden = {F::Sq, F::Sy, F::Dq, F::Dy, F::Iq,
 INSTANTIATE_TEST_SUITE_P(
     Methods, ParametersSetUpByMethod,
     ::testing::Values(
-        SetUpCase{MethodCode::TerzaghiStrip, CheckKind::Drained, kTerzaghiDisabled, {}},
+        SetUpCase{MethodCode::TerzaghiStrip, Drainage::Drained, kTerzaghiDisabled, {}},
         SetUpCase{
-            MethodCode::TerzaghiSquare, CheckKind::Undrained, kTerzaghiDisabled, {F::Sq, F::Sy}},
+            MethodCode::TerzaghiSquare, Drainage::Undrained, kTerzaghiDisabled, {F::Sq, F::Sy}},
         SetUpCase{
-            MethodCode::TerzaghiCircular, CheckKind::Undrained, kTerzaghiDisabled, {F::Sq, F::Sy}},
-        SetUpCase{MethodCode::Meyerhof, CheckKind::Drained, kMeyerhofDisabled, {}},
-        SetUpCase{MethodCode::Meyerhof, CheckKind::Undrained, kMeyerhofDisabled, kMeyerhofHidden},
-        SetUpCase{MethodCode::BrinchHansen, CheckKind::Drained, {}, {}},
-        SetUpCase{MethodCode::BrinchHansen, CheckKind::Undrained, {}, kHansenHidden},
-        SetUpCase{MethodCode::Vesic, CheckKind::Drained, {}, {}},
-        SetUpCase{MethodCode::Vesic, CheckKind::Undrained, {}, kHansenHidden}));
+            MethodCode::TerzaghiCircular, Drainage::Undrained, kTerzaghiDisabled, {F::Sq, F::Sy}},
+        SetUpCase{MethodCode::Meyerhof, Drainage::Drained, kMeyerhofDisabled, {}},
+        SetUpCase{MethodCode::Meyerhof, Drainage::Undrained, kMeyerhofDisabled, kMeyerhofHidden},
+        SetUpCase{MethodCode::BrinchHansen, Drainage::Drained, {}, {}},
+        SetUpCase{MethodCode::BrinchHansen, Drainage::Undrained, {}, kHansenHidden},
+        SetUpCase{MethodCode::Vesic, Drainage::Drained, {}, {}},
+        SetUpCase{MethodCode::Vesic, Drainage::Undrained, {}, kHansenHidden}));
 
 TEST(ParametersSetUp, UndrainedVesicShowsOnlyTheCohesionTermsBesideTheBearingFactors) {
     ProjectState s =
-        makeState(MethodCode::Vesic, CheckKind::Undrained, {"100", "200", "50", "50", "100", "50"});
+        makeState(MethodCode::Vesic, Drainage::Undrained, {"100", "200", "50", "50", "100", "50"});
     ParametersForm form;
     form.load(s);
     std::vector<std::string> visible;
@@ -150,7 +150,7 @@ TEST(ParametersSetUp, UndrainedVesicShowsOnlyTheCohesionTermsBesideTheBearingFac
 class ParametersFill : public ::testing::Test {
   protected:
     void SetUp() override {
-        s = makeState(MethodCode::Vesic, CheckKind::Drained,
+        s = makeState(MethodCode::Vesic, Drainage::Drained,
                       {"100", "200", "50", "50", "200", "50"});
         ResultGrids& g = s.Result.Grids;
         resetGrids(g, kMaxWidths, kMaxDepths);
@@ -208,7 +208,7 @@ TEST_F(ParametersFill, AWidthWithoutADepthShowsZeroesAndLeavesTheOverburden) {
 
 TEST_F(ParametersFill, DisabledGroupsStayEmptyAndHiddenFieldsAreFilled) {
     s.MethodCode = MethodCode::Meyerhof;
-    s.Selections.check = CheckKind::Undrained;
+    s.Selections.check = Drainage::Undrained;
     form.load(s);
     form.chooseWidth(1, s);
     form.chooseDepth(2, s);
@@ -248,8 +248,8 @@ TEST_F(ParametersFill, ACellWithoutAValueShowsItsFactorsEmpty) {
 // ---- Showing the loaded window again ----
 
 TEST(ParametersShowAgain, SameCalculationKeepsTheChoiceAndRereadsTheResults) {
-    ProjectState s = makeState(MethodCode::Meyerhof, CheckKind::Drained,
-                               {"100", "200", "50", "50", "150", "50"});
+    ProjectState s =
+        makeState(MethodCode::Meyerhof, Drainage::Drained, {"100", "200", "50", "50", "150", "50"});
     RunSweep(s);
     ParametersForm form(italian());
     form.load(s);
@@ -270,8 +270,8 @@ TEST(ParametersShowAgain, SameCalculationKeepsTheChoiceAndRereadsTheResults) {
 }
 
 TEST(ParametersShowAgain, ANewRangeOrMethodSetsTheWindowUpAgain) {
-    ProjectState s = makeState(MethodCode::Meyerhof, CheckKind::Drained,
-                               {"100", "200", "50", "50", "150", "50"});
+    ProjectState s =
+        makeState(MethodCode::Meyerhof, Drainage::Drained, {"100", "200", "50", "50", "150", "50"});
     RunSweep(s);
     ParametersForm form(italian());
     form.load(s);

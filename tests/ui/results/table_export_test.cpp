@@ -25,7 +25,7 @@ const QLocale kItalian(QLocale::Italian, QLocale::Italy);
 
 // Widths 100 to 200 by 50, depths 50 and 100: a table of 3 rows and 4 columns.
 ProjectState smallState() {
-    return makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+    return makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                      {"100", "200", "50", "50", "100", "50"});
 }
 

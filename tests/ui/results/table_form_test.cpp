@@ -62,7 +62,7 @@ class TableSizeTest : public ::testing::TestWithParam<SizeCase> {};
 TEST_P(TableSizeTest, SizesHeadersAndFilledCells) {
     const SizeCase& tc = GetParam();
     ProjectState state =
-        makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+        makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                   {std::to_string(tc.bMin), std::to_string(tc.bMax), std::to_string(tc.bStep),
                    std::to_string(tc.dMin), std::to_string(tc.dMax), std::to_string(tc.dStep)});
     FakeHost host;
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, TableSizeTest, ::testing::ValuesIn(kSizeCases),
                          });
 
 TEST(TableFormTest, DepthZeroHeader) {
-    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                    {"100", "100", "50", "0", "100", "50"});
     FakeHost host;
     RunSweep(state);
@@ -146,7 +146,7 @@ void withCells(ProjectState& state, std::vector<Cell> cells) {
 }
 
 TEST(TableFormTest, CellTextsInTheUsersLocale) {
-    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                    {"100", "200", "50", "50", "100", "50"});  // 3 rows x 4 columns
     FakeHost host;
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -197,7 +197,7 @@ TEST(TableFormTest, CaptionByMethod) {
         {MethodCode::Vesic, "METODO DI VESIC (1974) - CAPACITA' PORTANTE AMMISSIBILE Qamm (t/mq)"},
     };
     for (const auto& tc : cases) {
-        ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+        ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                        {"100", "200", "50", "50", "100", "50"});
         state.MethodCode = tc.method;
         FakeHost host;
@@ -209,7 +209,7 @@ TEST(TableFormTest, CaptionByMethod) {
 }
 
 TEST(TableFormTest, ActivationShowsTheLastSweepInOneRefill) {
-    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                    {"100", "200", "50", "50", "100", "50"});
     RunSweep(state);
     const ResultGrids before = state.Result.Grids;
@@ -226,7 +226,7 @@ TEST(TableFormTest, ActivationShowsTheLastSweepInOneRefill) {
 }
 
 TEST(TableFormTest, TwoActivationsGiveTheSameTable) {
-    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                    {"100", "300", "50", "50", "200", "30"});
     state.Layers[0] = SoilLayer{2.0, 0.5, 28.0, 1.9};
     state.Layers[1] = SoilLayer{kUnbounded, 2.0, 32.0, 2.0};
@@ -246,7 +246,7 @@ TEST(TableFormTest, TwoActivationsGiveTheSameTable) {
 }
 
 TEST(TableFormTest, ButtonsRunTheirHooks) {
-    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                    {"100", "200", "50", "50", "100", "50"});
     FakeHost host;
     TableForm form(state, host, kItalian);
@@ -266,7 +266,7 @@ TEST(TableFormTest, ButtonsRunTheirHooks) {
 }
 
 TEST(TableFormTest, CloseReturnsToTheMainWindowAndLeavesTheResults) {
-    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                    {"100", "300", "50", "50", "150", "50"});
     RunSweep(state);
     const float qamm = state.Result.Grids.QammGrid.at(4, 2);
@@ -284,7 +284,7 @@ TEST(TableFormTest, CloseReturnsToTheMainWindowAndLeavesTheResults) {
 }
 
 TEST(TableFormTest, SmallerRerunKeepsNoEarlierValue) {
-    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                    {"100", "300", "50", "50", "150", "50"});
     FakeHost host;
     RunSweep(state);
@@ -311,7 +311,7 @@ TEST(TableFormTest, SmallerRerunKeepsNoEarlierValue) {
 }
 
 TEST(TableFormTest, RangeBeyondTheGridsShowsNoTable) {
-    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                    {"1", "1000", "1", "50", "100", "50"});  // 1000 widths
     FakeHost host;
     TableForm form(state, host, kItalian);

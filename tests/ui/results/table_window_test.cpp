@@ -52,7 +52,7 @@ class TableWindowTest : public QObject {
 };
 
 void TableWindowTest::theTableLeavesByClipboardAndExportMenu() {
-    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                    {"100", "200", "50", "50", "150", "50"});
     RunSweep(state);
     FakeHost host;
@@ -79,7 +79,7 @@ void TableWindowTest::theTableLeavesByClipboardAndExportMenu() {
 }
 
 void TableWindowTest::layoutAndWiring() {
-    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                    {"100", "200", "50", "50", "150", "50"});
     RunSweep(state);
     FakeHost host;
@@ -171,7 +171,7 @@ void TableWindowTest::layoutAndWiring() {
 // No caption may be cut: the one-line buttons and labels take their whole text, the parameters
 // button wraps its caption onto the lines it has room for.
 void TableWindowTest::captionsFitTheirPlaces() {
-    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                    {"100", "200", "50", "50", "150", "50"});
     RunSweep(state);
     FakeHost host;
@@ -227,7 +227,7 @@ void TableWindowTest::captionsFitTheirPlaces() {
 }
 
 void TableWindowTest::activationCountsOnlyReturnsFromOtherWindows() {
-    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                    {"100", "200", "50", "50", "150", "50"});
     RunSweep(state);
     FakeHost host;
@@ -289,7 +289,7 @@ void TableWindowTest::activationCountsOnlyReturnsFromOtherWindows() {
 // The window manager's close (Alt+F4) would hide the table and leave the main window disabled for
 // good: the table has no close box, and "Chiudi" is the way back.
 void TableWindowTest::onlyChiudiClosesTheTable() {
-    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                    {"100", "200", "50", "50", "150", "50"});
     RunSweep(state);
     FakeHost host;

@@ -95,7 +95,7 @@ class ViewsWindowTest : public QObject {
 };
 
 void ViewsWindowTest::parametersWindowMirrorsItsForm() {
-    ProjectState state = makeState(MethodCode::Meyerhof, CheckKind::Undrained,
+    ProjectState state = makeState(MethodCode::Meyerhof, Drainage::Undrained,
                                    {"100", "200", "50", "50", "150", "50"});
     RunSweep(state);
     ParametersWindowLauncher launcher(state, italian());
@@ -147,7 +147,7 @@ void ViewsWindowTest::parametersWindowMirrorsItsForm() {
 }
 
 void ViewsWindowTest::parametersCaptionsFitTheirPlaces() {
-    for (const CheckKind check : {CheckKind::Drained, CheckKind::Undrained}) {
+    for (const Drainage check : {Drainage::Drained, Drainage::Undrained}) {
         ProjectState state =
             makeState(MethodCode::Vesic, check, {"100", "200", "50", "50", "150", "50"});
         ParametersWindow w(state, italian());
@@ -173,7 +173,7 @@ void ViewsWindowTest::parametersCaptionsFitTheirPlaces() {
 }
 
 void ViewsWindowTest::parametersWindowIsSetUpWhenLoaded() {
-    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                    {"100", "200", "50", "50", "150", "50"});
     RunSweep(state);
     ParametersWindowLauncher launcher(state, italian());
@@ -196,7 +196,7 @@ void ViewsWindowTest::parametersWindowIsSetUpWhenLoaded() {
     QVERIFY(first.isNull());
     QVERIFY(!launcher.window());
     state.MethodCode = MethodCode::BrinchHansen;
-    state.Selections.check = CheckKind::Undrained;
+    state.Selections.check = Drainage::Undrained;
     launcher.show();
     ParametersWindow* second = launcher.window();
     QVERIFY(second);
@@ -206,8 +206,8 @@ void ViewsWindowTest::parametersWindowIsSetUpWhenLoaded() {
 }
 
 void ViewsWindowTest::graphPromptsOnceForEachReturnFromAnotherWindow() {
-    ProjectState state = makeState(MethodCode::Meyerhof, CheckKind::Drained,
-                                   {"100", "300", "50", "50", "150", "50"});
+    ProjectState state =
+        makeState(MethodCode::Meyerhof, Drainage::Drained, {"100", "300", "50", "50", "150", "50"});
     RunSweep(state);
     QWidget table;  // stands for the table window whose "GRAFICO" opens the graph
     table.setWindowTitle("table");
@@ -271,7 +271,7 @@ void ViewsWindowTest::graphPromptsOnceForEachReturnFromAnotherWindow() {
 }
 
 void ViewsWindowTest::graphRepaintsItsGraphAtTheWindowSize() {
-    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                    {"100", "300", "50", "50", "150", "50"});
     RunSweep(state);
     ModalPrompts prompts;
@@ -297,7 +297,7 @@ void ViewsWindowTest::graphRepaintsItsGraphAtTheWindowSize() {
 }
 
 void ViewsWindowTest::graphSavesWhatItShowsAsPngOrSvg() {
-    ProjectState state = makeState(MethodCode::TerzaghiStrip, CheckKind::Drained,
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                    {"100", "300", "50", "50", "150", "50"});
     RunSweep(state);
     ModalPrompts prompts;
