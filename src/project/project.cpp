@@ -127,10 +127,7 @@ void Project::setMethod(MethodCode method) {
     emit methodChosen(method);
 }
 
-bool Project::usesLength() const {
-    return state_.MethodCode != MethodCode::TerzaghiSquare &&
-           state_.MethodCode != MethodCode::TerzaghiCircular;
-}
+bool Project::usesLength() const { return methodRow(state_.MethodCode).usesLength; }
 
 void Project::setDrainage(Drainage check) {
     if (check == state_.Selections.check) return;

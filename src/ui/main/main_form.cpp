@@ -1,6 +1,7 @@
 #include "ui/main/main_form.h"
 
 #include "common/titles.h"
+#include "model/method_table.h"
 #include "project/project_texts.h"
 
 namespace terval {
@@ -113,32 +114,12 @@ void MainForm::loadWindow() {
 
 // The captions and sections follow the options the project chose, from the window or a file.
 void MainForm::followMethod(MethodCode method) {
-    QString frame6 = u("LATO MINORE FONDAZIONE (B)");
-    bool frame8 = true, frame9 = true, frame11 = true, frame12 = false;
-    switch (method) {
-        case MethodCode::TerzaghiStrip:
-            frame8 = false;
-            break;
-        case MethodCode::TerzaghiSquare:
-            frame6 = u("LATO PLINTO QUADRATO (B)");
-            frame8 = frame9 = frame11 = false;
-            break;
-        case MethodCode::TerzaghiCircular:
-            frame6 = u("DIAMETRO PLINTO CIRCOLARE (B)");
-            frame8 = frame9 = frame11 = false;
-            break;
-        case MethodCode::Meyerhof:
-            break;
-        case MethodCode::BrinchHansen:
-        case MethodCode::Vesic:
-            frame12 = true;
-            break;
-    }
-    captions_[index(Control::GroupWidth)] = frame6;
-    enabled_[index(Control::GroupLoad)] = frame8;
-    enabled_[index(Control::GroupLength)] = frame9;
-    enabled_[index(Control::GroupEccentricity)] = frame11;
-    enabled_[index(Control::GroupSlopeAndBaseTilt)] = frame12;
+    const MethodRow& row = methodRow(method);
+    captions_[index(Control::GroupWidth)] = u(row.widthCaption);
+    enabled_[index(Control::GroupLoad)] = row.inclinedLoadL;
+    enabled_[index(Control::GroupLength)] = row.usesLength;
+    enabled_[index(Control::GroupEccentricity)] = row.eccentricities;
+    enabled_[index(Control::GroupSlopeAndBaseTilt)] = row.slopeAndTilt;
 
     // The Terzaghi options leave the load section as the last other method left it.
     if (isTerzaghi(method)) return;
