@@ -54,9 +54,10 @@ bool applyLimitStateOptions(Project& project, const BatchOptions& o) {
         if (g.text && !project.setLimitStateText(g.box, *g.text)) return false;
     }
     if (o.factors) {
-        const auto factors = partialFactorTable();
-        for (size_t i = 0; i < factors.size(); ++i) {
-            if (!project.setLimitStateText(factors[i].box, (*o.factors)[i])) return false;
+        // The line's factors come in the table's order.
+        qsizetype i = 0;
+        for (const auto& factor : partialFactorTable()) {
+            if (!project.setLimitStateText(factor.box, (*o.factors)[i++])) return false;
         }
     }
     project.chooseCombination(o.limitState->toStdString());

@@ -71,6 +71,7 @@ std::string tableAsJson(const ProjectState& state, const TableSize& size, const 
     };
     const Column soil[] = {{"c", g.CohesionGrid}, {"phi", g.PhiGrid}, {"gamma", g.GammaGrid}};
     std::vector<Column> factors;
+    factors.reserve(kFactors.size());
     for (const FactorRow& row : kFactors) factors.push_back({row.name, g.*row.grid});
     // A cell without a value has no factors either: null, never a number a script would take.
     auto cellValues = [](std::string& out, const auto& columns, int k, int n, bool hasValue) {

@@ -154,9 +154,7 @@ QString ParametersForm::fieldCaption(ParamField field) {
                 "fondazione (t/mc)");
         case ParamField::Qamm:
             return QStringLiteral("CAPACITA' PORTANTE AMMISSIBILE (t/mq)");
-        case ParamField::Cohesion:
-            return {};
-        default:  // the factors, named by kFactors
+        default:  // the cohesion, captioned by the check, and the factors, named by kFactors
             return {};
     }
 }
