@@ -73,6 +73,8 @@ void BM_TableActivationMaximal(benchmark::State& bench) {
         bench.SkipWithError("the maximal ranges no longer give the largest table");
         return;
     }
+    // The project's Calculate ran the sweep; the window only shows its cells.
+    RunSweep(state);
     QuietHost host;
     TableForm form(state, host, QLocale(QLocale::Italian, QLocale::Italy));
     TableWindow window(form);
