@@ -39,23 +39,25 @@ inline constexpr std::array<FactorRow, kFactorCount> kFactors = {{
     {"Gy", &CellFactors::Gy, &ResultGrids::GyGrid},
 }};
 
+// Calls `f` on every grid of a cell's values: Qamm, the factors, the averaged soil.
+template <typename Grids, typename F>
+void forEachGrid(Grids& g, F f) {
+    f(g.QammGrid);
+    for (const FactorRow& row : kFactors) f(g.*row.grid);
+    f(g.CohesionGrid);
+    f(g.PhiGrid);
+    f(g.GammaGrid);
+}
+
 // Every grid sized to `widths` x `depths` cells, keeping what they held: for a writer of every
 // cell.
 inline void sizeGrids(ResultGrids& g, int widths, int depths) {
-    g.QammGrid.resize(widths, depths);
-    for (const FactorRow& row : kFactors) (g.*row.grid).resize(widths, depths);
-    g.CohesionGrid.resize(widths, depths);
-    g.PhiGrid.resize(widths, depths);
-    g.GammaGrid.resize(widths, depths);
+    forEachGrid(g, [&](Grid& grid) { grid.resize(widths, depths); });
 }
 
 // Every grid sized to `widths` x `depths` cells, all 0.
 inline void resetGrids(ResultGrids& g, int widths, int depths) {
-    g.QammGrid.reset(widths, depths);
-    for (const FactorRow& row : kFactors) (g.*row.grid).reset(widths, depths);
-    g.CohesionGrid.reset(widths, depths);
-    g.PhiGrid.reset(widths, depths);
-    g.GammaGrid.reset(widths, depths);
+    forEachGrid(g, [&](Grid& grid) { grid.reset(widths, depths); });
 }
 
 }  // namespace terval
