@@ -7,8 +7,6 @@
 
 namespace terval {
 
-float single(double x) { return static_cast<float>(x); }
-
 double nearest(double x) {
     // The default rounding mode rounds a half to the even neighbour.
     return std::nearbyint(x);

@@ -5,8 +5,9 @@
 // Number readings and roundings that need no locale; the engine uses these.
 namespace terval {
 
-// x rounded to single precision, as every single field is when stored.
-float single(double x);
+// x rounded to single precision, as every single field is when stored. Inline: the sweep rounds
+// each cell's values many times.
+inline float single(double x) { return static_cast<float>(x); }
 
 // x rounded to the nearest whole number, a value exactly halfway going to the even neighbour.
 double nearest(double x);

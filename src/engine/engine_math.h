@@ -22,9 +22,10 @@ inline double squared(double x) { return x * x; }
 // hold is stored as 0, which the readers take as "no value"; -0 is stored as 0 so that no picture
 // shows a minus sign on nothing.
 inline bool fitsSingle(double x) { return std::fabs(x) <= FLT_MAX; }
+// Chosen without a branch: the sweep stores some twenty of these per cell.
 inline float storable(double x) {
-    if (!fitsSingle(x) || x == 0.0) return 0.0f;
-    return single(x);
+    const bool holds = fitsSingle(x) & (x != 0.0);
+    return single(holds ? x : 0.0);
 }
 
 }  // namespace terval::engine

@@ -17,20 +17,39 @@ namespace {
 
 using engine::storable;
 
-// The factor table unrolled at compile time: the hot loop stores each factor through a member
-// known to the compiler, not through the table's pointers.
+// Where each grid written per cell begins, found once per run: the hot loop stores through plain
+// pointers, which its float stores cannot alias, instead of reloading each grid's vector.
+struct GridStarts {
+    std::array<float*, kFactorCount> factors;
+    float* qamm;
+    float* qlim;
+    float* cohesion;
+    float* phi;
+    float* gamma;
+};
+
 template <size_t... I>
-void storeFactors(ResultGrids& g, size_t place, const CellFactors& f, std::index_sequence<I...>) {
-    (((g.*(kFactors[I].grid)).data()[place] = storable(f.*(kFactors[I].factor))), ...);
+GridStarts gridStartsOf(SweepResult& r, std::index_sequence<I...>) {
+    ResultGrids& g = r.Grids;
+    return {{(g.*(kFactors[I].grid)).data()...}, g.QammGrid.data(), r.QlimGrid.data(),
+            g.CohesionGrid.data(), g.PhiGrid.data(), g.GammaGrid.data()};
+}
+
+// The factor table unrolled at compile time: each factor is read through a member known to the
+// compiler, not through the table's pointers.
+template <size_t... I>
+void storeFactors(const GridStarts& to, size_t place, const CellFactors& f,
+                  std::index_sequence<I...>) {
+    ((to.factors[I][place] = storable(f.*(kFactors[I].factor))), ...);
 }
 
 // The grids share the table's extent, so one place addresses the cell in each.
-void storeCellValues(ResultGrids& g, int k, int n, const CellFactors& f, const SoilAverages& a) {
-    const size_t place = g.QammGrid.placeOf(k, n);
-    storeFactors(g, place, f, std::make_index_sequence<kFactorCount>());
-    g.CohesionGrid.data()[place] = storable(a.cohesion);
-    g.PhiGrid.data()[place] = storable(a.phi);
-    g.GammaGrid.data()[place] = storable(a.gamma);
+void storeCellValues(const GridStarts& to, size_t place, const CellFactors& f,
+                     const SoilAverages& a) {
+    storeFactors(to, place, f, std::make_index_sequence<kFactorCount>());
+    to.cohesion[place] = storable(a.cohesion);
+    to.phi[place] = storable(a.phi);
+    to.gamma[place] = storable(a.gamma);
 }
 
 }  // namespace
@@ -54,6 +73,7 @@ void RunSweep(const SweepInputs& in, SweepResult& r, CellListener* listener) {
     r.ReducedWidthsB.fill(0);
     r.DepthsD.fill(0);
     r.Factors = in.StartFactors;
+    const GridStarts to = gridStartsOf(r, std::make_index_sequence<kFactorCount>());
 
     const double eB = in.EccentricityB;
     const double eL = in.EccentricityL;
@@ -85,15 +105,16 @@ void RunSweep(const SweepInputs& in, SweepResult& r, CellListener* listener) {
                 if (r.QammMin > cell.qamm) r.QammMin = cell.qamm;
                 rounded = storable(roundSingleToDecimals(cell.qamm, 2));
             }
-            r.Grids.QammGrid.cell(k, n) = rounded;
-            r.QlimGrid.cell(k, n) = cell.hasValue ? storable(cell.qlim) : 0.0f;
+            const size_t place = r.Grids.QammGrid.placeOf(k, n);
+            to.qamm[place] = rounded;
+            to.qlim[place] = cell.hasValue ? storable(cell.qlim) : 0.0f;
             if (listener) {
                 listener->cellReady(k, n, rounded);
                 listener->cellComputed(k, n, {width, reducedB, reducedL}, cell);
             }
 
             width = single(reducedB + 2 * eB + in.WidthStep);
-            storeCellValues(r.Grids, k, n, r.Factors, cell.soil);
+            storeCellValues(to, place, r.Factors, cell.soil);
         }
         depth = single(depth + static_cast<double>(in.DepthStep));
     }

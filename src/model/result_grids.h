@@ -13,8 +13,9 @@ namespace terval {
 inline constexpr int kMaxWidths = 201;  // width indices 0..200
 inline constexpr int kMaxDepths = 199;  // depth indices 0..198
 
-// A table of single values addressed [width index k][depth index n], as large as the sweep's
-// table. A fresh grid has no cells; every cell outside the extent reads as 0.
+// A table of single values addressed by width index k and depth index n, as large as the sweep's
+// table, stored depth by depth so that the sweep's rows (one depth, every width) are written in
+// order. A fresh grid has no cells; every cell outside the extent reads as 0.
 class Grid {
   public:
     // `widths` x `depths` cells, all 0. A grid that held as many or more keeps its memory.
@@ -48,11 +49,11 @@ class Grid {
     // The sweep's writing: a cell by its place, which every grid of one extent shares.
     size_t placeOf(int k, int n) const { return index(k, n); }
     float* data() { return cells_.data(); }
-    // Every cell, width by width, for comparing two grids exactly.
+    // Every cell, depth by depth, for comparing two grids exactly.
     std::span<const float> cells() const { return cells_; }
 
   private:
-    size_t index(int k, int n) const { return static_cast<size_t>(k) * depths_ + n; }
+    size_t index(int k, int n) const { return static_cast<size_t>(n) * widths_ + k; }
 
     int widths_ = 0, depths_ = 0;
     std::vector<float> cells_;
