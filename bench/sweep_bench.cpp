@@ -8,7 +8,7 @@
 #include "engine/averaging.h"
 #include "engine/factor_formulas.h"
 #include "engine/overburden.h"
-#include "engine/sweep.h"
+#include "project/sweep/state_sweep.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QTableView>
 
-#include "engine/sweep.h"
+#include "project/sweep/state_sweep.h"
 #include "model/project_state.h"
 #include "ui/results/table_form.h"
 #include "ui/results/table_window.h"

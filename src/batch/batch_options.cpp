@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "engine/limit_state/combinations.h"
+#include "model/limit_state_combinations.h"
 #include "io/project_options.h"
 #include "model/method_table.h"
 

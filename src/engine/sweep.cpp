@@ -31,8 +31,12 @@ struct GridStarts {
 template <size_t... I>
 GridStarts gridStartsOf(SweepResult& r, std::index_sequence<I...>) {
     ResultGrids& g = r.Grids;
-    return {{(g.*(kFactors[I].grid)).data()...}, g.QammGrid.data(), r.QlimGrid.data(),
-            g.CohesionGrid.data(), g.PhiGrid.data(), g.GammaGrid.data()};
+    return {{(g.*(kFactors[I].grid)).data()...},
+            g.QammGrid.data(),
+            r.QlimGrid.data(),
+            g.CohesionGrid.data(),
+            g.PhiGrid.data(),
+            g.GammaGrid.data()};
 }
 
 // The factor table unrolled at compile time: each factor is read through a member known to the
@@ -125,12 +129,6 @@ bool anyCellHasValue(const SweepResult& r) {
         for (int k = 0; k < r.Widths; ++k)
             if (r.Grids.hasValue(k, n)) return true;
     return false;
-}
-
-void RunSweep(ProjectState& state, CellListener* listener) {
-    const SweepInputs inputs = sweepInputsOf(state);
-    state.WaterDepth = inputs.WaterDepth;
-    RunSweep(inputs, state.Result, listener);
 }
 
 }  // namespace terval

@@ -20,18 +20,6 @@ int countFromQuotient(float q) {
     return count < 0 ? 0 : static_cast<int>(count);
 }
 
-std::vector<float> headerValuesCm(float first, float step, int count) {
-    std::vector<float> values;
-    if (count <= 0) return values;
-    values.reserve(static_cast<size_t>(count));
-    float value = first;
-    for (int i = 0; i < count; ++i) {
-        values.push_back(single(static_cast<double>(value) * 100));
-        value = single(static_cast<double>(value) + step);
-    }
-    return values;
-}
-
 }  // namespace
 
 TableSize computeTableSize(const SweepInputs& in) {
@@ -41,24 +29,6 @@ TableSize computeTableSize(const SweepInputs& in) {
     size.depths = size.rows > 0 ? size.rows - 1 : 0;
     size.widths = in.WidthCount;
     return size;
-}
-
-TableSize computeTableSize(const ProjectState& state) {
-    return computeTableSize(sweepInputsOf(state));
-}
-
-bool tableFitsGrids(const TableSize& size) {
-    return size.columns >= 2 && size.rows >= 2 && size.columns - 1 <= kMaxWidths &&
-           size.widths >= 0 && size.widths <= kMaxWidths && size.depths >= 0 &&
-           size.depths <= kMaxDepths;
-}
-
-std::vector<float> headerWidthsCm(const ProjectState& state, int count) {
-    return headerValuesCm(state.WidthB, state.WidthStep, count);
-}
-
-std::vector<float> headerDepthsCm(const ProjectState& state, int count) {
-    return headerValuesCm(state.DepthD, state.DepthStep, count);
 }
 
 }  // namespace terval

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/sweep.h"
+#include "project/sweep/state_sweep.h"
 
 namespace terval {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/sweep.h"
+#include "model/table_size.h"
 
 // The CSV frame of every table over the B x D grid (the Qamm table and the check's tables).
 namespace terval {

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/limit_state/check_sweep.h"
-#include "engine/sweep.h"
+#include "model/limit_state_result.h"
+#include "model/limit_state_settings.h"
+#include "model/table_size.h"
 #include "model/project_state.h"
 
 // The check's tables as they leave the program (terval-batch, an export), written from the

@@ -3,7 +3,8 @@
 #include <QLocale>
 #include <QString>
 
-#include "engine/limit_state/check_sweep.h"
+#include "model/limit_state_result.h"
+#include "model/limit_state_settings.h"
 
 // The limit-state check as the window shows it and the report prints it: its numbers in the user's
 // number format, and the marks of the utilisation table.

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/sweep.h"
+#include "model/table_size.h"
 #include "model/project_state.h"
 #include "present/qamm_table.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "common/user_prompts.h"
-#include "engine/limit_state/check_sweep.h"
+#include "model/limit_state_result.h"
 #include "model/limit_state_inputs.h"
 #include "model/project_boxes.h"
 #include "model/project_state.h"

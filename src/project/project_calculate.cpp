@@ -1,6 +1,6 @@
 // The Calculate command: the gate between the boxes and the sweep, and the runs it starts.
 #include "common/number_math.h"
-#include "engine/sweep.h"
+#include "project/sweep/state_sweep.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/project_check.h"
 #include "project/project.h"

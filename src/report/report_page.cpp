@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/limit_state/check_sweep.h"
+#include "model/limit_state_result.h"
 
 namespace terval {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/limit_state/check_sweep.h"
+#include "model/limit_state_result.h"
 #include "model/project_state.h"
 #include "report/page_canvas.h"
 #include "report/report_inputs.h"

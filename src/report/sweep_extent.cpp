@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/sweep.h"
+#include "project/sweep/state_sweep.h"
 
 namespace terval {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "engine/sweep.h"
+#include "project/sweep/state_sweep.h"
 #include "project_states.h"
 
 namespace terval {

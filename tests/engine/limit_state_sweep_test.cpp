@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/limit_state/check_sweep.h"
-#include "engine/sweep.h"
+#include "project/sweep/state_sweep.h"
 #include "engine/sweep_cell.h"
 #include "project_states.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/engine_math.h"
-#include "engine/sweep.h"
+#include "project/sweep/state_sweep.h"
 #include "engine/sweep_cell.h"
 #include "project_states.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/sweep.h"
+#include "project/sweep/state_sweep.h"
 #include "project_states.h"
 #include "model/factor_table.h"
 

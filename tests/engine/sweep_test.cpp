@@ -1,4 +1,4 @@
-#include "engine/sweep.h"
+#include "project/sweep/state_sweep.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "engine/sweep.h"
+#include "project/sweep/state_sweep.h"
 #include "engine/whole_steps.h"
 #include "project_states.h"
 

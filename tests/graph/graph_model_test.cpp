@@ -7,7 +7,7 @@
 #include <optional>
 #include <ostream>
 
-#include "engine/sweep.h"
+#include "project/sweep/state_sweep.h"
 #include "project_states.h"
 
 namespace terval {

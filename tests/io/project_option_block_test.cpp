@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "engine/sweep.h"
+#include "project/sweep/state_sweep.h"
 #include "example_file.h"
 #include "file_bytes.h"
 #include "form_fixture.h"

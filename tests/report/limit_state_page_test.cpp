@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "engine/sweep.h"
+#include "project/sweep/state_sweep.h"
 #include "project/limit_state/project_check.h"
 #include "project_states.h"
 #include "report/qt_page_canvas.h"

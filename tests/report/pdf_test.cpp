@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "common/number_text.h"
-#include "engine/sweep.h"
+#include "project/sweep/state_sweep.h"
 #include "report/print_command.h"
 #include "report/report_pdf.h"
 #include "report_fixture.h"

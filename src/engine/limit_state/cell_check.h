@@ -4,11 +4,12 @@
 #include <span>
 
 #include "engine/factor_formulas.h"
-#include "engine/limit_state/combinations.h"
 #include "engine/limit_state/design_action.h"
 #include "engine/limit_state/design_soil.h"
 #include "engine/limit_state/effective_area.h"
 #include "engine/limit_state/kinematic_factors.h"
+#include "model/limit_state_combinations.h"
+#include "model/limit_state_result.h"
 #include "model/method_code.h"
 #include "model/option_selections.h"
 
@@ -16,23 +17,6 @@
 // functions: the sweep supplies qlim's three terms computed on the design soil without the safety
 // factor.
 namespace terval {
-
-// Standard gravity: t/m2 to kPa.
-inline constexpr double kKilopascalsPerTonnePerSquareMetre = 9.80665;
-
-enum class Verdict { NoValue, Passes, Fails };
-
-// The limit-state values of one cell. A value the cell cannot give is left empty.
-struct LimitStateCell {
-    std::optional<float> qlim;           // t/m2
-    std::optional<double> qlimKpa;       // qlim × 9.80665, kPa
-    std::optional<double> qRd;           // kPa
-    double area = 0;                     // A′, m2 (m2 per metre for the strip)
-    std::optional<double> rd;            // kN (kN/m for the strip)
-    std::optional<double> ed;            // kN, with actions
-    std::optional<double> utilisation;   // Ed / Rd, with actions and Rd > 0
-    Verdict verdict = Verdict::NoValue;  // Ed ≤ Rd, with actions
-};
 
 // What one cell's check needs besides the combination.
 struct LimitStateCellInputs {
@@ -44,13 +28,6 @@ struct LimitStateCellInputs {
     float reducedWidth = 0;             // B′ = B − 2 eB, m, as the sweep has it
     float reducedLength = 0;            // L′ = L − 2 eL, m, as the sweep has it
     double eccentricityB = 0;           // m
-};
-
-// The settings of a check: what every cell shares.
-struct LimitStateSettings {
-    PartialFactors factors;
-    double kh = 0;  // horizontal seismic coefficient; 0 outside the seismic combination
-    std::optional<CharacteristicActions> actions;
 };
 
 // The settings of a combination: its factors (the typed ones for Custom), and kh only where the

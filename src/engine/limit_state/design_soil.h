@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/limit_state/combinations.h"
+#include "model/limit_state_combinations.h"
 #include "model/option_selections.h"
 #include "model/project_state.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "engine/limit_state/combinations.h"
+#include "model/limit_state_combinations.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/partial_factors.h"
 

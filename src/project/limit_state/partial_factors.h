@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/limit_state/combinations.h"
+#include "model/limit_state_combinations.h"
 #include "model/limit_state_inputs.h"
 
 // The seven partial factors of the limit-state check, listed once: the window's boxes, the printed

@@ -1,6 +1,6 @@
 #include "project/limit_state/project_check.h"
 
-#include "engine/sweep.h"
+#include "project/sweep/state_sweep.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/partial_factors.h"
 

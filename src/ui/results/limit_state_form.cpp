@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/exact_number.h"
-#include "engine/sweep.h"
+#include "project/sweep/state_sweep.h"
 #include "present/limit_state_texts.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/partial_factors.h"

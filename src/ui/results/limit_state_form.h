@@ -6,7 +6,8 @@
 #include <optional>
 
 #include "common/user_prompts.h"
-#include "engine/limit_state/check_sweep.h"
+#include "model/limit_state_result.h"
+#include "model/limit_state_settings.h"
 #include "model/project_state.h"
 #include "present/limit_state_texts.h"
 #include "project/limit_state/project_check.h"

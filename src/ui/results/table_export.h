@@ -5,7 +5,7 @@
 
 #include "common/atomic_file.h"
 #include "common/user_prompts.h"
-#include "engine/sweep.h"
+#include "model/table_size.h"
 #include "model/project_state.h"
 #include "model/result_grids.h"
 

@@ -1,7 +1,7 @@
 // New, Exit, the Calculate checks and the return from the table window.
 #include <cmath>
 
-#include "engine/sweep.h"
+#include "project/sweep/state_sweep.h"
 #include "form_fixture.h"
 
 namespace terval::test {

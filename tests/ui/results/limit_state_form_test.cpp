@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/sweep.h"
+#include "model/table_size.h"
 #include "project_fixture.h"
 #include "scripted_prompts.h"
 

@@ -6,7 +6,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "engine/sweep.h"
+#include "model/table_size.h"
 #include "project_fixture.h"
 #include "scripted_prompts.h"
 

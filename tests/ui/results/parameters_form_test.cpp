@@ -7,7 +7,7 @@
 
 #include "case_names.h"
 #include "common/number_text.h"
-#include "engine/sweep.h"
+#include "project/sweep/state_sweep.h"
 #include "locales.h"
 #include "model/factor_table.h"
 #include "project_states.h"

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <limits>
 
-#include "engine/sweep.h"
+#include "project/sweep/state_sweep.h"
 #include "present/table_output.h"
 #include "project_states.h"
 #include "scripted_prompts.h"

@@ -11,7 +11,7 @@
 
 #include "case_names.h"
 #include "common/number_text.h"
-#include "engine/sweep.h"
+#include "project/sweep/state_sweep.h"
 #include "project_states.h"
 #include "table_test_support.h"
 

@@ -19,7 +19,7 @@
 #include <QtTest>
 
 #include "common/number_text.h"
-#include "engine/sweep.h"
+#include "project/sweep/state_sweep.h"
 #include "project_states.h"
 #include "run_and_answer.h"
 #include "table_test_support.h"

@@ -11,7 +11,7 @@
 #include <deque>
 
 #include "common/number_text.h"
-#include "engine/sweep.h"
+#include "project/sweep/state_sweep.h"
 #include "locales.h"
 #include "project_states.h"
 #include "run_and_answer.h"

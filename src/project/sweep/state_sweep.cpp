@@ -1,11 +1,28 @@
+#include "project/sweep/state_sweep.h"
+
 #include <algorithm>
 #include <cstdint>
 
 #include "common/number_math.h"
-#include "engine/sweep.h"
 #include "engine/whole_steps.h"
 
 namespace terval {
+
+namespace {
+
+std::vector<float> headerValuesCm(float first, float step, int count) {
+    std::vector<float> values;
+    if (count <= 0) return values;
+    values.reserve(static_cast<size_t>(count));
+    float value = first;
+    for (int i = 0; i < count; ++i) {
+        values.push_back(single(static_cast<double>(value) * 100));
+        value = single(static_cast<double>(value) + step);
+    }
+    return values;
+}
+
+}  // namespace
 
 double waterDepthOf(const OptionSelections& sel) {
     return sel.waterTablePresent ? leadingNumber(sel.waterDepthText) / 100 : kUnbounded;
@@ -27,6 +44,24 @@ SweepInputs sweepInputsOf(const ProjectState& s) {
     // The windows' runs go on from the factors the last one left, as the older program's did.
     in.StartFactors = s.Result.Factors;
     return in;
+}
+
+TableSize computeTableSize(const ProjectState& state) {
+    return computeTableSize(sweepInputsOf(state));
+}
+
+std::vector<float> headerWidthsCm(const ProjectState& state, int count) {
+    return headerValuesCm(state.WidthB, state.WidthStep, count);
+}
+
+std::vector<float> headerDepthsCm(const ProjectState& state, int count) {
+    return headerValuesCm(state.DepthD, state.DepthStep, count);
+}
+
+void RunSweep(ProjectState& state, CellListener* listener) {
+    const SweepInputs inputs = sweepInputsOf(state);
+    state.WaterDepth = inputs.WaterDepth;
+    RunSweep(inputs, state.Result, listener);
 }
 
 }  // namespace terval

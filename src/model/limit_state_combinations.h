@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+// The combinations of partial factors of the limit-state check (NTC 2018 Tab. 6.2.I, 6.2.II and
+// 6.4.I; EN 1997-1 Annex A): names are kept character for character as files and the batch
+// write them.
+namespace terval {
+
+enum class LimitStateCombination {
+    Ntc2018,
+    Ntc2018Seismic,
+    Ec7Da1Comb1,
+    Ec7Da1Comb2,
+    Ec7Da2,
+    Ec7Da3,
+    Custom,
+};
+
+// Partial factors: on the actions (G1, G2, Q), on the soil (tan φ', c', cu) and on the resistance.
+struct PartialFactors {
+    double gammaG1 = 1, gammaG2 = 1, gammaQ = 1;
+    double gammaPhi = 1, gammaCohesion = 1, gammaUndrained = 1;
+    double gammaR = 1;
+
+    friend bool operator==(const PartialFactors&, const PartialFactors&) = default;
+};
+
+struct CombinationInfo {
+    LimitStateCombination id;
+    const char* name;        // batch option and file value
+    PartialFactors factors;  // for Custom, the values its boxes start from
+    bool seismic;            // the actions typed are the seismic combination's, kh applies
+    bool userTyped;          // the factors come from the user's boxes
+};
+
+namespace detail {
+using C = LimitStateCombination;
+// name, {γG1, γG2, γQ, γφ', γc', γcu, γR}, seismic, typed by the user
+// clang-format off
+inline constexpr std::array<CombinationInfo, 7> kCombinations{{
+    {C::Ntc2018, "ntc2018", {1.3, 1.5, 1.5, 1.0, 1.0, 1.0, 2.3}, false, false},
+    {C::Ntc2018Seismic, "ntc2018-seismic", {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 2.3}, true, false},
+    {C::Ec7Da1Comb1, "ec7-da1-1", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.0}, false, false},
+    {C::Ec7Da1Comb2, "ec7-da1-2", {1.0, 1.0, 1.3, 1.25, 1.25, 1.4, 1.0}, false, false},
+    {C::Ec7Da2, "ec7-da2", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.4}, false, false},
+    {C::Ec7Da3, "ec7-da3", {1.35, 1.35, 1.5, 1.25, 1.25, 1.4, 1.0}, false, false},
+    // The custom boxes start from 1.
+    {C::Custom, "custom", {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, false, true},
+}};
+// clang-format on
+}  // namespace detail
+
+// Every combination, in the order the window lists them.
+inline std::span<const CombinationInfo> limitStateCombinations() { return detail::kCombinations; }
+
+inline const CombinationInfo& combinationInfoOf(LimitStateCombination c) {
+    for (const CombinationInfo& info : detail::kCombinations) {
+        if (info.id == c) return info;
+    }
+    return detail::kCombinations.front();
+}
+
+// The combination of a name as the batch and the files write it ("ec7-da1-2"); nothing for an
+// unknown name.
+inline std::optional<LimitStateCombination> combinationByName(std::string_view name) {
+    for (const CombinationInfo& info : detail::kCombinations) {
+        if (name == info.name) return info.id;
+    }
+    return std::nullopt;
+}
+
+// The factors a check uses: the table's, or the user's for Custom.
+inline PartialFactors factorsInUse(LimitStateCombination c, const PartialFactors& typed) {
+    const CombinationInfo& info = combinationInfoOf(c);
+    return info.userTyped ? typed : info.factors;
+}
+
+}  // namespace terval
