@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fontconfig poppler-utils
   clang clang-tidy
-  desktop-file-utils libxml2-utils shared-mime-info dpkg-dev file groff-base man-db
+  desktop-file-utils libxml2-utils shared-mime-info dpkg-dev file groff-base man-db lintian
   librsvg2-bin
 )
 missing=()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# cpack -G DEB makes a package named terval that holds exactly the installed files under /usr
-# and depends on the Qt 6 runtime libraries.
+# cpack -G DEB makes a package named terval that holds exactly the installed files under /usr,
+# depends on the Qt 6 runtime libraries and passes lintian without an error.
 set -euo pipefail
 build=$1
 expected=$2
@@ -22,6 +22,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = terval ] || { echo "Package: $(field Package)"; fail=1; }
 [ "$(field Section)" = science ] || { echo "Section: $(field Section)"; fail=1; }
 [ -n "$(field Maintainer)" ] || { echo "no Maintainer"; fail=1; }
+# The package's version is the one of its changelog's top entry.
+top=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/terval/changelog.Debian.gz |
+  gzip -dc | head -1)
+[ "$top" = "terval ($(field Version)) unstable; urgency=medium" ] || {
+  echo "Version $(field Version), changelog: $top"; fail=1; }
 depends=$(field Depends)
 for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
   grep -qE "(^|, )$library \(>= 6" <<<"$depends" || {
@@ -31,4 +36,8 @@ done
 dpkg-deb -x "$deb" "$tmp/root"
 "$tmp/root/usr/bin/terval-batch" --help | grep -q "^Usage: terval-batch" || {
   echo "terval-batch from the package does not run"; fail=1; }
+# lintian, where installed (setup.sh installs it), finds no error; its other findings are shown.
+if command -v lintian >/dev/null 2>&1; then
+  lintian --fail-on error "$deb" || { echo "lintian reports errors"; fail=1; }
+fi
 exit $fail

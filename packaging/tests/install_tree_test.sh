@@ -31,9 +31,22 @@ check_type() {
 check_type share/icons/hicolor/48x48/apps/terval.png "PNG image data, 48 x 48,"
 check_type share/icons/hicolor/256x256/apps/terval.png "PNG image data, 256 x 256,"
 check_type share/icons/hicolor/scalable/apps/terval.svg "SVG Scalable Vector Graphics image"
-check_type share/man/man1/terval-batch.1.gz "gzip compressed data"
 xmllint --noout "$p/share/icons/hicolor/scalable/apps/terval.svg" || fail=1
-gzip -dc "$p/share/man/man1/terval-batch.1.gz" | head -1 | grep -q '^\.TH TERVAL\\-BATCH 1 ' || {
-  echo "the installed manual page does not start with its .TH line"; fail=1; }
+# Compressed with gzip -9n: no name and no time stamp, so that two builds give the same bytes.
+for gz in share/man/man1/terval.1.gz share/man/man1/terval-batch.1.gz \
+  share/doc/terval/changelog.Debian.gz; do
+  check_type "$gz" "gzip compressed data, max compression, from Unix"
+done
+check_th() {
+  gzip -dc "$p/share/man/man1/$1.1.gz" | head -1 | grep -q "^\.TH $2 1 " || {
+    echo "the installed $1.1.gz does not start with its .TH line"; fail=1; }
+}
+check_th terval TERVAL
+check_th terval-batch 'TERVAL\\-BATCH'
+gzip -dc "$p/share/doc/terval/changelog.Debian.gz" | head -1 | grep -q '^terval (' || {
+  echo "the installed changelog does not start with the package's entry"; fail=1; }
+head -1 "$p/share/doc/terval/copyright" |
+  grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' || {
+  echo "the installed copyright file is not in the machine-readable format"; fail=1; }
 desktop-file-validate "$p/share/applications/terval.desktop" || fail=1
 exit $fail

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# The manual page renders without warnings and describes every option and exit status that
-# terval-batch --help names.
+# A manual page renders without warnings under its header, NAME(1); with terval-batch given, it
+# describes every option and exit status that terval-batch --help names.
 set -euo pipefail
 page=$1
-batch=$2
+header=$2
+batch=${3:-}
 
 warnings=$(LC_ALL=C.UTF-8 groff -man -ww -z -K utf8 "$page" 2>&1)
 if [ -n "$warnings" ]; then echo "$warnings"; exit 1; fi
 text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null)
-grep -q "^TERVAL-BATCH(1)" <<<"$text" || { echo "no TERVAL-BATCH(1) header"; exit 1; }
+first=$(head -1 <<<"$text")
+[[ "$first" == "$header "* ]] || { echo "no $header header: $first"; exit 1; }
+[ -n "$batch" ] || exit 0
 
 help=$("$batch" --help)
 options=$(grep -oE -- '(^|[ ,])--?[a-z][a-z0-9-]*' <<<"$help" | tr -d ' ,' | sort -u)

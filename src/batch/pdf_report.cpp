@@ -3,6 +3,7 @@
 #include "batch/batch_run.h"
 #include "common/axis_step.h"
 #include "common/number_math.h"
+#include "common/single_value.h"
 #include "report/report_pdf.h"
 #include "wiring/project_report_inputs.h"
 
@@ -13,13 +14,13 @@ namespace terval {
 int writePdfReport(const Project& project, const QString& path,
                    const std::optional<QString>& scaleY, std::ostream& err) {
     const QString stepText = scaleY && !scaleY->isEmpty() ? *scaleY : QStringLiteral("1");
-    const std::optional<double> step = axisStepOf(stepText, project.locale());
-    if (!step) {
-        err << kAxisStepRefused << '\n';
+    const AxisStep read = axisStepOf(stepText, project.locale());
+    if (!read.step) {
+        err << (read.comma ? kPointForDecimals : kAxisStepRefused) << '\n';
         return kBatchRefused;
     }
     QString error;
-    if (!writeReportPdf(path, project.state(), reportInputsOf(project), *step, &error)) {
+    if (!writeReportPdf(path, project.state(), reportInputsOf(project), *read.step, &error)) {
         err << error.toStdString() << '\n';
         return error == QString::fromUtf8(kAxisStepRefused) ? kBatchRefused : kBatchWriteFailed;
     }

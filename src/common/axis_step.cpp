@@ -1,15 +1,14 @@
 #include "common/axis_step.h"
 
-#include "common/number_math.h"
-#include "common/number_text.h"
+#include "common/single_value.h"
 
 namespace terval {
 
-std::optional<double> axisStepOf(const QString& answer, const QLocale& locale) {
-    if (!readUserNumber(answer, locale)) return std::nullopt;
-    const double step = leadingNumber(answer.toStdString());
-    if (!(step > 0)) return std::nullopt;
-    return step;
+AxisStep axisStepOf(const QString& answer, const QLocale& locale) {
+    const SingleValue read = readSingleValue(answer, locale);
+    if (read.comma) return {std::nullopt, true};
+    if (!read.value || !(*read.value > 0)) return {};
+    return {read.value, false};
 }
 
 }  // namespace terval

@@ -12,9 +12,16 @@ inline constexpr const char* kAxisStepPrompt =
     "SCALA ASSE Y (usare il punto per separare i decimali)";
 inline constexpr const char* kAxisStepRefused = "VALORE NON CONSENTITO";
 
-// The step that an answer gives: the answer must read as a number in the user's format, and its
-// leading number (point as the decimal separator) must be above 0. "1,5" gives 1 in an Italian
-// locale, "0.5" gives 0.5, "0,5" and the empty text give nothing.
-std::optional<double> axisStepOf(const QString& answer, const QLocale& locale);
+// The step that an answer gives, or why it is refused.
+struct AxisStep {
+    std::optional<double> step;
+    // A comma is refused as the single-value boxes refuse it (kPointForDecimals, an information
+    // with a beep); any other refused answer is kAxisStepRefused.
+    bool comma = false;
+};
+
+// The answer is read as the single-value boxes read theirs (readSingleValue), and the step must be
+// above 0: "0.5" gives 0.5; "1,5", "0" and the empty text give nothing.
+AxisStep axisStepOf(const QString& answer, const QLocale& locale);
 
 }  // namespace terval

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "common/single_value.h"
 #include "common/user_prompts.h"
 #include "model/limit_state_result.h"
 #include "model/limit_state_inputs.h"
@@ -165,7 +166,7 @@ class Project : public QObject {
     void zeroWhenEmptyRule(Box box);
     void eccentricityLimit(Box box);
     void eccentricityMessage(Box box);
-    bool commaRefused(Box box);
+    SingleValue singleValueOf(Box box);
     void depthRule(int row);
     void cohesionRule(int row);
     void phiRule(int row);

@@ -3,6 +3,7 @@
 
 #include "common/number_math.h"
 #include "common/number_text.h"
+#include "common/single_value.h"
 #include "project/project.h"
 #include "project/project_scope.h"
 #include "project/project_texts.h"
@@ -125,20 +126,21 @@ bool Project::CheckIntegerText(const QString& text) {
 
 // --- Single-value boxes ------------------------------------------------------------------------
 
-// These boxes read their leading number, which stops at a comma: "2,5" would silently be 2,
-// whatever the user's number format.
-bool Project::commaRefused(Box box) {
-    if (!text(box).contains(QLatin1Char(','))) return false;
-    refuse(box, u(project_texts::kPointForDecimals), MessageIcon::Information, true);
-    return true;
+// The box's text read as a single value; a comma is refused here, and the box emptied.
+SingleValue Project::singleValueOf(Box box) {
+    const SingleValue read = readSingleValue(text(box), locale_);
+    if (read.comma)
+        refuse(box, u(project_texts::kPointForDecimals), MessageIcon::Information, true);
+    return read;
 }
 
 void Project::singleValueRule(Box box) {
-    const QString t = text(box);
-    if (t.isEmpty() || commaRefused(box)) return;
-    const double n = leading(t);
+    if (text(box).isEmpty()) return;
+    const SingleValue read = singleValueOf(box);
+    if (read.comma) return;
+    const double n = read.value.value_or(0);
     const bool zeroAllowed = box == Box::DepthMin || box == Box::WaterDepth;
-    bool accepted = readFinite(t, locale_).has_value() && (zeroAllowed ? n >= 0 : n > 0);
+    bool accepted = read.value.has_value() && (zeroAllowed ? n >= 0 : n > 0);
 
     // The stored value must stay a finite number, and above 0 where 0 is refused: a text too
     // long or too small for a single would otherwise reach the sweep as infinity or 0.
@@ -198,9 +200,10 @@ void Project::zeroWhenEmptyRule(Box box) {
     const bool angle = box == Box::SlopeAngle || box == Box::BaseTiltAngle;
     double value = 0;
     if (!t.isEmpty()) {
-        if (commaRefused(box)) return;
-        const double n = leading(t);
-        const bool accepted = readFinite(t, locale_).has_value() && n >= 0 && (!angle || n <= 90);
+        const SingleValue read = singleValueOf(box);
+        if (read.comma) return;
+        const double n = read.value.value_or(0);
+        const bool accepted = read.value.has_value() && n >= 0 && (!angle || n <= 90);
         if (!accepted) {
             // Emptying the box runs this rule again, which sets the field to 0.
             refuse(box, u(angle ? project_texts::kAngleUpTo90 : project_texts::kPositiveNumber),

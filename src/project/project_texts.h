@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "common/single_value.h"
+
 // The project's messages, questions and captions, kept in one place so the project model and the
 // windows agree.
 namespace terval::project_texts {
@@ -17,7 +19,7 @@ inline constexpr const char* kAboveZero = "Immettere valore maggiore di 0";
 inline constexpr const char* kPhiBelow90 = "Immettere un valore inferiore a 90";
 inline constexpr const char* kUseComma = "Usare la virgola al posto del punto";
 inline constexpr const char* kUsePoint = "Usare il punto al posto della virgola";
-inline constexpr const char* kPointForDecimals = "Usare il punto per separare i decimali";
+using ::terval::kPointForDecimals;
 inline constexpr const char* kMaxEccentricityB = "Massima eccentricità per il lato B: ";
 inline constexpr const char* kMaxEccentricityL = "Massima eccentricità per il lato L: ";
 inline constexpr const char* kCm = " cm";

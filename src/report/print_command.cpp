@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "common/axis_step.h"
+#include "common/single_value.h"
 #include "report/print_progress_window.h"
 #include "report/qt_page_canvas.h"
 #include "report/report_graph.h"
@@ -60,14 +61,17 @@ std::variant<double, PrintOutcome> confirmReportStep(const ProjectState& state,
     printScaleY = text.toStdString();
     if (text.isEmpty()) return PrintOutcome::NoStep;
 
-    const std::optional<double> step = axisStepOf(text, inputs.locale);
-    if (!step || !stepAllowed(state, *step)) {
+    const AxisStep read = axisStepOf(text, inputs.locale);
+    if (!read.step || !stepAllowed(state, *read.step)) {
         prompts.beep();
-        prompts.message(kRefused, MessageIcon::Critical);
+        if (read.comma)
+            prompts.message(QString::fromUtf8(kPointForDecimals), MessageIcon::Information);
+        else
+            prompts.message(kRefused, MessageIcon::Critical);
         printScaleY.clear();
         return PrintOutcome::RefusedStep;
     }
-    return *step;
+    return *read.step;
 }
 
 }  // namespace

@@ -398,16 +398,34 @@ TEST_F(BatchRun, AFifoIsRefusedAtOnce) {
 }
 
 TEST_F(BatchRun, RefusesAReportStepThePromptWouldRefuse) {
-    // "0,5" reads as 0 at the leading number; "abc" is not a number; 0.0001 would need too
-    // many grid lines.
-    for (const char* step : {"0,5", "abc", "-2", "0.0001"}) {
+    // "abc" is not a number; 0.0001 would need too many grid lines; a comma is refused as the
+    // single-value boxes refuse it, never read as the number before it ("2,5" as 2).
+    const struct {
+        const char* step;
+        const char* err;
+    } cases[] = {
+        {"abc", "VALORE NON CONSENTITO\n"},
+        {"-2", "VALORE NON CONSENTITO\n"},
+        {"0.0001", "VALORE NON CONSENTITO\n"},
+        {"2,5", "Usare il punto per separare i decimali\n"},
+        {"0,5", "Usare il punto per separare i decimali\n"},
+        {"5,", "Usare il punto per separare i decimali\n"},
+    };
+    for (const auto& c : cases) {
         const QString pdf = dir.filePath("refused.pdf");
         const Outcome r =
-            run({"--method", "terzaghi-square", "--pdf", pdf, "--scale-y", step, kProject});
-        EXPECT_EQ(r.status, 2) << step;
-        EXPECT_EQ(r.err, "VALORE NON CONSENTITO\n") << step;
-        EXPECT_FALSE(QFile::exists(pdf)) << step;
+            run({"--method", "terzaghi-square", "--pdf", pdf, "--scale-y", c.step, kProject});
+        EXPECT_EQ(r.status, 2) << c.step;
+        EXPECT_EQ(r.err, c.err) << c.step;
+        EXPECT_EQ(r.out, "") << c.step;
+        EXPECT_FALSE(QFile::exists(pdf)) << c.step;
     }
+    // The same with the value joined to the option.
+    const QString pdf = dir.filePath("joined.pdf");
+    const Outcome r = run({"--method", "terzaghi-square", "--pdf", pdf, "--scale-y=2,5", kProject});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "Usare il punto per separare i decimali\n");
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 // A cell of 0 has no value (none computed, or none the cell could hold): the report and the graph

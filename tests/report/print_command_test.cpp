@@ -193,7 +193,7 @@ TEST_F(ConfirmPrintTest, NoAtTheQuestionDoesNothing) {
 }
 
 TEST_F(ConfirmPrintTest, RefusedAnswersPrintNothingAndTheNextPromptOffersOne) {
-    for (const char* answer : {"0", "-2", "abc", "0,5", "1e3"}) {
+    for (const char* answer : {"0", "-2", "abc", "1e3"}) {
         prompts.clear();
         printScaleY = "2";
         prompts.yesNoAnswers = {true};
@@ -227,22 +227,31 @@ TEST_F(ConfirmPrintTest, EmptyAnswerOrCancelEndsQuietly) {
     EXPECT_EQ(capture.canvases, 0);
 }
 
-TEST_F(ConfirmPrintTest, LeadingNumberStopsAtTheComma) {
-    struct Case {
-        const char* answer;
-        const char* drawnLabel;   // a value label only this step draws
-        const char* absentLabel;  // one it must not draw
-    };
-    for (const Case& k : {Case{"1,5", " 11 ", " 11,5 "}, Case{"0.5", " 10,5 ", " 10,25 "}}) {
+// A comma is refused as the single-value boxes refuse it: "1,5" once printed with a step of 1.
+TEST_F(ConfirmPrintTest, ACommaInTheStepIsRefusedAsInTheBoxes) {
+    for (const char* answer : {"1,5", "2,5", "0,5"}) {
         prompts.clear();
+        printScaleY = "2";
         prompts.yesNoAnswers = {true};
-        prompts.inputAnswers = {QString(k.answer)};
-        prompts.printAnswers = {true};
-        EXPECT_EQ(run(), PrintOutcome::Printed) << k.answer;
-        EXPECT_TRUE(drew(k.drawnLabel)) << k.answer;
-        EXPECT_FALSE(drew(k.absentLabel)) << k.answer;
-        EXPECT_EQ(printScaleY, k.answer);  // the next default, here and in the graph window
+        prompts.inputAnswers = {QString(answer)};
+        EXPECT_EQ(run(), PrintOutcome::RefusedStep) << answer;
+        EXPECT_EQ(prompts.beeps(), 1) << answer;
+        EXPECT_EQ(prompts.messages(), QStringList{"Usare il punto per separare i decimali"});
+        EXPECT_EQ(prompts.shown.back().icon, MessageIcon::Information);
+        EXPECT_FALSE(dialogShown());
+        EXPECT_TRUE(printScaleY.empty());
     }
+    EXPECT_EQ(capture.canvases, 0);
+}
+
+TEST_F(ConfirmPrintTest, ThePointIsTheDecimalSeparatorOfTheStep) {
+    prompts.yesNoAnswers = {true};
+    prompts.inputAnswers = {QString("0.5")};
+    prompts.printAnswers = {true};
+    EXPECT_EQ(run(), PrintOutcome::Printed);
+    EXPECT_TRUE(drew(" 10,5 "));
+    EXPECT_FALSE(drew(" 10,25 "));
+    EXPECT_EQ(printScaleY, "0.5");  // the next default, here and in the graph window
 }
 
 TEST_F(ConfirmPrintTest, TooFineAStepIsRefused) {

@@ -1,5 +1,7 @@
 #include "ui/results/axis_step_prompt.h"
 
+#include "common/single_value.h"
+
 namespace terval {
 
 double askAxisStep(std::string& printScaleY, UserPrompts& prompts, const QLocale& locale,
@@ -10,9 +12,14 @@ double askAxisStep(std::string& printScaleY, UserPrompts& prompts, const QLocale
         const std::optional<QString> answer = prompts.inputBox(QString::fromUtf8(kAxisStepPrompt),
                                                                QString::fromStdString(printScaleY));
         printScaleY = answer.value_or(QString()).toStdString();
-        const std::optional<double> step = axisStepOf(answer.value_or(QString()), locale);
-        if (step && (!drawable || drawable(*step))) return *step;
-        prompts.message(QString::fromUtf8(kAxisStepRefused), MessageIcon::Critical);
+        const AxisStep read = axisStepOf(answer.value_or(QString()), locale);
+        if (read.step && (!drawable || drawable(*read.step))) return *read.step;
+        if (read.comma) {
+            prompts.beep();
+            prompts.message(QString::fromUtf8(kPointForDecimals), MessageIcon::Information);
+        } else {
+            prompts.message(QString::fromUtf8(kAxisStepRefused), MessageIcon::Critical);
+        }
         printScaleY.clear();
     }
 }

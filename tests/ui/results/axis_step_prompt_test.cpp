@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "common/single_value.h"
 #include "locales.h"
 #include "project_states.h"
 #include "scripted_prompts.h"
@@ -77,11 +78,23 @@ INSTANTIATE_TEST_SUITE_P(
         PromptCase{"NegativeIsRefused", "", {QString("-2"), QString("4")}, 4, {"1", "1"}},
         PromptCase{"TextIsRefused", "", {QString("abc"), QString("4")}, 4, {"1", "1"}},
         PromptCase{"EmptyIsRefused", "", {QString(""), QString("4")}, 4, {"1", "1"}},
-        // Reading stops at the comma, so "0,5" reads as 0.
-        PromptCase{"CommaHalfIsRefused", "", {QString("0,5"), QString("4")}, 4, {"1", "1"}},
-        PromptCase{"CommaStopsTheReading", "", {QString("1,5")}, 1, {"1"}},
         PromptCase{"PointIsTheDecimalSeparator", "", {QString("0.5")}, 0.5, {"1"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A comma is refused as the single-value boxes refuse it, never read as the number before it.
+TEST(AxisStepPrompt, ACommaIsRefusedAsInTheBoxes) {
+    for (const char* comma : {"1,5", "2,5", "0,5", "1,"}) {
+        Prompts prompts;
+        prompts.inputAnswers = {QString(comma), QString("4")};
+        std::string printScaleY;
+        EXPECT_EQ(askAxisStep(printScaleY, prompts, italian()), 4) << comma;
+        EXPECT_EQ(utf8(prompts.messages().join('|')), kPointForDecimals) << comma;
+        EXPECT_EQ(prompts.beeps(), 1) << comma;
+        ASSERT_EQ(prompts.shown.size(), 4u) << comma;  // prompt, beep, message, prompt
+        EXPECT_EQ(prompts.shown[2].icon, MessageIcon::Information) << comma;
+        EXPECT_EQ(utf8(prompts.shown[3].defaultText), "1") << comma;
+    }
+}
 
 TEST(AxisStepPrompt, AStepTheWindowCannotDrawIsRefusedLikeAnyOther) {
     Prompts prompts;
