@@ -15,8 +15,11 @@ void dropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 int main(int argc, char** argv) {
     qInstallMessageHandler(dropQtMessage);
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    QList<QByteArray> argumentBytes;
+    for (int i = 1; i < argc; ++i) argumentBytes << QByteArray(argv[i]);
+    const std::optional<QStringList> given = terval::batchArgumentsOf(argumentBytes, std::cerr);
+    if (!given) return terval::kBatchUsage;
+    const QStringList& arguments = *given;
 
     // Drawing the report needs fonts and a paint device, hence a GUI application without a
     // screen; the table needs neither.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "common/number_text.h"
 #include "io/project_file.h"
@@ -66,11 +67,10 @@ void checkRoundTrip(const terval::ProjectFileReading& r, const QLocale& locale) 
 void checkLimitStateKeys(const terval::ProjectOptions& options) {
     using namespace terval;
     LimitStateInputs inputs;
-    for (const ProjectOption& option : options) {
-        const std::string key = option.key.toStdString();
-        if (isLimitStateFileKey(key))
-            applyLimitStateFileKey(inputs, key, option.value.toStdString());
-    }
+    std::vector<FileKey> keys;
+    for (const ProjectOption& option : options)
+        keys.emplace_back(option.key.toStdString(), option.value.toStdString());
+    applyLimitStateFileKeys(inputs, keys);
     for (int b = 0; b < kLimitStateBoxes; ++b) {
         const std::string& text = inputs.texts[b];
         if (text.empty()) continue;
@@ -78,8 +78,7 @@ void checkLimitStateKeys(const terval::ProjectOptions& options) {
         require(value.has_value() && std::isfinite(*value));
     }
     LimitStateInputs again;
-    for (const auto& [key, value] : limitStateFileKeys(inputs))
-        require(applyLimitStateFileKey(again, key, value));
+    require(applyLimitStateFileKeys(again, limitStateFileKeys(inputs)));
     require(again == inputs);
 }
 

@@ -1,5 +1,7 @@
 #include "batch/batch_run.h"
 
+#include <QFile>
+
 #include "batch/batch_options.h"
 #include "batch/pdf_report.h"
 #include "batch/stream_prompts.h"
@@ -31,6 +33,20 @@ ProjectOptions overridesOf(const BatchOptions& options) {
 }
 
 }  // namespace
+
+std::optional<QStringList> batchArgumentsOf(const QList<QByteArray>& arguments, std::ostream& err) {
+    QStringList texts;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString text = QFile::decodeName(arguments[i]);
+        if (QFile::encodeName(text) != arguments[i]) {
+            err << "terval-batch: argument " << i + 1 << " is not valid UTF-8 text\n"
+                << "Try 'terval-batch --help'.\n";
+            return std::nullopt;
+        }
+        texts << text;
+    }
+    return texts;
+}
 
 bool batchNeedsGui(const QStringList& arguments) {
     const auto parsed = parseBatchArguments(arguments);
@@ -71,6 +87,11 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
     const auto parsed = parseBatchArguments(arguments);
     if (std::holds_alternative<BatchHelp>(parsed)) {
         out << batchUsage().toStdString();
+        out.flush();
+        if (!out) {
+            err << "terval-batch: the help could not be written\n";
+            return kBatchWriteFailed;
+        }
         return kBatchDone;
     }
     if (const auto* error = std::get_if<BatchUsageError>(&parsed)) {
@@ -134,11 +155,11 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
                               : tableAsCsv(state, size));
             break;
         case BatchFormat::Json:
-            out << tableAsJson(state, size, methodName(project.method()),
-                               withCheck ? limitStateAsJson(chosenCombination(saved),
-                                                            limitStateSettingsOf(saved),
-                                                            *project.limitStateResult(), size)
-                                         : std::string());
+            out << tableAsJson(
+                state, size, methodName(project.method()),
+                withCheck ? limitStateAsJson(chosenCombination(saved), limitStateSettingsOf(saved),
+                                             *project.limitStateResult(), size)
+                          : std::string());
             break;
     }
     out.flush();

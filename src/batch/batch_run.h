@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QLocale>
 #include <QStringList>
+#include <optional>
 #include <ostream>
 
 namespace terval {
@@ -17,6 +20,11 @@ inline constexpr int kBatchWriteFailed = 74;  // the table could not be written 
 // number format. The table goes to `out`, every message to `err`; returns the exit status.
 int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& out,
              std::ostream& err);
+
+// The command line's arguments (the program's name not included) as texts. Empty, after the usage
+// message on `err`, when one of them is not valid in the system's encoding (UTF-8): read as text,
+// a file name would become another file's.
+std::optional<QStringList> batchArgumentsOf(const QList<QByteArray>& arguments, std::ostream& err);
 
 // Whether the run will draw (the PDF report), so that the caller sets up a GUI application.
 bool batchNeedsGui(const QStringList& arguments);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 
+#include "common/atomic_file.h"
 #include "model/project_state.h"
 
 namespace terval {
@@ -11,8 +12,10 @@ namespace terval {
 class Project;
 
 // Draws the printed report of the last sweep into a PDF file at `path`, with `scaleY` as the step
-// of the graph's vertical axis when given. Returns the exit status of terval-batch.
-int writePdfReport(const Project& project, const QString& path, const std::optional<QString>& scaleY,
-                   std::ostream& err);
+// of the graph's vertical axis when given. Returns the exit status of terval-batch: done, with a
+// warning on `err`, when the file is in place but its durability could not be confirmed.
+int writePdfReport(const Project& project, const QString& path,
+                   const std::optional<QString>& scaleY, std::ostream& err,
+                   FileSteps& steps = systemFileSteps());
 
 }  // namespace terval

@@ -1,14 +1,17 @@
 #include "common/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <optional>
+#include <vector>
 
 namespace terval {
 
@@ -48,13 +51,79 @@ FileSteps& systemFileSteps() {
 
 namespace {
 
+// Links followed before a name is taken for a loop of links, as the system's own limit.
+constexpr int kMaxLinks = 40;
+// The longest entry a folder holds (NAME_MAX of the usual file systems).
+constexpr qsizetype kMaxEntryBytes = 255;
+constexpr qsizetype kTagDigits = 8;
+
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+QByteArray entryOf(const QByteArray& path) { return path.mid(path.lastIndexOf('/') + 1); }
+
+// The path a write goes to: through links, live or dangling, to the name the last one gives.
+// Empty for a loop of links or a link that cannot be read.
+std::optional<QByteArray> resolvedTarget(QByteArray path) {
+    for (int i = 0; i < kMaxLinks; ++i) {
+        struct stat info {};
+        if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        QByteArray link(PATH_MAX, '\0');
+        const ssize_t n =
+            ::readlink(path.constData(), link.data(), static_cast<size_t>(link.size()));
+        if (n <= 0 || n >= link.size()) return std::nullopt;
+        link.truncate(n);
+        path = link.startsWith('/') ? link : folderOf(path) + '/' + link;
+    }
+    return std::nullopt;
+}
+
+QByteArray temporaryPrefixOf(const QByteArray& name) {
+    // ".", the name, ".", the tag, ".tmp"
+    const qsizetype room = kMaxEntryBytes - 2 - kTagDigits - 4;
+    return '.' + name.left(room) + '.';
+}
+
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+
+// A temporary file of the same target: the prefix, one to eight hex digits (names of earlier
+// versions did not pad the tag), ".tmp".
+bool isTemporaryOf(const QByteArray& entry, const QByteArray& prefix) {
+    if (entry.size() <= prefix.size() + 4 || !entry.startsWith(prefix) || !entry.endsWith(".tmp"))
+        return false;
+    const QByteArrayView tag =
+        QByteArrayView(entry).sliced(prefix.size(), entry.size() - prefix.size() - 4);
+    return !tag.isEmpty() && tag.size() <= kTagDigits &&
+           std::all_of(tag.begin(), tag.end(), isHexDigit);
+}
+
+// A save killed before its rename leaves its temporary file; the next save of the target removes
+// it. Only regular files are touched, never a link.
+void removeStaleTemporaries(const QByteArray& folder, const QByteArray& name, FileSteps& steps) {
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir) return;
+    const QByteArray prefix = temporaryPrefixOf(name);
+    std::vector<QByteArray> stale;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray entryName(entry->d_name);
+        if (!isTemporaryOf(entryName, prefix)) continue;
+        const QByteArray path = folder + '/' + entryName;
+        struct stat info {};
+        if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode)) stale.push_back(path);
+    }
+    ::closedir(dir);
+    for (const QByteArray& path : stale) steps.remove(path);
+}
+
 // A new file beside the target, so that the rename never crosses file systems.
 int createBeside(const QByteArray& target, FileSteps& steps, QByteArray& path) {
-    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).path());
-    const QByteArray name = QFile::encodeName(QFileInfo(QFile::decodeName(target)).fileName());
+    const QByteArray folder = folderOf(target);
+    const QByteArray name = entryOf(target);
     for (int attempt = 0; attempt < 16; ++attempt) {
-        path = folder + "/." + name + '.' +
-               QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
+        path = folder + '/' + temporaryNameOf(name, QRandomGenerator::global()->generate());
         const int fd = steps.create(path);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -75,28 +144,37 @@ bool writeAll(int fd, QByteArrayView bytes, FileSteps& steps) {
 
 }  // namespace
 
-bool replaceFile(const QString& name, QByteArrayView bytes, FileSteps& steps) {
-    // Through a link the file it points to is replaced, not the link.
-    const QFileInfo info(name);
-    const QString target = info.isSymLink() && info.exists() ? info.canonicalFilePath() : name;
-    const QByteArray targetPath = QFile::encodeName(target);
+QByteArray temporaryNameOf(const QByteArray& name, quint32 tag) {
+    return temporaryPrefixOf(name) + QByteArray::number(tag, 16).rightJustified(kTagDigits, '0') +
+           ".tmp";
+}
+
+ReplaceOutcome replaceFile(const QString& name, QByteArrayView bytes, FileSteps& steps) {
+    // Through a link the file it points to is written, not the link; a dangling link names the
+    // file to create.
+    const std::optional<QByteArray> resolved = resolvedTarget(QFile::encodeName(name));
+    if (!resolved) return ReplaceOutcome::Failed;
+    const QByteArray& targetPath = *resolved;
     struct stat old {};
     const bool exists = ::stat(targetPath.constData(), &old) == 0;
     // A device or a FIFO is not replaced by a file: renaming over /dev/full would remove it.
-    if (exists && !S_ISREG(old.st_mode)) return false;
+    if (exists && !S_ISREG(old.st_mode)) return ReplaceOutcome::Failed;
+    // The rename needs only the folder's permission; a file the user may not write stays.
+    if (exists && ::access(targetPath.constData(), W_OK) != 0) return ReplaceOutcome::Failed;
 
+    const QByteArray folder = folderOf(targetPath);
+    removeStaleTemporaries(folder, entryOf(targetPath), steps);
     QByteArray tempPath;
     const int fd = createBeside(targetPath, steps, tempPath);
-    if (fd < 0) return false;
+    if (fd < 0) return ReplaceOutcome::Failed;
     bool ok = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, bytes, steps) &&
               steps.sync(fd);
     ok = steps.close(fd) && ok;
     if (!ok || !steps.rename(tempPath, targetPath)) {
         steps.remove(tempPath);
-        return false;
+        return ReplaceOutcome::Failed;
     }
-    const QByteArray folder = QFile::encodeName(QFileInfo(target).path());
-    return steps.syncFolder(folder);
+    return steps.syncFolder(folder) ? ReplaceOutcome::Replaced : ReplaceOutcome::Unconfirmed;
 }
 
 bool sameFile(const QString& a, const QString& b) {

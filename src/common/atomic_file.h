@@ -26,10 +26,32 @@ class FileSteps {
 // The real calls.
 FileSteps& systemFileSteps();
 
+// How a replacement ended.
+enum class ReplaceOutcome {
+    Failed,       // the target is as it was
+    Replaced,     // the new file is in place and synced, and so is its folder
+    Unconfirmed,  // the new file is in place, but the folder's sync failed: the system could not
+                  // confirm that the replacement survives a power cut
+};
+
+// What a write says when its file is in place but its durability could not be confirmed,
+// followed by the file's name.
+inline constexpr const char* kUnconfirmedWriteMessage =
+    "Il file è stato scritto, ma il sistema non ha confermato che sia registrato in modo "
+    "permanente sul disco: ";
+
 // Writes `bytes` to a new file beside `target`, syncs it, renames it over `target` and syncs the
-// folder. True only when every step succeeded; otherwise the new file is removed and `target` is
-// left as it was. An existing target's permissions are kept; a link's file is replaced.
-bool replaceFile(const QString& target, QByteArrayView bytes, FileSteps& steps = systemFileSteps());
+// folder; when a step before the rename fails, the new file is removed and `target` is left as it
+// was. An existing target's permissions are kept, and a target the user may not write is not
+// replaced. Through a link, live or dangling, the file it points to is written and the link stays.
+// A temporary file of the same target that an interrupted save left behind is removed.
+ReplaceOutcome replaceFile(const QString& target, QByteArrayView bytes,
+                           FileSteps& steps = systemFileSteps());
+
+// The name of the temporary file beside a target named `name` (its last part, as bytes), with
+// `tag` as its random part: ".NAME.tag.tmp", NAME cut short where the whole would be too long for
+// a folder entry.
+QByteArray temporaryNameOf(const QByteArray& name, quint32 tag);
 
 // Whether `a` and `b` name the same file (both must exist to be the same).
 bool sameFile(const QString& a, const QString& b);

@@ -40,10 +40,10 @@ QByteArray graphImageBytes(const GraphModel& model, QSize size, bool svg, const 
     return bytes;
 }
 
-bool writeGraphImage(const QString& path, const GraphModel& model, QSize size, const QString& title,
-                     const QLocale& locale, FileSteps& steps) {
+ReplaceOutcome writeGraphImage(const QString& path, const GraphModel& model, QSize size,
+                               const QString& title, const QLocale& locale, FileSteps& steps) {
     const QByteArray bytes = graphImageBytes(model, size, isSvgImageName(path), title, locale);
-    return !bytes.isEmpty() && replaceFile(path, bytes, steps);
+    return bytes.isEmpty() ? ReplaceOutcome::Failed : replaceFile(path, bytes, steps);
 }
 
 }  // namespace terval

@@ -19,8 +19,9 @@ QByteArray graphImageBytes(const GraphModel& model, QSize size, bool svg, const 
                            const QLocale& locale);
 
 // The graph at `size` written to `path`, PNG or SVG by the name, through replaceFile: the file is
-// replaced only once every byte was written. False when it could not be encoded or written.
-bool writeGraphImage(const QString& path, const GraphModel& model, QSize size, const QString& title,
-                     const QLocale& locale, FileSteps& steps = systemFileSteps());
+// replaced only once every byte was written. Failed when it could not be encoded or written.
+ReplaceOutcome writeGraphImage(const QString& path, const GraphModel& model, QSize size,
+                               const QString& title, const QLocale& locale,
+                               FileSteps& steps = systemFileSteps());
 
 }  // namespace terval

@@ -12,10 +12,6 @@
 
 namespace terval {
 
-// How a key of the [terval] block was taken: applied, not ours (ignored, so that a newer file
-// opens), or ours with a value that cannot be read (a failed field).
-enum class OptionOutcome { Applied, Unknown, Refused };
-
 // What the project-file commands need of the project. Setting a text or a choice runs the
 // project's entry rule for it when it really changes, exactly as a user's change would.
 class ProjectAccess {
@@ -51,12 +47,13 @@ class ProjectAccess {
     virtual void setLoad(LoadOption load) = 0;
 
     // Further keys of the [terval] block (the limit-state check): written after the main keys,
-    // in this order, and offered each key the main keys do not cover when a file is read.
+    // in this order. A read file offers them all at once (its keys the main keys do not cover,
+    // in file order), so that their order in the file does not matter; false when one of them
+    // is refused, and keys they do not know are ignored.
     virtual ProjectOptions extraOptions() const { return {}; }
-    virtual OptionOutcome applyExtraOption(const QString& key, const QString& value) {
-        (void)key;
-        (void)value;
-        return OptionOutcome::Unknown;
+    virtual bool applyExtraOptions(const ProjectOptions& options) {
+        (void)options;
+        return true;
     }
 
     virtual const ProjectState& state() const = 0;

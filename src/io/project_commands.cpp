@@ -107,11 +107,17 @@ QString AskSaveFileName(UserPrompts& prompts) {
 bool SaveProject(ProjectAccess& window, const QString& path, FileSteps& steps) {
     BusyPointer busy(window.prompts());
     const std::optional<QByteArray> bytes = writeProjectFile(contentOf(window), window.locale());
-    const bool written = bytes && replaceFile(path, *bytes, steps);
+    const ReplaceOutcome outcome =
+        bytes ? replaceFile(path, *bytes, steps) : ReplaceOutcome::Failed;
     busy.release();
-    if (!written) {
+    if (outcome == ReplaceOutcome::Failed) {
         window.prompts().message(QString::fromLatin1(kSaveFailedMessage), MessageIcon::Exclamation);
         return false;
+    }
+    // The file is in place: the project is saved, and the user learns what is not certain.
+    if (outcome == ReplaceOutcome::Unconfirmed) {
+        window.prompts().message(QString::fromUtf8(kUnconfirmedWriteMessage) + path,
+                                 MessageIcon::Exclamation);
     }
     window.setWindowCaption(QString::fromLatin1(kSavedCaption) + QFileInfo(path).fileName());
     return true;

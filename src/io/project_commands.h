@@ -20,7 +20,8 @@ QString AskSaveFileName(UserPrompts& prompts);
 
 // Writes the project to `path`. The bytes go to a temporary file beside it, which replaces the
 // target only once every byte was written and synced, so a failed save leaves the file on disk as
-// it was. False, after the message, when the file could not be written.
+// it was. False, after the message, when the file could not be written; true, after a warning,
+// when it is in place but the system could not confirm it is on the disk for good.
 bool SaveProject(ProjectAccess& window, const QString& path, FileSteps& steps = systemFileSteps());
 
 // Reads the project at `path` into the window's boxes, whose rules rebuild the project state.

@@ -115,6 +115,11 @@ std::optional<QStringList> readProjectFields(QByteArrayView bytes) {
     if (bytes.size() > kMaxProjectFileBytes) return std::nullopt;
     // Editors of the older program's time ended a text file with Ctrl-Z.
     if (!bytes.isEmpty() && bytes.back() == kCtrlZ) bytes.chop(1);
+    // Every line a save writes, ours or the older program's, ends; a last line without its end
+    // was cut short, and its number may have lost digits ("200" read as "2").
+    if (!bytes.isEmpty() && bytes.back() != '\n' && bytes.back() != '\r') return std::nullopt;
+    // A file of CR LF lines that ends in a lone CR was cut between the two.
+    if (bytes.endsWith('\r') && bytes.contains("\r\n")) return std::nullopt;
     for (const char b : bytes) {
         if (isBinaryByte(static_cast<unsigned char>(b))) return std::nullopt;
     }
@@ -129,7 +134,6 @@ std::optional<QStringList> readProjectFields(QByteArrayView bytes) {
         if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
         start = i + 1;
     }
-    if (start < text.size()) fields << withoutSurroundingBlanks(QStringView(text).sliced(start));
     return fields;
 }
 

@@ -53,7 +53,9 @@ std::optional<QByteArray> writeProjectFile(const ProjectFileContent& content,
 
 // The lines of a file, each one whole field with the blanks around it dropped. A line ends at
 // CR LF, LF or a lone CR. Empty when the file is refused whole: larger than kMaxProjectFileBytes,
-// or holding control characters no text file has (NUL and the like), which marks it as binary.
+// holding control characters no text file has (NUL and the like), which marks it as binary, or
+// cut short: its last line has no line end (a Ctrl-Z after it is dropped first), or a file of
+// CR LF lines ends in a lone CR.
 // The bytes are always Windows-1252: guessing UTF-8 from a leading mark would misread a file whose
 // first text happens to start with the same three characters.
 std::optional<QStringList> readProjectFields(QByteArrayView bytes);

@@ -1,6 +1,7 @@
 #include "io/project_option_keys.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace terval {
 
@@ -10,6 +11,10 @@ const QLatin1String kTestNumberKey("test-number");
 const QLatin1String kDayKey("day");
 const QLatin1String kMonthKey("month");
 const QLatin1String kYearKey("year");
+
+// How a main key of the [terval] block was taken: applied, not a main key (offered to the
+// window's extra keys), or a main key with a value that cannot be read (a failed field).
+enum class OptionOutcome { Applied, Unknown, Refused };
 
 std::optional<bool> yesNo(const QString& value) {
     if (value == u"yes") return true;
@@ -51,7 +56,7 @@ OptionOutcome applyOne(ProjectAccess& window, const QString& key, const QString&
         if (!isYear(value)) return OptionOutcome::Refused;
         window.setBoxText(Box::Year, value);
     } else {
-        return window.applyExtraOption(key, value);
+        return OptionOutcome::Unknown;
     }
     return OptionOutcome::Applied;
 }
@@ -74,10 +79,26 @@ ProjectOptions projectOptionsOf(const ProjectAccess& window) {
 
 bool applyProjectOptions(ProjectAccess& window, const ProjectOptions& options) {
     bool allRead = true;
-    for (const ProjectOption& option : options) {
-        if (applyOne(window, option.key, option.value) == OptionOutcome::Refused) allRead = false;
+    ProjectOptions extras;
+    for (size_t i = 0; i < options.size(); ++i) {
+        const ProjectOption& option = options[i];
+        // A key given twice counts once, the last one: an earlier refused value is no fault.
+        const bool givenAgain =
+            std::any_of(options.begin() + static_cast<std::ptrdiff_t>(i) + 1, options.end(),
+                        [&](const ProjectOption& o) { return o.key == option.key; });
+        if (givenAgain) continue;
+        switch (applyOne(window, option.key, option.value)) {
+            case OptionOutcome::Applied:
+                break;
+            case OptionOutcome::Refused:
+                allRead = false;
+                break;
+            case OptionOutcome::Unknown:
+                extras.push_back(option);
+                break;
+        }
     }
-    return allRead;
+    return window.applyExtraOptions(extras) && allRead;
 }
 
 }  // namespace terval

@@ -14,6 +14,7 @@
 #include "model/limit_state_inputs.h"
 #include "model/project_boxes.h"
 #include "model/project_state.h"
+#include "project/limit_state/file_keys.h"
 
 namespace terval {
 
@@ -123,9 +124,9 @@ class Project : public QObject {
     // The combination by the name files and the command line use; an empty or unknown name is
     // no check. The check runs again.
     void chooseCombination(const std::string& name);
-    // A limit-state key of the project file's block; false when it is not one or its value is
-    // refused. The check waits for the next Calculate.
-    bool applyLimitStateKey(std::string_view key, std::string_view value);
+    // The limit-state keys of the project file's block, read as one (applyLimitStateFileKeys);
+    // false when one is refused. The check waits for the next Calculate.
+    bool applyLimitStateKeys(const std::vector<FileKey>& keys);
     // How many sweeps and limit-state checks the project ran: a Calculate runs each once.
     int sweepRuns() const { return sweepRuns_; }
     int limitStateRuns() const { return limitStateRuns_; }

@@ -50,11 +50,11 @@ class ProjectFileAccess : public ProjectAccess {
         }
         return options;
     }
-    OptionOutcome applyExtraOption(const QString& key, const QString& value) override {
-        const std::string name = key.toStdString();
-        if (!isLimitStateFileKey(name)) return OptionOutcome::Unknown;
-        return project_.applyLimitStateKey(name, value.toStdString()) ? OptionOutcome::Applied
-                                                                      : OptionOutcome::Refused;
+    bool applyExtraOptions(const ProjectOptions& options) override {
+        std::vector<FileKey> keys;
+        for (const ProjectOption& option : options)
+            keys.emplace_back(option.key.toStdString(), option.value.toStdString());
+        return project_.applyLimitStateKeys(keys);
     }
 
     const ProjectState& state() const override { return project_.state(); }

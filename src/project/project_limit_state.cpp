@@ -43,10 +43,10 @@ void Project::chooseCombination(const std::string& name) {
     recomputeLimitState();
 }
 
-bool Project::applyLimitStateKey(std::string_view key, std::string_view value) {
+bool Project::applyLimitStateKeys(const std::vector<FileKey>& keys) {
     ChangeScope scope(*this);
     limitStateComputed_ = false;
-    return applyLimitStateFileKey(state_.LimitState, key, value);
+    return applyLimitStateFileKeys(state_.LimitState, keys);
 }
 
 }  // namespace terval

@@ -29,11 +29,14 @@ PrintOutcome printToPdfFile(const QPrinter& printer, const ProjectState& state,
     const QByteArray pdf = reportPdfBytes(printer.pageLayout(), printer.resolution(),
                                           printer.docName(), state, inputs, stepY, complete);
     QString error;
+    QString warning;
     if (!replaceWithReport(printer.outputFileName(), pdf, complete,
-                           options.fileSteps ? *options.fileSteps : systemFileSteps(), &error)) {
+                           options.fileSteps ? *options.fileSteps : systemFileSteps(), &error,
+                           &warning)) {
         prompts.message(error, MessageIcon::Exclamation);
         return complete ? PrintOutcome::NotWritten : PrintOutcome::Failed;
     }
+    if (!warning.isEmpty()) prompts.message(warning, MessageIcon::Exclamation);
     return PrintOutcome::Printed;
 }
 
@@ -92,12 +95,15 @@ PrintOutcome exportReportPdf(const ProjectState& state, std::string& printScaleY
     if (path.isEmpty()) return PrintOutcome::Cancelled;
     prompts.setBusy(true);
     QString error;
-    const bool written = writeReportPdf(path, state, inputs, std::get<double>(step), &error, steps);
+    QString warning;
+    const bool written =
+        writeReportPdf(path, state, inputs, std::get<double>(step), &error, steps, &warning);
     prompts.setBusy(false);
     if (!written) {
         prompts.message(error, MessageIcon::Exclamation);
         return PrintOutcome::NotWritten;
     }
+    if (!warning.isEmpty()) prompts.message(warning, MessageIcon::Exclamation);
     return PrintOutcome::Printed;
 }
 

@@ -34,7 +34,7 @@ QByteArray reportPdfBytes(const QPageLayout& layout, int resolution, const QStri
 }
 
 bool writeReportPdf(const QString& path, const ProjectState& state, const ReportInputs& inputs,
-                    double stepY, QString* error, FileSteps& steps) {
+                    double stepY, QString* error, FileSteps& steps, QString* warning) {
     auto fail = [&](const QString& why) {
         if (error) *error = why;
         return false;
@@ -47,11 +47,11 @@ bool writeReportPdf(const QString& path, const ProjectState& state, const Report
     const QByteArray pdf =
         reportPdfBytes(reportPageLayout(), kResolution, QString::fromUtf8(kReportDocumentName),
                        state, inputs, stepY, complete);
-    return replaceWithReport(path, pdf, complete, steps, error);
+    return replaceWithReport(path, pdf, complete, steps, error, warning);
 }
 
 bool replaceWithReport(const QString& path, const QByteArray& pdf, bool complete, FileSteps& steps,
-                       QString* error) {
+                       QString* error, QString* warning) {
     auto fail = [&](const QString& why) {
         if (error) *error = why;
         return false;
@@ -59,8 +59,11 @@ bool replaceWithReport(const QString& path, const QByteArray& pdf, bool complete
     // A page with a part missing is not worth replacing the file on disk with.
     if (!complete)
         return fail(QStringLiteral("Stampa interrotta: il file ") + path + " non è stato scritto");
-    if (!replaceFile(path, pdf, steps))
+    const ReplaceOutcome outcome = replaceFile(path, pdf, steps);
+    if (outcome == ReplaceOutcome::Failed)
         return fail(QString::fromUtf8(kPdfWriteFailedMessage) + path);
+    if (outcome == ReplaceOutcome::Unconfirmed && warning)
+        *warning = QString::fromUtf8(kUnconfirmedWriteMessage) + path;
     return true;
 }
 

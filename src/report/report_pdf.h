@@ -27,8 +27,10 @@ QByteArray reportPdfBytes(const QPageLayout& layout, int resolution, const QStri
 
 // Replaces the file at `path` with a report drawn in memory, only when every page was drawn and
 // every byte written; false, with the reason in `error` and the file on disk as it was, otherwise.
+// When the file is in place but the system could not confirm it is on the disk for good, true
+// with that warning in `warning` (left as it is otherwise).
 bool replaceWithReport(const QString& path, const QByteArray& pdf, bool complete, FileSteps& steps,
-                       QString* error);
+                       QString* error, QString* warning = nullptr);
 
 // What a print job that could not draw or send every page says.
 inline constexpr const char* kPrintInterruptedMessage =
@@ -36,8 +38,9 @@ inline constexpr const char* kPrintInterruptedMessage =
 
 // The report as a PDF file, without any dialog (terval-batch). False, with the reason in `error`,
 // when the step is refused or the file cannot be written in full, which leaves the file on disk as
-// it was. Needs a QGuiApplication for the fonts.
+// it was; `warning` as replaceWithReport's. Needs a QGuiApplication for the fonts.
 bool writeReportPdf(const QString& path, const ProjectState& state, const ReportInputs& inputs,
-                    double stepY, QString* error, FileSteps& steps = systemFileSteps());
+                    double stepY, QString* error, FileSteps& steps = systemFileSteps(),
+                    QString* warning = nullptr);
 
 }  // namespace terval

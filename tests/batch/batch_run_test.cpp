@@ -516,6 +516,40 @@ TEST_F(BatchRun, AnOutputThatCannotBeWrittenExitsWith74) {
     out.setstate(std::ios::badbit);
     EXPECT_EQ(runBatch({"--method", "terzaghi-square", kProject}, kItalian, out, err), 74);
     EXPECT_EQ(err.str(), "terval-batch: the table could not be written\n");
+
+    std::ostringstream helpOut, helpErr;
+    helpOut.setstate(std::ios::badbit);
+    EXPECT_EQ(runBatch({"--help"}, kItalian, helpOut, helpErr), 74);
+    EXPECT_EQ(helpErr.str(), "terval-batch: the help could not be written\n");
+}
+
+// A project cut inside a line is refused as unreadable, the table is not computed from it.
+TEST_F(BatchRun, AFileCutInsideALineExitsWithTwo) {
+    QFile in(kProject);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray whole = in.readAll();
+    const QString cut = dir.filePath("tagliato.qam");
+    for (const qsizetype size : {whole.size() - 1, whole.size() - 4, qsizetype{60}}) {
+        QFile out(cut);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(whole.left(size));
+        out.close();
+        const Outcome r = run({"--method", "terzaghi-square", cut});
+        EXPECT_EQ(r.status, 2) << size;
+        EXPECT_EQ(r.err, "Impossibile aprire il file " + cut.toStdString() + "\n") << size;
+        EXPECT_EQ(r.out, "") << size;
+    }
+}
+
+// Bytes that are not UTF-8 would read as U+FFFD and name another file: refused.
+TEST(BatchArguments, ArgumentsThatAreNotUtf8AreRefused) {
+    std::ostringstream err;
+    EXPECT_EQ(batchArgumentsOf({"--pdf", "r\xc3\xa9.pdf", "p.qam"}, err),
+              QStringList({"--pdf", QString::fromUtf8("r\xc3\xa9.pdf"), "p.qam"}));
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(batchArgumentsOf({"--pdf", "out\xe8.pdf", "p.qam"}, err), std::nullopt);
+    EXPECT_EQ(err.str(),
+              "terval-batch: argument 2 is not valid UTF-8 text\nTry 'terval-batch --help'.\n");
 }
 
 }  // namespace

@@ -226,6 +226,46 @@ TEST(LimitStateBatch, TheCheckSavedInTheFileIsTheDefault) {
     EXPECT_EQ(refused.out, "");
 }
 
+// The block's keys read the same in any order: the combination after the actions keeps them, and
+// a key given twice counts once, the last one.
+TEST(LimitStateBatch, TheSavedCheckDoesNotDependOnTheKeysOrder) {
+    QTemporaryDir dir;
+    const Outcome expected = run({"--method", "terzaghi-square", "--format", "json",
+                                  "--limit-state", "ntc2018", "--g1", "100", "--q", "20"});
+    ASSERT_EQ(expected.status, 0) << expected.err;
+    ASSERT_NE(expected.out.find("\"ed_kn\": 160,"), std::string::npos) << expected.out;
+    const char* blocks[] = {
+        "limit-state=ntc2018\r\nlimit-state-g1=100\r\nlimit-state-q=20\r\n",
+        "limit-state-g1=100\r\nlimit-state-q=20\r\nlimit-state=ntc2018\r\n",
+        "limit_state_q=20\r\nlimit-state-g1=100\r\nlimit_state=ntc2018\r\nlimit-state=ntc2018\r\n",
+        "limit-state-g1=-5\r\nlimit-state=ec7-da2\r\nlimit-state-q=20\r\nlimit_state_g1=100\r\n"
+        "limit-state=ntc2018\r\n",
+    };
+    int n = 0;
+    for (const char* block : blocks) {
+        const QString saved = dir.filePath(QString("ordine%1.qam").arg(++n));
+        test::writeAll(saved,
+                       test::readAll(kProject) + "[terval]\r\nmethod=terzaghi-square\r\n" + block);
+        const Outcome r = run({"--format", "json"}, saved);
+        EXPECT_EQ(r.status, 0) << block << r.err;
+        EXPECT_EQ(r.out, expected.out) << block;
+    }
+}
+
+// The custom combination saved without its factors is refused as the command line refuses it:
+// seven factors of 1 would be no partial safety at all.
+TEST(LimitStateBatch, ASavedCustomCheckWithoutItsFactorsIsRefused) {
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("senza-fattori.qam");
+    test::writeAll(saved, test::readAll(kProject) +
+                              "[terval]\r\nmethod=terzaghi-square\r\nlimit-state=custom\r\n"
+                              "limit-state-g1=100\r\n");
+    const Outcome r = run({}, saved);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "Impossibile aprire il file " + saved.toStdString() + "\n");
+    EXPECT_EQ(r.out, "");
+}
+
 TEST(LimitStateBatch, WrongCommandLinesExitWith64) {
     const QStringList wrong[] = {
         {"--limit-state", "ntc2008"},

@@ -262,6 +262,42 @@ TEST_F(ProjectCommands, ATruncatedFileKeepsTheFieldsReadAndGivesTheMessage) {
     EXPECT_EQ(f.form.windowCaption(), MainForm(f.prompts, kItalian).windowCaption());
 }
 
+// A file whose last line has no line end was cut short ("200" would read as "2"): refused whole,
+// as an unreadable file, wherever the cut falls. The whole file opens.
+TEST_F(ProjectCommands, AFileCutInsideALineIsRefusedWhole) {
+    Form saved;
+    saved.fillThreeLayers(Drainage::Drained);
+    saved.form.state().LimitState.combination = "ntc2018";
+    ASSERT_TRUE(SaveProject(saved.window, path("intero.qam")));
+    const QByteArray whole = readAll(path("intero.qam"));
+    const struct {
+        const char* name;
+        qsizetype cut;
+    } cuts[] = {
+        {"inside the client", 5},
+        {"inside the last gamma", whole.indexOf(" 200 \r\n[terval]") + 2},
+        {"between CR and LF of the gamma", whole.indexOf(" 200 \r\n[terval]") + 6},
+        {"inside the block's header", whole.indexOf("[terval]") + 4},
+        {"inside the combination's value", whole.indexOf("limit-state=ntc2018") + 15},
+        {"inside the last key", whole.size() - 4},
+        {"before the last LF", whole.size() - 1},
+    };
+    for (const auto& c : cuts) {
+        ASSERT_GT(c.cut, 0) << c.name;
+        writeAll(path("tagliato.qam"), whole.left(c.cut));
+        Form f;
+        f.fillExample();
+        const QStringList before = snapshot(f.form);
+        EXPECT_FALSE(LoadProject(f.window, path("tagliato.qam"))) << c.name;
+        EXPECT_EQ(snapshot(f.form), before) << c.name;
+        EXPECT_EQ(f.prompts.messages(), QStringList{kOpenFailed + path("tagliato.qam")}) << c.name;
+    }
+    Form f;
+    EXPECT_TRUE(LoadProject(f.window, path("intero.qam")));
+    EXPECT_EQ(f.form.layerText(LayerBox::Gamma, 2), "2");
+    EXPECT_EQ(f.form.state().LimitState.combination, "ntc2018");
+}
+
 // A count that is no item of the list leaves the list as it was; the layer block is read for the
 // rows it shows, and the message follows.
 TEST_F(ProjectCommands, ALayerCountThatIsNoItemLeavesTheListAndGivesTheMessage) {
@@ -293,19 +329,34 @@ TEST_F(ProjectCommands, AFailedSaveLeavesTheFileOnDiskIntact) {
     EXPECT_FALSE(SaveProject(f.window, path("manca/p.qam")));
     EXPECT_EQ(readAll(path("p.qam")), old);
 
-    // A name so long that no temporary file fits beside it: the target exists and is writable,
-    // yet the save cannot be completed, even by the superuser.
-    const QString longName = QString(250, 'a') + ".qam";
-    writeAll(dir.filePath(longName), old);
-    f.form.setLayerText(LayerBox::Cohesion, 0, "0,5");
-    EXPECT_FALSE(SaveProject(f.window, dir.filePath(longName)));
-    EXPECT_EQ(readAll(dir.filePath(longName)), old);
-
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({longName, "p.qam"}));
-    EXPECT_EQ(f.prompts.messages(), QStringList({kSaveFailed, kSaveFailed, kSaveFailed}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"p.qam"}));
+    EXPECT_EQ(f.prompts.messages(), QStringList({kSaveFailed, kSaveFailed}));
     EXPECT_EQ(f.prompts.shown[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(f.form.windowCaption(), caption);
     EXPECT_EQ(f.prompts.busyDepth, 0);
+
+    // A name of 254 bytes, too long for ".NAME.tag.tmp" beside it: the temporary file takes a
+    // shorter name, and the save completes.
+    const QString longName = QString(250, 'a') + ".qam";
+    writeAll(dir.filePath(longName), old);
+    f.form.setLayerText(LayerBox::Cohesion, 0, "0,5");
+    EXPECT_TRUE(SaveProject(f.window, dir.filePath(longName)));
+    EXPECT_EQ(readAll(dir.filePath(longName)), test::kExampleFile + test::kStartBlock);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({longName, "p.qam"}));
+}
+
+// A project the user may not write is not replaced by renaming the new file over it.
+TEST_F(ProjectCommands, AReadOnlyProjectIsNotReplaced) {
+    if (geteuid() == 0) GTEST_SKIP() << "access() says every file is writable for the superuser";
+    const QByteArray old = "vecchio progetto\r\n";
+    writeAll(path("p.qam"), old);
+    ASSERT_EQ(::chmod(QFile::encodeName(path("p.qam")).constData(), 0444), 0);
+    Form f;
+    f.fillExample();
+    EXPECT_FALSE(SaveProject(f.window, path("p.qam")));
+    EXPECT_EQ(readAll(path("p.qam")), old);
+    EXPECT_EQ(f.prompts.messages(), QStringList{kSaveFailed});
 }
 
 // The system calls of a save, one of which fails as on a full disk.
@@ -356,15 +407,22 @@ TEST_F(ProjectCommands, ASaveThatCannotWriteEveryByteLeavesTheFileOnDiskIntact) 
     }
 }
 
-// The new file is in place, but without the folder's sync it may not survive a power cut.
-TEST_F(ProjectCommands, AFolderThatCannotBeSyncedIsAFailedSave) {
+// The new file is in place, but without the folder's sync it may not survive a power cut: the
+// project is saved, and a warning says what could not be confirmed.
+TEST_F(ProjectCommands, AFolderThatCannotBeSyncedSavesWithAWarning) {
     writeAll(path("p.qam"), "vecchio progetto\r\n");
     Form f;
     f.fillExample();
     FailingSteps steps(FailingSteps::SyncFolder);
-    EXPECT_FALSE(SaveProject(f.window, path("p.qam"), steps));
+    EXPECT_TRUE(SaveProject(f.window, path("p.qam"), steps));
     EXPECT_EQ(readAll(path("p.qam")), test::kExampleFile + test::kStartBlock);
-    EXPECT_EQ(f.prompts.messages(), QStringList{kSaveFailed});
+    EXPECT_EQ(f.prompts.messages(),
+              QStringList{QString::fromUtf8("Il file è stato scritto, ma il sistema non ha "
+                                            "confermato che sia registrato in modo permanente "
+                                            "sul disco: ") +
+                          path("p.qam")});
+    EXPECT_EQ(f.prompts.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(f.form.windowCaption(), "TERVAL 2000 per Windows 95/98, ver. 2.0   p.qam");
 }
 
 TEST_F(ProjectCommands, ASaveKeepsThePermissionsOfTheFileItReplaces) {

@@ -118,8 +118,7 @@ TEST(ProjectFileReader, AcceptsEveryLineEndAndDropsTheBlanksAroundFields) {
     cr.replace("\r\n", "\r");
     QByteArray loose = kExampleFile;
     loose.replace("Capannone", " \t Capannone  ");
-    loose.chop(2);  // no line end after the last field
-    loose.append('\x1A');
+    loose.append('\x1A');  // the older editors' end of file
     for (const QByteArray& bytes : {lf, cr, loose}) {
         const ProjectFileReading r = readProjectFile(bytes, {0, "1"}, kItalian).value();
         EXPECT_FALSE(r.failed);
@@ -249,8 +248,12 @@ TEST(ProjectFileReader, ATruncatedFileKeepsWhatWasReadAndFails) {
                           {20, 18, true, 2},
                           {26, 18, true, 2}};
     const QList<QByteArray> lines = kExampleFile.split('\n');
+    // The first lines whole, each with its line end.
+    auto firstLines = [&lines](int n) {
+        return n ? lines.mid(0, n).join('\n') + '\n' : QByteArray();
+    };
     for (const Case& c : cases) {
-        const QByteArray bytes = lines.mid(0, c.lines).join('\n');
+        const QByteArray bytes = firstLines(c.lines);
         const ProjectFileReading r = readProjectFile(bytes, {0, "1"}, kItalian).value();
         EXPECT_TRUE(r.failed) << c.lines;
         int boxes = 0;
@@ -260,8 +263,7 @@ TEST(ProjectFileReader, ATruncatedFileKeepsWhatWasReadAndFails) {
         EXPECT_EQ(static_cast<int>(r.rows.size()), c.rows) << c.lines;
     }
     // Ended before line 20: Text15 as it stood decides the block, whose fields are all missing.
-    const ProjectFileReading r =
-        readProjectFile(lines.mid(0, 19).join('\n'), {0, "2"}, kItalian).value();
+    const ProjectFileReading r = readProjectFile(firstLines(19), {0, "2"}, kItalian).value();
     EXPECT_EQ(r.drainage, DrainageCode::Undrained);
     EXPECT_EQ(texts(r.rows).count("<none>"), 8);
 }
@@ -278,7 +280,8 @@ TEST(ProjectFileReader, RefusesBinaryAndOversizedFilesWhole) {
         EXPECT_FALSE(readProjectFile(bytes, {0, "1"}, kItalian).has_value());
     }
     QByteArray largestAccepted = kExampleFile;
-    largestAccepted.append(QByteArray(kMaxProjectFileBytes - kExampleFile.size(), ' '));
+    largestAccepted.append(QByteArray(kMaxProjectFileBytes - kExampleFile.size() - 2, ' ') +
+                           "\r\n");
     EXPECT_TRUE(readProjectFile(largestAccepted, {0, "1"}, kItalian).has_value());
 }
 
@@ -348,7 +351,7 @@ TEST(ProjectOptionBlock, ReadsKeysAndValuesAsWritten) {
          "method=vesic\r\n[other]\r\nload=vertical\r\n",
          {{"method", "vesic"}}},
         {"line ends of every kind",
-         "method=vesic\nload=vertical\rday=3",
+         "method=vesic\nload=vertical\rday=3\r\n",
          {{"method", "vesic"}, {"load", "vertical"}, {"day", "3"}}},
         {"the header alone", "", {}},
     };

@@ -146,11 +146,13 @@ TEST_F(ProjectOptionBlock, AnUnreadableValueIsAFailedFieldAndTheRestLoads) {
     struct Case {
         const char* name;
         QByteArray line;
+        LoadOption load = LoadOption::InclinedL;
     };
     const Case cases[] = {
         {"unknown method", "method=rankine"},
         {"water table neither yes nor no", "water-table=si"},
-        {"unknown load", "load=obliquo"},
+        // The last of the two loads counts: the first one is not applied either.
+        {"unknown load", "load=obliquo", LoadOption::Vertical},
         {"day past the list", "day=32"},
         {"month that is no item", "month=01"},
         {"year with letters", "year=MMIII"},
@@ -160,14 +162,15 @@ TEST_F(ProjectOptionBlock, AnUnreadableValueIsAFailedFieldAndTheRestLoads) {
         {"six factors", "limit-state-factors=1,1,1,1,1,1"},
     };
     for (const Case& c : cases) {
-        writeAll(path("p.qam"), test::kExampleFile + "[terval]\r\nmethod=meyerhof\r\n" + c.line +
-                                    "\r\nload=inclined-l\r\n");
+        writeAll(path("p.qam"), test::kExampleFile +
+                                    "[terval]\r\nmethod=meyerhof\r\nload=inclined-l\r\n" + c.line +
+                                    "\r\n");
         Form f;
         EXPECT_FALSE(LoadProject(f.window, path("p.qam"))) << c.name;
         EXPECT_EQ(f.prompts.messages(), QStringList{"Impossibile aprire il file " + path("p.qam")})
             << c.name;
         EXPECT_EQ(f.form.layerText(LayerBox::Gamma, 0), "1,85") << c.name;
-        EXPECT_EQ(f.form.load(), LoadOption::InclinedL) << c.name;
+        EXPECT_EQ(f.form.load(), c.load) << c.name;
         EXPECT_EQ(f.form.text(Box::Day), "1") << c.name;
     }
 }
@@ -239,9 +242,13 @@ TEST_F(ProjectOptionBlock, ExtraKeysOfOtherWindowsAreWrittenAndOffered) {
       public:
         using MainFormProjectWindow::MainFormProjectWindow;
         ProjectOptions extraOptions() const override { return {{"extra", "1"}}; }
-        OptionOutcome applyExtraOption(const QString& key, const QString& value) override {
-            offered << key + '=' + value;
-            return value == "bad" ? OptionOutcome::Refused : OptionOutcome::Applied;
+        bool applyExtraOptions(const ProjectOptions& options) override {
+            bool read = true;
+            for (const ProjectOption& o : options) {
+                offered << o.key + '=' + o.value;
+                read = read && o.value != "bad";
+            }
+            return read;
         }
         QStringList offered;
     };

@@ -78,22 +78,79 @@ TEST(LimitStateKeys, ValuesTheWindowWouldRefuseEmptyTheirBox) {
     EXPECT_FALSE(isLimitStateFileKey("limit-state-other"));
 }
 
-// The combination's key starts the check afresh: a file's check never keeps values of the one it
-// replaces, even when one of its own keys is refused.
+// A block that names the combination starts the check afresh: a file's check never keeps values
+// of the one it replaces, even when one of its own keys is refused.
 TEST(LimitStateKeys, TheCombinationStartsTheCheckAfresh) {
     LimitStateInputs inputs = customInputs();
-    EXPECT_TRUE(applyLimitStateFileKey(inputs, "limit-state", "ntc2018-seismic"));
+    EXPECT_TRUE(applyLimitStateFileKeys(inputs, {{"limit-state", "ntc2018-seismic"}}));
     LimitStateInputs expected;
     expected.combination = "ntc2018-seismic";
     EXPECT_EQ(inputs, expected);
 
     inputs = customInputs();
-    EXPECT_FALSE(applyLimitStateFileKey(inputs, "limit-state", "ntc2008"));
+    EXPECT_FALSE(applyLimitStateFileKeys(inputs, {{"limit-state", "ntc2008"}}));
     EXPECT_EQ(inputs, LimitStateInputs{});
 
     inputs = customInputs();
-    EXPECT_TRUE(applyLimitStateFileKey(inputs, "limit-state", ""));
+    EXPECT_TRUE(applyLimitStateFileKeys(inputs, {{"limit-state", ""}}));
     EXPECT_EQ(inputs, LimitStateInputs{});
+}
+
+// The block's keys read the same in any order; a key given twice, in either spelling, counts once,
+// the last one (an earlier refused value is no fault).
+TEST(LimitStateKeys, ReadingDoesNotDependOnTheKeysOrder) {
+    const std::vector<FileKey> written = limitStateFileKeys(customInputs());
+    std::vector<FileKey> reversed(written.rbegin(), written.rend());
+    std::vector<FileKey> rotated = written;
+    std::rotate(rotated.begin(), rotated.begin() + 1, rotated.end());  // the combination last
+    for (const auto& keys : {written, reversed, rotated}) {
+        LimitStateInputs back;
+        back.text(LimitStateBox::SeismicCoefficient) = "0.3";  // a check the file replaces
+        EXPECT_TRUE(applyLimitStateFileKeys(back, keys));
+        EXPECT_EQ(back, customInputs()) << keys.front().first;
+    }
+
+    LimitStateInputs twice;
+    EXPECT_TRUE(applyLimitStateFileKeys(twice, {{"limit-state-g1", "-1"},
+                                                {"limit-state", "ntc2018"},
+                                                {"limit_state_g1", "120"},
+                                                {"limit-state-q", "30"},
+                                                {"limit_state", "ec7-da2"},
+                                                {"limit-state-q", "35.5"}}));
+    LimitStateInputs expected;
+    expected.combination = "ec7-da2";
+    expected.text(LimitStateBox::PermanentStructural) = "120";
+    expected.text(LimitStateBox::Variable) = "35.5";
+    EXPECT_EQ(twice, expected);
+}
+
+// The custom combination without its factors is refused: seven factors of 1 would be no partial
+// safety at all. Its boxes are emptied, so that no check is computed from them.
+TEST(LimitStateKeys, CustomWithoutItsFactorsIsRefused) {
+    LimitStateInputs inputs;
+    EXPECT_FALSE(
+        applyLimitStateFileKeys(inputs, {{"limit-state", "custom"}, {"limit-state-g1", "100"}}));
+    LimitStateInputs expected;
+    expected.combination = "custom";
+    expected.text(LimitStateBox::PermanentStructural) = "100";
+    for (int box = 4; box < kLimitStateBoxes; ++box) expected.texts[box].clear();
+    EXPECT_EQ(inputs, expected);
+
+    LimitStateInputs given;
+    EXPECT_TRUE(applyLimitStateFileKeys(
+        given,
+        {{"limit_state_factors", "1.3,1.5,1.5,1.25,1.25,1.4,1.8"}, {"limit-state", "custom"}}));
+    EXPECT_EQ(given.text(LimitStateBox::FactorR), "1.8");
+}
+
+// Blanks around a factor of the list are dropped: a blank factor is an empty one.
+TEST(LimitStateKeys, BlanksAroundAFactorAreDropped) {
+    LimitStateInputs inputs;
+    EXPECT_TRUE(applyLimitStateFileKey(inputs, "limit_state_factors", "1,1,1,1,1, ,1"));
+    EXPECT_EQ(inputs.text(LimitStateBox::FactorUndrained), "");
+    EXPECT_TRUE(applyLimitStateFileKey(inputs, "limit-state-factors", " 1.3,1,1,1,1,1,\t2 "));
+    EXPECT_EQ(inputs.text(LimitStateBox::FactorG1), "1.3");
+    EXPECT_EQ(inputs.text(LimitStateBox::FactorR), "2");
 }
 
 // A factor box the user emptied saves as an empty slot and reads back so.

@@ -33,10 +33,23 @@ constexpr std::array<KeyInfo, 6> kKeys{{
     {"limit-state-factors", "limit_state_factors", KeyRole::Factors, {}},
 }};
 
+// The block's reading takes the combination first and the factors last.
+static_assert(kKeys.front().role == KeyRole::Combination && kKeys.back().role == KeyRole::Factors);
+
 const KeyInfo* keyInfoOf(std::string_view key) {
     for (const KeyInfo& k : kKeys)
         if (key == k.key || key == k.formerly) return &k;
     return nullptr;
+}
+
+std::string_view withoutBlanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+void clearFactors(LimitStateInputs& in) {
+    for (const PartialFactorInfo& factor : partialFactorTable()) in.text(factor.box).clear();
 }
 
 std::string factorListOf(const LimitStateInputs& in) {
@@ -57,12 +70,13 @@ bool applyFactorList(LimitStateInputs& in, std::string_view value) {
     for (size_t i = 0; i < factors.size(); ++i) {
         const size_t comma = value.find(',', start);
         const bool last = i + 1 == factors.size();
-        const std::string_view text = value.substr(start, last ? value.npos : comma - start);
+        const std::string_view text =
+            withoutBlanks(value.substr(start, last ? value.npos : comma - start));
         // A factor box the user emptied is saved empty, and reads back so: the custom check then
         // shows nothing, as in the window.
         if ((comma == std::string_view::npos) != last ||
             (!text.empty() && entry::checkFactorText(text).message)) {
-            for (const PartialFactorInfo& factor : factors) in.text(factor.box).clear();
+            clearFactors(in);
             return false;
         }
         texts[i] = text;
@@ -99,8 +113,10 @@ bool applyLimitStateFileKey(LimitStateInputs& in, std::string_view key, std::str
     if (!k) return false;
     switch (k->role) {
         case KeyRole::Combination:
-            in = LimitStateInputs{};
-            if (!value.empty() && !combinationByName(value)) return false;
+            if (!value.empty() && !combinationByName(value)) {
+                in.combination.clear();
+                return false;
+            }
             in.combination = value;
             return true;
         case KeyRole::Box:
@@ -114,6 +130,27 @@ bool applyLimitStateFileKey(LimitStateInputs& in, std::string_view key, std::str
             return applyFactorList(in, value);
     }
     return false;
+}
+
+bool applyLimitStateFileKeys(LimitStateInputs& in, const std::vector<FileKey>& keys) {
+    // The last value of each key, by the key's place in kKeys.
+    std::array<const std::string*, kKeys.size()> last{};
+    for (const FileKey& key : keys) {
+        if (const KeyInfo* k = keyInfoOf(key.first)) last[k - kKeys.data()] = &key.second;
+    }
+    const std::string* combination = last.front();
+    if (combination) in = LimitStateInputs{};
+    bool read = true;
+    for (size_t i = 0; i < kKeys.size(); ++i) {
+        if (last[i] && !applyLimitStateFileKey(in, kKeys[i].key, *last[i])) read = false;
+    }
+    const bool factorsGiven = last.back() != nullptr;
+    const std::optional<LimitStateCombination> chosen = combinationByName(in.combination);
+    if (combination && chosen && combinationInfoOf(*chosen).userTyped && !factorsGiven) {
+        clearFactors(in);
+        return false;
+    }
+    return read;
 }
 
 }  // namespace terval

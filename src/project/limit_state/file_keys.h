@@ -29,9 +29,16 @@ bool isLimitStateFileKey(std::string_view key);
 
 // One key of the check into the inputs; false for a key that is not the check's (the inputs stay
 // as they were) or for a value the window's box would refuse (that box is emptied, as the window
-// empties it; an unreadable factor list empties all seven). `limit-state` comes first in a file
-// and starts the check afresh, so that a file never mixes its check with the one it replaces.
-// An empty factor is kept empty, as the window keeps a factor box the user emptied.
+// empties it; an unreadable factor list empties all seven). An empty factor is kept empty, as the
+// window keeps a factor box the user emptied; blanks around a factor are dropped.
 bool applyLimitStateFileKey(LimitStateInputs& inputs, std::string_view key, std::string_view value);
+
+// The keys of the check among a file's block, read as one: their order does not matter and a key
+// given twice (in either spelling) counts once, the last one. A block that names the combination
+// starts the check afresh, so that a file never mixes its check with the one it replaces. False
+// when a key was refused, or when the custom combination comes without its factors (the seven
+// boxes are then emptied: factors of 1 would be no partial safety at all). Keys that are not the
+// check's are skipped.
+bool applyLimitStateFileKeys(LimitStateInputs& inputs, const std::vector<FileKey>& keys);
 
 }  // namespace terval

@@ -51,12 +51,17 @@ bool GraphWindow::saveImage() {
     const QString path = prompts_.saveFileName(QString::fromLatin1(kImageFilter));
     if (path.isEmpty()) return false;
     prompts_.setBusy(true);
-    const bool written = writeGraphImage(path, *model_, size(), windowTitle(), locale_);
+    const ReplaceOutcome outcome = writeGraphImage(path, *model_, size(), windowTitle(), locale_);
     prompts_.setBusy(false);
-    if (!written) {
+    if (outcome == ReplaceOutcome::Failed) {
         prompts_.message(QString::fromLatin1(kImageWriteFailed) + path, MessageIcon::Exclamation);
+        return false;
     }
-    return written;
+    if (outcome == ReplaceOutcome::Unconfirmed) {
+        prompts_.message(QString::fromUtf8(kUnconfirmedWriteMessage) + path,
+                         MessageIcon::Exclamation);
+    }
+    return true;
 }
 
 void GraphWindow::setMethodCaption() { setWindowTitle(graphCaption(state_.MethodCode)); }

@@ -10,14 +10,19 @@ bool exportTableCsv(const ProjectState& state, UserPrompts& prompts, FileSteps& 
     if (path.isEmpty()) return false;
     const std::string csv = tableAsCsv(state, computeTableSize(state));
     prompts.setBusy(true);
-    const bool written =
+    const ReplaceOutcome outcome =
         replaceFile(path, QByteArrayView(csv.data(), static_cast<qsizetype>(csv.size())), steps);
     prompts.setBusy(false);
-    if (!written) {
+    if (outcome == ReplaceOutcome::Failed) {
         prompts.message(QString::fromLatin1(kCsvWriteFailedMessage) + path,
                         MessageIcon::Exclamation);
+        return false;
     }
-    return written;
+    if (outcome == ReplaceOutcome::Unconfirmed) {
+        prompts.message(QString::fromUtf8(kUnconfirmedWriteMessage) + path,
+                        MessageIcon::Exclamation);
+    }
+    return true;
 }
 
 }  // namespace terval
