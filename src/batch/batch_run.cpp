@@ -14,6 +14,7 @@
 #include "project/limit_state/project_check.h"
 #include "project/project.h"
 #include "project/project_file_access.h"
+#include "project/project_texts.h"
 
 namespace terval {
 
@@ -117,6 +118,11 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
                         MessageIcon::Information);
         return kBatchRefused;
     }
+    // A check without a single value would print empty tables: refused as the Qamm table is.
+    if (withCheck && !limitStateHasValue(*project.limitStateResult(), hasActions(saved))) {
+        prompts.message(QString::fromUtf8(project_texts::kNoValue), MessageIcon::Information);
+        return kBatchRefused;
+    }
 
     if (options.pdfPath) return writePdfReport(project, *options.pdfPath, options.scaleY, err);
 
@@ -134,11 +140,11 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
                               : tableAsCsv(state, size));
             break;
         case BatchFormat::Json:
-            out << tableAsJson(state, size, methodName(project.method()),
-                               withCheck ? limitStateAsJson(chosenCombination(saved),
-                                                            limitStateSettingsOf(saved),
-                                                            *project.limitStateResult(), size)
-                                         : std::string());
+            out << tableAsJson(
+                state, size, methodName(project.method()),
+                withCheck ? limitStateAsJson(chosenCombination(saved), limitStateSettingsOf(saved),
+                                             *project.limitStateResult(), size)
+                          : std::string());
             break;
     }
     out.flush();

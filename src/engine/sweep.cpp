@@ -86,6 +86,7 @@ void RunSweep(const SweepInputs& in, SweepResult& r, CellListener* listener) {
                 rounded = storable(roundSingleToDecimals(cell.qamm, 2));
             }
             r.Grids.QammGrid.cell(k, n) = rounded;
+            r.Grids.Values.set(k, n, cell.hasValue);
             r.QlimGrid.cell(k, n) = cell.hasValue ? storable(cell.qlim) : 0.0f;
             if (listener) {
                 listener->cellReady(k, n, rounded);
