@@ -120,7 +120,8 @@ bool Project::CheckIntegerText(const QString& text) {
         prompts_.beep();
         prompts_.message(u(project_texts::kPositiveNumber), MessageIcon::Information);
         integerCheckFailed_ = true;
-    } else if (text.contains(QLatin1Char('.')) || text.contains(QLatin1Char(','))) {
+    } else if (text.contains(QLatin1Char('.')) || text.contains(QLatin1Char(',')) ||
+               text.contains(locale_.decimalPoint())) {
         prompts_.message(u(project_texts::kWholeNumber), MessageIcon::Information);
         integerCheckText_.clear();
         integerCheckFailed_ = true;

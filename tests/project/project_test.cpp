@@ -149,33 +149,35 @@ TEST(Project, UndrainedProjectsComputeInEveryNumberFormat) {
 // other bad number.
 TEST(Project, LayerBoxesTakeOnlyWhatTheFileCanHold) {
     const QString persianPoint = QString(QChar(0x066B));
+    const QLocale persian(QLocale::Persian, QLocale::Iran);
+    const char* notANumber = "Immettere un numero positivo";
     const struct {
         QLocale locale;
         LayerBox column;
         QString text;
-        bool accepted;
+        const char* refusal;  // null: accepted
     } cases[] = {
-        {QLocale(QLocale::Persian, QLocale::Iran), LayerBox::Cohesion, "55" + persianPoint + "5",
-         true},  // 5550 hundredths
-        {QLocale(QLocale::Persian, QLocale::Iran), LayerBox::Cohesion, "0" + persianPoint + "555",
-         false},
-        {QLocale(QLocale::Persian, QLocale::Iran), LayerBox::Gamma, "1" + persianPoint + "855",
-         false},
-        {QLocale(QLocale::Persian, QLocale::Iran), LayerBox::Phi, "30" + persianPoint + "25", true},
+        {persian, LayerBox::Cohesion, "55" + persianPoint + "5", nullptr},  // 5550 hundredths
+        {persian, LayerBox::Cohesion, "0" + persianPoint + "555", notANumber},
+        {persian, LayerBox::Gamma, "1" + persianPoint + "855", notANumber},
+        {persian, LayerBox::Phi, "30" + persianPoint + "25", nullptr},
         {QLocale(QLocale::Arabic, QLocale::Egypt), LayerBox::Phi, "30" + persianPoint + "255",
-         false},
-        {kItalian, LayerBox::Cohesion, "0,555", true},
-        {kItalian, LayerBox::Gamma, "1,8555", true},
+         notANumber},
+        // A depth is whole centimetres in every format.
+        {persian, LayerBox::Bottom, "1" + persianPoint + "5", "Immettere valore intero"},
+        {persian, LayerBox::Bottom, "150", nullptr},
+        {kItalian, LayerBox::Cohesion, "0,555", nullptr},
+        {kItalian, LayerBox::Gamma, "1,8555", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.locale.name() + u' ' + c.text).toStdString());
         ScriptedPrompts prompts;
         Project project(prompts, c.locale);
-        project.chooseLayerCount(1);
+        project.chooseLayerCount(2);
         project.setLayerText(c.column, 0, c.text);
-        EXPECT_EQ(project.layerText(c.column, 0), c.accepted ? c.text : QString());
+        EXPECT_EQ(project.layerText(c.column, 0), c.refusal ? QString() : c.text);
         EXPECT_EQ(prompts.messages(),
-                  c.accepted ? QStringList() : QStringList{"Immettere un numero positivo"});
+                  c.refusal ? QStringList{QString::fromUtf8(c.refusal)} : QStringList());
     }
 }
 
