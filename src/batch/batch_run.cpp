@@ -16,6 +16,7 @@
 #include "project/limit_state/project_check.h"
 #include "project/project.h"
 #include "project/project_file_access.h"
+#include "project/project_texts.h"
 
 namespace terval {
 
@@ -136,6 +137,11 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
         const char* why = limit_state_entry::factorsProblem(limitStateSettingsOf(saved).factors);
         prompts.message(QString::fromUtf8(why ? why : limit_state_entry::kFactorAboveZero),
                         MessageIcon::Information);
+        return kBatchRefused;
+    }
+    // A check without a single value would print empty tables: refused as the Qamm table is.
+    if (withCheck && !limitStateHasValue(*project.limitStateResult(), hasActions(saved))) {
+        prompts.message(QString::fromUtf8(project_texts::kNoValue), MessageIcon::Information);
         return kBatchRefused;
     }
 

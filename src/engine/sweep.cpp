@@ -22,6 +22,7 @@ using engine::storable;
 struct GridStarts {
     std::array<float*, kFactorCount> factors;
     float* qamm;
+    unsigned char* values;
     float* qlim;
     float* cohesion;
     float* phi;
@@ -33,6 +34,7 @@ GridStarts gridStartsOf(SweepResult& r, std::index_sequence<I...>) {
     ResultGrids& g = r.Grids;
     return {{(g.*(kFactors[I].grid)).data()...},
             g.QammGrid.data(),
+            g.Values.data(),
             r.QlimGrid.data(),
             g.CohesionGrid.data(),
             g.PhiGrid.data(),
@@ -111,6 +113,7 @@ void RunSweep(const SweepInputs& in, SweepResult& r, CellListener* listener) {
             }
             const size_t place = r.Grids.QammGrid.placeOf(k, n);
             to.qamm[place] = rounded;
+            to.values[place] = cell.hasValue ? 1 : 0;
             to.qlim[place] = cell.hasValue ? storable(cell.qlim) : 0.0f;
             if (listener) {
                 listener->cellReady(k, n, rounded);

@@ -27,8 +27,8 @@ TableSize computeTableSize(const SweepInputs& inputs);
 // alone, whatever it held before: its grids are sized to the widths and depths computed, and a
 // result kept from run to run allocates only when a table is larger than any before. Widths and
 // depths beyond kMaxWidths and kMaxDepths are not computed. A cell whose formula has no finite
-// value (a friction angle at a pole of the factors) gets no value: 0 in QammGrid, left out of
-// QammMax and QammMin.
+// value (a friction angle at a pole of the factors) gets no value: unmarked in Values, 0 in
+// QammGrid, left out of QammMax and QammMin. A formula that gives 0 is a value.
 void RunSweep(const SweepInputs& inputs, SweepResult& result, CellListener* listener = nullptr);
 
 // Whether any cell the sweep computed has a value.

@@ -21,10 +21,15 @@ GraphSweep graphSweepOf(const ProjectState& state) {
     sweep.widths = std::clamp(size.widths, 0, kMaxWidths);
     sweep.depths = std::clamp(size.depths, 0, kMaxDepths);
     sweep.qamm.resize(static_cast<size_t>(sweep.widths) * sweep.depths);
+    sweep.valued.resize(sweep.qamm.size());
+    const ResultGrids& grids = state.Result.Grids;
     for (int n = 0; n < sweep.depths; ++n) {
         for (int k = 0; k < sweep.widths; ++k) {
-            const float q = state.Result.Grids.QammGrid.at(k, n);
-            sweep.qamm[static_cast<size_t>(n) * sweep.widths + k] = std::isfinite(q) ? q : 0.0f;
+            const float q = grids.QammGrid.at(k, n);
+            const bool valued = grids.hasValue(k, n) && std::isfinite(q);
+            const size_t i = static_cast<size_t>(n) * sweep.widths + k;
+            sweep.qamm[i] = valued ? q : 0.0f;
+            sweep.valued[i] = valued ? 1 : 0;
         }
     }
     return sweep;

@@ -15,11 +15,12 @@ struct GraphSweep {
     float qammMin = 0, qammMax = 0;                   // QammMin, QammMax of the sweep
     int widths = 0;                                   // K + 1, within the grids' capacity
     int depths = 0;                                   // N + 1, within the grids' capacity
-    std::vector<float> qamm;  // Qamm(k, n) at n * widths + k; 0 where a cell has no value
+    std::vector<float> qamm;            // Qamm(k, n) at n * widths + k; 0 where a cell has no value
+    std::vector<unsigned char> valued;  // whether the cell at n * widths + k has a value
 
     float at(int k, int n) const { return qamm[static_cast<size_t>(n) * widths + k]; }
-    // A cell without a value is a gap in every curve.
-    bool hasValue(int k, int n) const { return isQammValue(at(k, n)); }
+    // A cell without a value is a gap in every curve; a Qamm of 0 is a point.
+    bool hasValue(int k, int n) const { return valued[static_cast<size_t>(n) * widths + k] != 0; }
 };
 
 // The sweep of the inputs and the last result that `state` holds.

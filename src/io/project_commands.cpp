@@ -42,6 +42,50 @@ ProjectFileContent contentOf(const ProjectAccess& window) {
     return content;
 }
 
+// The box as the save's message names it (UTF-8): the window's caption of it.
+const char* boxName(Box box) {
+    switch (box) {
+        case Box::Client:
+            return "Committente";
+        case Box::Site:
+            return "Cantiere";
+        case Box::Locality:
+            return "Località";
+        case Box::WaterDepth:
+            return "Profondità falda";
+        case Box::WidthMin:
+            return "Dimensione minima B";
+        case Box::WidthMax:
+            return "Dimensione massima B";
+        case Box::WidthStep:
+            return "Incremento B";
+        case Box::Length:
+            return "Dimensione lato L";
+        case Box::DepthMin:
+            return "Profondità minima D";
+        case Box::DepthMax:
+            return "Profondità massima D";
+        case Box::DepthStep:
+            return "Incremento D";
+        case Box::SafetyFactor:
+            return "Fattore di sicurezza";
+        case Box::EccentricityB:
+            return "Eccentricità lato B";
+        case Box::EccentricityL:
+            return "Eccentricità lato L";
+        case Box::SlopeAngle:
+            return "Angolo inclinazione pendio";
+        case Box::BaseTiltAngle:
+            return "Angolo inclinazione base fondazione";
+        case Box::LoadVertical:
+            return "Carico verticale";
+        case Box::LoadHorizontalOrAngle:
+            return "Carico orizzontale o inclinazione";
+        default:
+            return "";
+    }
+}
+
 // Opened without blocking and kept only when it is a regular file: opening a FIFO waits for a
 // writer, and a device may never end.
 std::optional<QByteArray> readBounded(const QString& path) {
@@ -105,8 +149,15 @@ QString AskSaveFileName(UserPrompts& prompts) {
 }
 
 bool SaveProject(ProjectAccess& window, const QString& path, FileSteps& steps) {
+    const ProjectFileContent content = contentOf(window);
+    if (const std::optional<Box> box = boxOutsideWindows1252(content)) {
+        window.prompts().message(
+            QString::fromUtf8(kUnsavableTextMessage) + QString::fromUtf8(boxName(*box)),
+            MessageIcon::Exclamation);
+        return false;
+    }
     BusyPointer busy(window.prompts());
-    const std::optional<QByteArray> bytes = writeProjectFile(contentOf(window), window.locale());
+    const std::optional<QByteArray> bytes = writeProjectFile(content, window.locale());
     const ReplaceOutcome outcome =
         bytes ? replaceFile(path, *bytes, steps) : ReplaceOutcome::Failed;
     busy.release();

@@ -13,6 +13,9 @@ inline constexpr const char* kProjectFileFilter = "Files programma (*.qam)|*.qam
 inline constexpr const char* kSavedCaption = "TERVAL 2000 per Windows 95/98, ver. 2.0   ";
 inline constexpr const char* kLoadedCaption = "Terval 2000 PRO 1.0 per Windows 9x/ME   ";
 inline constexpr const char* kSaveFailedMessage = "Errore durante il salvataggio del file";
+// Followed by the box's name (UTF-8).
+inline constexpr const char* kUnsavableTextMessage =
+    "Impossibile salvare il file: caratteri non ammessi nella casella ";
 inline constexpr const char* kOpenFailedMessage = "Impossibile aprire il file ";
 
 // The save dialog (it asks before overwriting); empty when the user cancels.
@@ -20,8 +23,9 @@ QString AskSaveFileName(UserPrompts& prompts);
 
 // Writes the project to `path`. The bytes go to a temporary file beside it, which replaces the
 // target only once every byte was written and synced, so a failed save leaves the file on disk as
-// it was. False, after the message, when the file could not be written; true, after a warning,
-// when it is in place but the system could not confirm it is on the disk for good.
+// it was. False, after the message, when the file could not be written, or a box holds a character
+// the file cannot (the message names the box; nothing is written); true, after a warning, when it
+// is in place but the system could not confirm it is on the disk for good.
 bool SaveProject(ProjectAccess& window, const QString& path, FileSteps& steps = systemFileSteps());
 
 // Reads the project at `path` into the window's boxes, whose rules rebuild the project state.

@@ -74,6 +74,13 @@ DrainageCode drainageCodeOf(const QString& text, const QLocale& locale) {
     return DrainageCode::None;
 }
 
+std::optional<Box> boxOutsideWindows1252(const ProjectFileContent& content) {
+    for (int i = 0; i < kProjectBoxCount; ++i) {
+        if (!fitsWindows1252(content.boxTexts[i])) return kProjectFileBoxes[i];
+    }
+    return std::nullopt;
+}
+
 std::optional<QByteArray> writeProjectFile(const ProjectFileContent& content,
                                            const QLocale& locale) {
     QStringList lines;
@@ -105,6 +112,7 @@ std::optional<QByteArray> writeProjectFile(const ProjectFileContent& content,
 
     QByteArray bytes;
     for (const QString& line : lines) {
+        if (!fitsWindows1252(line)) return std::nullopt;
         bytes += toWindows1252(line);
         bytes += "\r\n";
     }

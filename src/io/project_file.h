@@ -46,8 +46,13 @@ struct ProjectFileContent {
     ProjectOptions options;
 };
 
+// The first box, in file order, whose text Windows-1252 cannot hold (a "φ", a Persian decimal
+// separator): the file would change it into "?".
+std::optional<Box> boxOutsideWindows1252(const ProjectFileContent& content);
+
 // The file's bytes: Windows-1252, CR LF after every line, numbers in the print format. Empty when a
-// layer value times 100 is not a finite number, so that no such value reaches a file.
+// layer value times 100 is not a finite number, or a line holds a character the code page cannot,
+// so that no such value and no "?" in place of a character reaches a file.
 std::optional<QByteArray> writeProjectFile(const ProjectFileContent& content,
                                            const QLocale& locale);
 

@@ -45,4 +45,11 @@ QByteArray toWindows1252(const QString& text) {
     return bytes;
 }
 
+bool fitsWindows1252(const QString& text) {
+    for (const QChar c : text) {
+        if (c != u'?' && encodeChar(c.unicode()) == '?') return false;
+    }
+    return true;
+}
+
 }  // namespace terval

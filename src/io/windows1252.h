@@ -16,4 +16,7 @@ QString fromWindows1252(QByteArrayView bytes);
 // older program's ANSI conversion left in its place (one per character, surrogate pairs included).
 QByteArray toWindows1252(const QString& text);
 
+// Whether every character of `text` has its byte: toWindows1252 then changes none into "?".
+bool fitsWindows1252(const QString& text);
+
 }  // namespace terval

@@ -53,11 +53,13 @@ void forEachGrid(Grids& g, F f) {
 // cell.
 inline void sizeGrids(ResultGrids& g, int widths, int depths) {
     forEachGrid(g, [&](Grid& grid) { grid.resize(widths, depths); });
+    g.Values.resize(widths, depths);
 }
 
-// Every grid sized to `widths` x `depths` cells, all 0.
+// Every grid sized to `widths` x `depths` cells, all 0, none with a value.
 inline void resetGrids(ResultGrids& g, int widths, int depths) {
     forEachGrid(g, [&](Grid& grid) { grid.reset(widths, depths); });
+    g.Values.reset(widths, depths);
 }
 
 }  // namespace terval

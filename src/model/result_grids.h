@@ -59,13 +59,44 @@ class Grid {
     std::vector<float> cells_;
 };
 
-// Whether a Qamm of the grid is a value: the sweep stores 0 in a cell it could not compute. The one
-// test of "has a value" for the windows, the files and the report, so that none of them shows such
-// a cell as a bearing capacity of 0.
-inline bool isQammValue(float qamm) { return qamm != 0.0f && std::isfinite(qamm); }
+// Which cells of a table hold a value, addressed as the grids of the same extent. A cell the
+// sweep could not compute (a formula without a finite value) has none; a Qamm of 0 is a value.
+class ValueMask {
+  public:
+    // `widths` x `depths` cells, none with a value.
+    void reset(int widths, int depths) {
+        widths_ = std::max(widths, 0);
+        depths_ = std::max(depths, 0);
+        cells_.assign(static_cast<size_t>(widths_) * depths_, 0);
+    }
+    // `widths` x `depths` cells left unspecified, for the sweep, which marks every cell it writes.
+    void resize(int widths, int depths) {
+        widths_ = std::max(widths, 0);
+        depths_ = std::max(depths, 0);
+        cells_.resize(static_cast<size_t>(widths_) * depths_);
+    }
+    // A cell outside the extent has no value.
+    bool at(int k, int n) const {
+        if (k < 0 || k >= widths_ || n < 0 || n >= depths_) return false;
+        return cells_[index(k, n)] != 0;
+    }
+    void set(int k, int n, bool hasValue) {
+        assert(k >= 0 && k < widths_ && n >= 0 && n < depths_);
+        cells_[index(k, n)] = hasValue ? 1 : 0;
+    }
+    // The sweep's writing, by the place the grids of the same extent share.
+    unsigned char* data() { return cells_.data(); }
+
+  private:
+    // Depth by depth, as the grids.
+    size_t index(int k, int n) const { return static_cast<size_t>(n) * widths_ + k; }
+
+    int widths_ = 0, depths_ = 0;
+    std::vector<unsigned char> cells_;  // not vector<bool>: one store per cell in the sweep
+};
 
 struct ResultGrids {
-    Grid QammGrid;  // a 0 means the cell has no value
+    Grid QammGrid;  // 0 in a cell without a value (Values)
     Grid NcGrid, NqGrid, NyGrid;
     Grid ScGrid, SqGrid, SyGrid;
     Grid DcGrid, DqGrid, DyGrid;
@@ -73,9 +104,21 @@ struct ResultGrids {
     Grid GcGrid, GqGrid, GyGrid;
     Grid BcGrid, BqGrid, ByGrid;
     Grid CohesionGrid, PhiGrid, GammaGrid;
+    ValueMask Values;  // which cells hold a Qamm: the one test of "has a value" for every reader
 
     // The factors of a cell without a value are whatever its failed computation left.
-    bool hasValue(int k, int n) const { return isQammValue(QammGrid.at(k, n)); }
+    bool hasValue(int k, int n) const { return Values.at(k, n); }
+
+    // For a writer other than the sweep: a Qamm table of `widths` x `depths` cells without values,
+    // and a cell's value.
+    void resetQamm(int widths, int depths) {
+        QammGrid.reset(widths, depths);
+        Values.reset(widths, depths);
+    }
+    void setQamm(int k, int n, float qamm) {
+        QammGrid.cell(k, n) = qamm;
+        Values.set(k, n, true);
+    }
 };
 
 }  // namespace terval

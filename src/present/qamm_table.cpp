@@ -41,7 +41,8 @@ QammTable::QammTable(const ProjectState& state, const QLocale& locale)
     const SweepResult& result = state.Result;
     for (int n = 0; n < result.Depths; ++n)
         for (int k = 0; k < result.Widths; ++k)
-            storeCell(n + 1, k + 1, result.Grids.QammGrid.at(k, n));
+            if (result.Grids.hasValue(k, n))
+                storeCell(n + 1, k + 1, result.Grids.QammGrid.at(k, n));
 }
 
 QString QammTable::text(int row, int column) const {
@@ -56,7 +57,7 @@ QString QammTable::text(int row, int column) const {
 bool QammTable::hasValue(int row, int column) const {
     if (row < 1 || column < 1 || row >= rows_ || column >= columns_) return false;
     const size_t i = static_cast<size_t>(row - 1) * (columns_ - 1) + (column - 1);
-    return filled_[i] && isQammValue(cells_[i]);
+    return filled_[i];
 }
 
 // A cell this sweep does not compute (the last column of a width range that ends between two
@@ -73,9 +74,8 @@ void QammTable::resize(int rows, int columns) {
 
 void QammTable::storeCell(int row, int column, float value) {
     if (row < 1 || column < 1 || row >= rows_ || column >= columns_) return;
-    // A cell without a value stays empty: a "0" there would read as no bearing capacity, and a
-    // value that is not a number has no text the user could read.
-    if (!std::isfinite(value) || !isQammValue(value)) return;
+    // A value that is not a number has no text the user could read: the cell stays empty.
+    if (!std::isfinite(value)) return;
     const size_t i = static_cast<size_t>(row - 1) * (columns_ - 1) + (column - 1);
     cells_[i] = value;
     filled_[i] = true;

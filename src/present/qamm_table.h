@@ -38,8 +38,8 @@ class QammTable {
     int columns() const { return columns_; }
     // A header or a cell as the window shows it; empty for a cell without a value.
     QString text(int row, int column) const;
-    // Whether a cell holds a value (isQammValue): a cell the sweep did not compute, or computed
-    // without a value, is empty in every copy.
+    // Whether a cell holds a value: a cell the sweep did not compute, or computed without a
+    // value, is empty in every copy; a Qamm of 0 reads "0".
     bool hasValue(int row, int column) const;
 
   private:

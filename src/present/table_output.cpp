@@ -46,8 +46,8 @@ std::string gridAsCsv(const ProjectState& state, const TableSize& size,
 
 std::string tableAsCsv(const ProjectState& state, const TableSize& size) {
     return gridAsCsv(state, size, [&](int k, int n) {
-        const float qamm = state.Result.Grids.QammGrid.at(k, n);
-        return isQammValue(qamm) ? csvNumber(qamm) : std::string();
+        const ResultGrids& g = state.Result.Grids;
+        return g.hasValue(k, n) ? csvNumber(g.QammGrid.at(k, n)) : std::string();
     });
 }
 

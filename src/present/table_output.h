@@ -18,7 +18,7 @@ std::string tableAsText(const QammTable& table);
 
 // RFC 4180 with the point as decimal separator: the widths in cm after an empty cell, then one
 // record per depth, the depth in cm and the Qamm of each width (empty where the cell has no value:
-// no width computed for its column, or no value by isQammValue).
+// no width computed for its column, or a cell the sweep could not compute; 0 is a value).
 std::string tableAsCsv(const ProjectState& state, const TableSize& size);
 
 // The same frame for any table over the B x D grid: the headers as above, and the text `cell`

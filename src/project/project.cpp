@@ -1,5 +1,8 @@
 #include "project/project.h"
 
+#include <optional>
+
+#include "common/number_text.h"
 #include "model/method_table.h"
 #include "project/project_scope.h"
 #include "project/project_texts.h"
@@ -19,6 +22,15 @@ QStringList numberItems(int last) {
 }
 
 bool isKnownMethod(MethodCode m) { return methodRowOf(m) != nullptr; }
+
+// The friction angle of an undrained layer, which the box's own rule reads back: "0.0" as it has
+// always read, or "0" where the user's number format takes the point for neither the decimal nor
+// the group separator (French, Persian, Arabic formats).
+QString undrainedPhiText(const QLocale& locale) {
+    const QString text = QStringLiteral("0.0");
+    const std::optional<double> value = readUserNumber(text, locale);
+    return value && *value == 0 ? text : QStringLiteral("0");
+}
 
 }  // namespace
 
@@ -137,8 +149,9 @@ void Project::setDrainage(Drainage check) {
     state_.Selections.check = check;
     emit drainageChosen(check);
     const bool drained = check == Drainage::Drained;
+    const QString undrainedPhi = undrainedPhiText(locale_);
     for (int row = 0; row < kMaxLayers; ++row) {
-        setLayerText(LayerBox::Phi, row, drained ? QString() : QStringLiteral("0.0"));
+        setLayerText(LayerBox::Phi, row, drained ? QString() : undrainedPhi);
     }
     setText(Box::DrainageCode, drained ? QStringLiteral("1") : QStringLiteral("2"));
 }

@@ -172,6 +172,7 @@ class Project : public QObject {
     void cohesionRule(int row);
     void phiRule(int row);
     void gammaRule(int row);
+    bool savableLayerValue(double value) const;
     void depthOrderOnLeave(int row);
     bool decimalSeparatorOnLeave(LayerBox column, int row);
     void refuse(Box box, const QString& message, MessageIcon icon, bool beep);

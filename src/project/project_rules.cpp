@@ -4,6 +4,7 @@
 #include "common/number_math.h"
 #include "common/number_text.h"
 #include "common/single_value.h"
+#include "io/windows1252.h"
 #include "project/project.h"
 #include "project/project_scope.h"
 #include "project/project_texts.h"
@@ -24,6 +25,12 @@ std::optional<double> readFinite(const QString& text, const QLocale& locale) {
 }
 
 }  // namespace
+
+// A layer value is saved as its hundredfold in the user's number format; a format whose decimal
+// separator Windows-1252 cannot hold (Persian, Arabic) can save only whole hundredths.
+bool Project::savableLayerValue(double value) const {
+    return fitsWindows1252(printFormat(100 * value, locale_));
+}
 
 void Project::runRule(Box box) {
     switch (box) {
@@ -114,7 +121,8 @@ bool Project::CheckIntegerText(const QString& text) {
         prompts_.beep();
         prompts_.message(u(project_texts::kPositiveNumber), MessageIcon::Information);
         integerCheckFailed_ = true;
-    } else if (text.contains(QLatin1Char('.')) || text.contains(QLatin1Char(','))) {
+    } else if (text.contains(QLatin1Char('.')) || text.contains(QLatin1Char(',')) ||
+               text.contains(locale_.decimalPoint())) {
         prompts_.message(u(project_texts::kWholeNumber), MessageIcon::Information);
         integerCheckText_.clear();
         integerCheckFailed_ = true;
@@ -306,7 +314,7 @@ void Project::cohesionRule(int row) {
     const QString t = layerText(LayerBox::Cohesion, row);
     if (t.isEmpty()) return;
     const std::optional<double> value = readFinite(t, locale_);
-    if (!value || *value < 0) {
+    if (!value || *value < 0 || !savableLayerValue(*value)) {
         refuseLayer(LayerBox::Cohesion, row, u(project_texts::kPositiveNumber),
                     MessageIcon::Critical);
         return;
@@ -318,7 +326,7 @@ void Project::phiRule(int row) {
     const QString t = layerText(LayerBox::Phi, row);
     if (t.isEmpty()) return;
     const std::optional<double> value = readFinite(t, locale_);
-    if (!value) {
+    if (!value || !savableLayerValue(*value)) {
         refuseLayer(LayerBox::Phi, row, u(project_texts::kPositiveNumber), MessageIcon::Critical);
         return;
     }
@@ -338,7 +346,7 @@ void Project::gammaRule(int row) {
     const QString t = layerText(LayerBox::Gamma, row);
     if (t.isEmpty()) return;
     const std::optional<double> value = readFinite(t, locale_);
-    if (!value || leading(t) <= 0) {
+    if (!value || leading(t) <= 0 || !savableLayerValue(*value)) {
         refuseLayer(LayerBox::Gamma, row, u(project_texts::kPositiveNumber), MessageIcon::Critical);
         return;
     }

@@ -73,8 +73,8 @@ void drawQammTable(PageCanvas& c, const ProjectState& st, const ReportInputs& in
     const SweepExtent extent = sweepExtentOf(st);
     for (int n = 0; n <= std::min(kReportGridDepths - 1, extent.lastDepth); ++n) {
         for (int k = 0; k <= std::min(kReportGridWidths - 1, extent.lastWidth); ++k) {
+            if (!st.Result.Grids.hasValue(k, n)) continue;  // a cell without a value stays empty
             const float q = st.Result.Grids.QammGrid.at(k, n);
-            if (!isQammValue(q)) break;  // an empty cell ends the row
             // Placed by the width of the general form, which the picture may not match ("12,").
             const double x = frame.cellCentreX(k) - c.textWidth(generalSingle(q, in.locale)) / 2;
             c.text(x, frame.cellTextY(n, c.lineHeight()), formatPicture(q, "0.##", in.locale));

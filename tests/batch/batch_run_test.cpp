@@ -298,6 +298,52 @@ TEST_F(BatchRun, ASweepWithoutAnyValueEndsTheRunWithTwo) {
     EXPECT_EQ(r.out, "");
 }
 
+// A horizontal load above what the base takes (Vesic, c 0, H 20 t over V 10 t) leaves a bearing
+// capacity of 0 in every cell: a table of "0" with its factors, and exit 0.
+TEST_F(BatchRun, ATableOfZeroesIsWrittenInEveryFormat) {
+    const QString zero = variant({{17, "10"}, {18, "20"}, {20, "1"}, {22, " 0 \r\n 3000 "}});
+    const QStringList line = {"--method", "vesic", "--load", "inclined-b"};
+
+    const Outcome text = run(QStringList(line) << zero);
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.err, "");
+    EXPECT_EQ(text.out,
+              "\tB = 100\tB = 140\tB = 180\tB = 220\tB = 260\n"
+              "D = 50\t0\t0\t0\t0\t\n"
+              "D = 100\t0\t0\t0\t0\t\n"
+              "D = 150\t0\t0\t0\t0\t\n"
+              "D = 200\t0\t0\t0\t0\t\n");
+
+    const Outcome csv = run(QStringList(line) << "--format"
+                                              << "csv" << zero);
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out,
+              ",100,140,180,220,260\r\n"
+              "50,0,0,0,0,\r\n"
+              "100,0,0,0,0,\r\n"
+              "150,0,0,0,0,\r\n"
+              "200,0,0,0,0,\r\n");
+
+    const Outcome json = run(QStringList(line) << "--format"
+                                               << "json" << zero);
+    EXPECT_EQ(json.status, 0) << json.err;
+    const QJsonObject document =
+        QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
+    EXPECT_EQ(document["qamm_max"].toDouble(-1), 0.0);
+    EXPECT_EQ(document["qamm_min"].toDouble(-1), 0.0);
+    const QJsonArray cells = document["cells"].toArray();
+    ASSERT_EQ(cells.size(), 16);
+    for (const QJsonValue& cell : cells) {
+        const QJsonObject c = cell.toObject();
+        EXPECT_EQ(c["qamm"].toDouble(-1), 0.0);
+        EXPECT_EQ(c["Iq"].toDouble(-1), 0.0);
+        EXPECT_EQ(c["Iy"].toDouble(-1), 0.0);
+        EXPECT_EQ(c["Ic"].toDouble(-1), 0.0);
+        EXPECT_GT(c["Nq"].toDouble(-1), 18.0);  // φ 30°: Nq = 18.40
+        EXPECT_EQ(c["Dy"].toDouble(-1), 1.0);
+    }
+}
+
 TEST_F(BatchRun, UsageErrorsExitWith64AndHelpWith0) {
     const QStringList wrong[] = {
         {},
@@ -428,24 +474,24 @@ TEST_F(BatchRun, RefusesAReportStepThePromptWouldRefuse) {
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
-// A cell of 0 has no value (none computed, or none the cell could hold): the report and the graph
-// leave it out, and so does the CSV, rather than hand a script a bearing capacity of 0.
+// A cell the sweep could not compute, and a width not computed, are empty; a Qamm of 0 is a value.
 TEST(TableOutput, CsvLeavesTheCellsWithoutAValueEmpty) {
     ProjectState state;
     state.WidthB = 1.0f;
     state.WidthStep = 0.5f;
     state.DepthD = 0.5f;
     state.DepthStep = 0.5f;
-    state.Result.Grids.QammGrid.reset(3, 2);
-    state.Result.Grids.QammGrid.cell(0, 0) = 12.5f;
-    state.Result.Grids.QammGrid.cell(0, 1) = 7.25f;
-    state.Result.Grids.QammGrid.cell(1, 1) = -1.5f;
-    state.Result.Grids.QammGrid.cell(2, 1) = 9.0f;  // beyond the widths computed: never shown
+    ResultGrids& grids = state.Result.Grids;
+    grids.resetQamm(3, 2);
+    grids.setQamm(0, 0, 12.5f);
+    grids.setQamm(1, 0, 0.0f);
+    grids.setQamm(1, 1, -1.5f);
+    grids.setQamm(2, 1, 9.0f);  // beyond the widths computed: never shown
     const TableSize size{.columns = 4, .rows = 3, .widths = 2, .depths = 2};
     EXPECT_EQ(tableAsCsv(state, size),
               ",100,150,200\r\n"
-              "50,12.5,,\r\n"
-              "100,7.25,-1.5,\r\n");
+              "50,12.5,0,\r\n"
+              "100,,-1.5,\r\n");
 }
 
 // A script reads the shortest text that gives back the stored bits: 12.26, not 12.2600002.
@@ -455,12 +501,12 @@ TEST(TableOutput, JsonNumbersAreTheShortestThatReadBackToTheSameBits) {
     state.WidthStep = 0.35f;
     state.DepthD = 0.5f;
     state.DepthStep = 0.5f;
-    Grid& qamm = state.Result.Grids.QammGrid;
-    qamm.reset(2, 2);
-    qamm.cell(0, 0) = 12.26f;
-    qamm.cell(1, 0) = 1.0f / 3;
-    qamm.cell(0, 1) = 1e-7f;
-    qamm.cell(1, 1) = 16777216.0f;
+    ResultGrids& grids = state.Result.Grids;
+    grids.resetQamm(2, 2);
+    grids.setQamm(0, 0, 12.26f);
+    grids.setQamm(1, 0, 1.0f / 3);
+    grids.setQamm(0, 1, 1e-7f);
+    grids.setQamm(1, 1, 16777216.0f);
     state.Result.Grids.ScGrid.reset(2, 2);
     state.Result.Grids.ScGrid.cell(0, 0) = 1.2f;
     state.Result.OverburdenByDepth[0] = 0.9;
@@ -498,7 +544,7 @@ TEST(TableOutput, JsonNumbersAreTheShortestThatReadBackToTheSameBits) {
                 continue;
             }
             // Only the Qamm and Sc grids hold values here; every other grid is 0.
-            const float stored = key == "qamm" ? qamm.at(k, n)
+            const float stored = key == "qamm" ? grids.QammGrid.at(k, n)
                                  : key == "Sc" ? state.Result.Grids.ScGrid.at(k, n)
                                                : 0.0f;
             float value = -1;

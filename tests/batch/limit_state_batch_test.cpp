@@ -184,6 +184,10 @@ TEST(LimitStateBatch, RefusedValuesExitWithTwoAndTheWindowsMessage) {
          "Il coefficiente deve essere maggiore di zero\n"},
         {{"--limit-state", "custom", "--factors", "1,1,,1,1,1,1"},
          "Il coefficiente deve essere maggiore di zero\n"},
+        {{"--limit-state", "ntc2018", "--q", "1000000000.5"},
+         "Le azioni non devono superare 1000000000 kN\n"},
+        {{"--limit-state", "ntc2018", "--g1", "1" + QString(308, u'0')},
+         "Le azioni non devono superare 1000000000 kN\n"},
     };
     for (const Case& c : cases) {
         const Outcome r = run(c.arguments);
@@ -191,6 +195,32 @@ TEST(LimitStateBatch, RefusedValuesExitWithTwoAndTheWindowsMessage) {
         EXPECT_EQ(r.err, c.err);
         EXPECT_EQ(r.out, "");
     }
+}
+
+// A check without a value in any cell says so as the Qamm table does, and exits 2: φ′ divided by
+// γφ′ = 1e-7 reaches 90°, where no factor has a value.
+TEST(LimitStateBatch, ACheckWithoutAnyValueEndsTheRunWithTwo) {
+    QTemporaryDir dir;
+    QFile in(kProject);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray bytes = in.readAll();
+    // Drained, c 0, φ 30°.
+    bytes.replace("2\r\n 100000000000 \r\n 500 \r\n", "1\r\n 100000000000 \r\n 0 \r\n 3000 \r\n");
+    const QString drained = dir.filePath("drained.qam");
+    QFile out(drained);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_EQ(out.write(bytes), bytes.size());
+    out.close();
+    ASSERT_EQ(run({"--method", "terzaghi-square"}, drained).status, 0);
+
+    const Outcome r = run({"--method", "terzaghi-square", "--limit-state", "custom", "--factors",
+                           "1,1,1,0.0000001,1,1,1"},
+                          drained);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err,
+              "NESSUN VALORE CALCOLABILE. Con questi dati nessuna combinazione di B e D dà un "
+              "valore di Qamm: controllare i parametri geotecnici\n");
+    EXPECT_EQ(r.out, "");
 }
 
 // A check saved with the project runs as if it were on the command line; what the line gives

@@ -25,6 +25,11 @@ GraphSweep oneCurve(std::vector<float> cells) {
     s.qammMax = 20;
     s.widths = static_cast<int>(cells.size());
     s.depths = 1;
+    // NaN marks a cell without a value here; the sweep keeps 0 there and leaves it unmarked.
+    for (float& q : cells) {
+        s.valued.push_back(std::isnan(q) ? 0 : 1);
+        if (std::isnan(q)) q = 0;
+    }
     s.qamm = std::move(cells);
     return s;
 }
@@ -60,7 +65,7 @@ TEST_P(GraphGaps, ACellWithoutAValueSplitsTheCurve) {
         const GraphCurve& curve = model.curves[0];
         EXPECT_EQ(columnsOf(curve, kind), c.runs);
         for (const auto& run : curve.runs)
-            for (const GraphPoint& p : run) EXPECT_TRUE(isQammValue(static_cast<float>(p.q)));
+            for (const GraphPoint& p : run) EXPECT_TRUE(std::isfinite(p.q));
         if (kind == GraphKind::Window) {
             ASSERT_TRUE(curve.labelAt);
             EXPECT_EQ(curve.labelAt->x, 50 + 50 * c.windowLabel);
@@ -79,11 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cells, GraphGaps,
     ::testing::Values(
         GapCase{"Whole", {12, 14, 15, 16, 18, 20}, {{0, 1, 2, 3, 4, 5}}, 5, 5},
-        GapCase{"HoleInTheMiddle", {12, 14, 0, 16, 18, 20}, {{0, 1}, {3, 4, 5}}, 5, 5},
-        GapCase{"LeadingHoles", {0, kNan, 15, 16, 18, 20}, {{2, 3, 4, 5}}, 5, 5},
-        GapCase{"TrailingHole", {12, 14, 15, 16, 18, 0}, {{0, 1, 2, 3, 4}}, 4, std::nullopt},
-        GapCase{"LonePoint", {12, 0, 15, 0, 18, 20}, {{0}, {2}, {4, 5}}, 5, 5},
-        GapCase{"NoValue", {0, 0, 0, 0, 0, 0}, {}, 0, std::nullopt}),
+        GapCase{"HoleInTheMiddle", {12, 14, kNan, 16, 18, 20}, {{0, 1}, {3, 4, 5}}, 5, 5},
+        GapCase{"LeadingHoles", {kNan, kNan, 15, 16, 18, 20}, {{2, 3, 4, 5}}, 5, 5},
+        GapCase{"TrailingHole", {12, 14, 15, 16, 18, kNan}, {{0, 1, 2, 3, 4}}, 4, std::nullopt},
+        GapCase{"LonePoint", {12, kNan, 15, kNan, 18, 20}, {{0}, {2}, {4, 5}}, 5, 5},
+        GapCase{"NoValue", {kNan, kNan, kNan, kNan, kNan, kNan}, {}, 0, std::nullopt},
+        // A Qamm of 0 is a point of the curve, not a gap.
+        GapCase{"ZeroesArePoints", {12, 0, 15, 0, 0, 0}, {{0, 1, 2, 3, 4, 5}}, 5, 5},
+        GapCase{"AllZero", {0, 0, 0, 0, 0, 0}, {{0, 1, 2, 3, 4, 5}}, 5, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GraphModel, EachPictureNumbersItsWidthsAndDepths) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <ostream>
+#include <vector>
 
 #include "locales.h"
 #include "recording_surface.h"
@@ -18,6 +20,19 @@ using test::utf8;
 // Widths 50 to 300 cm by 50, depths 0.50 and 0.75 m, Qamm from 10.3 to 20. In a client area of
 // 600 x 550 pixels a pixel is 0.5 cm across and 0.02 t/m2 high, so L = 0.2, W(t) = 3 cm a
 // character, the left edge is at 50 - W("00000Qamm") = 23 and the top edge at 20 + 2 L = 20.4.
+constexpr float kGap = std::numeric_limits<float>::quiet_NaN();
+
+// The cells of a sweep, n * widths + k; kGap marks a cell without a value (the sweep keeps 0
+// there).
+void setCells(GraphSweep& s, std::vector<float> cells) {
+    s.valued.clear();
+    for (float& q : cells) {
+        s.valued.push_back(std::isnan(q) ? 0 : 1);
+        if (std::isnan(q)) q = 0;
+    }
+    s.qamm = std::move(cells);
+}
+
 GraphSweep sample() {
     GraphSweep s;
     s.widthMin = 0.5f;
@@ -30,8 +45,8 @@ GraphSweep sample() {
     s.widths = 6;
     s.depths = 2;
     // The second depth has no value at 150 cm nor at 300: its curve stops and starts again.
-    s.qamm = {12, 14,    15, 16, 18, 20,  //
-              11, 12.5f, 0,  14, 16, 0};
+    setCells(s, {12, 14, 15, 16, 18, 20,  //
+                 11, 12.5f, kGap, 14, 16, kGap});
     return s;
 }
 
@@ -171,7 +186,7 @@ TEST(ScreenGraph, CoordinateSystemAndEveryOperationInOrder) {
 TEST(ScreenGraph, ACellWithoutAValueIsAGapNotALineFromZero) {
     GraphSweep s = sample();
     s.depths = 1;
-    s.qamm = {0, 14, 15, 0, 18, 0};
+    setCells(s, {kGap, 14, 15, kGap, 18, kGap});
     // A value alone between two gaps is a dot.
     expectOps(select(draw(s, 5), isCurve),
               {curve(100, 14, 150, 15, 1), curve(250, 18, 250, 18, 1)});
@@ -266,7 +281,7 @@ TEST(ScreenGraph, VerticalGridStartsAtBmax) {
 TEST(ScreenGraph, ASingleWidthDrawsNoLineAndLabelsEachCurveAtItsPoint) {
     GraphSweep s = sample();
     s.widths = 1;
-    s.qamm = {12, 11};
+    setCells(s, {12, 11});
     const Ops ops = draw(s, 5);
     EXPECT_TRUE(select(ops, isCurve).empty());
     expectOps(select(ops, isDepthLabel),
@@ -275,7 +290,7 @@ TEST(ScreenGraph, ASingleWidthDrawsNoLineAndLabelsEachCurveAtItsPoint) {
 
 TEST(ScreenGraph, ADepthWithEveryCellEmptyIsLabelledAtItsFirstWidth) {
     GraphSweep s = sample();
-    std::fill(s.qamm.begin() + 6, s.qamm.end(), 0.0f);
+    setCells(s, {12, 14, 15, 16, 18, 20, kGap, kGap, kGap, kGap, kGap, kGap});
     const Ops ops = draw(s, 5);
     EXPECT_EQ(select(ops, isCurve).size(), 5u);
     expectOps(select(ops, isDepthLabel),
@@ -286,7 +301,7 @@ TEST(ScreenGraph, CurvesPastTheWhiteOneAreLabelledButNotDrawn) {
     GraphSweep s = sample();
     s.depths = 46;
     s.depthStep = 0.5f;
-    s.qamm.assign(static_cast<size_t>(s.widths) * s.depths, 15.0f);
+    setCells(s, std::vector<float>(static_cast<size_t>(s.widths) * s.depths, 15.0f));
     const Ops ops = draw(s, 5);
     const Ops labels = select(ops, isDepthLabel);
     ASSERT_EQ(labels.size(), 46u);

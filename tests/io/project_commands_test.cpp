@@ -315,6 +315,46 @@ TEST_F(ProjectCommands, ALayerCountThatIsNoItemLeavesTheListAndGivesTheMessage) 
     }
 }
 
+// A text the file's code page cannot hold would be saved as "?": the save refuses it, names the
+// box and leaves the file on disk as it was. What the code page holds ("€", "à") is saved.
+TEST_F(ProjectCommands, ASaveRefusesATextTheFileCannotHold) {
+    const struct {
+        QLocale locale;
+        Box box;
+        QString text;
+        const char* named;  // null: saved
+    } cases[] = {
+        {kItalian, Box::Site, QString::fromUtf8("Muro φ 30"), "Cantiere"},
+        {kItalian, Box::Client, QString::fromUtf8("Łukasz"), "Committente"},
+        {kItalian, Box::Locality, QString::fromUtf8("Città \U0001F600"), "Località"},
+        {QLocale(QLocale::Persian, QLocale::Iran), Box::SafetyFactor,
+         "2" + QString(QChar(0x066B)) + "5", "Fattore di sicurezza"},
+        {kItalian, Box::Locality, QString::fromUtf8("Città € Œ"), nullptr},
+    };
+    const QByteArray old = "vecchio progetto\r\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        writeAll(path("p.qam"), old);
+        Form f(c.locale);
+        f.fillExample();
+        f.form.setText(c.box, c.text);
+        f.prompts.clear();
+        ASSERT_EQ(f.form.text(c.box), c.text);
+        EXPECT_EQ(SaveProject(f.window, path("p.qam")), c.named == nullptr);
+        if (c.named) {
+            EXPECT_EQ(f.prompts.messages(),
+                      QStringList{
+                          QString::fromUtf8(
+                              "Impossibile salvare il file: caratteri non ammessi nella casella ") +
+                          QString::fromUtf8(c.named)});
+            EXPECT_EQ(readAll(path("p.qam")), old);
+        } else {
+            EXPECT_TRUE(f.prompts.messages().isEmpty());
+            EXPECT_TRUE(readAll(path("p.qam")).contains("Citt\xe0 \x80 \x8c"));
+        }
+    }
+}
+
 TEST_F(ProjectCommands, AFailedSaveLeavesTheFileOnDiskIntact) {
     const QByteArray old = "vecchio progetto\r\n";
     writeAll(path("p.qam"), old);

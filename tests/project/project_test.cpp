@@ -107,5 +107,104 @@ TEST(Project, OptionsAreAnnouncedOnceWhenTheyChange) {
     EXPECT_FALSE(project.usesLength());
 }
 
+// An undrained project computes whatever the user's number format: the friction-angle boxes are
+// set to a text that format reads back as 0.
+TEST(Project, UndrainedProjectsComputeInEveryNumberFormat) {
+    const struct {
+        QLocale::Language language;
+        QLocale::Territory territory;
+        const char* phiText;
+    } cases[] = {
+        {QLocale::French, QLocale::France, "0"},
+        {QLocale::Persian, QLocale::Iran, "0"},
+        {QLocale::Arabic, QLocale::Egypt, "0"},
+        {QLocale::Italian, QLocale::Italy, "0.0"},
+        {QLocale::English, QLocale::UnitedStates, "0.0"},
+        {QLocale::German, QLocale::Germany, "0.0"},
+        {QLocale::Swedish, QLocale::Sweden, "0"},
+        {QLocale::German, QLocale::Switzerland, "0.0"},
+    };
+    for (const auto& c : cases) {
+        const QLocale locale(c.language, c.territory);
+        SCOPED_TRACE(locale.name().toStdString());
+        ScriptedPrompts prompts;
+        Project project(prompts, locale);
+        test::fillValidProject(project);  // its "0,5" and "1,85" are not numbers everywhere
+        project.setMethod(MethodCode::Vesic);
+        project.setDrainage(Drainage::Undrained);
+        for (int row = 0; row < 2; ++row) {
+            project.setLayerText(LayerBox::Cohesion, row, QStringLiteral("5"));
+            project.setLayerText(LayerBox::Gamma, row, QStringLiteral("2"));
+        }
+        prompts.clear();
+        EXPECT_EQ(project.layerText(LayerBox::Phi, 0), QString::fromLatin1(c.phiText));
+        EXPECT_TRUE(project.calculate()) << test::shownLine(prompts).toStdString();
+        EXPECT_TRUE(prompts.messages().isEmpty());
+        EXPECT_EQ(project.state().Layers[1].LayerPhi, 0.0);
+    }
+}
+
+// A layer value is saved as its hundredfold in the user's format: where the decimal separator is
+// one the project file cannot hold, only whole hundredths are taken, with the message of any
+// other bad number.
+TEST(Project, LayerBoxesTakeOnlyWhatTheFileCanHold) {
+    const QString persianPoint = QString(QChar(0x066B));
+    const QLocale persian(QLocale::Persian, QLocale::Iran);
+    const char* notANumber = "Immettere un numero positivo";
+    const struct {
+        QLocale locale;
+        LayerBox column;
+        QString text;
+        const char* refusal;  // null: accepted
+    } cases[] = {
+        {persian, LayerBox::Cohesion, "55" + persianPoint + "5", nullptr},  // 5550 hundredths
+        {persian, LayerBox::Cohesion, "0" + persianPoint + "555", notANumber},
+        {persian, LayerBox::Gamma, "1" + persianPoint + "855", notANumber},
+        {persian, LayerBox::Phi, "30" + persianPoint + "25", nullptr},
+        {QLocale(QLocale::Arabic, QLocale::Egypt), LayerBox::Phi, "30" + persianPoint + "255",
+         notANumber},
+        // A depth is whole centimetres in every format.
+        {persian, LayerBox::Bottom, "1" + persianPoint + "5", "Immettere valore intero"},
+        {persian, LayerBox::Bottom, "150", nullptr},
+        {kItalian, LayerBox::Cohesion, "0,555", nullptr},
+        {kItalian, LayerBox::Gamma, "1,8555", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.locale.name() + u' ' + c.text).toStdString());
+        ScriptedPrompts prompts;
+        Project project(prompts, c.locale);
+        project.chooseLayerCount(2);
+        project.setLayerText(c.column, 0, c.text);
+        EXPECT_EQ(project.layerText(c.column, 0), c.refusal ? QString() : c.text);
+        EXPECT_EQ(prompts.messages(),
+                  c.refusal ? QStringList{QString::fromUtf8(c.refusal)} : QStringList());
+    }
+}
+
+// A horizontal load above what the base takes leaves no bearing capacity: every cell is 0, a
+// value, and Calculate gives the table.
+TEST(Project, ATableOfZeroesIsATable) {
+    ScriptedPrompts prompts;
+    Project project(prompts, kItalian);
+    test::fillValidProject(project);
+    project.setMethod(MethodCode::Vesic);
+    project.setLoad(LoadOption::InclinedB);
+    project.setText(Box::LoadVertical, QStringLiteral("10"));
+    project.setText(Box::LoadHorizontalOrAngle, QStringLiteral("20"));
+    for (int row = 0; row < 2; ++row) project.setLayerText(LayerBox::Cohesion, row, "0");
+    ASSERT_TRUE(project.calculate()) << test::shownLine(prompts).toStdString();
+    const SweepResult& r = project.sweepResult();
+    ASSERT_EQ(r.Widths, 5);
+    ASSERT_EQ(r.Depths, 3);
+    for (int n = 0; n < r.Depths; ++n)
+        for (int k = 0; k < r.Widths; ++k) {
+            EXPECT_TRUE(r.Grids.hasValue(k, n)) << k << ' ' << n;
+            EXPECT_EQ(r.Grids.QammGrid.at(k, n), 0.0f) << k << ' ' << n;
+        }
+    EXPECT_EQ(r.QammMax, 0.0f);
+    EXPECT_EQ(r.QammMin, 0.0f);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
 }  // namespace
 }  // namespace terval

@@ -69,7 +69,7 @@ class GraphCurves : public ::testing::Test {
         st.Result.QammMin = 12.3f;
         st.Result.QammMax = 25.7f;
         fillGrid(st, {{12.3f, 15, 18, 20, 23, 25.7f},
-                      {14, 16, 19, 0, 24, 25},  // no value at k = 3: a gap
+                      {14, 16, 19, kNoValue, 24, 25},  // no value at k = 3: a gap
                       {13, 15.5f, 17, 19, 21, 22}});
         drawGraph(c, st, italianInputs(), 5);
     }
@@ -153,9 +153,10 @@ TEST(Graph, ALeadingGapDrawsNoLineFromZeroAndALoneValueIsMarked) {
     ProjectState st = makeState(MethodCode::Meyerhof, {"100", "300", "50", "50", "150", "50"});
     st.Result.QammMin = 10;
     st.Result.QammMax = 20;
-    fillGrid(st, {{0, 12, 14, 16, 20},  // no value at the first width
-                  {0, 0, 15, 0, 0},     // 15 alone between two gaps, no value at the last width
-                  {0, 0, 0, 0, 0}});
+    const float x = kNoValue;
+    fillGrid(st, {{x, 12, 14, 16, 20},  // no value at the first width
+                  {x, x, 15, x, x},     // 15 alone between two gaps, no value at the last width
+                  {x, x, x, x, x}});
     RecordingCanvas c;
     drawGraph(c, st, italianInputs(), 5);
     const double dx = 8500 / 4.0;
@@ -191,8 +192,8 @@ class WidthScaleTest : public ::testing::TestWithParam<WidthScaleCase> {};
 TEST_P(WidthScaleTest, LabelsAndCurvesStopAtTheLastWidth) {
     const auto& k = GetParam();
     ProjectState st = makeState(MethodCode::Vesic, k.ranges);
-    st.Result.Grids.QammGrid.reset(k.lastWidth + 1, 1);
-    for (int i = 0; i <= k.lastWidth; ++i) st.Result.Grids.QammGrid.cell(i, 0) = 15;
+    st.Result.Grids.resetQamm(k.lastWidth + 1, 1);
+    for (int i = 0; i <= k.lastWidth; ++i) st.Result.Grids.setQamm(i, 0, 15);
     RecordingCanvas c;
     drawGraph(c, st, italianInputs(), 1);
 
@@ -220,10 +221,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Graph, CurvesInThePaletteColours) {
     // Nine depths of two widths: one line each, in its palette colour.
     ProjectState st = makeState(MethodCode::TerzaghiStrip, {"100", "150", "50", "50", "450", "50"});
-    st.Result.Grids.QammGrid.reset(2, 9);
+    st.Result.Grids.resetQamm(2, 9);
     for (int n = 0; n < 9; ++n) {
-        st.Result.Grids.QammGrid.cell(0, n) = 12;
-        st.Result.Grids.QammGrid.cell(1, n) = 14;
+        st.Result.Grids.setQamm(0, n, 12);
+        st.Result.Grids.setQamm(1, n, 14);
     }
     RecordingCanvas c;
     drawGraph(c, st, italianInputs(), 1);

@@ -91,21 +91,23 @@ TEST(QammTable, HeadingsGoOnBeyondTheSweepCellsDoNot) {
     }
 }
 
-TEST(QammTable, AnEmptyCellEndsItsRow) {
+// A cell without a value is left empty and the row goes on; a Qamm of 0 is printed as any value.
+TEST(QammTable, OnlyTheCellsWithoutAValueAreEmpty) {
     ProjectState st = makeState(MethodCode::Vesic, {"100", "400", "50", "50", "300", "50"});
-    fillGrid(st, {{1, 2, 0, 4, 5}, {0, 7, 8}, {9, 10, 11, 12}});
+    const float x = kNoValue;
+    fillGrid(st, {{1, 2, x, 4, 5}, {x, 7, 0}, {9, 10, 11, 12}});
     RecordingCanvas c;
     drawQammTable(c, st, italianInputs());
     QStringList texts;
     for (const auto& op : redTexts(c)) texts << op.text;
-    EXPECT_EQ(texts, QStringList({"1,", "2,", "9,", "10,", "11,", "12,"}));
+    EXPECT_EQ(texts, QStringList({"1,", "2,", "4,", "5,", "7,", "0,", "9,", "10,", "11,", "12,"}));
 }
 
 TEST(QammTable, OnlyTheFirstThirteenWidthsAndSixDepths) {
     ProjectState st = makeState(MethodCode::BrinchHansen, {"100", "1500", "50", "50", "500", "50"});
-    st.Result.Grids.QammGrid.reset(29, 10);
+    st.Result.Grids.resetQamm(29, 10);
     for (int k = 0; k < 29; ++k)
-        for (int n = 0; n < 10; ++n) st.Result.Grids.QammGrid.cell(k, n) = 100.0f + k + n / 10.0f;
+        for (int n = 0; n < 10; ++n) st.Result.Grids.setQamm(k, n, 100.0f + k + n / 10.0f);
     RecordingCanvas c;
     drawQammTable(c, st, italianInputs());
     const auto cells = redTexts(c);

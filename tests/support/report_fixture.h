@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QString>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "model/project_state.h"
@@ -34,14 +36,19 @@ inline ProjectState makeState(MethodCode method, const Ranges& r = {}) {
     return st;
 }
 
-// Fills QammGrid[k][n] from rows of values, row n = depth index.
+// A cell of fillGrid's rows that has no value, as the sweep leaves one it could not compute.
+inline constexpr float kNoValue = std::numeric_limits<float>::quiet_NaN();
+
+// Fills QammGrid[k][n] from rows of values, row n = depth index; a kNoValue cell and a cell past
+// the end of its row have no value, every other one (0 included) has.
 inline void fillGrid(ProjectState& st, const std::vector<std::vector<float>>& rows) {
     size_t widths = 0;
     for (const auto& row : rows) widths = std::max(widths, row.size());
-    st.Result.Grids.QammGrid.reset(static_cast<int>(widths), static_cast<int>(rows.size()));
+    st.Result.Grids.resetQamm(static_cast<int>(widths), static_cast<int>(rows.size()));
     for (size_t n = 0; n < rows.size(); ++n)
         for (size_t k = 0; k < rows[n].size(); ++k)
-            st.Result.Grids.QammGrid.cell(static_cast<int>(k), static_cast<int>(n)) = rows[n][k];
+            if (!std::isnan(rows[n][k]))
+                st.Result.Grids.setQamm(static_cast<int>(k), static_cast<int>(n), rows[n][k]);
 }
 
 inline ReportInputs italianInputs() {

@@ -63,7 +63,8 @@ const char* factorProblem(double value) {
 }
 
 const char* actionProblem(double value) {
-    return std::isfinite(value) && value >= 0 ? nullptr : kActionsNotNegative;
+    if (!(std::isfinite(value) && value >= 0)) return kActionsNotNegative;
+    return value <= kMaxActionKn ? nullptr : kActionsTooLarge;
 }
 
 const char* seismicCoefficientProblem(double value) {

@@ -14,6 +14,7 @@ namespace terval::limit_state_entry {
 // Messages (UTF-8)
 inline constexpr const char* kFactorAboveZero = "Il coefficiente deve essere maggiore di zero";
 inline constexpr const char* kActionsNotNegative = "Le azioni devono essere positive o nulle";
+inline constexpr const char* kActionsTooLarge = "Le azioni non devono superare 1000000000 kN";
 inline constexpr const char* kSeismicCoefficientRange =
     "Il coefficiente sismico kh deve essere compreso tra 0 e 1 (escluso)";
 inline constexpr const char* kUsePoint = "Usare il punto per separare i decimali";
@@ -30,10 +31,14 @@ struct EntryResult {
 // exponent, no "inf"/"nan", finite in double. Nothing otherwise.
 std::optional<double> readPointNumber(std::string_view text);
 
+// The largest action a box takes, kN: far beyond any foundation, and small enough that the
+// design action stays a number.
+inline constexpr double kMaxActionKn = 1e9;
+
 // A partial factor (custom combination): a finite number > 0.
 EntryResult checkFactorText(std::string_view text);
-// A characteristic action G1k, G2k, Qk: a finite number ≥ 0 (a negative one has no meaning in a
-// bearing check); −0 is stored as 0.
+// A characteristic action G1k, G2k, Qk: a number from 0 (a negative one has no meaning in a
+// bearing check) to kMaxActionKn; −0 is stored as 0.
 EntryResult checkActionText(std::string_view text);
 // The horizontal seismic coefficient: 0 ≤ kh < 1.
 EntryResult checkSeismicCoefficientText(std::string_view text);

@@ -1,5 +1,7 @@
 #include "project/limit_state/project_check.h"
 
+#include <algorithm>
+
 #include "project/sweep/state_sweep.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/partial_factors.h"
@@ -48,6 +50,14 @@ bool runProjectLimitStateCheck(const ProjectState& state, LimitStateResult& resu
         return false;
     runLimitStateCheck(sweepInputsOf(state), settings, result);
     return true;
+}
+
+bool limitStateHasValue(const LimitStateResult& result, bool withActions) {
+    const auto any = [&](auto has) {
+        return std::any_of(result.cells.begin(), result.cells.end(), has);
+    };
+    if (!any([](const LimitStateCell& c) { return c.qRd.has_value(); })) return false;
+    return !withActions || any([](const LimitStateCell& c) { return c.utilisation.has_value(); });
 }
 
 }  // namespace terval

@@ -26,4 +26,8 @@ LimitStateSettings limitStateSettingsOf(const LimitStateInputs& inputs);
 // cannot hold, or a custom factor that is not a number above zero.
 bool runProjectLimitStateCheck(const ProjectState& state, LimitStateResult& result);
 
+// Whether the check's tables show any value: a resistance in some cell and, with actions, a
+// utilisation in some cell.
+bool limitStateHasValue(const LimitStateResult& result, bool withActions);
+
 }  // namespace terval

@@ -61,7 +61,7 @@ class TableForm {
     std::function<void()> onClosed;
 
     // "Copia": the whole table, headers included, one line per row ended by "\n", cells separated
-    // by tabs, numbers as the window shows them; a cell without a value (isQammValue) is empty,
+    // by tabs, numbers as the window shows them; a cell without a value is empty,
     // so that a spreadsheet takes it as a table.
     QString copyText() const;
 

@@ -164,6 +164,7 @@ class ParametersFill : public ::testing::Test {
             {&g.CohesionGrid, 1.0f}, {&g.PhiGrid, 30.0f},   {&g.GammaGrid, 1.8f},
             {&g.QammGrid, 12.345f}};
         for (const auto& [grid, value] : cells) grid->cell(1, 2) = value;
+        g.Values.set(1, 2, true);
         s.Result.OverburdenByDepth[2] = 2.7;
     }
 
@@ -234,7 +235,7 @@ TEST_F(ParametersFill, ANewChoiceRewritesEveryFilledField) {
 // What a failed computation left in the factors is no result: those boxes stay empty, the
 // soil's averages and the overburden, which do not fail, are shown.
 TEST_F(ParametersFill, ACellWithoutAValueShowsItsFactorsEmpty) {
-    s.Result.Grids.QammGrid.cell(1, 2) = 0;
+    s.Result.Grids.Values.set(1, 2, false);
     form.load(s);
     form.chooseWidth(1, s);
     form.chooseDepth(2, s);

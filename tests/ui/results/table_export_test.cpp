@@ -34,8 +34,8 @@ ProjectState withCells(ProjectState state, std::vector<std::tuple<int, int, floa
     const TableSize size = computeTableSize(state);
     state.Result.Widths = size.widths;
     state.Result.Depths = size.depths;
-    state.Result.Grids.QammGrid.reset(size.widths, size.depths);
-    for (const auto& [k, n, value] : cells) state.Result.Grids.QammGrid.cell(k, n) = value;
+    state.Result.Grids.resetQamm(size.widths, size.depths);
+    for (const auto& [k, n, value] : cells) state.Result.Grids.setQamm(k, n, value);
     return state;
 }
 
@@ -48,7 +48,7 @@ TEST(TableCopy, IsTheWholeTableTabSeparatedWithEmptyCellsWithoutAValue) {
     form.activate();
     EXPECT_EQ(form.copyText(),
               "\tB = 100\tB = 150\tB = 200\n"
-              "D = 50\t12,35\t\t1234,5\n"
+              "D = 50\t12,35\t0\t1234,5\n"
               "D = 100\t\t7,5\t\n");
 
     const ProjectState one = withCells(smallState(), {{0, 0, 12.35f}});

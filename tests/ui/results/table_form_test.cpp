@@ -139,10 +139,10 @@ void withCells(ProjectState& state, std::vector<Cell> cells) {
     const TableSize size = computeTableSize(state);
     state.Result.Widths = size.widths;
     state.Result.Depths = size.depths;
-    state.Result.Grids.QammGrid.reset(size.widths, size.depths);
+    state.Result.Grids.resetQamm(size.widths, size.depths);
     for (const Cell& cell : cells)
         if (cell.k < size.widths && cell.n < size.depths)
-            state.Result.Grids.QammGrid.cell(cell.k, cell.n) = cell.value;
+            state.Result.Grids.setQamm(cell.k, cell.n, cell.value);
 }
 
 TEST(TableFormTest, CellTextsInTheUsersLocale) {
@@ -178,6 +178,23 @@ TEST(TableFormTest, CellTextsInTheUsersLocale) {
     TableForm englishForm(state, host, english);
     englishForm.activate();
     EXPECT_EQ(englishForm.text(1, 1), "12.35");
+}
+
+// A Qamm of 0 is a value the window shows as any other; a cell the sweep could not compute is
+// empty.
+TEST(TableFormTest, AZeroIsShownAndACellWithoutAValueIsNot) {
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
+                                   {"100", "200", "50", "50", "100", "50"});  // 3 rows x 4 columns
+    FakeHost host;
+    withCells(state, {{0, 0, 0.0f}, {1, 0, 0.0f}, {0, 1, 3.5f}});
+    TableForm form(state, host, kItalian);
+    form.activate();
+    EXPECT_EQ(form.text(1, 1), "0");
+    EXPECT_EQ(form.text(1, 2), "0");
+    EXPECT_EQ(form.text(2, 1), "3,5");
+    EXPECT_EQ(form.text(1, 3), QString());
+    EXPECT_EQ(form.text(2, 2), QString());
+    EXPECT_EQ(filledCells(form), 3);
 }
 
 TEST(TableFormTest, CaptionByMethod) {
