@@ -19,13 +19,13 @@ inline constexpr double kWaterUnitWeight = 1.0;  // t/m3
 inline double squared(double x) { return x * x; }
 
 // A value a single field can hold: finite and within the single range. A value the field cannot
-// hold is stored as 0, which the readers take as "no value"; -0 is stored as 0 so that no picture
-// shows a minus sign on nothing.
+// hold is stored as 0, which the readers take as "no value"; -0 (and a negative value too small for
+// a single) is stored as 0 so that no picture shows a minus sign on nothing.
 inline bool fitsSingle(double x) { return std::fabs(x) <= FLT_MAX; }
-// Chosen without a branch: the sweep stores some twenty of these per cell.
+// Without a branch: the sweep stores some twenty of these per cell. Adding +0 turns -0 into +0.
 inline float storable(double x) {
-    const bool holds = fitsSingle(x) & (x != 0.0);
-    return single(holds ? x : 0.0);
+    const double kept = fitsSingle(x) ? x : 0.0;
+    return single(kept) + 0.0f;
 }
 
 }  // namespace terval::engine
