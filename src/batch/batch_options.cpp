@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "model/limit_state_combinations.h"
 #include "io/project_options.h"
+#include "model/limit_state_combinations.h"
 #include "model/method_table.h"
 
 namespace terval {

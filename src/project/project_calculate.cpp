@@ -1,11 +1,11 @@
 // The Calculate command: the gate between the boxes and the sweep, and the runs it starts.
 #include "common/number_math.h"
-#include "project/sweep/state_sweep.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/project_check.h"
 #include "project/project.h"
 #include "project/project_scope.h"
 #include "project/project_texts.h"
+#include "project/sweep/state_sweep.h"
 
 namespace terval {
 
