@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "model/limit_state_combinations.h"
 #include "io/project_options.h"
+#include "model/limit_state_combinations.h"
 #include "model/method_table.h"
 
 namespace terval {
@@ -186,12 +186,12 @@ QString batchUsage() {
         "given there override the saved ones.\n"
         "\n"
         "  --method NAME   terzaghi-strip, terzaghi-square, terzaghi-circular,\n"
-        "                  meyerhof, brinch-hansen, vesic\n"
+        "                  meyerhof, brinch-hansen, vesic, ec7-annex-d\n"
         "  --water-table   water table present, at the depth the file holds\n"
         "  --no-water-table  water table absent\n"
         "  --load KIND     vertical; inclined or inclined-l (horizontal\n"
-        "                  component parallel to L: meyerhof, brinch-hansen, vesic);\n"
-        "                  inclined-b (parallel to B: vesic)\n"
+        "                  component parallel to L: meyerhof, brinch-hansen, vesic,\n"
+        "                  ec7-annex-d); inclined-b (parallel to B: vesic, ec7-annex-d)\n"
         "  --format KIND   text (default, the table as the window shows it), csv, json\n"
         "  --pdf FILE      the printed report as a PDF file instead of the table (not\n"
         "                  the project file; FILE is replaced only once complete)\n"

@@ -28,6 +28,7 @@ bool allFinite(CellFactors& f, std::index_sequence<I...>) {
 }  // namespace
 
 bool computeCellFactors(const CellConditions& in, CellFactors& f) {
+    bool valued = true;
     switch (in.method) {
         case MethodCode::TerzaghiStrip:
         case MethodCode::TerzaghiSquare:
@@ -41,11 +42,14 @@ bool computeCellFactors(const CellConditions& in, CellFactors& f) {
         case MethodCode::Vesic:
             engine::hansenVesicFactors(in, f);
             break;
+        case MethodCode::Ec7AnnexD:
+            valued = engine::annexDFactors(in, f);
+            break;
     }
     const bool finite = allFinite(f, std::make_index_sequence<kFactorCount>());
     // The drained formulas hold for 0 < φ < 90° only; beyond, their tangents change sign.
     const bool phiInRange = in.check == Drainage::Undrained || (in.phi > 0 && in.phi < 90);
-    return finite && phiInRange;
+    return valued && finite && phiInRange;
 }
 
 FormulaTerms qlimTerms(MethodCode method, Drainage check, double c, double gamma, double q,
@@ -72,6 +76,13 @@ FormulaTerms qlimTerms(MethodCode method, Drainage check, double c, double gamma
                         0.5 * gamma * b * f.Ny * f.Sy * f.Iy * f.Dy * f.Gy * f.By};
             }
             return {5.14 * c * (1 + f.Sc + f.Dc - f.Ic - f.Bc - f.Gc), q, 0};
+        case MethodCode::Ec7AnnexD:
+            // EN 1997-1 D.4 (drained) and D.3 (undrained, Nc = π + 2): no depth or slope factors.
+            if (drained) {
+                return {c * f.Nc * f.Bc * f.Sc * f.Ic, q * f.Nq * f.Bq * f.Sq * f.Iq,
+                        0.5 * gamma * b * f.Ny * f.By * f.Sy * f.Iy};
+            }
+            return {c * f.Nc * f.Bc * f.Sc * f.Ic, q, 0};
     }
     return {};
 }

@@ -8,6 +8,8 @@ namespace terval::engine {
 void terzaghiFactors(const CellConditions& in, CellFactors& f);
 void meyerhofFactors(const CellConditions& in, CellFactors& f);
 void hansenVesicFactors(const CellConditions& in, CellFactors& f);
+// False when the cell has no value (an undrained horizontal load above A′ cu).
+bool annexDFactors(const CellConditions& in, CellFactors& f);
 
 // (Nq − 1) · tan(1.4 φr) of Terzaghi and Meyerhof. Past 1.4 φ = 90° the tangent turns negative and
 // the formula has no value; Ny grows without bound towards that pole, so it is taken as infinite.

@@ -12,6 +12,7 @@ enum class MethodCode : std::int16_t {
     Meyerhof = 2,
     BrinchHansen = 3,
     Vesic = 4,
+    Ec7AnnexD = 5,  // no counterpart in the older program
 };
 
 inline bool isTerzaghi(MethodCode m) {

@@ -30,7 +30,7 @@ struct MethodRow {
 };
 
 // In the order of the main window's option buttons, two to a row.
-inline constexpr std::array<MethodRow, 6> kMethods = {{
+inline constexpr std::array<MethodRow, 7> kMethods = {{
     {.code = MethodCode::TerzaghiStrip,
      .name = "terzaghi-strip",
      .optionCaption = "Terzaghi nastriforme",
@@ -91,6 +91,20 @@ inline constexpr std::array<MethodRow, 6> kMethods = {{
      .graphCaption = "GRAFICO VALORI CAPACITA' PORTANTE: METODO DI VESIC (1974)",
      .reportTitle = "    CALCOLO CAPACITA' PORTANTE: METODO DI VESIC    ",
      .reportName = "VESIC",
+     .inclinedLoadL = true,
+     .inclinedLoadB = true,
+     .slopeAndTilt = true,
+     .depthAndInclinationFactors = true},
+    // Its section of ground slope and base tilt is offered for the tilt: it has no slope factor,
+    // and the Calculate refuses a slope.
+    {.code = MethodCode::Ec7AnnexD,
+     .name = "ec7-annex-d",
+     .optionCaption = "EC7 - Allegato D",
+     .optionObject = "OptEc7AllegatoD",
+     .tableCaption = "METODO EC7 - ALLEGATO D - CAPACITA' PORTANTE AMMISSIBILE Qamm (t/mq)",
+     .graphCaption = "GRAFICO VALORI CAPACITA' PORTANTE: METODO EC7 - ALLEGATO D",
+     .reportTitle = "CALCOLO CAPACITA' PORTANTE: METODO EC7 - ALLEGATO D",
+     .reportName = "EC7 - ALLEGATO D",
      .inclinedLoadL = true,
      .inclinedLoadB = true,
      .slopeAndTilt = true,

@@ -1,11 +1,11 @@
 // The Calculate command: the gate between the boxes and the sweep, and the runs it starts.
 #include "common/number_math.h"
-#include "project/sweep/state_sweep.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/project_check.h"
 #include "project/project.h"
 #include "project/project_scope.h"
 #include "project/project_texts.h"
+#include "project/sweep/state_sweep.h"
 
 namespace terval {
 
@@ -76,6 +76,13 @@ bool Project::calculateChecks() {
     if (text(Box::SlopeAngle).isEmpty()) s.SlopeAngle = 0;
     if (text(Box::BaseTiltAngle).isEmpty()) s.BaseTiltAngle = 0;
 
+    // EN 1997-1 Annex D has no ground-slope factor: its table would ignore the slope typed.
+    if (s.MethodCode == MethodCode::Ec7AnnexD && s.SlopeAngle != 0) {
+        prompts_.message(u(project_texts::kAnnexDSlope), MessageIcon::Information);
+        requestFocus(Box::SlopeAngle);
+        return false;
+    }
+
     // 7. Meyerhof's load angle
     if (s.MethodCode == MethodCode::Meyerhof) {
         if (load() == LoadOption::Vertical) {
@@ -86,8 +93,9 @@ bool Project::calculateChecks() {
         }
     }
 
-    // 8. Brinch Hansen's and Vesic's load components
-    if (s.MethodCode == MethodCode::BrinchHansen || s.MethodCode == MethodCode::Vesic) {
+    // 8. The load components of Brinch Hansen, Vesic and EC7 Annex D
+    if (s.MethodCode == MethodCode::BrinchHansen || s.MethodCode == MethodCode::Vesic ||
+        s.MethodCode == MethodCode::Ec7AnnexD) {
         if (load() == LoadOption::Vertical) {
             s.LoadVertical = 0;
             s.LoadHorizontal = 0;

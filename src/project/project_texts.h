@@ -43,6 +43,10 @@ inline constexpr const char* kTableTooLarge =
 inline constexpr const char* kNoValue =
     "NESSUN VALORE CALCOLABILE. Con questi dati nessuna combinazione di B e D dà un valore di "
     "Qamm: controllare i parametri geotecnici";
+inline constexpr const char* kAnnexDSlope =
+    "PENDIO NON AMMESSO CON IL METODO EC7 - ALLEGATO D. Il metodo non ha un fattore correttivo "
+    "per l'inclinazione del pendio: porre a 0 l'ANGOLO INCLINAZIONE PENDIO o scegliere Brinch "
+    "Hansen o Vesic";
 
 // Captions
 inline constexpr const char* kNewCaption = "Terval 2000 PRO 1.0 per Windows 9X/ME";

@@ -51,6 +51,22 @@ std::vector<LegendLine> legendLines(MethodCode method, bool drained, bool vertic
             {6900, vertical ? "Sc' = fattore correttivo di forma della fondazione"
                             : "Ic' = fattore correttivo di inclinazione del carico"}};
     }
+    if (method == MethodCode::Ec7AnnexD) {
+        // EN 1997-1 D.4 and D.3: shape and inclination together, no depth or slope factors.
+        if (drained)
+            return {{5400, "Qamm = (C' Nc Bc Sc Ic + q Nq Bq Sq Iq + 0.5 y B Ny By Sy Iy) / F"},
+                    {6100, "q = press. litostatica efficace sul piano di posa fondazione"},
+                    {6300, "Nc, Nq, Ny = fattori adimensionali capacità portante"},
+                    {6500, "Sc, Sq, Sy = fattori correttivi di forma della fondazione"},
+                    {6700, "Ic, Iq, Iy = fattori correttivi di inclinazione del carico"},
+                    {6900, "Bc, Bq, By = fattori correttivi di inclinazione base fondazione"}};
+        return {{5400, "Qamm = (Cu Nc Bc' Sc' Ic' + q) / F"},
+                {6100, "q = pressione litostatica efficace sul piano di posa fondazione"},
+                {6300, "Nc = π + 2 = fattore adimensionale capacità portante"},
+                {6500, "Sc' = fattore correttivo di forma della fondazione"},
+                {6700, "Ic' = fattore correttivo di inclinazione del carico"},
+                {6900, "Bc' = fattore correttivo di inclinazione base fondazione"}};
+    }
     // Brinch Hansen and Vesic
     if (drained)
         return {

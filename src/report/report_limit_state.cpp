@@ -35,6 +35,7 @@ QString areaFormula(MethodCode method) {
         case MethodCode::Meyerhof:
         case MethodCode::BrinchHansen:
         case MethodCode::Vesic:
+        case MethodCode::Ec7AnnexD:
             return u("A' = B' × L' (mq), B' = B − 2 eB, L' = L − 2 eL");
     }
     return {};

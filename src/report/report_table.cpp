@@ -31,7 +31,8 @@ void sectionTitle(PageCanvas& c, double boxY, double textBaseY, const QString& t
 }
 
 bool usesBaseTilt(MethodCode method) {
-    return method == MethodCode::BrinchHansen || method == MethodCode::Vesic;
+    return method == MethodCode::BrinchHansen || method == MethodCode::Vesic ||
+           method == MethodCode::Ec7AnnexD;
 }
 
 }  // namespace

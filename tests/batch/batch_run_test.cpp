@@ -168,9 +168,12 @@ TEST_F(BatchRun, TheFilesOptionsAreTheDefaultsAndTheCommandLineOverridesThem) {
     const QString square = withBlock("method=terzaghi-square\r\n");
     const QString wet = withBlock("method=terzaghi-square\r\nwater-table=yes\r\n");
     const QString vesic = withBlock("method=vesic\r\n");
+    const QString annexD = withBlock("method=ec7-annex-d\r\n");
     const std::string squareTable = run({"--method", "terzaghi-square", kProject}).out;
     const std::string stripTable = run({kProject}).out;
+    const std::string annexDTable = run({"--method", "ec7-annex-d", kProject}).out;
     ASSERT_NE(squareTable, stripTable);
+    ASSERT_NE(annexDTable, stripTable);
     struct Case {
         QStringList arguments;
         int status;
@@ -183,6 +186,8 @@ TEST_F(BatchRun, TheFilesOptionsAreTheDefaultsAndTheCommandLineOverridesThem) {
         {{"--no-water-table", wet}, 0, squareTable},
         {{"--load", "inclined-b", square}, 64, ""},  // the file's method has no load section
         {{"--load", "inclined-l", vesic}, 2, ""},    // offered; the file has no load
+        {{annexD}, 0, annexDTable},
+        {{"--method", "terzaghi-strip", annexD}, 0, stripTable},
     };
     for (const Case& c : cases) {
         const Outcome r = run(c.arguments);
@@ -213,6 +218,11 @@ TEST_F(BatchRun, RefusedDataAndUnreadableFilesExitWithTwoAndTheWindowsMessage) {
              "IMMESSI DATI NON CORRETTI. Possibili cause: Lato B MAX inferiore a Lato B MIN - "
              "Prof. D MAX inferiore a prof. D MIN - Lato L inferiore a Lato B MAX - INCREMENTO "
              "troppo elevato\n")},
+        {{"--method", "ec7-annex-d", variant(15, "10")},
+         QString::fromUtf8(  // a ground slope, which Annex D has no factor for
+             "PENDIO NON AMMESSO CON IL METODO EC7 - ALLEGATO D. Il metodo non ha un fattore "
+             "correttivo per l'inclinazione del pendio: porre a 0 l'ANGOLO INCLINAZIONE PENDIO o "
+             "scegliere Brinch Hansen o Vesic\n")},
     };
     for (const Case& c : cases) {
         const Outcome r = run(c.arguments);
@@ -374,7 +384,8 @@ TEST_F(BatchRun, UsageErrorsExitWith64AndHelpWith0) {
 TEST_F(BatchRun, AcceptsEveryMethodAndLoadTheWindowOffers) {
     const char* accepted[][2] = {
         {"vesic", "inclined-b"},        {"vesic", "inclined-l"},  {"brinch-hansen", "inclined"},
-        {"terzaghi-strip", "vertical"}, {"meyerhof", "vertical"},
+        {"terzaghi-strip", "vertical"}, {"meyerhof", "vertical"}, {"ec7-annex-d", "inclined-b"},
+        {"ec7-annex-d", "inclined-l"},
     };
     for (const auto& [method, load] : accepted) {
         // V 20 t and H 4 t, or an angle of 4 degrees for Meyerhof.

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "engine/limit_state/check_sweep.h"
-#include "project/sweep/state_sweep.h"
 #include "engine/sweep_cell.h"
+#include "project/sweep/state_sweep.h"
 #include "project_states.h"
 
 namespace terval {
@@ -32,27 +33,8 @@ struct MethodCheck {
     Drainage check;
 };
 std::string nameOf(const MethodCheck& c) {
-    const char* method = "Vesic";
-    switch (c.method) {
-        case MethodCode::TerzaghiStrip:
-            method = "TerzaghiStrip";
-            break;
-        case MethodCode::TerzaghiSquare:
-            method = "TerzaghiSquare";
-            break;
-        case MethodCode::TerzaghiCircular:
-            method = "TerzaghiCircular";
-            break;
-        case MethodCode::Meyerhof:
-            method = "Meyerhof";
-            break;
-        case MethodCode::BrinchHansen:
-            method = "BrinchHansen";
-            break;
-        case MethodCode::Vesic:
-            break;
-    }
-    return std::string(method) + (c.check == Drainage::Drained ? "Drained" : "Undrained");
+    return std::string(test::methodName(c.method)) +
+           (c.check == Drainage::Drained ? "Drained" : "Undrained");
 }
 void PrintTo(const MethodCheck& c, std::ostream* os) { *os << nameOf(c); }
 
@@ -60,7 +42,7 @@ std::vector<MethodCheck> everyMethodAndCheck() {
     std::vector<MethodCheck> all;
     for (MethodCode m :
          {MethodCode::TerzaghiStrip, MethodCode::TerzaghiSquare, MethodCode::TerzaghiCircular,
-          MethodCode::Meyerhof, MethodCode::BrinchHansen, MethodCode::Vesic})
+          MethodCode::Meyerhof, MethodCode::BrinchHansen, MethodCode::Vesic, MethodCode::Ec7AnnexD})
         for (Drainage c : {Drainage::Drained, Drainage::Undrained}) all.push_back({m, c});
     return all;
 }

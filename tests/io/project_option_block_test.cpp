@@ -4,12 +4,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "project/sweep/state_sweep.h"
 #include "example_file.h"
 #include "file_bytes.h"
 #include "form_fixture.h"
 #include "io/project_commands.h"
 #include "io/project_options.h"
+#include "project/sweep/state_sweep.h"
 #include "scripted_prompts.h"
 #include "ui/main/main_form.h"
 #include "wiring/main_form_project_window.h"
@@ -63,15 +63,17 @@ TEST_F(ProjectOptionBlock, EveryOptionReopensAsSavedWithTheSameTable) {
         LoadOption load;
     };
     std::vector<Case> cases;
-    for (MethodCode method :
-         {MethodCode::TerzaghiStrip, MethodCode::TerzaghiSquare, MethodCode::TerzaghiCircular,
-          MethodCode::Meyerhof, MethodCode::BrinchHansen, MethodCode::Vesic}) {
+    for (MethodCode method : {MethodCode::TerzaghiStrip, MethodCode::TerzaghiSquare,
+                              MethodCode::TerzaghiCircular, MethodCode::Meyerhof,
+                              MethodCode::BrinchHansen, MethodCode::Vesic, MethodCode::Ec7AnnexD}) {
         for (bool water : {false, true}) cases.push_back({method, water, LoadOption::Vertical});
     }
     cases.push_back({MethodCode::Meyerhof, true, LoadOption::InclinedL});
     cases.push_back({MethodCode::BrinchHansen, false, LoadOption::InclinedL});
     cases.push_back({MethodCode::Vesic, true, LoadOption::InclinedB});
     cases.push_back({MethodCode::Vesic, false, LoadOption::InclinedL});
+    cases.push_back({MethodCode::Ec7AnnexD, true, LoadOption::InclinedB});
+    cases.push_back({MethodCode::Ec7AnnexD, false, LoadOption::InclinedL});
 
     for (const Case& c : cases) {
         const std::string name = methodName(c.method).toStdString() + (c.water ? " water " : " ") +

@@ -20,6 +20,8 @@ inline const char* methodName(MethodCode method) {
             return "BrinchHansen";
         case MethodCode::Vesic:
             return "Vesic";
+        case MethodCode::Ec7AnnexD:
+            return "Ec7AnnexD";
     }
     return "unknown method";
 }

@@ -25,6 +25,7 @@ double effectiveArea(MethodCode method, float widthB, float reducedWidth, float 
         case MethodCode::Meyerhof:
         case MethodCode::BrinchHansen:
         case MethodCode::Vesic:
+        case MethodCode::Ec7AnnexD:
             if (reducedLength > 0) area = bReduced * static_cast<double>(reducedLength);
             break;
     }

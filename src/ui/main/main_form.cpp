@@ -123,8 +123,9 @@ void MainForm::followMethod(MethodCode method) {
 
     // The Terzaghi options leave the load section as the last other method left it.
     if (isTerzaghi(method)) return;
-    const bool vesic = method == MethodCode::Vesic;
-    const bool meyerhof = method == MethodCode::Meyerhof;
+    // Both inclined options (Vesic, EC7 Annex D) name the side the horizontal component is along.
+    const bool vesic = row.inclinedLoadB;
+    const bool meyerhof = row.loadByAngle;
     captions_[index(Control::InclinedLOptionLabel)] =
         vesic ? u("CARICO INCLINATO (componente orizz. parallela lato L)") : u("CARICO INCLINATO");
     visible_[index(Control::InclinedBOptionLabel)] = vesic;

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QToolBar>
 
+#include "model/method_table.h"
 #include "ui/main/main_window.h"
 #include "ui/main/main_window_internal.h"
 #include "ui/main/main_window_style.h"
@@ -166,25 +167,14 @@ void MainWindow::buildSiteSection(QWidget* client) {
 void MainWindow::buildMethodSection(QWidget* client) {
     QGroupBox* frame = addFrame(client, Control::GroupMethod, "Frame2", 120, 2280, 5415, 1575);
     methodGroup_ = new QButtonGroup(this);
-    const struct {
-        MethodCode method;
-        const char* caption;
-        const char* name;
-        int column, row;
-    } options[] = {
-        {MethodCode::TerzaghiStrip, "Terzaghi nastriforme", "OptTerzaghiNas", 0, 0},
-        {MethodCode::TerzaghiSquare, "Terzaghi plinto quadrato", "OptTerzaghiPlinto", 1, 0},
-        {MethodCode::TerzaghiCircular, "Terzaghi plinto circolare", "OptTerzaghiCircolare", 0, 1},
-        {MethodCode::Meyerhof, "Meyerhof", "OptMeyer", 1, 1},
-        {MethodCode::BrinchHansen, "Brinch Hansen", "OptBrinch", 0, 2},
-        {MethodCode::Vesic, "Vesic", "OptVesic", 1, 2},
-    };
-    for (const auto& o : options) {
-        const int x = o.column == 0 ? 10 : 188;
-        const int y = 22 + 26 * o.row;
-        QLabel* label = addLabel(frame, u(o.caption), QRect(x, y, 140, 20));
-        QRadioButton* option = addOption(frame, label, QPoint(x + 146, y), o.name);
-        methodGroup_->addButton(option, static_cast<int>(o.method));
+    // Two to a row, in the order of the method table; four rows fill the frame's height.
+    for (size_t i = 0; i < kMethods.size(); ++i) {
+        const MethodRow& m = kMethods[i];
+        const int x = i % 2 == 0 ? 10 : 188;
+        const int y = 19 + 21 * static_cast<int>(i / 2);
+        QLabel* label = addLabel(frame, u(m.optionCaption), QRect(x, y, 140, 20));
+        QRadioButton* option = addOption(frame, label, QPoint(x + 146, y), m.optionObject);
+        methodGroup_->addButton(option, static_cast<int>(m.code));
     }
     connect(methodGroup_, &QButtonGroup::idClicked, this,
             [this](int id) { form_.clickMethod(static_cast<MethodCode>(id)); });

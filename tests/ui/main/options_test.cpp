@@ -59,6 +59,7 @@ TEST_F(FormTest, MethodOptionsSetCodeCaptionAndSections) {
         {MethodCode::Meyerhof, "LATO MINORE FONDAZIONE (B)", true, true, true, false},
         {MethodCode::BrinchHansen, "LATO MINORE FONDAZIONE (B)", true, true, true, true},
         {MethodCode::TerzaghiStrip, "LATO MINORE FONDAZIONE (B)", false, true, true, false},
+        {MethodCode::Ec7AnnexD, "LATO MINORE FONDAZIONE (B)", true, true, true, true},
     };
     for (const MethodCase& c : cases) {
         SCOPED_TRACE(methodName(c.method));
@@ -89,6 +90,8 @@ TEST_F(FormTest, MethodOptionsReworkTheLoadSection) {
         {MethodCode::BrinchHansen, "CARICO INCLINATO", false, true,
          "COMPONENTE ORIZZONTALE DEL CARICO (t)", false, true},
         {MethodCode::Vesic, "CARICO INCLINATO (componente orizz. parallela lato L)", true, true,
+         "COMPONENTE ORIZZONTALE DEL CARICO (t)", true, true},
+        {MethodCode::Ec7AnnexD, "CARICO INCLINATO (componente orizz. parallela lato L)", true, true,
          "COMPONENTE ORIZZONTALE DEL CARICO (t)", true, true},
     };
     for (const LoadSectionCase& c : cases) {
