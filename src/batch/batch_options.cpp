@@ -1,5 +1,6 @@
 #include "batch/batch_options.h"
 
+#include <QStringList>
 #include <array>
 #include <utility>
 
@@ -26,14 +27,30 @@ std::optional<BatchFormat> formatNamed(const QString& name) {
 
 }  // namespace
 
+namespace {
+
+// The names of the methods that offer `load`, as "a, b and c", in the table's order.
+QString methodsOffering(LoadOption load) {
+    QStringList names;
+    for (const MethodRow& row : kMethods) {
+        if (offersLoad(row, load)) names << QString::fromLatin1(row.name);
+    }
+    if (names.size() < 2) return names.join(QString());
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+}  // namespace
+
 // The window offers a load option only where the method's load section shows it.
 std::optional<QString> loadConflict(MethodCode method, LoadOption load) {
     const MethodRow& row = methodRow(method);
     if (offersLoad(row, load)) return std::nullopt;
     if (!row.inclinedLoadL) {
-        return QStringLiteral("--load applies only to meyerhof, brinch-hansen and vesic");
+        return QStringLiteral("--load applies only to ") + methodsOffering(LoadOption::InclinedL);
     }
-    return QStringLiteral("--load inclined-b applies only to vesic");
+    return QStringLiteral("--load inclined-b applies only to ") +
+           methodsOffering(LoadOption::InclinedB);
 }
 
 namespace {

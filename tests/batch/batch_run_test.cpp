@@ -354,6 +354,25 @@ TEST_F(BatchRun, ATableOfZeroesIsWrittenInEveryFormat) {
     }
 }
 
+// A load a method does not take is refused with the methods that take it, from the method table.
+TEST_F(BatchRun, ALoadTheMethodDoesNotTakeNamesTheMethodsThatDo) {
+    const struct {
+        const char* method;
+        const char* load;
+        std::string line;
+    } cases[] = {
+        {"terzaghi-square", "inclined",
+         "terval-batch: --load applies only to meyerhof, brinch-hansen, vesic and ec7-annex-d\n"},
+        {"meyerhof", "inclined-b",
+         "terval-batch: --load inclined-b applies only to vesic and ec7-annex-d\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run({"--method", c.method, "--load", c.load, kProject});
+        EXPECT_EQ(r.status, 64) << c.method;
+        EXPECT_TRUE(r.err.starts_with(c.line)) << r.err;
+    }
+}
+
 TEST_F(BatchRun, UsageErrorsExitWith64AndHelpWith0) {
     const QStringList wrong[] = {
         {},
