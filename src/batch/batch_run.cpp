@@ -6,7 +6,7 @@
 #include "batch/pdf_report.h"
 #include "batch/stream_prompts.h"
 #include "common/atomic_file.h"
-#include "project/sweep/state_sweep.h"
+#include "project/sweep/state_inputs.h"
 #include "io/project_commands.h"
 #include "io/project_options.h"
 #include "present/limit_state_output.h"

@@ -19,10 +19,6 @@ class CellListener {
                               const CellValues& /*cell*/) {}
 };
 
-// Table size for the inputs; the Calculate command uses it to refuse a range the grids cannot
-// hold (more than kMaxWidths widths or columns - 1, or more than kMaxDepths depths).
-TableSize computeTableSize(const SweepInputs& inputs);
-
 // The whole B x D sweep for the method and check of the inputs. The result depends on the inputs
 // alone, whatever it held before: its grids are sized to the widths and depths computed, and a
 // result kept from run to run allocates only when a table is larger than any before. Widths and

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "project/sweep/state_sweep.h"
+#include "project/sweep/state_inputs.h"
 
 namespace terval {
 

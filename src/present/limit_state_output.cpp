@@ -6,7 +6,7 @@
 #include "present/grid_csv.h"
 #include "present/limit_state_texts.h"
 #include "project/limit_state/partial_factors.h"
-#include "project/sweep/state_sweep.h"
+#include "project/sweep/state_inputs.h"
 
 namespace terval {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "common/number_text.h"
-#include "project/sweep/state_sweep.h"
+#include "project/sweep/state_inputs.h"
 #include "model/method_table.h"
 
 namespace terval {

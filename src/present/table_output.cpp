@@ -7,7 +7,7 @@
 #include "common/number_text.h"
 #include "model/factor_table.h"
 #include "present/grid_csv.h"
-#include "project/sweep/state_sweep.h"
+#include "project/sweep/state_inputs.h"
 
 namespace terval {
 

@@ -6,7 +6,7 @@
 
 #include "common/number_text.h"
 #include "present/limit_state_texts.h"
-#include "project/limit_state/project_check.h"
+#include "project/limit_state/check_settings.h"
 #include "report/report_geometry.h"
 #include "report/report_page.h"
 #include "report/report_parts.h"

@@ -4,7 +4,7 @@
 
 #include "common/number_math.h"
 #include "common/number_text.h"
-#include "project/sweep/state_sweep.h"
+#include "project/sweep/state_inputs.h"
 #include "report/report_geometry.h"
 #include "report/report_page.h"
 #include "report/report_parts.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "project/sweep/state_sweep.h"
+#include "project/sweep/state_inputs.h"
 
 namespace terval {
 

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "project/sweep/state_sweep.h"
-#include "engine/whole_steps.h"
+#include "common/whole_steps.h"
 #include "project_states.h"
 
 namespace terval {
@@ -79,7 +79,7 @@ TEST(WholeStepsBetween, ExactOnTheDecimalTexts) {
         {"0", "1234567890123456789.5", "617283945061728394.75", 2},
     };
     for (const StepsCase& c : cases) {
-        EXPECT_EQ(engine::wholeStepsBetween(c.from, c.to, c.step, 1000), c.steps)
+        EXPECT_EQ(wholeStepsBetween(c.from, c.to, c.step, 1000), c.steps)
             << c.from << " " << c.to << " " << c.step;
     }
 }

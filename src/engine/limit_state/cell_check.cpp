@@ -8,13 +8,6 @@ namespace terval {
 
 using limit_state_math::finiteOrNothing;
 
-LimitStateSettings limitStateSettingsOf(LimitStateCombination combination,
-                                        const PartialFactors& typed, double kh,
-                                        std::optional<CharacteristicActions> actions) {
-    const bool seismic = combinationInfoOf(combination).seismic;
-    return {factorsInUse(combination, typed), seismic ? kh : 0.0, actions};
-}
-
 LimitStateCell evaluateLimitStateCell(const LimitStateCellInputs& in,
                                       const LimitStateSettings& settings) {
     LimitStateCell cell;

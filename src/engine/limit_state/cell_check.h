@@ -30,12 +30,6 @@ struct LimitStateCellInputs {
     double eccentricityB = 0;           // m
 };
 
-// The settings of a combination: its factors (the typed ones for Custom), and kh only where the
-// combination is seismic, so a kh left in a hidden box never scales an ordinary check.
-LimitStateSettings limitStateSettingsOf(LimitStateCombination combination,
-                                        const PartialFactors& typed, double kh,
-                                        std::optional<CharacteristicActions> actions);
-
 // qlim from the terms (scaled by the kinematic factors when kh > 0; with kh = 0 it is the sweep's
 // single value to the bit), qRd = qlim × 9.80665 / γR, Rd = qRd × A′, and, with actions, Ed, the
 // utilisation and the verdict.

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/limit_state/cell_check.h"
 #include "model/limit_state_inputs.h"
+#include "model/limit_state_settings.h"
 
 // The entry rules of the limit-state boxes and their messages, shared by the window's form (which
 // shows the message and empties the box) and terval-batch (which writes it and exits 2). The boxes

@@ -1,29 +1,11 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/sweep.h"
 #include "model/project_state.h"
-#include "model/table_size.h"
+#include "project/sweep/state_inputs.h"
 
-// The sweep of a project state: its inputs read from the boxes' texts and options, its table's
-// size and headers. The project model runs it; the windows and the report ask it the table's size.
+// The sweep of a project state, as the project model and the tests run it.
 namespace terval {
-
-// The sweep's inputs as the main window's boxes and options give them: the ranges' exact width
-// count and the water table are read from the box texts, everything else is already parsed. The
-// factors start from those the state's last result left.
-SweepInputs sweepInputsOf(const ProjectState& state);
-// The water table's depth (m) the options give: the typed depth when the table is present,
-// kUnbounded otherwise, whatever depth was kept from before it was removed.
-double waterDepthOf(const OptionSelections& selections);
-
-TableSize computeTableSize(const ProjectState& state);
-
-// Header values in cm, summed in single precision as the sweep sums them: the width of each of
-// `count` columns starting from Bmin, the depth of each of `count` rows starting from Dmin.
-std::vector<float> headerWidthsCm(const ProjectState& state, int count);
-std::vector<float> headerDepthsCm(const ProjectState& state, int count);
 
 // The sweep of the state's inputs into the state's result. The state's water depth becomes the
 // one the option gives, which the run used.

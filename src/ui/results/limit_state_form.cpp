@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "common/exact_number.h"
-#include "project/sweep/state_sweep.h"
+#include "project/sweep/state_inputs.h"
 #include "present/limit_state_texts.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/partial_factors.h"
-#include "project/limit_state/project_check.h"
+#include "project/limit_state/check_settings.h"
 #include "ui/results/table_form.h"
 
 namespace terval {

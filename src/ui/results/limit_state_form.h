@@ -10,7 +10,7 @@
 #include "model/limit_state_settings.h"
 #include "model/project_state.h"
 #include "present/limit_state_texts.h"
-#include "project/limit_state/project_check.h"
+#include "project/limit_state/check_settings.h"
 #include "project/project.h"
 
 namespace terval {

@@ -5,7 +5,7 @@
 
 #include "common/number_math.h"
 #include "common/number_text.h"
-#include "project/sweep/state_sweep.h"
+#include "project/sweep/state_inputs.h"
 #include "model/factor_table.h"
 #include "model/method_table.h"
 

@@ -1,7 +1,7 @@
 #include "ui/results/table_export.h"
 
 #include "present/table_output.h"
-#include "project/sweep/state_sweep.h"
+#include "project/sweep/state_inputs.h"
 
 namespace terval {
 

@@ -1,4 +1,4 @@
-#include "engine/whole_steps.h"
+#include "common/whole_steps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "common/number_math.h"
 
-namespace terval::engine {
+namespace terval {
 
 namespace {
 
@@ -96,4 +96,4 @@ std::int64_t wholeStepsBetween(std::string_view from, std::string_view to, std::
     return doubleCount(from, to, step, limit);
 }
 
-}  // namespace terval::engine
+}  // namespace terval

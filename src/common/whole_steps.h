@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace terval::engine {
+namespace terval {
 
 // The whole number of steps from `from` to `to`, floor((to − from) / step), read from the leading
 // numbers of three texts. The quotient is exact: the three decimals are brought to a common scale
@@ -14,4 +14,4 @@ namespace terval::engine {
 std::int64_t wholeStepsBetween(std::string_view from, std::string_view to, std::string_view step,
                                std::int64_t limit);
 
-}  // namespace terval::engine
+}  // namespace terval

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "model/limit_state_inputs.h"
+#include "model/limit_state_result.h"
+#include "model/limit_state_settings.h"
+
+// The settings of a project's limit-state check as its boxes describe them: one reading of the box
+// texts for the window, the printed page and terval-batch, so that they all show the same numbers.
+namespace terval {
+
+// The combination the inputs name; nothing for no check (or a name no combination has).
+std::optional<LimitStateCombination> chosenCombination(const LimitStateInputs& inputs);
+
+// True when any of G1k, G2k, Qk was typed; the others then count as 0.
+bool hasActions(const LimitStateInputs& inputs);
+
+// The settings the boxes describe: the chosen combination's factors (the typed ones for Custom), kh
+// where the combination is seismic, the actions when any was typed. An empty box reads 0; without
+// a combination the factors are NTC 2018's.
+LimitStateSettings limitStateSettingsOf(const LimitStateInputs& inputs);
+
+// Whether the check's tables show any value: a resistance in some cell and, with actions, a
+// utilisation in some cell.
+bool limitStateHasValue(const LimitStateResult& result, bool withActions);
+
+}  // namespace terval

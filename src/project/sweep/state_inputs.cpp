@@ -1,0 +1,61 @@
+#include "project/sweep/state_inputs.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "common/number_math.h"
+#include "common/whole_steps.h"
+
+namespace terval {
+
+namespace {
+
+std::vector<float> headerValuesCm(float first, float step, int count) {
+    std::vector<float> values;
+    if (count <= 0) return values;
+    values.reserve(static_cast<size_t>(count));
+    float value = first;
+    for (int i = 0; i < count; ++i) {
+        values.push_back(single(static_cast<double>(value) * 100));
+        value = single(static_cast<double>(value) + step);
+    }
+    return values;
+}
+
+}  // namespace
+
+double waterDepthOf(const OptionSelections& sel) {
+    return sel.waterTablePresent ? leadingNumber(sel.waterDepthText) / 100 : kUnbounded;
+}
+
+SweepInputs sweepInputsOf(const ProjectState& s) {
+    const OptionSelections& sel = s.Selections;
+    SweepInputs in;
+    static_cast<FoundationData&>(in) = s;
+    in.Method = s.MethodCode;
+    in.Check = sel.check;
+    in.Load = sel.load;
+    // The count comes from the typed decimals: 10 to 70 by 10 is 7 widths, where the quotient of
+    // the singles falls a hair short.
+    const std::int64_t steps =
+        wholeStepsBetween(sel.widthMinText, sel.widthMaxText, sel.widthStepText, kTableSizeLimit);
+    in.WidthCount = static_cast<int>(std::min<std::int64_t>(steps + 1, kTableSizeLimit));
+    in.WaterDepth = waterDepthOf(sel);
+    // The windows' runs go on from the factors the last one left, as the older program's did.
+    in.StartFactors = s.Result.Factors;
+    return in;
+}
+
+TableSize computeTableSize(const ProjectState& state) {
+    return computeTableSize(sweepInputsOf(state));
+}
+
+std::vector<float> headerWidthsCm(const ProjectState& state, int count) {
+    return headerValuesCm(state.WidthB, state.WidthStep, count);
+}
+
+std::vector<float> headerDepthsCm(const ProjectState& state, int count) {
+    return headerValuesCm(state.DepthD, state.DepthStep, count);
+}
+
+}  // namespace terval
