@@ -3,13 +3,8 @@
 # two programs and their manual pages), checks it with lintian, and leaves it in build-release/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-launcher=()
-if command -v ccache >/dev/null 2>&1; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$PWD")}
-fi
-cmake --preset release "${launcher[@]}" "$@"
-cmake --build --preset release -j"$(nproc)"
+# The same configure and build as every other tree, compiler cache included.
+scripts/build.sh --preset release "$@"
 cd build-release
 cpack -G DEB
 deb=$(ls terval_*.deb)
