@@ -58,11 +58,13 @@ namespace {
 // The actions, kh and the factors belong to a limit-state check, each to the combinations whose
 // window shows its boxes.
 std::optional<QString> limitStateConflict(const BatchOptions& o) {
-    const bool actions = o.g1 || o.g2 || o.q;
+    const bool actions = o.g1 || o.g2 || o.q || o.actions;
+    if (o.cellCm && !o.pdfPath) return QStringLiteral("--cell applies only to --pdf");
     if (!o.limitState) {
-        if (actions || o.kh || o.factors) {
+        if (actions || o.kh || o.factors || o.horizontalAlong || o.footingUnitWeight || o.psi2) {
             return QStringLiteral(
-                "--g1, --g2, --q, --kh and --factors apply only to --limit-state");
+                "--actions, --g1, --g2, --q, --kh, --psi2, --factors, --horizontal-along and "
+                "--footing-unit-weight apply only to --limit-state");
         }
         return std::nullopt;
     }
@@ -71,6 +73,9 @@ std::optional<QString> limitStateConflict(const BatchOptions& o) {
     if (o.kh && !info.seismic) {
         return QStringLiteral("--kh applies only to --limit-state ntc2018-seismic");
     }
+    if (o.psi2 && !info.seismic) {
+        return QStringLiteral("--psi2 applies only to --limit-state ntc2018-seismic");
+    }
     if (o.factors && !info.userTyped) {
         return QStringLiteral("--factors applies only to --limit-state custom");
     }
@@ -78,6 +83,17 @@ std::optional<QString> limitStateConflict(const BatchOptions& o) {
         return QStringLiteral("--limit-state custom needs --factors");
     }
     return std::nullopt;
+}
+
+// "150,50": two whole numbers of cm, as the table's headers show them.
+std::optional<std::pair<int, int>> cellNamed(const QString& value) {
+    const QStringList parts = value.split(u',');
+    if (parts.size() != 2) return std::nullopt;
+    bool bOk = false, dOk = false;
+    const int b = parts[0].trimmed().toInt(&bOk);
+    const int d = parts[1].trimmed().toInt(&dOk);
+    if (!bOk || !dOk || b < 0 || d < 0) return std::nullopt;
+    return std::pair{b, d};
 }
 
 }  // namespace
@@ -119,7 +135,9 @@ std::variant<BatchOptions, BatchHelp, BatchUsageError> parseBatchArguments(
         const bool takesValue = arg == u"--method" || arg == u"--load" || arg == u"--format" ||
                                 arg == u"--pdf" || arg == u"--scale-y" || arg == u"--limit-state" ||
                                 arg == u"--g1" || arg == u"--g2" || arg == u"--q" ||
-                                arg == u"--kh" || arg == u"--factors";
+                                arg == u"--kh" || arg == u"--factors" || arg == u"--actions" ||
+                                arg == u"--horizontal-along" || arg == u"--footing-unit-weight" ||
+                                arg == u"--psi2" || arg == u"--cell";
         if (!takesValue) return BatchUsageError{QStringLiteral("unknown option ") + arg};
         if (!value) {
             if (i + 1 >= arguments.size()) {
@@ -157,6 +175,24 @@ std::variant<BatchOptions, BatchHelp, BatchUsageError> parseBatchArguments(
             options.q = *value;
         } else if (arg == u"--kh") {
             options.kh = *value;
+        } else if (arg == u"--psi2") {
+            options.psi2 = *value;
+        } else if (arg == u"--footing-unit-weight") {
+            options.footingUnitWeight = *value;
+        } else if (arg == u"--actions") {
+            options.actions = *value;
+        } else if (arg == u"--horizontal-along") {
+            if (*value != u"b" && *value != u"l") {
+                return BatchUsageError{QStringLiteral("--horizontal-along takes b or l")};
+            }
+            options.horizontalAlong = *value;
+        } else if (arg == u"--cell") {
+            const std::optional<std::pair<int, int>> cell = cellNamed(*value);
+            if (!cell) {
+                return BatchUsageError{
+                    QStringLiteral("--cell takes the width and the depth in cm: B_CM,D_CM")};
+            }
+            options.cellCm = cell;
         } else if (arg == u"--factors") {
             options.factors = value->split(u',');
             if (options.factors->size() != 7) {
@@ -216,20 +252,31 @@ QString batchUsage() {
         "                  for decimals; default 1)\n"
         "  --limit-state NAME  the ultimate limit-state check of the table with a\n"
         "                  combination of partial factors: ntc2018, ntc2018-seismic,\n"
+        "                  ec7-da1 (both combinations, the governing one per cell),\n"
         "                  ec7-da1-1, ec7-da1-2, ec7-da2, ec7-da3, custom; writes the\n"
-        "                  qRd table (kPa), and with --pdf adds the report's second page\n"
-        "  --g1 KN, --g2 KN, --q KN  characteristic vertical actions G1k, G2k, Qk (kN,\n"
-        "                  kN/m for terzaghi-strip; point for decimals; default the\n"
-        "                  file's, else 0): the utilisation Ed/Rd follows the qRd table\n"
+        "                  qRd table (kPa), and with --pdf adds the report's check pages\n"
+        "  --actions ROWS  characteristic actions at the centre of the base, rows\n"
+        "                  separated by ';', each NAME=N,H,MB,ML (kN, kNm; per metre\n"
+        "                  for terzaghi-strip) with NAME g1, g2, q or e (seismic); a\n"
+        "                  missing row or number is 0: \"g1=800,100,0,0;q=450,50\"\n"
+        "  --g1 KN, --g2 KN, --q KN  N of the rows g1, g2, q (point for decimals;\n"
+        "                  default the file's, else 0): the utilisation follows the\n"
+        "                  qRd table\n"
+        "  --horizontal-along b|l  the side the horizontal actions are parallel to\n"
+        "  --footing-unit-weight KN_M3  unit weight of footing and backfill (default 20)\n"
         "  --kh K          horizontal seismic coefficient, 0 <= K < 1 (ntc2018-seismic)\n"
+        "  --psi2 P        psi2 of the variable action, 0 to 1 (ntc2018-seismic; 0.3)\n"
         "  --factors gG1,gG2,gQ,gphi,gc,gcu,gR  the seven factors of custom, each > 0\n"
+        "  --cell B_CM,D_CM  the footing the report's check page works out (--pdf;\n"
+        "                  default the smallest passing width at the smallest depth)\n"
         "  --no-limit-state  the Qamm table even when the file holds a check\n"
         "  -h, --help      this text\n"
         "\n"
         "Numbers are read and written in the system's number format (LC_ALL, LC_NUMERIC,\n"
         "LANG); csv and json always use the point. Messages go to standard error.\n"
         "Exit status: 0 done, 2 file unreadable or data refused (a refused --scale-y,\n"
-        "--g1, --g2, --q, --kh or --factors value included), 64 wrong command line (an\n"
+        "--actions, --g1, --g2, --q, --kh, --psi2, --footing-unit-weight, --factors or\n"
+        "--cell value included), 64 wrong command line (an\n"
         "unknown combination, actions without --limit-state and --pdf naming the\n"
         "project included), 74 output could not be written (an existing PDF is then\n"
         "left as it was).\n");

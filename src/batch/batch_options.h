@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include "model/method_code.h"
@@ -26,7 +27,13 @@ struct BatchOptions {
     std::optional<QString> limitState;
     bool noLimitState = false;  // --no-limit-state: the Qamm table even when the file holds a check
     std::optional<QString> g1, g2, q, kh;
-    std::optional<QStringList> factors;  // --factors, seven texts
+    std::optional<QStringList> factors;        // --factors, seven texts
+    std::optional<QString> actions;            // --actions, the table as one text
+    std::optional<QString> horizontalAlong;    // "b" or "l"
+    std::optional<QString> footingUnitWeight;  // γf, kN/m3
+    std::optional<QString> psi2;
+    // --cell B_CM,D_CM: the footing the report's check page works out.
+    std::optional<std::pair<int, int>> cellCm;
     QString projectPath;
 };
 

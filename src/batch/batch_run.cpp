@@ -1,12 +1,12 @@
 #include "batch/batch_run.h"
 
 #include <QFile>
+#include <cmath>
 
 #include "batch/batch_options.h"
 #include "batch/pdf_report.h"
 #include "batch/stream_prompts.h"
 #include "common/atomic_file.h"
-#include "project/sweep/state_inputs.h"
 #include "io/project_commands.h"
 #include "io/project_options.h"
 #include "present/limit_state_output.h"
@@ -17,6 +17,7 @@
 #include "project/project.h"
 #include "project/project_file_access.h"
 #include "project/project_texts.h"
+#include "project/sweep/state_inputs.h"
 
 namespace terval {
 
@@ -60,24 +61,62 @@ namespace {
 // The check's inputs the line gives, each through the box's entry rule; false when one refused
 // its text (the project has then written the box's message).
 bool applyLimitStateOptions(Project& project, const BatchOptions& o) {
+    if (o.actions && !project.setLimitStateActionsText(*o.actions)) return false;
+    const struct {
+        ActionRow row;
+        const std::optional<QString>& text;
+    } verticals[] = {{ActionRow::PermanentStructural, o.g1},
+                     {ActionRow::PermanentNonStructural, o.g2},
+                     {ActionRow::Variable, o.q}};
+    for (const auto& g : verticals) {
+        if (g.text && !project.setLimitStateAction({g.row, ActionComponent::Vertical}, *g.text))
+            return false;
+    }
     const struct {
         LimitStateBox box;
         const std::optional<QString>& text;
-    } given[] = {{LimitStateBox::PermanentStructural, o.g1},
-                 {LimitStateBox::PermanentNonStructural, o.g2},
-                 {LimitStateBox::Variable, o.q},
-                 {LimitStateBox::SeismicCoefficient, o.kh}};
+    } given[] = {{LimitStateBox::SeismicCoefficient, o.kh},
+                 {LimitStateBox::Psi2, o.psi2},
+                 {LimitStateBox::FootingUnitWeight, o.footingUnitWeight}};
     for (const auto& g : given) {
         if (g.text && !project.setLimitStateText(g.box, *g.text)) return false;
     }
+    if (o.horizontalAlong)
+        project.chooseHorizontalAlong(*o.horizontalAlong == u"l" ? HorizontalAlong::L
+                                                                 : HorizontalAlong::B);
     if (o.factors) {
         // The line's factors come in the table's order.
         qsizetype i = 0;
-        for (const auto& factor : partialFactorTable()) {
+        for (const auto& factor : listedPartialFactors()) {
             if (!project.setLimitStateText(factor.box, (*o.factors)[i++])) return false;
         }
     }
     project.chooseCombination(o.limitState->toStdString());
+    return true;
+}
+
+// The footing of --cell among the table's columns and rows, by their headers in cm.
+bool chooseCellCm(Project& project, std::pair<int, int> cellCm, UserPrompts& prompts) {
+    const ProjectState& state = project.state();
+    const LimitStateResult* check = project.limitStateResult();
+    const std::vector<float> widths = headerWidthsCm(state, check ? check->widths : 0);
+    const std::vector<float> depths = headerDepthsCm(state, check ? check->depths : 0);
+    const auto placeOf = [](const std::vector<float>& headers, int cm) -> std::optional<int> {
+        for (size_t i = 0; i < headers.size(); ++i)
+            if (std::lround(headers[i]) == cm) return static_cast<int>(i);
+        return std::nullopt;
+    };
+    const std::optional<int> k = placeOf(widths, cellCm.first);
+    const std::optional<int> n = placeOf(depths, cellCm.second);
+    if (!k || !n) {
+        prompts.message(QStringLiteral("--cell: la tabella non ha la colonna B = %1 cm e la riga "
+                                       "D = %2 cm")
+                            .arg(cellCm.first)
+                            .arg(cellCm.second),
+                        MessageIcon::Information);
+        return false;
+    }
+    project.chooseWorkedCell(std::pair{*k, *n});
     return true;
 }
 
@@ -134,7 +173,7 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
     const bool withCheck = !saved.combination.empty();
     // A check saved with a factor box emptied has nothing to show: the window's message, no table.
     if (withCheck && !project.limitStateResult()) {
-        const char* why = limit_state_entry::factorsProblem(limitStateSettingsOf(saved).factors);
+        const char* why = project.limitStateRefusal();
         prompts.message(QString::fromUtf8(why ? why : limit_state_entry::kFactorAboveZero),
                         MessageIcon::Information);
         return kBatchRefused;
@@ -145,6 +184,8 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
         return kBatchRefused;
     }
 
+    if (options.cellCm && withCheck && !chooseCellCm(project, *options.cellCm, prompts))
+        return kBatchRefused;
     if (options.pdfPath) return writePdfReport(project, *options.pdfPath, options.scaleY, err);
 
     const ProjectState& state = project.state();

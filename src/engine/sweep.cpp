@@ -84,6 +84,7 @@ void RunSweep(const SweepInputs& in, SweepResult& r, CellListener* listener) {
     const double eB = in.EccentricityB;
     const double eL = in.EccentricityL;
     const SoilProfile soil = soilProfileOf(in);
+    const CellLoad load = cellLoadOf(in);
 
     std::array<double, kMaxLayers> layerWeight, layerGammaShare;
     double meanGamma = 0;
@@ -100,10 +101,10 @@ void RunSweep(const SweepInputs& in, SweepResult& r, CellListener* listener) {
         r.DepthsD[n] = depth;
         float width = in.WidthB;
         for (int k = 0; k < widths; ++k) {
-            const float reducedB = single(width - 2 * eB);
+            const float reducedB = reducedWidthOf(width, eB);
             r.WidthsB[k] = width;
             r.ReducedWidthsB[k] = reducedB;
-            computeCell(in, atDepth, depth, reducedB, reducedL, r.Factors, cell);
+            computeCell(in, load, atDepth, depth, reducedB, reducedL, r.Factors, cell);
 
             float rounded = 0;
             if (cell.hasValue) {
@@ -120,7 +121,7 @@ void RunSweep(const SweepInputs& in, SweepResult& r, CellListener* listener) {
                 listener->cellComputed(k, n, {width, reducedB, reducedL}, cell);
             }
 
-            width = single(reducedB + 2 * eB + in.WidthStep);
+            width = nextWidthOf(reducedB, eB, in.WidthStep);
             storeCellValues(to, place, r.Factors, cell.soil);
         }
         depth = single(depth + static_cast<double>(in.DepthStep));

@@ -8,8 +8,8 @@
 
 namespace terval {
 
-void computeCell(const SweepInputs& in, const OverburdenAtDepth& atDepth, float depthD,
-                 float reducedWidthB, float reducedLengthL, CellFactors& factors,
+void computeCell(const SweepInputs& in, const CellLoad& load, const OverburdenAtDepth& atDepth,
+                 float depthD, float reducedWidthB, float reducedLengthL, CellFactors& factors,
                  CellValues& cell) {
     // Every entry the averaging reads it has written for this cell first.
     std::array<double, kMaxLayers> part, cohesion, phi, gamma;
@@ -20,16 +20,16 @@ void computeCell(const SweepInputs& in, const OverburdenAtDepth& atDepth, float 
     CellConditions c;
     c.method = in.Method;
     c.check = in.Check;
-    c.load = in.Load;
+    c.load = load.load;
     c.phi = cell.soil.phi;
     c.cohesion = cell.soil.cohesion;
     c.widthB = reducedWidthB;
     c.lengthL = reducedLengthL;
     c.depthD = depthD;
-    c.eccentricityB = in.EccentricityB;
-    c.loadAngle = in.LoadAngle;
-    c.loadVertical = in.LoadVertical;
-    c.loadHorizontal = in.LoadHorizontal;
+    c.eccentricityB = load.eccentricityB;
+    c.loadAngle = load.loadAngle;
+    c.loadVertical = load.vertical;
+    c.loadHorizontal = load.horizontal;
     c.slopeAngle = in.SlopeAngle;
     c.baseTiltAngle = in.BaseTiltAngle;
     cell.hasValue = false;
@@ -52,10 +52,10 @@ CellValues computeCellAt(const SweepInputs& in, float widthB, float depthD, Cell
     double meanGamma = 0;
     OverburdenWork work{weight, share, meanGamma};
     const OverburdenAtDepth atDepth = computeOverburdenAt(depthD, soilProfileOf(in), work);
-    const float reducedB = single(widthB - 2 * in.EccentricityB);
+    const float reducedB = reducedWidthOf(widthB, in.EccentricityB);
     const float reducedL = single(in.LengthL - 2 * in.EccentricityL);
     CellValues cell;
-    computeCell(in, atDepth, depthD, reducedB, reducedL, factors, cell);
+    computeCell(in, cellLoadOf(in), atDepth, depthD, reducedB, reducedL, factors, cell);
     return cell;
 }
 

@@ -13,6 +13,7 @@ namespace terval {
 enum class LimitStateCombination {
     Ntc2018,
     Ntc2018Seismic,
+    Ec7Da1,  // both combinations of DA1, the governing one per cell
     Ec7Da1Comb1,
     Ec7Da1Comb2,
     Ec7Da2,
@@ -20,11 +21,14 @@ enum class LimitStateCombination {
     Custom,
 };
 
-// Partial factors: on the actions (G1, G2, Q), on the soil (tan φ', c', cu) and on the resistance.
+// Partial factors: on the actions (G1, G2, Q), on the soil (tan φ', c', cu), on the bearing
+// resistance, on G2 where it is favourable (the vertical load that resists sliding) and on the
+// sliding resistance.
 struct PartialFactors {
     double gammaG1 = 1, gammaG2 = 1, gammaQ = 1;
     double gammaPhi = 1, gammaCohesion = 1, gammaUndrained = 1;
     double gammaR = 1;
+    double gammaG2Favourable = 1, gammaRSliding = 1;
 
     friend bool operator==(const PartialFactors&, const PartialFactors&) = default;
 };
@@ -35,21 +39,26 @@ struct CombinationInfo {
     PartialFactors factors;  // for Custom, the values its boxes start from
     bool seismic;            // the actions typed are the seismic combination's, kh applies
     bool userTyped;          // the factors come from the user's boxes
+    bool both;               // runs the two combinations of DA1 and keeps the governing one
 };
 
 namespace detail {
 using C = LimitStateCombination;
-// name, {γG1, γG2, γQ, γφ', γc', γcu, γR}, seismic, typed by the user
+// name, {γG1, γG2, γQ, γφ', γc', γcu, γR, γG2,fav, γR,h}, seismic, typed by the user, both of DA1.
+// γR,h on sliding: NTC 2018 Tab. 6.4.I and 7.11.II (1.1); EN 1997-1 Annex A Tab. A.5 (R1 1.0,
+// R2 1.1, R3 1.0). A favourable G2 takes 0.8 in NTC 2018 Tab. 6.2.I, 1.0 in EN 1997-1 Tab. A.3.
 // clang-format off
-inline constexpr std::array<CombinationInfo, 7> kCombinations{{
-    {C::Ntc2018, "ntc2018", {1.3, 1.5, 1.5, 1.0, 1.0, 1.0, 2.3}, false, false},
-    {C::Ntc2018Seismic, "ntc2018-seismic", {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 2.3}, true, false},
-    {C::Ec7Da1Comb1, "ec7-da1-1", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.0}, false, false},
-    {C::Ec7Da1Comb2, "ec7-da1-2", {1.0, 1.0, 1.3, 1.25, 1.25, 1.4, 1.0}, false, false},
-    {C::Ec7Da2, "ec7-da2", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.4}, false, false},
-    {C::Ec7Da3, "ec7-da3", {1.35, 1.35, 1.5, 1.25, 1.25, 1.4, 1.0}, false, false},
+inline constexpr std::array<CombinationInfo, 8> kCombinations{{
+    {C::Ntc2018, "ntc2018", {1.3, 1.5, 1.5, 1.0, 1.0, 1.0, 2.3, 0.8, 1.1}, false, false, false},
+    {C::Ntc2018Seismic, "ntc2018-seismic", {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 2.3, 0.8, 1.1}, true, false, false},
+    // DA1 as one choice: its own factors are never used, each of its two runs takes its own.
+    {C::Ec7Da1, "ec7-da1", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, false, false, true},
+    {C::Ec7Da1Comb1, "ec7-da1-1", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, false, false, false},
+    {C::Ec7Da1Comb2, "ec7-da1-2", {1.0, 1.0, 1.3, 1.25, 1.25, 1.4, 1.0, 1.0, 1.0}, false, false, false},
+    {C::Ec7Da2, "ec7-da2", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.4, 1.0, 1.1}, false, false, false},
+    {C::Ec7Da3, "ec7-da3", {1.35, 1.35, 1.5, 1.25, 1.25, 1.4, 1.0, 1.0, 1.0}, false, false, false},
     // The custom boxes start from 1.
-    {C::Custom, "custom", {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, false, true},
+    {C::Custom, "custom", {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, false, true, false},
 }};
 // clang-format on
 }  // namespace detail
@@ -71,6 +80,14 @@ inline std::optional<LimitStateCombination> combinationByName(std::string_view n
         if (name == info.name) return info.id;
     }
     return std::nullopt;
+}
+
+// The single combinations a choice runs: both of DA1 for DA1, the choice itself otherwise.
+inline std::span<const LimitStateCombination> combinationRuns(const LimitStateCombination& c) {
+    using C = LimitStateCombination;
+    static constexpr std::array<LimitStateCombination, 2> kDa1{C::Ec7Da1Comb1, C::Ec7Da1Comb2};
+    if (c == C::Ec7Da1) return kDa1;
+    return {&c, 1};
 }
 
 // The factors a check uses: the table's, or the user's for Custom.

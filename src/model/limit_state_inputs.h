@@ -3,35 +3,53 @@
 #include <array>
 #include <string>
 
+#include "model/limit_state_actions.h"
+
 namespace terval {
 
-// The boxes of the limit-state window, in the order the window shows them.
+// The boxes of the limit-state window besides the actions table, in the order the window shows
+// them.
 enum class LimitStateBox {
-    PermanentStructural,     // G1k
-    PermanentNonStructural,  // G2k
-    Variable,                // Qk
-    SeismicCoefficient,      // kh
-    FactorG1,                // γG1
-    FactorG2,                // γG2
-    FactorQ,                 // γQ
-    FactorPhi,               // γφ'
-    FactorCohesion,          // γc'
-    FactorUndrained,         // γcu
-    FactorR,                 // γR
+    SeismicCoefficient,  // kh
+    FootingUnitWeight,   // γf, kN/m3
+    Psi2,                // ψ2 of the seismic combination
+    FactorG1,            // γG1
+    FactorG2,            // γG2
+    FactorQ,             // γQ
+    FactorPhi,           // γφ'
+    FactorCohesion,      // γc'
+    FactorUndrained,     // γcu
+    FactorR,             // γR
+    FactorG2Favourable,  // γG2,fav
+    FactorRSliding,      // γR,h
 };
-inline constexpr int kLimitStateBoxes = 11;
-inline constexpr int kLimitStateFactorBoxes = 7;
+inline constexpr int kLimitStateBoxes = 12;
+inline constexpr int kLimitStateFactorBoxes = 9;
+
+// A cell of the actions table: a row (G1, G2, Q, E) and a component (N, H, M_B, M_L).
+struct ActionCell {
+    ActionRow row = ActionRow::PermanentStructural;
+    ActionComponent component = ActionComponent::Vertical;
+};
 
 // The limit-state window's inputs as typed (the point as decimal separator), kept with the project
 // so that they are saved, printed and reopened.
 struct LimitStateInputs {
     std::string combination;  // the name files and the batch use ("ntc2018"); empty: no check
     // Texts of every box; the factor boxes hold the custom combination's values.
-    std::array<std::string, kLimitStateBoxes> texts{"",  "",  "",  "",  "1", "1",
-                                                    "1", "1", "1", "1", "1"};
+    std::array<std::string, kLimitStateBoxes> texts{"",  "20", "0.3", "1", "1", "1",
+                                                    "1", "1",  "1",   "1", "1", "1"};
+    // The actions table, row by row; an empty cell reads 0.
+    std::array<std::string, kActionRows * kActionComponents> actions{};
+    HorizontalAlong along = HorizontalAlong::B;
 
     std::string& text(LimitStateBox box) { return texts[static_cast<int>(box)]; }
     const std::string& text(LimitStateBox box) const { return texts[static_cast<int>(box)]; }
+    static int placeOf(ActionCell c) {
+        return static_cast<int>(c.row) * kActionComponents + static_cast<int>(c.component);
+    }
+    std::string& action(ActionCell c) { return actions[placeOf(c)]; }
+    const std::string& action(ActionCell c) const { return actions[placeOf(c)]; }
     bool operator==(const LimitStateInputs&) const = default;
 };
 

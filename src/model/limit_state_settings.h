@@ -2,36 +2,42 @@
 
 #include <optional>
 
+#include "model/limit_state_actions.h"
 #include "model/limit_state_combinations.h"
 #include "model/method_code.h"
 
-// What a limit-state check is run with: the combination's factors, kh and the actions.
+// What a limit-state check is run with: the combination's factors, kh, the actions and what turns
+// them into the design actions of each cell.
 namespace terval {
 
 // The actions are per metre of footing (kN/m, and Rd in kN/m) for the strip only.
 inline bool actionsPerMetre(MethodCode method) { return method == MethodCode::TerzaghiStrip; }
 
-// Characteristic vertical actions as typed, kN (kN/m for the strip).
-struct CharacteristicActions {
-    double permanentStructural = 0;     // G1k
-    double permanentNonStructural = 0;  // G2k
-    double variable = 0;                // Qk
-};
+inline constexpr double kDefaultFootingUnitWeight = 20;  // kN/m3, concrete and backfill
+inline constexpr double kDefaultPsi2 = 0.3;              // ψ2 of ordinary floors
 
-// The settings of a check: what every cell shares.
+// The settings of one combination's run: what every cell shares.
 struct LimitStateSettings {
     PartialFactors factors;
-    double kh = 0;  // horizontal seismic coefficient; 0 outside the seismic combination
+    double kh = 0;         // horizontal seismic coefficient; 0 outside the seismic combination
+    bool seismic = false;  // the seismic combination: no factors on actions, ψ2 Q and E
+    double psi2 = kDefaultPsi2;
+    double footingUnitWeight = kDefaultFootingUnitWeight;  // γf, kN/m3 of footing and backfill
+    HorizontalAlong along = HorizontalAlong::B;
     std::optional<CharacteristicActions> actions;
 };
 
-// The settings of a combination: its factors (the typed ones for Custom), and kh only where the
-// combination is seismic, so a kh left in a hidden box never scales an ordinary check.
+// The settings of a single combination: its factors (the typed ones for Custom), and kh only where
+// the combination is seismic, so a kh left in a hidden box never scales an ordinary check. The
+// rest is taken from `shared`.
 inline LimitStateSettings limitStateSettingsOf(LimitStateCombination combination,
                                                const PartialFactors& typed, double kh,
-                                               std::optional<CharacteristicActions> actions) {
+                                               LimitStateSettings shared) {
     const bool seismic = combinationInfoOf(combination).seismic;
-    return {factorsInUse(combination, typed), seismic ? kh : 0.0, actions};
+    shared.factors = factorsInUse(combination, typed);
+    shared.kh = seismic ? kh : 0.0;
+    shared.seismic = seismic;
+    return shared;
 }
 
 }  // namespace terval

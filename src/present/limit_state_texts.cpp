@@ -10,7 +10,9 @@ const char* combinationLabel(LimitStateCombination combination) {
         case LimitStateCombination::Ntc2018:
             return "NTC 2018 - Approccio 2 (A1+M1+R3)";
         case LimitStateCombination::Ntc2018Seismic:
-            return "NTC 2018 - SLV sismica (A1+M1+R3, azioni sismiche)";
+            return "NTC 2018 - combinazione sismica SLV";
+        case LimitStateCombination::Ec7Da1:
+            return "EC7 - DA1";
         case LimitStateCombination::Ec7Da1Comb1:
             return "EC7 - DA1 Comb. 1 (A1+M1+R1)";
         case LimitStateCombination::Ec7Da1Comb2:
@@ -58,7 +60,9 @@ CellMark cellMarkOf(const LimitStateResult& result, int k, int n) {
     switch (result.cell(k, n).verdict) {
         case Verdict::NoValue:
             return CellMark::None;
-        case Verdict::Fails:
+        case Verdict::FailsBearing:
+        case Verdict::FailsSliding:
+        case Verdict::FailsEccentricity:
             return CellMark::Fails;
         case Verdict::Passes:
             break;

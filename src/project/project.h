@@ -10,10 +10,11 @@
 
 #include "common/single_value.h"
 #include "common/user_prompts.h"
-#include "model/limit_state_result.h"
 #include "model/limit_state_inputs.h"
+#include "model/limit_state_result.h"
 #include "model/project_boxes.h"
 #include "model/project_state.h"
+#include "model/worked_footing.h"
 #include "project/limit_state/file_keys.h"
 
 namespace terval {
@@ -121,12 +122,27 @@ class Project : public QObject {
     // A limit-state box typed: accepted (the check runs again), or refused with the box's message
     // and the box emptied; false when refused. The point is the decimal separator.
     bool setLimitStateText(LimitStateBox box, const QString& text);
+    // A cell of the actions table typed, as setLimitStateText.
+    bool setLimitStateAction(ActionCell cell, const QString& text);
+    // The whole actions table as one text (actions_text.h); refused with its message, the table
+    // kept, and false.
+    bool setLimitStateActionsText(const QString& text);
+    void chooseHorizontalAlong(HorizontalAlong along);
     // The combination by the name files and the command line use; an empty or unknown name is
     // no check. The check runs again.
     void chooseCombination(const std::string& name);
     // The limit-state keys of the project file's block, read as one (applyLimitStateFileKeys);
     // false when one is refused. The check waits for the next Calculate.
     bool applyLimitStateKeys(const std::vector<FileKey>& keys);
+    // Why the check shows nothing with its current inputs (a refused factor, a horizontal action
+    // on Terzaghi's table); null when it runs or no table was computed.
+    const char* limitStateRefusal() const;
+    // The footing the check's page works out: the cell chosen (the window's current cell, the
+    // batch's --cell) or, by default, the smallest passing width at the smallest depth (the
+    // widest when none passes there). Out of the table: the default.
+    void chooseWorkedCell(std::optional<std::pair<int, int>> cell);
+    std::pair<int, int> workedCell() const;
+    std::optional<WorkedFooting> workedFooting() const;
     // How many sweeps and limit-state checks the project ran: a Calculate runs each once.
     int sweepRuns() const { return sweepRuns_; }
     int limitStateRuns() const { return limitStateRuns_; }
@@ -201,6 +217,7 @@ class Project : public QObject {
     std::optional<SweepInputs> calculatedInputs_;
     LimitStateResult limitStateResult_;
     bool limitStateComputed_ = false;
+    std::optional<std::pair<int, int>> workedCell_;
     int sweepRuns_ = 0;
     int limitStateRuns_ = 0;
 

@@ -173,13 +173,35 @@ bool Project::calculate() {
 void Project::recomputeLimitState() {
     ChangeScope scope(*this);
     limitStateComputed_ = false;
-    if (!calculatedInputs_ || !chosenCombination(state_.LimitState)) return;
-    const LimitStateSettings settings = limitStateSettingsOf(state_.LimitState);
-    // A custom factor the user emptied: nothing to show until it is typed again.
-    if (limit_state_entry::factorsProblem(settings.factors)) return;
+    if (!calculatedInputs_) return;
+    // A custom factor the user emptied, or a horizontal action on Terzaghi's table: nothing to
+    // show until the inputs change.
+    if (!runLimitStateCheckOf(state_.LimitState, *calculatedInputs_, limitStateResult_)) return;
     ++limitStateRuns_;
-    runLimitStateCheck(*calculatedInputs_, settings, limitStateResult_);
     limitStateComputed_ = true;
+}
+
+const char* Project::limitStateRefusal() const {
+    if (!calculatedInputs_ || !chosenCombination(state_.LimitState)) return nullptr;
+    return limitStateCheckRefusal(state_.LimitState, calculatedInputs_->Method);
+}
+
+void Project::chooseWorkedCell(std::optional<std::pair<int, int>> cell) { workedCell_ = cell; }
+
+std::pair<int, int> Project::workedCell() const {
+    const LimitStateResult& r = limitStateResult_;
+    if (!limitStateComputed_ || r.widths <= 0 || r.depths <= 0) return {0, 0};
+    if (workedCell_ && workedCell_->first >= 0 && workedCell_->first < r.widths &&
+        workedCell_->second >= 0 && workedCell_->second < r.depths)
+        return *workedCell_;
+    return {r.smallestPassing.empty() ? r.widths - 1 : r.smallestPassing[0].value_or(r.widths - 1),
+            0};
+}
+
+std::optional<WorkedFooting> Project::workedFooting() const {
+    if (!limitStateComputed_ || !calculatedInputs_) return std::nullopt;
+    const auto [k, n] = workedCell();
+    return workedCellOf(state_.LimitState, *calculatedInputs_, limitStateResult_, k, n);
 }
 
 }  // namespace terval

@@ -1,4 +1,5 @@
 // The limit-state check's inputs: their entry rules and the check they run again.
+#include "project/limit_state/actions_text.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/file_keys.h"
 #include "project/limit_state/partial_factors.h"
@@ -35,6 +36,40 @@ bool Project::setLimitStateText(LimitStateBox box, const QString& text) {
     stored = typed;
     recomputeLimitState();
     return true;
+}
+
+bool Project::setLimitStateAction(ActionCell cell, const QString& text) {
+    ChangeScope scope(*this);
+    std::string& stored = state_.LimitState.action(cell);
+    const std::string typed = text.toStdString();
+    if (const char* message = entry::checkActionText(typed).message) {
+        prompts_.beep();
+        prompts_.message(QString::fromUtf8(message), MessageIcon::Information);
+        stored.clear();
+        recomputeLimitState();
+        return false;
+    }
+    if (stored == typed) return true;
+    stored = typed;
+    recomputeLimitState();
+    return true;
+}
+
+bool Project::setLimitStateActionsText(const QString& text) {
+    ChangeScope scope(*this);
+    if (const char* message = applyActionsText(state_.LimitState, text.toStdString())) {
+        prompts_.beep();
+        prompts_.message(QString::fromUtf8(message), MessageIcon::Information);
+        return false;
+    }
+    recomputeLimitState();
+    return true;
+}
+
+void Project::chooseHorizontalAlong(HorizontalAlong along) {
+    ChangeScope scope(*this);
+    state_.LimitState.along = along;
+    recomputeLimitState();
 }
 
 void Project::chooseCombination(const std::string& name) {

@@ -87,11 +87,14 @@ double drawCheckData(PageCanvas& c, const ProjectState& st, const QLocale& local
     const bool perMetre = actionsPerMetre(st.MethodCode);
     if (check.actions) {
         const CharacteristicActions& a = *check.actions;
-        lines.push_back(actionsCaption(perMetre) + QStringLiteral(":   G1k = ") +
-                        shortestDouble(a.permanentStructural, locale) +
-                        QStringLiteral("   G2k = ") +
-                        shortestDouble(a.permanentNonStructural, locale) +
-                        QStringLiteral("   Qk = ") + shortestDouble(a.variable, locale));
+        lines.push_back(
+            actionsCaption(perMetre) + QStringLiteral(":   G1k = ") +
+            shortestDouble(a[ActionRow::PermanentStructural][ActionComponent::Vertical], locale) +
+            QStringLiteral("   G2k = ") +
+            shortestDouble(a[ActionRow::PermanentNonStructural][ActionComponent::Vertical],
+                           locale) +
+            QStringLiteral("   Qk = ") +
+            shortestDouble(a[ActionRow::Variable][ActionComponent::Vertical], locale));
         if (result.ed)
             lines.push_back(QStringLiteral("Azione di progetto:   ") +
                             designActionText(*result.ed, perMetre, locale));

@@ -1,33 +1,99 @@
 #include "engine/limit_state/cell_check.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/limit_state/check_math.h"
 
 namespace terval {
 
 using limit_state_math::finiteOrNothing;
+using limit_state_math::kRadiansPerDegree;
 
-LimitStateCell evaluateLimitStateCell(const LimitStateCellInputs& in,
-                                      const LimitStateSettings& settings) {
-    LimitStateCell cell;
-    cell.area =
-        effectiveArea(in.method, in.widthB, in.reducedWidth, in.reducedLength, in.eccentricityB);
-    if (settings.actions) cell.ed = designAction(*settings.actions, settings.factors);
-    if (!in.terms) return cell;
+namespace {
 
+void checkBearing(const LimitStateCellInputs& in, const LimitStateSettings& settings,
+                  LimitStateCell& cell) {
+    if (!in.terms) return;
     cell.qlim = factoredQlim(*in.terms, kinematicFactorsOf(settings.kh, in.designPhi, in.check));
-    if (!cell.qlim) return cell;
+    if (!cell.qlim) return;
     cell.qlimKpa =
         finiteOrNothing(static_cast<double>(*cell.qlim) * kKilopascalsPerTonnePerSquareMetre);
     cell.qRd = finiteOrNothing(static_cast<double>(*cell.qlim) *
                                kKilopascalsPerTonnePerSquareMetre / settings.factors.gammaR);
-    if (!cell.qRd) return cell;
+    if (!cell.qRd) return;
     cell.rd = finiteOrNothing(*cell.qRd * cell.area);
-    if (!cell.rd || !cell.ed) return cell;
+    if (!cell.rd || !cell.actions) return;
+    if (*cell.rd > 0) cell.utilisation = finiteOrNothing(cell.actions->vertical / *cell.rd);
+    cell.bearingPasses = cell.actions->vertical <= *cell.rd;
+}
 
-    if (*cell.rd > 0) cell.utilisation = finiteOrNothing(*cell.ed / *cell.rd);
-    cell.verdict = *cell.ed <= *cell.rd ? Verdict::Passes : Verdict::Fails;
+void checkSliding(const LimitStateCellInputs& in, const LimitStateSettings& settings,
+                  LimitStateCell& cell) {
+    const CellDesignActions& a = *cell.actions;
+    cell.baseFriction = in.baseFriction;
+    if (a.horizontal == 0) {
+        cell.slidingPasses = true;
+        return;
+    }
+    cell.slidingResistance = finiteOrNothing(
+        slidingResistance(in.check, a.favourable, in.baseFriction, cell.area,
+                          in.baseUndrainedStrength, settings.factors.gammaRSliding));
+    if (!cell.slidingResistance) return;
+    if (*cell.slidingResistance > 0)
+        cell.slidingUtilisation = finiteOrNothing(a.horizontal / *cell.slidingResistance);
+    cell.slidingPasses = a.horizontal <= *cell.slidingResistance;
+}
+
+// Eccentricity first: beyond its limit the base lifts and the bearing figures mean little.
+Verdict verdictOf(const LimitStateCell& c) {
+    if (!c.eccentricityPasses) return Verdict::FailsEccentricity;
+    if (!c.bearingPasses) return Verdict::FailsBearing;
+    if (!c.slidingPasses) return Verdict::FailsSliding;
+    return Verdict::Passes;
+}
+
+}  // namespace
+
+double slidingResistance(Drainage check, double favourable, double baseFriction, double area,
+                         double undrainedStrength, double gammaRSliding) {
+    if (check == Drainage::Undrained) return area * undrainedStrength / gammaRSliding;
+    return favourable * std::tan(baseFriction * kRadiansPerDegree) / gammaRSliding;
+}
+
+bool eccentricityWithinLimit(MethodCode method, double widthB, double lengthL, double eB,
+                             double eL) {
+    switch (method) {
+        case MethodCode::TerzaghiCircular:
+            return std::hypot(eB, eL) <= 0.3 * widthB;
+        case MethodCode::TerzaghiStrip:
+            return eB <= widthB / 3;
+        default:
+            return eB <= widthB / 3 && eL <= lengthL / 3;
+    }
+}
+
+LimitStateCell evaluateLimitStateCell(const LimitStateCellInputs& in,
+                                      const LimitStateSettings& settings) {
+    LimitStateCell cell;
+    cell.reducedWidth = in.reducedWidth;
+    cell.reducedLength = in.reducedLength;
+    cell.ed = in.ed;
+    cell.actions = in.actions;
+    const double e =
+        in.actions ? std::hypot(in.actions->eccentricityB, in.actions->eccentricityL) : 0.0;
+    cell.area = effectiveArea(in.method, in.widthB, in.reducedWidth, in.reducedLength, e);
+    checkBearing(in, settings, cell);
+    if (!in.actionsGiven || !cell.rd) return cell;
+    // A moment without any vertical load has its resultant at infinity.
+    if (!in.actions) {
+        cell.verdict = Verdict::FailsEccentricity;
+        return cell;
+    }
+    checkSliding(in, settings, cell);
+    cell.eccentricityPasses = eccentricityWithinLimit(
+        in.method, in.widthB, in.lengthL, in.actions->eccentricityB, in.actions->eccentricityL);
+    cell.verdict = verdictOf(cell);
     return cell;
 }
 
@@ -37,6 +103,25 @@ std::optional<int> smallestPassingWidth(std::span<const LimitStateCell> row) {
     });
     if (it == row.end()) return std::nullopt;
     return static_cast<int>(it - row.begin());
+}
+
+namespace {
+
+// How badly a cell fares: failing beats passing, then the larger utilisation.
+double severity(const LimitStateCell& c) {
+    double worst = 0;
+    if (c.utilisation) worst = std::max(worst, *c.utilisation);
+    if (c.slidingUtilisation) worst = std::max(worst, *c.slidingUtilisation);
+    return worst;
+}
+
+}  // namespace
+
+bool secondGoverns(const LimitStateCell& first, const LimitStateCell& second) {
+    if (first.verdict == Verdict::NoValue) return second.verdict != Verdict::NoValue;
+    if (second.verdict == Verdict::NoValue) return false;
+    if (fails(first.verdict) != fails(second.verdict)) return fails(second.verdict);
+    return severity(second) > severity(first);
 }
 
 }  // namespace terval

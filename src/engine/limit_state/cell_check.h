@@ -13,31 +13,49 @@
 #include "model/method_code.h"
 #include "model/option_selections.h"
 
-// The limit-state check of one cell of the B x D table: resistance, action and utilisation. Pure
-// functions: the sweep supplies qlim's three terms computed on the design soil without the safety
-// factor.
+// The limit-state check of one cell of the B x D table: bearing, sliding and eccentricity. Pure
+// functions: the check's sweep supplies qlim's three terms computed on the design soil under the
+// cell's own design load, without the safety factor.
 namespace terval {
 
 // What one cell's check needs besides the combination.
 struct LimitStateCellInputs {
     MethodCode method = MethodCode::TerzaghiStrip;
     Drainage check = Drainage::Drained;
-    std::optional<FormulaTerms> terms;  // the sweep's terms on design soil; none: no value
-    double designPhi = 0;               // the cell's averaged design angle, degrees
-    float widthB = 0;                   // B, m
-    float reducedWidth = 0;             // B′ = B − 2 eB, m, as the sweep has it
-    float reducedLength = 0;            // L′ = L − 2 eL, m, as the sweep has it
-    double eccentricityB = 0;           // m
+    std::optional<FormulaTerms> terms;         // the terms on design soil; none: no value
+    double designPhi = 0;                      // the cell's averaged design angle, degrees
+    float widthB = 0;                          // B, m
+    float lengthL = 0;                         // L as the check takes it (footing_plan.h), m
+    float reducedWidth = 0;                    // B′ = B − 2 eB, m
+    float reducedLength = 0;                   // L′ = L − 2 eL, m
+    std::optional<CellDesignActions> actions;  // none: no actions, or no resultant
+    bool actionsGiven = false;
+    std::optional<double> ed;          // the rows' design vertical action
+    double baseFriction = 0;           // δd = φ′d of the layer at the base, degrees
+    double baseUndrainedStrength = 0;  // cu,d of the layer at the base, kPa
 };
 
 // qlim from the terms (scaled by the kinematic factors when kh > 0; with kh = 0 it is the sweep's
-// single value to the bit), qRd = qlim × 9.80665 / γR, Rd = qRd × A′, and, with actions, Ed, the
-// utilisation and the verdict.
+// single value to the bit), qRd = qlim × 9.80665 / γR, Rd = qRd × A′ and, with actions, the
+// bearing utilisation Nd / Rd, the sliding resistance and the eccentricity limit.
 LimitStateCell evaluateLimitStateCell(const LimitStateCellInputs& in,
                                       const LimitStateSettings& settings);
+
+// Sliding resistance (NTC 2018 §6.4.2.1 and Tab. 6.4.I; EN 1997-1 §6.5.3 eq. 6.3b and 6.4b):
+// drained Nfav tan δd / γR,h, undrained A′ cu,d / γR,h, kN.
+double slidingResistance(Drainage check, double favourable, double baseFriction, double area,
+                         double undrainedStrength, double gammaRSliding);
+
+// The eccentricity limit (EN 1997-1 §6.5.4): eB ≤ B/3 and eL ≤ L/3; for the circle, the resultant
+// e ≤ 0.3 B; the strip has no eL.
+bool eccentricityWithinLimit(MethodCode method, double widthB, double lengthL, double eB,
+                             double eL);
 
 // The index of the smallest width of a depth's row (cells by increasing width) that passes;
 // nothing when none does or no actions were given.
 std::optional<int> smallestPassingWidth(std::span<const LimitStateCell> row);
+
+// Which of two runs' cells governs (DA1): the failing one, else the more utilised.
+bool secondGoverns(const LimitStateCell& first, const LimitStateCell& second);
 
 }  // namespace terval

@@ -1,41 +1,146 @@
 #include "engine/limit_state/check_sweep.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "engine/sweep.h"
+#include "engine/limit_state/check_math.h"
+#include "engine/overburden.h"
+#include "engine/soil_profile.h"
+#include "model/footing_plan.h"
+#include "model/table_size.h"
 
 namespace terval {
 
 namespace {
 
-// Turns each cell of the design run into its limit-state values as soon as the sweep leaves it.
-class LimitStateCells final : public CellListener {
+using limit_state_math::kRadiansPerDegree;
+
+// What the cells of one depth share.
+struct DepthLevel {
+    float depth = 0;
+    OverburdenAtDepth atDepth;
+    double baseFriction = 0;           // degrees
+    double baseUndrainedStrength = 0;  // kPa
+};
+
+class CheckRun {
   public:
-    LimitStateCells(const SweepInputs& in, const LimitStateSettings& settings,
-                    LimitStateResult& result)
-        : in_(in), settings_(settings), result_(result) {}
+    CheckRun(const SweepInputs& base, const LimitStateSettings& settings)
+        : design_(limitStateInputsOf(base, settings.factors)),
+          settings_(settings),
+          soil_(soilProfileOf(design_)),
+          work_{layerWeight_, layerShare_, meanGamma_} {}
 
-    void cellReady(int, int, float) override {}
+    const SweepInputs& inputs() const { return design_; }
 
-    void cellComputed(int k, int n, const CellSides& sides, const CellValues& cell) override {
-        LimitStateCellInputs c;
-        c.method = in_.Method;
-        c.check = in_.Check;
-        if (cell.hasValue) c.terms = cell.terms;
-        c.designPhi = cell.soil.phi;
-        c.widthB = sides.widthB;
-        c.reducedWidth = sides.reducedWidthB;
-        c.reducedLength = sides.reducedLengthL;
-        c.eccentricityB = in_.EccentricityB;
-        result_.cells[static_cast<size_t>(n) * result_.widths + k] =
-            evaluateLimitStateCell(c, settings_);
+    DepthLevel levelAt(float depth) {
+        DepthLevel level;
+        level.depth = depth;
+        level.atDepth = computeOverburdenAt(depth, soil_, work_);
+        const SoilLayer& layer = soil_[soil_.layerAt(depth)];
+        // Cast in place, the base is as rough as the soil: δ = φ′ (EN 1997-1 §6.5.3 (10)).
+        level.baseFriction = layer.LayerPhi;
+        level.baseUndrainedStrength = layer.LayerCohesion * kKilopascalsPerTonnePerSquareMetre;
+        return level;
     }
 
+    // The load the factors read and the reduced sides, from the cell's design actions.
+    void loadOf(const std::optional<CellDesignActions>& a, float width, CellLoad& load,
+                float& reducedB, float& reducedL) const {
+        const MethodCode method = design_.Method;
+        const double length = checkedLength(method, width, design_.LengthL);
+        load = {};
+        double eB = 0, eL = 0;
+        if (a) {
+            eB = a->eccentricityB;
+            eL = a->eccentricityL;
+            if (method == MethodCode::TerzaghiCircular) eB = std::hypot(eB, eL);
+            const double t = kKilopascalsPerTonnePerSquareMetre;
+            load.vertical = a->vertical / t;
+            load.horizontal = a->horizontal / t;
+            if (a->horizontal != 0) {
+                load.load = settings_.along == HorizontalAlong::B ? LoadOption::InclinedB
+                                                                  : LoadOption::InclinedL;
+                load.loadAngle = single(std::atan2(a->horizontal, a->vertical) / kRadiansPerDegree);
+            }
+        }
+        load.eccentricityB = eB;
+        reducedB = reducedWidthOf(width, eB);
+        reducedL = method == MethodCode::TerzaghiCircular ? reducedB : single(length - 2 * eL);
+    }
+
+    LimitStateCell cellAt(const DepthLevel& level, float width, CellValues& values,
+                          CellLoad& load) {
+        const MethodCode method = design_.Method;
+        const double weight = settings_.footingUnitWeight * static_cast<double>(level.depth) *
+                              planArea(method, width, design_.LengthL);
+        std::optional<CellDesignActions> actions;
+        if (settings_.actions)
+            actions =
+                designActionsOf(*settings_.actions, settings_, weight, actionsPerMetre(method));
+        float reducedB = 0, reducedL = 0;
+        loadOf(actions, width, load, reducedB, reducedL);
+        computeCell(design_, load, level.atDepth, level.depth, reducedB, reducedL, factors_,
+                    values);
+
+        LimitStateCellInputs c;
+        c.method = method;
+        c.check = design_.Check;
+        if (values.hasValue) c.terms = values.terms;
+        c.designPhi = values.soil.phi;
+        c.widthB = width;
+        c.lengthL = single(checkedLength(method, width, design_.LengthL));
+        c.reducedWidth = reducedB;
+        c.reducedLength = reducedL;
+        c.actions = actions;
+        c.actionsGiven = settings_.actions.has_value();
+        if (settings_.actions) c.ed = designAction(*settings_.actions, settings_);
+        c.baseFriction = level.baseFriction;
+        c.baseUndrainedStrength = level.baseUndrainedStrength;
+        return evaluateLimitStateCell(c, settings_);
+    }
+
+    const CellFactors& factors() const { return factors_; }
+
   private:
-    const SweepInputs& in_;
+    SweepInputs design_;
     const LimitStateSettings& settings_;
-    LimitStateResult& result_;
+    SoilProfile soil_;
+    std::array<double, kMaxLayers> layerWeight_{}, layerShare_{};
+    double meanGamma_ = 0;
+    OverburdenWork work_;
+    CellFactors factors_ = design_.StartFactors;
 };
+
+// Walks the table as the Qamm sweep does: each row of widths starts again from Bmin and steps as
+// the table's headers were made (back from B′ by the main window's eB), depths in single.
+template <class Visit>
+void walkTable(const SweepInputs& in, int widths, int depths, Visit visit) {
+    float depth = in.DepthD;
+    for (int n = 0; n < depths; ++n) {
+        float width = in.WidthB;
+        for (int k = 0; k < widths; ++k) {
+            if (!visit(k, n, width, depth)) return;
+            width = nextWidthOf(reducedWidthOf(width, in.EccentricityB), in.EccentricityB,
+                                in.WidthStep);
+        }
+        depth = single(depth + static_cast<double>(in.DepthStep));
+    }
+}
+
+void runOne(const SweepInputs& base, const LimitStateSettings& settings, int widths, int depths,
+            std::vector<LimitStateCell>& cells) {
+    CheckRun run(base, settings);
+    CellValues values;
+    CellLoad load;
+    DepthLevel level;
+    level.depth = -1;
+    walkTable(run.inputs(), widths, depths, [&](int k, int n, float width, float depth) {
+        if (k == 0) level = run.levelAt(depth);
+        cells[static_cast<size_t>(n) * widths + k] = run.cellAt(level, width, values, load);
+        return true;
+    });
+}
 
 }  // namespace
 
@@ -47,17 +152,29 @@ SweepInputs limitStateInputsOf(const SweepInputs& base, const PartialFactors& fa
     return design;
 }
 
-void runLimitStateCheck(const SweepInputs& base, const LimitStateSettings& settings,
+void runLimitStateCheck(const SweepInputs& base, std::span<const LimitStateSettings> runs,
                         LimitStateResult& result) {
-    const SweepInputs design = limitStateInputsOf(base, settings.factors);
-    const TableSize size = computeTableSize(design);
+    const TableSize size = computeTableSize(base);
     result.widths = std::clamp(size.widths, 0, kMaxWidths);
     result.depths = std::clamp(size.depths, 0, kMaxDepths);
-    result.ed = settings.actions ? designAction(*settings.actions, settings.factors) : std::nullopt;
-    result.cells.assign(static_cast<size_t>(result.widths) * result.depths, LimitStateCell{});
+    const size_t count = static_cast<size_t>(result.widths) * result.depths;
+    result.cells.assign(count, LimitStateCell{});
+    result.ed.reset();
+    if (runs.empty()) return;
+    const LimitStateSettings& first = runs.front();
+    result.ed = first.actions ? designAction(*first.actions, first) : std::nullopt;
 
-    LimitStateCells cells(design, settings, result);
-    RunSweep(design, result.design, &cells);
+    runOne(base, first, result.widths, result.depths, result.cells);
+    if (runs.size() > 1) {
+        result.second.assign(count, LimitStateCell{});
+        runOne(base, runs[1], result.widths, result.depths, result.second);
+        for (size_t i = 0; i < count; ++i) {
+            if (secondGoverns(result.cells[i], result.second[i])) {
+                result.cells[i] = result.second[i];
+                result.cells[i].governing = 1;
+            }
+        }
+    }
 
     result.smallestPassing.assign(static_cast<size_t>(result.depths), std::nullopt);
     for (int n = 0; n < result.depths; ++n)
@@ -66,8 +183,49 @@ void runLimitStateCheck(const SweepInputs& base, const LimitStateSettings& setti
 
 LimitStateResult runLimitStateCheck(const SweepInputs& base, const LimitStateSettings& settings) {
     LimitStateResult result;
-    runLimitStateCheck(base, settings, result);
+    runLimitStateCheck(base, std::span<const LimitStateSettings>(&settings, 1), result);
     return result;
+}
+
+std::optional<WorkedFooting> workedLimitStateCell(const SweepInputs& base,
+                                                  const LimitStateSettings& settings, int k,
+                                                  int n) {
+    const TableSize size = computeTableSize(base);
+    const int widths = std::clamp(size.widths, 0, kMaxWidths);
+    const int depths = std::clamp(size.depths, 0, kMaxDepths);
+    if (k < 0 || n < 0 || k >= widths || n >= depths) return std::nullopt;
+    CheckRun run(base, settings);
+    WorkedFooting worked;
+    walkTable(run.inputs(), widths, depths, [&](int kk, int nn, float width, float depth) {
+        if (kk != k || nn != n) return true;
+        const DepthLevel level = run.levelAt(depth);
+        CellValues values;
+        CellLoad load;
+        worked.cell = run.cellAt(level, width, values, load);
+        worked.k = k;
+        worked.n = n;
+        worked.widthB = width;
+        worked.depthD = depth;
+        worked.overburden = level.atDepth.overburden;
+        worked.baseLayer = soilProfileOf(run.inputs()).layerAt(depth);
+        worked.load = load.load;
+        worked.loadVertical = load.vertical;
+        worked.loadHorizontal = load.horizontal;
+        worked.loadAngle = load.loadAngle;
+        worked.cohesion = values.soil.cohesion;
+        worked.phi = values.soil.phi;
+        worked.gamma = values.soil.gamma;
+        worked.cohesionTerm = values.terms.cohesion;
+        worked.overburdenTerm = values.terms.overburden;
+        worked.selfWeightTerm = values.terms.selfWeight;
+        worked.factors = run.factors();
+        const KinematicFactors z = kinematicFactorsOf(settings.kh, values.soil.phi, base.Check);
+        worked.zc = z.cohesion;
+        worked.zq = z.overburden;
+        worked.zy = z.selfWeight;
+        return false;
+    });
+    return worked;
 }
 
 }  // namespace terval

@@ -1,13 +1,64 @@
 #include "engine/limit_state/design_action.h"
 
+#include <cmath>
+
 #include "engine/limit_state/check_math.h"
 
 namespace terval {
 
-std::optional<double> designAction(const CharacteristicActions& a, const PartialFactors& f) {
-    return limit_state_math::finiteOrNothing(f.gammaG1 * a.permanentStructural +
-                                             f.gammaG2 * a.permanentNonStructural +
-                                             f.gammaQ * a.variable);
+namespace {
+
+using C = ActionComponent;
+using R = ActionRow;
+
+// The factors of the four rows on one component: the seismic combination leaves the actions
+// unfactored, takes the quasi-permanent part ψ2 of the variable row and the seismic row in full.
+struct RowFactors {
+    double g1, g2, q, e;
+};
+
+RowFactors rowFactorsOf(const LimitStateSettings& s) {
+    if (s.seismic) return {1.0, 1.0, s.psi2, 1.0};
+    return {s.factors.gammaG1, s.factors.gammaG2, s.factors.gammaQ, 0.0};
+}
+
+double combined(const CharacteristicActions& a, const RowFactors& f, C c, double weightOnG1) {
+    return f.g1 * (a[R::PermanentStructural][c] + weightOnG1) +
+           f.g2 * a[R::PermanentNonStructural][c] + f.q * a[R::Variable][c] +
+           f.e * a[R::Seismic][c];
+}
+
+bool allFinite(const CellDesignActions& d) {
+    for (double v : {d.weight, d.vertical, d.horizontal, d.momentB, d.momentL, d.favourable,
+                     d.eccentricityB, d.eccentricityL})
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<double> designAction(const CharacteristicActions& a, const LimitStateSettings& s) {
+    return limit_state_math::finiteOrNothing(combined(a, rowFactorsOf(s), C::Vertical, 0));
+}
+
+std::optional<CellDesignActions> designActionsOf(const CharacteristicActions& a,
+                                                 const LimitStateSettings& s, double weight,
+                                                 bool perMetre) {
+    const RowFactors f = rowFactorsOf(s);
+    CellDesignActions d;
+    d.weight = weight;
+    d.vertical = combined(a, f, C::Vertical, weight);
+    d.horizontal = std::fabs(combined(a, f, C::Horizontal, 0));
+    d.momentB = combined(a, f, C::MomentB, 0);
+    d.momentL = perMetre ? 0.0 : combined(a, f, C::MomentL, 0);
+    d.favourable = a[R::PermanentStructural][C::Vertical] + weight +
+                   s.factors.gammaG2Favourable * a[R::PermanentNonStructural][C::Vertical];
+    // A moment without a vertical load has no resultant inside any footing: e is infinite and the
+    // cell has no value; no moment leaves the load centred whatever Nd.
+    d.eccentricityB = d.momentB == 0 ? 0.0 : std::fabs(d.momentB / d.vertical);
+    d.eccentricityL = d.momentL == 0 ? 0.0 : std::fabs(d.momentL / d.vertical);
+    if (!allFinite(d)) return std::nullopt;
+    return d;
 }
 
 }  // namespace terval

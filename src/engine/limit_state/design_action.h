@@ -2,13 +2,24 @@
 
 #include <optional>
 
+#include "model/limit_state_result.h"
 #include "model/limit_state_settings.h"
 
-// The design action of the check (NTC 2018 eq. 2.5.1 without the accompanying variables).
+// The design actions of a cell (NTC 2018 §2.5.3 eq. 2.5.1 and 2.5.5; EN 1997-1 §2.4.7.3.4 with
+// Annex A Tab. A.3): one combination's factors on the characteristic rows, the footing's weight
+// added to the permanent structural row.
 namespace terval {
 
-// Ed = γG1 G1k + γG2 G2k + γQ Qk, kN; nothing when it has no finite value.
+// The vertical design action of the rows alone (no footing weight), kN: γG1 NG1 + γG2 NG2 + γQ NQ;
+// in the seismic combination NG1 + NG2 + ψ2 NQ + NE. Nothing when it has no finite value.
 std::optional<double> designAction(const CharacteristicActions& actions,
-                                   const PartialFactors& factors);
+                                   const LimitStateSettings& settings);
+
+// Nd, Hd, MB,d, ML,d with the weight Wk on G1 (unfavourable), Nfav = (NG1 + Wk) + γG2,fav NG2 with
+// the variable and seismic vertical rows left out, and the eccentricities eB = MB,d / Nd,
+// eL = ML,d / Nd. The strip has no M_L. Nothing when a value is not finite (Nd = 0 under a moment).
+std::optional<CellDesignActions> designActionsOf(const CharacteristicActions& actions,
+                                                 const LimitStateSettings& settings, double weight,
+                                                 bool perMetre);
 
 }  // namespace terval

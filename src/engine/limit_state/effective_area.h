@@ -7,9 +7,10 @@
 namespace terval {
 
 // Effective area A′, m2, on which qRd acts (per metre of footing for the strip): B′ × 1 for the
-// strip, B′ × B for the square, the circle of diameter B less the segment cut off by eB for the
-// circular footing, B′ × L′ otherwise. 0 when the eccentricity leaves nothing.
+// strip, the area of the circle of diameter B that the load at eccentricity e (the resultant of
+// eB and eL) sees as centred (twice the segment beyond the chord at e) for the circular footing,
+// B′ × L′ otherwise (L′ = B − 2 eL for the square). 0 when the eccentricity leaves nothing.
 double effectiveArea(MethodCode method, float widthB, float reducedWidth, float reducedLength,
-                     double eccentricityB);
+                     double eccentricity);
 
 }  // namespace terval

@@ -22,24 +22,41 @@ std::optional<LimitStateCombination> chosenCombination(const LimitStateInputs& i
 }
 
 bool hasActions(const LimitStateInputs& inputs) {
-    for (LimitStateBox box : {LimitStateBox::PermanentStructural,
-                              LimitStateBox::PermanentNonStructural, LimitStateBox::Variable})
-        if (!inputs.text(box).empty()) return true;
-    return false;
+    return std::any_of(inputs.actions.begin(), inputs.actions.end(),
+                       [](const std::string& t) { return !t.empty(); });
 }
 
-LimitStateSettings limitStateSettingsOf(const LimitStateInputs& in) {
+CharacteristicActions characteristicActionsOf(const LimitStateInputs& in) {
+    CharacteristicActions actions;
+    for (int r = 0; r < kActionRows; ++r) {
+        for (int c = 0; c < kActionComponents; ++c) {
+            const std::string& text = in.actions[r * kActionComponents + c];
+            actions.rows[r].of[c] = limit_state_entry::readPointNumber(text).value_or(0.0);
+        }
+    }
+    return actions;
+}
+
+std::vector<LimitStateSettings> limitStateRunsOf(const LimitStateInputs& in) {
     PartialFactors typed;
     for (const PartialFactorInfo& factor : partialFactorTable())
         typed.*factor.member = valueOf(in, factor.box);
-    std::optional<CharacteristicActions> actions;
-    if (hasActions(in)) {
-        actions = CharacteristicActions{valueOf(in, LimitStateBox::PermanentStructural),
-                                        valueOf(in, LimitStateBox::PermanentNonStructural),
-                                        valueOf(in, LimitStateBox::Variable)};
-    }
-    return limitStateSettingsOf(chosenCombination(in).value_or(LimitStateCombination::Ntc2018),
-                                typed, valueOf(in, LimitStateBox::SeismicCoefficient), actions);
+    LimitStateSettings shared;
+    if (hasActions(in)) shared.actions = characteristicActionsOf(in);
+    shared.footingUnitWeight = valueOf(in, LimitStateBox::FootingUnitWeight);
+    shared.psi2 = valueOf(in, LimitStateBox::Psi2);
+    shared.along = in.along;
+    const double kh = valueOf(in, LimitStateBox::SeismicCoefficient);
+    std::vector<LimitStateSettings> runs;
+    const LimitStateCombination chosen =
+        chosenCombination(in).value_or(LimitStateCombination::Ntc2018);
+    for (LimitStateCombination c : combinationRuns(chosen))
+        runs.push_back(limitStateSettingsOf(c, typed, kh, shared));
+    return runs;
+}
+
+LimitStateSettings limitStateSettingsOf(const LimitStateInputs& in) {
+    return limitStateRunsOf(in).front();
 }
 
 bool limitStateHasValue(const LimitStateResult& result, bool withActions) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "model/limit_state_inputs.h"
 #include "model/limit_state_result.h"
@@ -13,12 +14,19 @@ namespace terval {
 // The combination the inputs name; nothing for no check (or a name no combination has).
 std::optional<LimitStateCombination> chosenCombination(const LimitStateInputs& inputs);
 
-// True when any of G1k, G2k, Qk was typed; the others then count as 0.
+// True when any cell of the actions table was typed; the others then count as 0.
 bool hasActions(const LimitStateInputs& inputs);
 
-// The settings the boxes describe: the chosen combination's factors (the typed ones for Custom), kh
-// where the combination is seismic, the actions when any was typed. An empty box reads 0; without
-// a combination the factors are NTC 2018's.
+// The actions table's values; an empty cell reads 0.
+CharacteristicActions characteristicActionsOf(const LimitStateInputs& inputs);
+
+// The settings of each run the boxes describe (two for EC7 - DA1, one otherwise): the
+// combination's factors (the typed ones for Custom), kh where the combination is seismic, the
+// actions when any was typed, γf, ψ2 and the horizontal's side. An empty box reads 0; without a
+// combination the factors are NTC 2018's.
+std::vector<LimitStateSettings> limitStateRunsOf(const LimitStateInputs& inputs);
+
+// The first run's settings.
 LimitStateSettings limitStateSettingsOf(const LimitStateInputs& inputs);
 
 // Whether the check's tables show any value: a resistance in some cell and, with actions, a

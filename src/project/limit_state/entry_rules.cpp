@@ -71,6 +71,12 @@ const char* seismicCoefficientProblem(double value) {
     return value >= 0 && value < 1 ? nullptr : kSeismicCoefficientRange;
 }
 
+const char* unitWeightProblem(double value) {
+    return value >= 0 && value <= 100 ? nullptr : kUnitWeightRange;
+}
+
+const char* psi2Problem(double value) { return value >= 0 && value <= 1 ? nullptr : kPsi2Range; }
+
 const char* factorsProblem(const PartialFactors& f) {
     for (const PartialFactorInfo& factor : partialFactorTable()) {
         if (const char* message = factorProblem(f.*factor.member)) return message;
@@ -79,8 +85,9 @@ const char* factorsProblem(const PartialFactors& f) {
 }
 
 const char* actionsProblem(const CharacteristicActions& a) {
-    for (double v : {a.permanentStructural, a.permanentNonStructural, a.variable}) {
-        if (const char* message = actionProblem(v)) return message;
+    for (const ActionValues& row : a.rows) {
+        for (double v : row.of)
+            if (const char* message = actionProblem(v)) return message;
     }
     return nullptr;
 }
@@ -97,10 +104,23 @@ EntryResult checkSeismicCoefficientText(std::string_view text) {
     return check(text, seismicCoefficientProblem, kSeismicCoefficientRange);
 }
 
+EntryResult checkUnitWeightText(std::string_view text) {
+    return check(text, unitWeightProblem, kUnitWeightRange);
+}
+
+EntryResult checkPsi2Text(std::string_view text) { return check(text, psi2Problem, kPsi2Range); }
+
 EntryResult checkBoxText(LimitStateBox box, std::string_view text) {
-    if (partialFactorOfBox(box)) return checkFactorText(text);
-    if (box == LimitStateBox::SeismicCoefficient) return checkSeismicCoefficientText(text);
-    return checkActionText(text);
+    switch (box) {
+        case LimitStateBox::SeismicCoefficient:
+            return checkSeismicCoefficientText(text);
+        case LimitStateBox::FootingUnitWeight:
+            return checkUnitWeightText(text);
+        case LimitStateBox::Psi2:
+            return checkPsi2Text(text);
+        default:
+            return checkFactorText(text);
+    }
 }
 
 }  // namespace terval::limit_state_entry

@@ -18,6 +18,12 @@ inline constexpr const char* kActionsTooLarge = "Le azioni non devono superare 1
 inline constexpr const char* kSeismicCoefficientRange =
     "Il coefficiente sismico kh deve essere compreso tra 0 e 1 (escluso)";
 inline constexpr const char* kUsePoint = "Usare il punto per separare i decimali";
+inline constexpr const char* kUnitWeightRange =
+    "Il peso di volume fondazione + rinterro deve essere compreso tra 0 e 100 kN/m³";
+inline constexpr const char* kMethodTakesNoInclination =
+    "IL METODO DI TERZAGHI NON CONSIDERA L'INCLINAZIONE DEL CARICO: CON AZIONI ORIZZONTALI "
+    "SCEGLIERE MEYERHOF, BRINCH HANSEN, VESIC O EC7 - ALLEGATO D";
+inline constexpr const char* kPsi2Range = "Il coefficiente ψ2 deve essere compreso tra 0 e 1";
 
 // The value of a box, or the message that refuses its text. An empty box has neither: whether it
 // may stay empty is for the Calculate check to say.
@@ -37,11 +43,15 @@ inline constexpr double kMaxActionKn = 1e9;
 
 // A partial factor (custom combination): a finite number > 0.
 EntryResult checkFactorText(std::string_view text);
-// A characteristic action G1k, G2k, Qk: a number from 0 (a negative one has no meaning in a
-// bearing check) to kMaxActionKn; −0 is stored as 0.
+// A characteristic action (a cell of the actions table): a number from 0 (a negative one has no
+// meaning in a bearing check) to kMaxActionKn; −0 is stored as 0.
 EntryResult checkActionText(std::string_view text);
 // The horizontal seismic coefficient: 0 ≤ kh < 1.
 EntryResult checkSeismicCoefficientText(std::string_view text);
+// The unit weight of footing and backfill: 0 ≤ γf ≤ 100 kN/m3 (0: no weight).
+EntryResult checkUnitWeightText(std::string_view text);
+// ψ2: 0 ≤ ψ2 ≤ 1.
+EntryResult checkPsi2Text(std::string_view text);
 
 // The rule of a box: a factor's, kh's or an action's.
 EntryResult checkBoxText(LimitStateBox box, std::string_view text);
@@ -50,6 +60,8 @@ EntryResult checkBoxText(LimitStateBox box, std::string_view text);
 const char* factorProblem(double value);
 const char* actionProblem(double value);
 const char* seismicCoefficientProblem(double value);
+const char* unitWeightProblem(double value);
+const char* psi2Problem(double value);
 // Every factor of a set in turn; the first refusal.
 const char* factorsProblem(const PartialFactors& factors);
 const char* actionsProblem(const CharacteristicActions& actions);

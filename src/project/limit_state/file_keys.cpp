@@ -5,6 +5,7 @@
 #include <span>
 
 #include "model/limit_state_combinations.h"
+#include "project/limit_state/actions_text.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/partial_factors.h"
 
@@ -14,31 +15,49 @@ namespace entry = limit_state_entry;
 
 namespace {
 
-enum class KeyRole { Combination, Box, Factors };
+enum class KeyRole { Combination, VerticalAction, Actions, Box, Along, Factors };
 
 struct KeyInfo {
     const char* key;       // as written
-    const char* formerly;  // as files saved before read it
+    const char* formerly;  // as files saved before read it; null for none
     KeyRole role;
-    LimitStateBox box;  // for KeyRole::Box
+    LimitStateBox box = {};  // for KeyRole::Box
+    ActionRow row = {};      // for KeyRole::VerticalAction
+    bool written = true;     // false: read from older files only
 };
 
-// In the order they are written.
-constexpr std::array<KeyInfo, 6> kKeys{{
-    {"limit-state", "limit_state", KeyRole::Combination, {}},
-    {"limit-state-g1", "limit_state_g1", KeyRole::Box, LimitStateBox::PermanentStructural},
-    {"limit-state-g2", "limit_state_g2", KeyRole::Box, LimitStateBox::PermanentNonStructural},
-    {"limit-state-q", "limit_state_q", KeyRole::Box, LimitStateBox::Variable},
-    {"limit-state-kh", "limit_state_kh", KeyRole::Box, LimitStateBox::SeismicCoefficient},
-    {"limit-state-factors", "limit_state_factors", KeyRole::Factors, {}},
-}};
+using B = LimitStateBox;
 
-// The block's reading takes the combination first and the factors last.
-static_assert(kKeys.front().role == KeyRole::Combination && kKeys.back().role == KeyRole::Factors);
+// In the order they are read, and written. G1k, G2k and Qk of files saved before the actions
+// table are N of its rows; a table given as well comes after them and replaces them.
+const std::array<KeyInfo, 12> kKeys{{
+    {"limit-state", "limit_state", KeyRole::Combination},
+    {"limit-state-g1",
+     "limit_state_g1",
+     KeyRole::VerticalAction,
+     {},
+     ActionRow::PermanentStructural,
+     false},
+    {"limit-state-g2",
+     "limit_state_g2",
+     KeyRole::VerticalAction,
+     {},
+     ActionRow::PermanentNonStructural,
+     false},
+    {"limit-state-q", "limit_state_q", KeyRole::VerticalAction, {}, ActionRow::Variable, false},
+    {"limit-state-actions", nullptr, KeyRole::Actions},
+    {"limit-state-kh", "limit_state_kh", KeyRole::Box, B::SeismicCoefficient},
+    {"limit-state-footing-unit-weight", nullptr, KeyRole::Box, B::FootingUnitWeight},
+    {"limit-state-psi2", nullptr, KeyRole::Box, B::Psi2},
+    {"limit-state-gamma-g2-fav", nullptr, KeyRole::Box, B::FactorG2Favourable},
+    {"limit-state-gamma-r-sliding", nullptr, KeyRole::Box, B::FactorRSliding},
+    {"limit-state-horizontal-along", nullptr, KeyRole::Along},
+    {"limit-state-factors", "limit_state_factors", KeyRole::Factors},
+}};
 
 const KeyInfo* keyInfoOf(std::string_view key) {
     for (const KeyInfo& k : kKeys)
-        if (key == k.key || key == k.formerly) return &k;
+        if (key == k.key || (k.formerly && key == k.formerly)) return &k;
     return nullptr;
 }
 
@@ -49,13 +68,13 @@ std::string_view withoutBlanks(std::string_view text) {
 }
 
 void clearFactors(LimitStateInputs& in) {
-    for (const PartialFactorInfo& factor : partialFactorTable()) in.text(factor.box).clear();
+    for (const PartialFactorInfo& factor : listedPartialFactors()) in.text(factor.box).clear();
 }
 
 std::string factorListOf(const LimitStateInputs& in) {
     std::string list;
     bool first = true;
-    for (const PartialFactorInfo& factor : partialFactorTable()) {
+    for (const PartialFactorInfo& factor : listedPartialFactors()) {
         if (!first) list += ',';
         first = false;
         list += in.text(factor.box);
@@ -64,8 +83,8 @@ std::string factorListOf(const LimitStateInputs& in) {
 }
 
 bool applyFactorList(LimitStateInputs& in, std::string_view value) {
-    const std::span<const PartialFactorInfo> factors = partialFactorTable();
-    std::array<std::string, kLimitStateFactorBoxes> texts;
+    const std::span<const PartialFactorInfo> factors = listedPartialFactors();
+    std::array<std::string, kListedFactors> texts;
     size_t start = 0;
     for (size_t i = 0; i < factors.size(); ++i) {
         const size_t comma = value.find(',', start);
@@ -91,9 +110,18 @@ bool applyFactorList(LimitStateInputs& in, std::string_view value) {
 std::vector<FileKey> limitStateFileKeys(const LimitStateInputs& in) {
     std::vector<FileKey> keys;
     for (const KeyInfo& k : kKeys) {
+        if (!k.written) continue;
         switch (k.role) {
             case KeyRole::Combination:
                 keys.emplace_back(k.key, in.combination);
+                break;
+            case KeyRole::VerticalAction:
+                break;
+            case KeyRole::Actions:
+                keys.emplace_back(k.key, actionsText(in));
+                break;
+            case KeyRole::Along:
+                keys.emplace_back(k.key, in.along == HorizontalAlong::L ? "l" : "b");
                 break;
             case KeyRole::Box:
                 keys.emplace_back(k.key, in.text(k.box));
@@ -118,6 +146,21 @@ bool applyLimitStateFileKey(LimitStateInputs& in, std::string_view key, std::str
                 return false;
             }
             in.combination = value;
+            return true;
+        case KeyRole::VerticalAction: {
+            std::string& text = in.action({k->row, ActionComponent::Vertical});
+            if (entry::checkActionText(value).message) {
+                text.clear();
+                return false;
+            }
+            text = value;
+            return true;
+        }
+        case KeyRole::Actions:
+            return applyActionsText(in, value) == nullptr;
+        case KeyRole::Along:
+            if (value != "b" && value != "l") return false;
+            in.along = value == "l" ? HorizontalAlong::L : HorizontalAlong::B;
             return true;
         case KeyRole::Box:
             if (entry::checkBoxText(k->box, value).message) {

@@ -14,13 +14,17 @@ namespace terval {
 using FileKey = std::pair<std::string, std::string>;
 
 // Every key of the check, in the order they are written:
-//   limit-state          the combination's name (ntc2018 ... custom), empty for no check
-//   limit-state-g1       G1k as typed (kN, kN/m for the strip), empty when not given
-//   limit-state-g2       G2k
-//   limit-state-q        Qk
-//   limit-state-kh       kh
-//   limit-state-factors  the seven custom factors in the order of partialFactorTable()
-// Files saved before the keys took the block's hyphens spell them with underscores
+//   limit-state                      the combination's name (ntc2018 ... custom), empty: no check
+//   limit-state-actions              the actions table as one text (actions_text.h)
+//   limit-state-kh                   kh
+//   limit-state-footing-unit-weight  γf, kN/m3
+//   limit-state-psi2                 ψ2
+//   limit-state-gamma-g2-fav         γG2,fav of the custom combination
+//   limit-state-gamma-r-sliding      γR,h of the custom combination
+//   limit-state-horizontal-along     b or l: the side the horizontal actions are parallel to
+//   limit-state-factors              the seven listed custom factors (listedPartialFactors())
+// Files saved before the actions table hold limit-state-g1, -g2 and -q: N of G1, G2 and Q. Files
+// saved before the keys took the block's hyphens spell the older ones with underscores
 // (limit_state_g1); both spellings read the same.
 std::vector<FileKey> limitStateFileKeys(const LimitStateInputs& inputs);
 

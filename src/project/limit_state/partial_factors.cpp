@@ -17,11 +17,17 @@ constexpr std::array<PartialFactorInfo, kLimitStateFactorBoxes> kFactors{{
     {B::FactorCohesion, "γc'", "gc", &F::gammaCohesion},
     {B::FactorUndrained, "γcu", "gcu", &F::gammaUndrained},
     {B::FactorR, "γR", "gR", &F::gammaR},
+    {B::FactorG2Favourable, "γG2,fav", "gG2fav", &F::gammaG2Favourable},
+    {B::FactorRSliding, "γR,h", "gRh", &F::gammaRSliding},
 }};
 
 }  // namespace
 
 std::span<const PartialFactorInfo> partialFactorTable() { return kFactors; }
+
+std::span<const PartialFactorInfo> listedPartialFactors() {
+    return std::span(kFactors).first(kListedFactors);
+}
 
 const PartialFactorInfo* partialFactorOfBox(LimitStateBox box) {
     for (const PartialFactorInfo& f : kFactors)

@@ -5,7 +5,7 @@
 #include "model/limit_state_combinations.h"
 #include "model/limit_state_inputs.h"
 
-// The seven partial factors of the limit-state check, listed once: the window's boxes, the printed
+// The nine partial factors of the limit-state check, listed once: the window's boxes, the printed
 // and shown texts, the file's factor list, the batch's --factors and JSON all read this table.
 namespace terval {
 
@@ -16,9 +16,14 @@ struct PartialFactorInfo {
     double PartialFactors::*member;  // its value in a set of factors
 };
 
-// Every factor, in the order the window, the files, --factors and the outputs list them:
-// γG1, γG2, γQ, γφ', γc', γcu, γR.
+// Every factor, in the order the window and the outputs list them:
+// γG1, γG2, γQ, γφ', γc', γcu, γR, γG2,fav, γR,h.
 std::span<const PartialFactorInfo> partialFactorTable();
+
+// The first seven, the ones of the file's factor list and of --factors (γG2,fav and γR,h came later
+// and have keys and options of their own).
+inline constexpr size_t kListedFactors = 7;
+std::span<const PartialFactorInfo> listedPartialFactors();
 
 // The factor a box holds; null for a box of the actions or kh.
 const PartialFactorInfo* partialFactorOfBox(LimitStateBox box);

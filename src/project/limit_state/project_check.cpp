@@ -1,17 +1,51 @@
 #include "project/limit_state/project_check.h"
 
+#include "model/method_table.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/sweep/state_inputs.h"
 
 namespace terval {
 
-bool runProjectLimitStateCheck(const ProjectState& state, LimitStateResult& result) {
-    const LimitStateSettings settings = limitStateSettingsOf(state.LimitState);
-    if (!chosenCombination(state.LimitState) || !tableFitsGrids(computeTableSize(state)) ||
-        state.Result.GridRows <= 0 || limit_state_entry::factorsProblem(settings.factors))
-        return false;
-    runLimitStateCheck(sweepInputsOf(state), settings, result);
+namespace {
+
+bool takesInclination(MethodCode method) {
+    const MethodRow& row = methodRow(method);
+    return row.loadByAngle || row.inclinedLoadB || row.inclinedLoadL;
+}
+
+}  // namespace
+
+const char* limitStateCheckRefusal(const LimitStateInputs& inputs, MethodCode method) {
+    const std::vector<LimitStateSettings> runs = limitStateRunsOf(inputs);
+    for (const LimitStateSettings& run : runs) {
+        if (const char* problem = limit_state_entry::factorsProblem(run.factors)) return problem;
+        if (!run.actions || takesInclination(method)) continue;
+        const std::optional<CellDesignActions> d =
+            designActionsOf(*run.actions, run, 0, actionsPerMetre(method));
+        if (d && d->horizontal > 0) return limit_state_entry::kMethodTakesNoInclination;
+    }
+    return nullptr;
+}
+
+bool runLimitStateCheckOf(const LimitStateInputs& inputs, const SweepInputs& base,
+                          LimitStateResult& result) {
+    if (!chosenCombination(inputs) || limitStateCheckRefusal(inputs, base.Method)) return false;
+    const std::vector<LimitStateSettings> runs = limitStateRunsOf(inputs);
+    runLimitStateCheck(base, runs, result);
     return true;
+}
+
+bool runProjectLimitStateCheck(const ProjectState& state, LimitStateResult& result) {
+    if (!tableFitsGrids(computeTableSize(state)) || state.Result.GridRows <= 0) return false;
+    return runLimitStateCheckOf(state.LimitState, sweepInputsOf(state), result);
+}
+
+std::optional<WorkedFooting> workedCellOf(const LimitStateInputs& inputs, const SweepInputs& base,
+                                          const LimitStateResult& result, int k, int n) {
+    if (k < 0 || n < 0 || k >= result.widths || n >= result.depths) return std::nullopt;
+    const std::vector<LimitStateSettings> runs = limitStateRunsOf(inputs);
+    const size_t run = static_cast<size_t>(result.cell(k, n).governing);
+    return workedLimitStateCell(base, runs[run < runs.size() ? run : 0], k, n);
 }
 
 }  // namespace terval

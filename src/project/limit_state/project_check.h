@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/limit_state/check_sweep.h"
 #include "model/project_state.h"
 #include "project/limit_state/check_settings.h"
@@ -8,9 +10,23 @@
 // the window, the printed page and terval-batch, so that they all show the same numbers.
 namespace terval {
 
+// Why the check cannot run with these inputs on this method's table; null when it can. A custom
+// factor that is not a number above zero (its box was emptied), or a horizontal design action
+// with a method that takes no inclination (Terzaghi's).
+const char* limitStateCheckRefusal(const LimitStateInputs& inputs, MethodCode method);
+
+// The check of `base`, the inputs of the project's last table, into `result`; false, with
+// `result` left as it may be, when limitStateCheckRefusal refuses or no combination is chosen.
+bool runLimitStateCheckOf(const LimitStateInputs& inputs, const SweepInputs& base,
+                          LimitStateResult& result);
+
 // The check of the project's current table into `result`. False, with `result` left as it may be,
 // when there is nothing to show: no combination chosen, no table computed yet or one the grids
-// cannot hold, or a custom factor that is not a number above zero.
+// cannot hold, or a refusal.
 bool runProjectLimitStateCheck(const ProjectState& state, LimitStateResult& result);
+
+// The chosen footing worked out, with the settings of the run that governs it.
+std::optional<WorkedFooting> workedCellOf(const LimitStateInputs& inputs, const SweepInputs& base,
+                                          const LimitStateResult& result, int k, int n);
 
 }  // namespace terval

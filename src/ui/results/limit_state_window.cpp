@@ -29,10 +29,9 @@ struct BoxCaption {
 };
 
 constexpr BoxCaption kActionBoxes[] = {
-    {LimitStateBox::PermanentStructural, "G1k"},
-    {LimitStateBox::PermanentNonStructural, "G2k"},
-    {LimitStateBox::Variable, "Qk"},
     {LimitStateBox::SeismicCoefficient, "kh"},
+    {LimitStateBox::FootingUnitWeight, "Peso di volume fondazione + rinterro (kN/m³)"},
+    {LimitStateBox::Psi2, "ψ2"},
 };
 
 QTableWidget* makeTable(QWidget* parent) {
