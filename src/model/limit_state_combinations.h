@@ -83,11 +83,16 @@ inline std::optional<LimitStateCombination> combinationByName(std::string_view n
 }
 
 // The single combinations a choice runs: both of DA1 for DA1, the choice itself otherwise.
-inline std::span<const LimitStateCombination> combinationRuns(const LimitStateCombination& c) {
+inline std::span<const LimitStateCombination> combinationRuns(LimitStateCombination c) {
     using C = LimitStateCombination;
-    static constexpr std::array<LimitStateCombination, 2> kDa1{C::Ec7Da1Comb1, C::Ec7Da1Comb2};
-    if (c == C::Ec7Da1) return kDa1;
-    return {&c, 1};
+    // Every combination once, DA1's two after it, so that each run list is a slice of this.
+    static constexpr std::array<C, 9> kRuns{C::Ntc2018,     C::Ntc2018Seismic, C::Ec7Da1,
+                                            C::Ec7Da1Comb1, C::Ec7Da1Comb2,    C::Ec7Da2,
+                                            C::Ec7Da3,      C::Custom,         C::Ec7Da1Comb1};
+    if (c == C::Ec7Da1) return std::span(kRuns).subspan(3, 2);
+    for (size_t i = 0; i < kRuns.size(); ++i)
+        if (kRuns[i] == c) return std::span(kRuns).subspan(i, 1);
+    return std::span(kRuns).first(1);
 }
 
 // The factors a check uses: the table's, or the user's for Custom.

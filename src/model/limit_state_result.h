@@ -27,6 +27,9 @@ struct CellDesignActions {
     double favourable = 0;     // Nfav: the vertical load that resists sliding
     double eccentricityB = 0;  // eB = MB,d / Nd
     double eccentricityL = 0;  // eL = ML,d / Nd
+    // Nd = 0 under a moment: the resultant is at infinity, eB and eL are left 0 and the cell
+    // fails the eccentricity limit.
+    bool noResultant = false;
 };
 
 // The limit-state values of one cell. A value the cell cannot give is left empty.

@@ -6,6 +6,7 @@
 #include "case_names.h"
 #include "engine/limit_state/check_sweep.h"
 #include "engine/sweep_cell.h"
+#include "model/footing_plan.h"
 #include "project/sweep/state_sweep.h"
 #include "project_states.h"
 
@@ -15,6 +16,24 @@ namespace {
 using test::Layer;
 
 const PartialFactors& factorsOf(LimitStateCombination c) { return combinationInfoOf(c).factors; }
+
+CharacteristicActions verticals(double g1, double g2, double q) {
+    CharacteristicActions a;
+    a[ActionRow::PermanentStructural][ActionComponent::Vertical] = g1;
+    a[ActionRow::PermanentNonStructural][ActionComponent::Vertical] = g2;
+    a[ActionRow::Variable][ActionComponent::Vertical] = q;
+    return a;
+}
+
+LimitStateSettings settingsOf(LimitStateCombination c, std::optional<CharacteristicActions> actions,
+                              double kh = 0) {
+    LimitStateSettings s;
+    s.factors = factorsOf(c);
+    s.seismic = combinationInfoOf(c).seismic;
+    s.kh = kh;
+    s.actions = actions;
+    return s;
+}
 
 ProjectState stateOf(MethodCode method, Drainage check, const std::vector<Layer>& layers,
                      const test::Ranges& ranges = {"100", "300", "50", "50", "150", "50"},
@@ -47,27 +66,36 @@ std::vector<MethodCheck> everyMethodAndCheck() {
     return all;
 }
 
-// Two layers and the water table inside the zones, an eccentric load: every cell of the table.
+// Two layers and the water table inside the zones: every cell of the table.
 SweepInputs layeredInputs(const MethodCheck& c) {
     const double phi = c.check == Drainage::Drained ? 1.0 : 0.0;
     ProjectState s =
         stateOf(c.method, c.check, {{0.9, 1.2, 27 * phi, 1.75}, {0, 2.5, 33 * phi, 1.95}});
     test::setWater(s, "120");
-    s.EccentricityB = 0.10;
-    s.EccentricityL = 0.20;
     return sweepInputsOf(s);
+}
+
+// The main window's load is the Qamm table's own: the check reads its actions instead.
+SweepInputs withMainWindowLoad(SweepInputs in) {
+    in.Load = LoadOption::InclinedL;
+    in.LoadVertical = 50;
+    in.LoadHorizontal = 10;
+    in.LoadAngle = 20;
+    in.EccentricityL = 0.2;
+    return in;
 }
 
 class EveryMethod : public ::testing::TestWithParam<MethodCheck> {};
 
-// NTC 2018 factors the soil by 1: qlim is the Qamm table's formula value to the bit and qRd is
-// that value × 9.80665 / 2.3.
+// NTC 2018 factors the soil by 1: under centred vertical actions qlim is the vertical Qamm table's
+// formula value to the bit and qRd is that value × 9.80665 / 2.3, whatever load the main window
+// gives its own table.
 TEST_P(EveryMethod, Ntc2018IsTheQammFormulaOverGammaR) {
     const SweepInputs in = layeredInputs(GetParam());
     SweepResult qamm;
     RunSweep(in, qamm);
     const LimitStateResult ls = runLimitStateCheck(
-        in, {factorsOf(LimitStateCombination::Ntc2018), 0, CharacteristicActions{100, 20, 30}});
+        withMainWindowLoad(in), settingsOf(LimitStateCombination::Ntc2018, verticals(100, 20, 30)));
     ASSERT_EQ(ls.widths, 5);
     ASSERT_EQ(ls.depths, 3);
     EXPECT_DOUBLE_EQ(*ls.ed, 1.3 * 100 + 1.5 * 20 + 1.5 * 30);
@@ -83,7 +111,12 @@ TEST_P(EveryMethod, Ntc2018IsTheQammFormulaOverGammaR) {
             EXPECT_EQ(*cell.qlimKpa, static_cast<double>(qlim) * 9.80665);
             EXPECT_EQ(*cell.qRd, static_cast<double>(qlim) * 9.80665 / 2.3);
             EXPECT_EQ(*cell.rd, *cell.qRd * cell.area);
-            EXPECT_EQ(*cell.utilisation, *ls.ed / *cell.rd);
+            // Nd adds the footing's weight, 20 kN/m3 × D × plan area, to G1.
+            const double weight = 20 * static_cast<double>(qamm.DepthsD[n]) *
+                                  planArea(in.Method, qamm.WidthsB[k], in.LengthL);
+            EXPECT_DOUBLE_EQ(cell.actions->weight, weight);
+            EXPECT_DOUBLE_EQ(cell.actions->vertical, *ls.ed + 1.3 * weight);
+            EXPECT_EQ(*cell.utilisation, cell.actions->vertical / *cell.rd);
         }
     }
     EXPECT_EQ(withValue, 15);
@@ -101,7 +134,7 @@ TEST_P(EveryMethod, Ec7Da1Comb2IsTheSweepOfTheDesignSoil) {
     SweepResult design;
     RunSweep(sweepInputsOf(byHand), design);
     const LimitStateResult ls =
-        runLimitStateCheck(in, {factorsOf(LimitStateCombination::Ec7Da1Comb2), 0, std::nullopt});
+        runLimitStateCheck(in, settingsOf(LimitStateCombination::Ec7Da1Comb2, std::nullopt));
     for (int n = 0; n < ls.depths; ++n) {
         for (int k = 0; k < ls.widths; ++k) {
             const LimitStateCell& cell = ls.cell(k, n);
@@ -114,7 +147,9 @@ TEST_P(EveryMethod, Ec7Da1Comb2IsTheSweepOfTheDesignSoil) {
         EXPECT_FALSE(ls.smallestPassing[n]);
     }
     if (drained) {
-        EXPECT_FLOAT_EQ(ls.design.Grids.PhiGrid.at(0, 0), 24.791281f);
+        const std::optional<WorkedFooting> worked = workedLimitStateCell(
+            in, settingsOf(LimitStateCombination::Ec7Da1Comb2, std::nullopt), 0, 0);
+        EXPECT_FLOAT_EQ(static_cast<float>(worked->phi), 24.791281f);
     }
 }
 
@@ -127,12 +162,13 @@ TEST(LimitStateSweep, SeismicScalesTheThreeTermsOfEachCell) {
     const SweepInputs in =
         sweepInputsOf(stateOf(MethodCode::Vesic, Drainage::Drained, {{0, 1.5, 30, 1.8}}));
     const LimitStateResult ls = runLimitStateCheck(
-        in, {factorsOf(LimitStateCombination::Ntc2018Seismic), 0.1, std::nullopt});
+        in, settingsOf(LimitStateCombination::Ntc2018Seismic, std::nullopt, 0.1));
+    SweepResult qamm;
+    RunSweep(in, qamm);
     for (int n = 0; n < ls.depths; ++n) {
         for (int k = 0; k < ls.widths; ++k) {
             CellFactors f;
-            const CellValues plain =
-                computeCellAt(in, ls.design.WidthsB[k], ls.design.DepthsD[n], f);
+            const CellValues plain = computeCellAt(in, qamm.WidthsB[k], qamm.DepthsD[n], f);
             ASSERT_NEAR(plain.soil.phi, 30, 1e-12);
             const double expected = 0.968 * plain.terms.cohesion +
                                     0.9355978814058197 * plain.terms.overburden +
@@ -150,7 +186,7 @@ TEST(LimitStateSweep, TextbookVesicFooting) {
         sweepInputsOf(stateOf(MethodCode::Vesic, Drainage::Drained, {{0, 0, 35, 1.7335}},
                               {"200", "200", "50", "100", "100", "50"}, "200"));
     const LimitStateResult ls =
-        runLimitStateCheck(in, {factorsOf(LimitStateCombination::Ntc2018), 0, std::nullopt});
+        runLimitStateCheck(in, settingsOf(LimitStateCombination::Ntc2018, std::nullopt));
     ASSERT_EQ(ls.widths, 1);
     ASSERT_EQ(ls.depths, 1);
     const LimitStateCell& cell = ls.cell(0, 0);
@@ -165,8 +201,8 @@ TEST(LimitStateSweep, SmallestPassingWidthOfEachDepth) {
     const SweepInputs in =
         sweepInputsOf(stateOf(MethodCode::TerzaghiStrip, Drainage::Drained, {{0, 0, 30, 1.8}},
                               {"50", "300", "50", "50", "250", "100"}, "500"));
-    const LimitStateResult ls = runLimitStateCheck(
-        in, {factorsOf(LimitStateCombination::Ntc2018), 0, CharacteristicActions{300, 0, 0}});
+    const LimitStateResult ls =
+        runLimitStateCheck(in, settingsOf(LimitStateCombination::Ntc2018, verticals(300, 0, 0)));
     ASSERT_EQ(ls.widths, 6);
     ASSERT_EQ(ls.depths, 3);
     std::vector<std::string> rows;
@@ -178,6 +214,113 @@ TEST(LimitStateSweep, SmallestPassingWidthOfEachDepth) {
     }
     EXPECT_EQ(rows, (std::vector<std::string>{"FFFPPP", "FFPPPP", "FPPPPP"}));
     EXPECT_EQ(ls.smallestPassing, (std::vector<std::optional<int>>{3, 2, 1}));
+}
+
+// The footing's weight is part of Nd: a square pad under G1 = 400 kN needs wider footings at
+// depth once its own weight and the backfill's (20 kN/m3 · D · B²) are counted.
+TEST(LimitStateSweep, TheFootingsWeightWidensTheSmallestPassingFooting) {
+    const SweepInputs in =
+        sweepInputsOf(stateOf(MethodCode::TerzaghiSquare, Drainage::Drained, {{0, 0, 28, 1.8}},
+                              {"50", "400", "10", "50", "350", "100"}, "500"));
+    LimitStateSettings weightless = settingsOf(LimitStateCombination::Ntc2018, verticals(400, 0, 0));
+    weightless.footingUnitWeight = 0;
+    const LimitStateSettings weighed =
+        settingsOf(LimitStateCombination::Ntc2018, verticals(400, 0, 0));
+    const LimitStateResult without = runLimitStateCheck(in, weightless);
+    const LimitStateResult with = runLimitStateCheck(in, weighed);
+    ASSERT_EQ(with.depths, 4);
+    // Widths from 50 cm by 10 cm: 190, 150, 120, 100 cm without the weight, one step more with it.
+    EXPECT_EQ(without.smallestPassing, (std::vector<std::optional<int>>{14, 10, 7, 5}));
+    EXPECT_EQ(with.smallestPassing, (std::vector<std::optional<int>>{15, 11, 8, 6}));
+    // At D = 3.5 m, B = 1 m: Nd = 1.3 (400 + 20 · 3.5 · 1²) = 611 kN.
+    const LimitStateCell& deep = with.cell(5, 3);
+    EXPECT_NEAR(deep.actions->vertical, 611, 1e-4);
+    EXPECT_EQ(deep.verdict, Verdict::FailsBearing);
+    EXPECT_EQ(without.cell(5, 3).verdict, Verdict::Passes);
+}
+
+// The published Eurocode example: pad 1.5 x 2.5 m at D = 0.5 m on sand φ′k 35°, c′ 0, γ 18 kN/m3
+// (typed 1.8355 t/m3), Gk 800 kN plus the footing at 25 kN/m3 (46.875 kN), Qk 450 kN, EN 1997-1
+// Annex D: Ed / Rd 0.537 (DA1-1), 0.968 (DA1-2), 0.751 (DA2), 1.229 (DA3), within 0.5 %.
+struct PublishedCase {
+    LimitStateCombination combination;
+    double utilisation;
+};
+void PrintTo(const PublishedCase& c, std::ostream* os) {
+    *os << combinationInfoOf(c.combination).name;
+}
+
+class PublishedAnnexD : public ::testing::TestWithParam<PublishedCase> {};
+
+TEST_P(PublishedAnnexD, UtilisationOfEachDesignApproach) {
+    const SweepInputs in =
+        sweepInputsOf(stateOf(MethodCode::Ec7AnnexD, Drainage::Drained, {{0, 0, 35, 1.8355}},
+                              {"150", "150", "10", "50", "50", "10"}, "250"));
+    LimitStateSettings s = settingsOf(GetParam().combination, verticals(800, 0, 450));
+    s.footingUnitWeight = 25;
+    const LimitStateResult ls = runLimitStateCheck(in, s);
+    ASSERT_EQ(ls.widths, 1);
+    ASSERT_EQ(ls.depths, 1);
+    const LimitStateCell& cell = ls.cell(0, 0);
+    EXPECT_NEAR(cell.actions->weight, 46.875, 1e-5);
+    EXPECT_NEAR(*cell.utilisation, GetParam().utilisation, 0.005 * GetParam().utilisation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LimitStateSweep, PublishedAnnexD,
+    ::testing::Values(PublishedCase{LimitStateCombination::Ec7Da1Comb1, 0.537},
+                      PublishedCase{LimitStateCombination::Ec7Da1Comb2, 0.968},
+                      PublishedCase{LimitStateCombination::Ec7Da2, 0.751},
+                      PublishedCase{LimitStateCombination::Ec7Da3, 1.229}),
+    [](const auto& info) {
+        std::string name = combinationInfoOf(info.param.combination).name;
+        for (char& ch : name)
+            if (ch == '-') ch = '_';
+        return name;
+    });
+
+// EC7 - DA1 runs both combinations; on the published pad DA1-2 (0.968) governs DA1-1 (0.537).
+TEST(LimitStateSweep, Da1KeepsTheGoverningCombinationPerCell) {
+    const SweepInputs in =
+        sweepInputsOf(stateOf(MethodCode::Ec7AnnexD, Drainage::Drained, {{0, 0, 35, 1.8355}},
+                              {"150", "250", "50", "50", "50", "10"}, "250"));
+    std::vector<LimitStateSettings> runs;
+    for (LimitStateCombination c : combinationRuns(LimitStateCombination::Ec7Da1)) {
+        runs.push_back(settingsOf(c, verticals(800, 0, 450)));
+        runs.back().footingUnitWeight = 25;
+    }
+    LimitStateResult ls;
+    runLimitStateCheck(in, runs, ls);
+    ASSERT_EQ(ls.widths, 3);
+    const LimitStateResult second = runLimitStateCheck(in, runs[1]);
+    for (int k = 0; k < ls.widths; ++k) {
+        EXPECT_EQ(ls.cell(k, 0).governing, 1);
+        EXPECT_EQ(*ls.cell(k, 0).utilisation, *second.cell(k, 0).utilisation);
+    }
+    EXPECT_NEAR(*ls.cell(0, 0).utilisation, 0.968, 0.005);
+    EXPECT_EQ(ls.cell(0, 0).verdict, Verdict::Passes);
+}
+
+// With a horizontal action and a moment, N of G1 sets the inclination and the eccentricity, so
+// raising it moves qRd (Vesic, H along B).
+TEST(LimitStateSweep, RaisingG1MovesTheResistance) {
+    const SweepInputs in =
+        sweepInputsOf(stateOf(MethodCode::Vesic, Drainage::Drained, {{0, 0.5, 32, 1.9}},
+                              {"200", "200", "50", "100", "100", "50"}, "300"));
+    const auto qRdWith = [&](double g1) {
+        CharacteristicActions a = verticals(g1, 0, 0);
+        a[ActionRow::PermanentStructural][ActionComponent::Horizontal] = 150;
+        a[ActionRow::PermanentStructural][ActionComponent::MomentB] = 100;
+        const LimitStateResult ls =
+            runLimitStateCheck(in, settingsOf(LimitStateCombination::Ntc2018, a));
+        return std::pair{*ls.cell(0, 0).qRd, ls.cell(0, 0).reducedWidth};
+    };
+    const auto [light, lightWidth] = qRdWith(200);
+    const auto [heavy, heavyWidth] = qRdWith(2000);
+    EXPECT_GT(heavy, light * 1.5);  // less inclined
+    EXPECT_GT(heavyWidth, lightWidth);  // less eccentric: B′ = B − 2 MB,d / Nd
+    // B′ = 2 − 2 · 130 / (1.3 (2000 + 20 · 1 · 6)) = 1.905660...
+    EXPECT_NEAR(heavyWidth, 2 - 2 * 130 / (1.3 * 2120), 1e-6);
 }
 
 }  // namespace

@@ -22,15 +22,17 @@ struct CombinationRow {
     bool seismic;
 };
 
+// γG1, γG2, γQ, γφ', γc', γcu, γR, γG2,fav, γR,h
 TEST(LimitStateCombinations, TheTableAsWritten) {
     const std::vector<CombinationRow> expected = {
-        {"ntc2018", {1.3, 1.5, 1.5, 1.0, 1.0, 1.0, 2.3}, false},
-        {"ntc2018-seismic", {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 2.3}, true},
-        {"ec7-da1-1", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.0}, false},
-        {"ec7-da1-2", {1.0, 1.0, 1.3, 1.25, 1.25, 1.4, 1.0}, false},
-        {"ec7-da2", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.4}, false},
-        {"ec7-da3", {1.35, 1.35, 1.5, 1.25, 1.25, 1.4, 1.0}, false},
-        {"custom", {1, 1, 1, 1, 1, 1, 1}, false},
+        {"ntc2018", {1.3, 1.5, 1.5, 1.0, 1.0, 1.0, 2.3, 0.8, 1.1}, false},
+        {"ntc2018-seismic", {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 2.3, 0.8, 1.1}, true},
+        {"ec7-da1", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, false},
+        {"ec7-da1-1", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, false},
+        {"ec7-da1-2", {1.0, 1.0, 1.3, 1.25, 1.25, 1.4, 1.0, 1.0, 1.0}, false},
+        {"ec7-da2", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.4, 1.0, 1.1}, false},
+        {"ec7-da3", {1.35, 1.35, 1.5, 1.25, 1.25, 1.4, 1.0, 1.0, 1.0}, false},
+        {"custom", {1, 1, 1, 1, 1, 1, 1, 1, 1}, false},
     };
     const auto table = limitStateCombinations();
     ASSERT_EQ(table.size(), expected.size());
@@ -45,27 +47,49 @@ TEST(LimitStateCombinations, TheTableAsWritten) {
     }
 }
 
+TEST(LimitStateCombinations, Da1RunsBothOfItsCombinations) {
+    const auto runs = combinationRuns(LimitStateCombination::Ec7Da1);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0], LimitStateCombination::Ec7Da1Comb1);
+    EXPECT_EQ(runs[1], LimitStateCombination::Ec7Da1Comb2);
+    const auto single = combinationRuns(LimitStateCombination::Ec7Da2);
+    ASSERT_EQ(single.size(), 1u);
+    EXPECT_EQ(single[0], LimitStateCombination::Ec7Da2);
+}
+
 TEST(LimitStateCombinations, UnknownNamesAndCustomFactors) {
-    for (const char* name : {"", "NTC2018", "ntc2018 ", "ec7-da1"}) {
+    for (const char* name : {"", "NTC2018", "ntc2018 ", "ec7-da1-3"}) {
         EXPECT_FALSE(combinationByName(name).has_value()) << '"' << name << '"';
     }
-    const PartialFactors typed{1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7};
+    const PartialFactors typed{1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 0.9, 1.05};
     EXPECT_EQ(factorsInUse(LimitStateCombination::Custom, typed), typed);
     EXPECT_EQ(factorsInUse(LimitStateCombination::Ec7Da2, typed),
               combinationInfoOf(LimitStateCombination::Ec7Da2).factors);
 }
 
+// Characteristic actions with N only: G1, G2, Q.
+CharacteristicActions verticals(double g1, double g2, double q) {
+    CharacteristicActions a;
+    a[ActionRow::PermanentStructural][ActionComponent::Vertical] = g1;
+    a[ActionRow::PermanentNonStructural][ActionComponent::Vertical] = g2;
+    a[ActionRow::Variable][ActionComponent::Vertical] = q;
+    return a;
+}
+
 TEST(LimitStateCombinations, KhOnlyInTheSeismicCheck) {
-    const PartialFactors typed{1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7};
-    const CharacteristicActions actions{10, 20, 30};
+    const PartialFactors typed{1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 0.9, 1.05};
+    LimitStateSettings shared;
+    shared.actions = verticals(10, 20, 30);
     const LimitStateSettings seismic =
-        limitStateSettingsOf(LimitStateCombination::Ntc2018Seismic, typed, 0.2, actions);
+        limitStateSettingsOf(LimitStateCombination::Ntc2018Seismic, typed, 0.2, shared);
     EXPECT_EQ(seismic.kh, 0.2);
+    EXPECT_TRUE(seismic.seismic);
     EXPECT_EQ(seismic.factors, combinationInfoOf(LimitStateCombination::Ntc2018Seismic).factors);
-    EXPECT_EQ(seismic.actions->variable, 30);
+    EXPECT_EQ((*seismic.actions)[ActionRow::Variable][ActionComponent::Vertical], 30);
     const LimitStateSettings custom =
-        limitStateSettingsOf(LimitStateCombination::Custom, typed, 0.2, std::nullopt);
+        limitStateSettingsOf(LimitStateCombination::Custom, typed, 0.2, LimitStateSettings{});
     EXPECT_EQ(custom.kh, 0);
+    EXPECT_FALSE(custom.seismic);
     EXPECT_EQ(custom.factors, typed);
     EXPECT_FALSE(custom.actions);
 }
@@ -186,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
     LimitState, Area,
     ::testing::Values(
         AreaCase{"StripPerMetre", MethodCode::TerzaghiStrip, 2, 1.5f, 3.5f, 0.25, 1.5},
-        AreaCase{"SquareReducedTimesB", MethodCode::TerzaghiSquare, 2, 1.5f, 2, 0.25, 3.0},
+        AreaCase{"SquareReducedSides", MethodCode::TerzaghiSquare, 2, 1.5f, 1.75f, 0.25, 2.625},
         AreaCase{"CircleCentred", MethodCode::TerzaghiCircular, 2, 2, 2, 0, 3.141592653589793},
         AreaCase{"CircleEccentric", MethodCode::TerzaghiCircular, 2, 1, 2, 0.5, 1.228369698608757},
         AreaCase{"CircleEccentricityAtTheRim", MethodCode::TerzaghiCircular, 2, 0, 2, 1, 0},
@@ -212,22 +236,35 @@ LimitStateCellInputs vesicCell(FormulaTerms terms) {
     in.terms = terms;
     in.designPhi = 30;
     in.widthB = 2;
+    in.lengthL = 4;
     in.reducedWidth = 1.5f;
     in.reducedLength = 3.5f;
-    in.eccentricityB = 0.25;
     return in;
 }
 
 LimitStateSettings ntc2018(std::optional<CharacteristicActions> actions) {
-    return {factorsOf(LimitStateCombination::Ntc2018), 0, actions};
+    LimitStateSettings s;
+    s.factors = factorsOf(LimitStateCombination::Ntc2018);
+    s.actions = actions;
+    return s;
+}
+
+// The cell under the design actions of `s` with the footing weight `weight`, as the check's sweep
+// gives it.
+LimitStateCell evaluate(LimitStateCellInputs in, const LimitStateSettings& s, double weight = 0) {
+    in.actionsGiven = s.actions.has_value();
+    if (s.actions) {
+        in.actions = designActionsOf(*s.actions, s, weight, actionsPerMetre(in.method));
+        in.ed = designAction(*s.actions, s);
+    }
+    return evaluateLimitStateCell(in, s);
 }
 
 // G1 = 200, G2 = 50, Q = 100 kN: Ed = 1.3·200 + 1.5·50 + 1.5·100 = 485 kN.
 // qlim = 60 + 30 + 10 = 100 t/m2: qRd = 100 × 9.80665 / 2.3 = 426.376086956522 kPa,
 // A′ = 1.5 × 3.5 = 5.25 m2, Rd = 2238.47445652174 kN, Ed / Rd = 0.216665416300358.
 TEST(LimitStateCell, ResistanceActionAndUtilisation) {
-    const LimitStateCell cell = evaluateLimitStateCell(
-        vesicCell({60, 30, 10}), ntc2018(CharacteristicActions{200, 50, 100}));
+    const LimitStateCell cell = evaluate(vesicCell({60, 30, 10}), ntc2018(verticals(200, 50, 100)));
     EXPECT_EQ(cell.qlim, 100.0f);
     ASSERT_TRUE(cell.qRd && cell.rd && cell.ed && cell.utilisation);
     EXPECT_DOUBLE_EQ(*cell.qRd, 426.37608695652176);
@@ -240,33 +277,36 @@ TEST(LimitStateCell, ResistanceActionAndUtilisation) {
 
 TEST(LimitStateCell, FailsWhenTheActionExceedsTheResistance) {
     // Ed = 1.3 × 2000 = 2600 kN against Rd = 2238.47 kN.
-    const LimitStateCell cell =
-        evaluateLimitStateCell(vesicCell({60, 30, 10}), ntc2018(CharacteristicActions{2000, 0, 0}));
-    EXPECT_EQ(cell.verdict, Verdict::Fails);
+    const LimitStateCell cell = evaluate(vesicCell({60, 30, 10}), ntc2018(verticals(2000, 0, 0)));
+    EXPECT_EQ(cell.verdict, Verdict::FailsBearing);
     EXPECT_NEAR(*cell.utilisation, 2600 / 2238.4744565217393, 1e-15);
 }
 
 // ntc2018-seismic, kh = 0.1, φd = 30°, terms 10, 40, 30 t/m2 on a 1.5 m strip:
 // qlim = 0.968·10 + 0.935597881405820·(40 + 30) = 75.1718516984 → single 75.17185211181640625,
 // qRd = 75.17185211181640625 × 9.80665 / 2.3 = 320.514801527106 kPa, Rd = 480.772202290659 kN/m.
+// The seismic combination takes the actions unfactored and ψ2 = 0.3 of Q: Ed = 300 + 100 + 15.
 TEST(LimitStateCell, SeismicScalesEachTerm) {
     LimitStateCellInputs in = vesicCell({10, 40, 30});
     in.method = MethodCode::TerzaghiStrip;
-    const LimitStateSettings check{factorsOf(LimitStateCombination::Ntc2018Seismic), 0.1,
-                                   CharacteristicActions{300, 100, 50}};
-    const LimitStateCell cell = evaluateLimitStateCell(in, check);
+    LimitStateSettings check;
+    check.factors = factorsOf(LimitStateCombination::Ntc2018Seismic);
+    check.kh = 0.1;
+    check.seismic = true;
+    check.actions = verticals(300, 100, 50);
+    const LimitStateCell cell = evaluate(in, check);
     EXPECT_EQ(cell.qlim, 75.17185211181640625f);
     EXPECT_NEAR(*cell.qRd, 320.5148015271062, kTranscendental);
     EXPECT_DOUBLE_EQ(cell.area, 1.5);
     EXPECT_NEAR(*cell.rd, 480.7722022906593, kTranscendental);
-    EXPECT_DOUBLE_EQ(*cell.ed, 450);
+    EXPECT_DOUBLE_EQ(*cell.ed, 415);
     EXPECT_EQ(cell.verdict, Verdict::Passes);
 }
 
 // Without seismic action qlim is the single of the plain sum, the value the sweep stores.
 TEST(LimitStateCell, WithoutKhQlimIsTheSingleOfTheFormula) {
     const FormulaTerms terms{12.345678901, 23.456789012, 34.567890123};
-    const LimitStateCell cell = evaluateLimitStateCell(vesicCell(terms), ntc2018(std::nullopt));
+    const LimitStateCell cell = evaluate(vesicCell(terms), ntc2018(std::nullopt));
     EXPECT_EQ(cell.qlim, single(qlimOf(terms, Drainage::Drained)));
     EXPECT_FALSE(cell.ed);
     EXPECT_FALSE(cell.utilisation);
@@ -274,12 +314,12 @@ TEST(LimitStateCell, WithoutKhQlimIsTheSingleOfTheFormula) {
 }
 
 TEST(LimitStateCell, NoValueLeavesEverythingButTheAreaAndTheAction) {
-    const auto actions = CharacteristicActions{1, 1, 1};
+    const auto actions = verticals(1, 1, 1);
     LimitStateCellInputs noTerms = vesicCell({});
     noTerms.terms.reset();
     const LimitStateCellInputs tooLarge = vesicCell({4e38, 0, 0});
     for (const LimitStateCellInputs& in : {noTerms, tooLarge}) {
-        const LimitStateCell cell = evaluateLimitStateCell(in, ntc2018(actions));
+        const LimitStateCell cell = evaluate(in, ntc2018(actions));
         EXPECT_FALSE(cell.qlim || cell.qRd || cell.rd || cell.utilisation);
         EXPECT_DOUBLE_EQ(*cell.ed, 4.3);
         EXPECT_EQ(cell.verdict, Verdict::NoValue);
@@ -289,22 +329,169 @@ TEST(LimitStateCell, NoValueLeavesEverythingButTheAreaAndTheAction) {
 TEST(LimitStateCell, NoAreaGivesNoUtilisation) {
     LimitStateCellInputs in = vesicCell({60, 30, 10});
     in.reducedLength = 0;
-    const LimitStateCell unloaded = evaluateLimitStateCell(in, ntc2018(CharacteristicActions{}));
+    const LimitStateCell unloaded = evaluate(in, ntc2018(CharacteristicActions{}));
     EXPECT_EQ(*unloaded.rd, 0);
     EXPECT_FALSE(unloaded.utilisation);
     EXPECT_EQ(unloaded.verdict, Verdict::Passes);  // Ed = 0 ≤ Rd = 0
-    const LimitStateCell loaded =
-        evaluateLimitStateCell(in, ntc2018(CharacteristicActions{1, 0, 0}));
+    const LimitStateCell loaded = evaluate(in, ntc2018(verticals(1, 0, 0)));
     EXPECT_FALSE(loaded.utilisation);
-    EXPECT_EQ(loaded.verdict, Verdict::Fails);
+    EXPECT_EQ(loaded.verdict, Verdict::FailsBearing);
 }
 
 TEST(LimitStateCell, ActionsBeyondTheDoubleRangeHaveNoValue) {
-    const LimitStateCell cell = evaluateLimitStateCell(
-        vesicCell({60, 30, 10}), ntc2018(CharacteristicActions{1.7e308, 0, 0}));
+    const LimitStateCell cell = evaluate(vesicCell({60, 30, 10}), ntc2018(verticals(1.7e308, 0, 0)));
     EXPECT_FALSE(cell.ed);
     EXPECT_FALSE(cell.utilisation);
     EXPECT_EQ(cell.verdict, Verdict::NoValue);
+}
+
+// --- Design actions, sliding and eccentricity ----------------------------------------------------
+
+// A pad 2 x 3 m at D = 1 m, ntc2018, γf = 20 kN/m3: Wk = 20 · 1 · 6 = 120 kN on G1.
+// G1 = (500, 100, 40, 0), G2 = (100, 0, 0, 0), Q = (200, 50, 0, 30):
+//   Nd = 1.3 (500 + 120) + 1.5 · 100 + 1.5 · 200 = 1256 kN,  Hd = 1.3 · 100 + 1.5 · 50 = 205 kN,
+//   MB,d = 1.3 · 40 = 52 kNm, ML,d = 1.5 · 30 = 45 kNm, eB = 52/1256, eL = 45/1256,
+//   Nfav = 500 + 120 + 0.8 · 100 = 700 kN (Q left out).
+CharacteristicActions padActions() {
+    CharacteristicActions a;
+    a[ActionRow::PermanentStructural].of = {500, 100, 40, 0};
+    a[ActionRow::PermanentNonStructural].of = {100, 0, 0, 0};
+    a[ActionRow::Variable].of = {200, 50, 0, 30};
+    a[ActionRow::Seismic].of = {1000, 1000, 1000, 1000};  // never read outside the seismic check
+    return a;
+}
+
+TEST(DesignActions, FactoredRowsWithTheFootingWeight) {
+    const LimitStateSettings s = ntc2018(padActions());
+    const std::optional<CellDesignActions> d = designActionsOf(*s.actions, s, 120, false);
+    ASSERT_TRUE(d);
+    EXPECT_DOUBLE_EQ(d->vertical, 1256);
+    EXPECT_DOUBLE_EQ(d->horizontal, 205);
+    EXPECT_DOUBLE_EQ(d->momentB, 52);
+    EXPECT_DOUBLE_EQ(d->momentL, 45);
+    EXPECT_DOUBLE_EQ(d->favourable, 700);
+    EXPECT_DOUBLE_EQ(d->eccentricityB, 52.0 / 1256);
+    EXPECT_DOUBLE_EQ(d->eccentricityL, 45.0 / 1256);
+    // The rows' own Ed leaves the weight out: 1.3 · 500 + 1.5 · 100 + 1.5 · 200.
+    EXPECT_DOUBLE_EQ(*designAction(*s.actions, s), 1100);
+    // The strip has no M_L.
+    EXPECT_EQ(designActionsOf(*s.actions, s, 120, true)->momentL, 0);
+}
+
+// Seismic: Nd = 500 + 120 + 100 + 0.3 · 200 + 1000 = 1780, Hd = 100 + 0.3 · 50 + 1000 = 1115;
+// Nfav = 500 + 120 + 0.8 · 100 = 700 (the seismic vertical left out).
+TEST(DesignActions, SeismicCombinationTakesPsi2AndTheSeismicRow) {
+    LimitStateSettings s;
+    s.factors = factorsOf(LimitStateCombination::Ntc2018Seismic);
+    s.seismic = true;
+    s.actions = padActions();
+    const std::optional<CellDesignActions> d = designActionsOf(*s.actions, s, 120, false);
+    ASSERT_TRUE(d);
+    EXPECT_DOUBLE_EQ(d->vertical, 1780);
+    EXPECT_DOUBLE_EQ(d->horizontal, 1115);
+    EXPECT_DOUBLE_EQ(d->momentB, 1040);
+    EXPECT_DOUBLE_EQ(d->momentL, 1009);
+    EXPECT_DOUBLE_EQ(d->favourable, 700);
+}
+
+TEST(DesignActions, AMomentWithoutVerticalLoadHasNoResultant) {
+    CharacteristicActions a;
+    a[ActionRow::PermanentStructural].of = {0, 0, 10, 0};
+    const LimitStateSettings s = ntc2018(a);
+    const std::optional<CellDesignActions> d = designActionsOf(a, s, 0, false);
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->noResultant);
+    EXPECT_EQ(d->eccentricityB, 0);
+    LimitStateCellInputs in = vesicCell({60, 30, 10});
+    EXPECT_EQ(evaluate(in, s).verdict, Verdict::FailsEccentricity);
+    // With the footing's weight the resultant is back: e = 13 / (1.3 · 120).
+    EXPECT_DOUBLE_EQ(designActionsOf(a, s, 120, false)->eccentricityB, 13.0 / 156);
+}
+
+// The pad above on a drained base with δd = 30°: Rh,d = 700 tan 30° / 1.1 = 367.404716757035 kN,
+// Hd / Rh,d = 205 / 367.404716757035 = 0.557967795866831. Undrained with cu,d = 50 kPa over
+// A′ = 1.5 × 3.5 = 5.25 m2: Rh,d = 5.25 · 50 / 1.1 = 238.636363636364 kN.
+TEST(Sliding, WorkedByHand) {
+    LimitStateCellInputs in = vesicCell({60, 30, 10});
+    in.baseFriction = 30;
+    in.baseUndrainedStrength = 50;
+    const LimitStateSettings s = ntc2018(padActions());
+    const LimitStateCell drained = evaluate(in, s, 120);
+    ASSERT_TRUE(drained.slidingResistance && drained.slidingUtilisation);
+    EXPECT_NEAR(*drained.slidingResistance, 367.4047167570345, kTranscendental);
+    EXPECT_NEAR(*drained.slidingUtilisation, 0.5579677958668313, kTranscendental);
+    EXPECT_TRUE(drained.slidingPasses);
+
+    in.check = Drainage::Undrained;
+    const LimitStateCell undrained = evaluate(in, s, 120);
+    EXPECT_NEAR(*undrained.slidingResistance, 238.63636363636363, kTranscendental);
+    EXPECT_TRUE(undrained.slidingPasses);  // 205 ≤ 238.6
+
+    in.baseUndrainedStrength = 40;  // Rh,d = 190.9 kN < 205 kN
+    const LimitStateCell slides = evaluate(in, s, 120);
+    EXPECT_FALSE(slides.slidingPasses);
+    EXPECT_EQ(slides.verdict, Verdict::FailsSliding);
+}
+
+TEST(Sliding, NoHorizontalActionNoCheck) {
+    const LimitStateCell cell = evaluate(vesicCell({60, 30, 10}), ntc2018(verticals(100, 0, 0)));
+    EXPECT_FALSE(cell.slidingResistance);
+    EXPECT_TRUE(cell.slidingPasses);
+}
+
+struct EccentricityCase {
+    const char* name;
+    MethodCode method;
+    double b, l, eB, eL;
+    bool within;
+};
+void PrintTo(const EccentricityCase& c, std::ostream* os) { *os << c.name; }
+
+class Eccentricity : public ::testing::TestWithParam<EccentricityCase> {};
+
+TEST_P(Eccentricity, Limit) {
+    const EccentricityCase& c = GetParam();
+    EXPECT_EQ(eccentricityWithinLimit(c.method, c.b, c.l, c.eB, c.eL), c.within);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LimitState, Eccentricity,
+    ::testing::Values(
+        EccentricityCase{"AtBOverThree", MethodCode::Vesic, 3, 6, 1, 0, true},
+        EccentricityCase{"BeyondBOverThree", MethodCode::Vesic, 3, 6, 1.0001, 0, false},
+        EccentricityCase{"BeyondLOverThree", MethodCode::Meyerhof, 3, 6, 0, 2.01, false},
+        EccentricityCase{"StripIgnoresL", MethodCode::TerzaghiStrip, 3, 1, 0.9, 5, true},
+        // The circle's resultant: √(0.5² + 0.6²) = 0.781 > 0.3 · 2.5 = 0.75.
+        EccentricityCase{"CircleResultant", MethodCode::TerzaghiCircular, 2.5, 2.5, 0.5, 0.6,
+                         false},
+        EccentricityCase{"CircleWithin", MethodCode::TerzaghiCircular, 2.5, 2.5, 0.5, 0.5, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LimitStateCell, EccentricityFailureNamedFirst) {
+    CharacteristicActions a = verticals(100, 0, 0);
+    a[ActionRow::PermanentStructural][ActionComponent::MomentB] = 100;  // eB = 1 m > 2/3 m
+    const LimitStateCell cell = evaluate(vesicCell({60, 30, 10}), ntc2018(a));
+    EXPECT_FALSE(cell.eccentricityPasses);
+    EXPECT_TRUE(cell.bearingPasses);
+    EXPECT_EQ(cell.verdict, Verdict::FailsEccentricity);
+}
+
+TEST(Da1, TheFailingOrMoreUtilisedRunGoverns) {
+    LimitStateCell a, b;
+    a.verdict = Verdict::Passes;
+    a.utilisation = 0.9;
+    b.verdict = Verdict::Passes;
+    b.utilisation = 0.7;
+    b.slidingUtilisation = 0.95;
+    EXPECT_TRUE(secondGoverns(a, b));
+    b.slidingUtilisation.reset();
+    EXPECT_FALSE(secondGoverns(a, b));
+    b.verdict = Verdict::FailsEccentricity;
+    EXPECT_TRUE(secondGoverns(a, b));
+    a.verdict = b.verdict = Verdict::NoValue;
+    a.rd = 100;
+    b.rd = 90;
+    EXPECT_TRUE(secondGoverns(a, b));
 }
 
 // --- Smallest passing width --------------------------------------------------------------------
@@ -319,13 +506,13 @@ TEST(SmallestPassingWidth, FirstWidthOfTheRowThatPasses) {
         in.terms = FormulaTerms{5, 10, 5};
         in.widthB = b;
         in.reducedWidth = b;
-        row.push_back(evaluateLimitStateCell(in, ntc2018(CharacteristicActions{150, 0, 0})));
+        row.push_back(evaluate(in, ntc2018(verticals(150, 0, 0))));
     }
     EXPECT_EQ(smallestPassingWidth(row), 3);
     EXPECT_NEAR(*row[3].rd, 213.18804347826088, 1e-12);
 
     row[1].verdict = Verdict::NoValue;
-    row[4].verdict = Verdict::Fails;
+    row[4].verdict = Verdict::FailsBearing;
     EXPECT_EQ(smallestPassingWidth(row), 3);
     row[0].verdict = Verdict::Passes;
     EXPECT_EQ(smallestPassingWidth(row), 0);
@@ -334,7 +521,7 @@ TEST(SmallestPassingWidth, FirstWidthOfTheRowThatPasses) {
 TEST(SmallestPassingWidth, NoneWithoutActionsOrWhenNothingPasses) {
     std::vector<LimitStateCell> row(3);
     EXPECT_FALSE(smallestPassingWidth(row));
-    row[2].verdict = Verdict::Fails;
+    row[2].verdict = Verdict::FailsSliding;
     EXPECT_FALSE(smallestPassingWidth(row));
     EXPECT_FALSE(smallestPassingWidth({}));
 }

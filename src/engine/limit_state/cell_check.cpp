@@ -84,15 +84,12 @@ LimitStateCell evaluateLimitStateCell(const LimitStateCellInputs& in,
         in.actions ? std::hypot(in.actions->eccentricityB, in.actions->eccentricityL) : 0.0;
     cell.area = effectiveArea(in.method, in.widthB, in.reducedWidth, in.reducedLength, e);
     checkBearing(in, settings, cell);
-    if (!in.actionsGiven || !cell.rd) return cell;
-    // A moment without any vertical load has its resultant at infinity.
-    if (!in.actions) {
-        cell.verdict = Verdict::FailsEccentricity;
-        return cell;
-    }
+    if (!in.actionsGiven || !in.actions || !cell.rd) return cell;
     checkSliding(in, settings, cell);
-    cell.eccentricityPasses = eccentricityWithinLimit(
-        in.method, in.widthB, in.lengthL, in.actions->eccentricityB, in.actions->eccentricityL);
+    cell.eccentricityPasses =
+        !in.actions->noResultant &&
+        eccentricityWithinLimit(in.method, in.widthB, in.lengthL, in.actions->eccentricityB,
+                                in.actions->eccentricityL);
     cell.verdict = verdictOf(cell);
     return cell;
 }
@@ -118,7 +115,10 @@ double severity(const LimitStateCell& c) {
 }  // namespace
 
 bool secondGoverns(const LimitStateCell& first, const LimitStateCell& second) {
-    if (first.verdict == Verdict::NoValue) return second.verdict != Verdict::NoValue;
+    // Without actions, the smaller resistance.
+    if (first.verdict == Verdict::NoValue && second.verdict == Verdict::NoValue)
+        return second.rd && (!first.rd || *second.rd < *first.rd);
+    if (first.verdict == Verdict::NoValue) return true;
     if (second.verdict == Verdict::NoValue) return false;
     if (fails(first.verdict) != fails(second.verdict)) return fails(second.verdict);
     return severity(second) > severity(first);

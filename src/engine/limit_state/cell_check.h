@@ -55,7 +55,8 @@ bool eccentricityWithinLimit(MethodCode method, double widthB, double lengthL, d
 // nothing when none does or no actions were given.
 std::optional<int> smallestPassingWidth(std::span<const LimitStateCell> row);
 
-// Which of two runs' cells governs (DA1): the failing one, else the more utilised.
+// Which of two runs' cells governs (DA1): the one with a verdict, the failing one, else the more
+// utilised (bearing or sliding); without actions the smaller Rd.
 bool secondGoverns(const LimitStateCell& first, const LimitStateCell& second);
 
 }  // namespace terval

@@ -48,7 +48,10 @@ class CheckRun {
     void loadOf(const std::optional<CellDesignActions>& a, float width, CellLoad& load,
                 float& reducedB, float& reducedL) const {
         const MethodCode method = design_.Method;
-        const double length = checkedLength(method, width, design_.LengthL);
+        // The strip's formulas read the typed L as the Qamm table's do; its actions have no eL.
+        const double length = method == MethodCode::TerzaghiStrip
+                                  ? static_cast<double>(design_.LengthL)
+                                  : checkedLength(method, width, design_.LengthL);
         load = {};
         double eB = 0, eL = 0;
         if (a) {

@@ -53,10 +53,14 @@ std::optional<CellDesignActions> designActionsOf(const CharacteristicActions& a,
     d.momentL = perMetre ? 0.0 : combined(a, f, C::MomentL, 0);
     d.favourable = a[R::PermanentStructural][C::Vertical] + weight +
                    s.factors.gammaG2Favourable * a[R::PermanentNonStructural][C::Vertical];
-    // A moment without a vertical load has no resultant inside any footing: e is infinite and the
-    // cell has no value; no moment leaves the load centred whatever Nd.
-    d.eccentricityB = d.momentB == 0 ? 0.0 : std::fabs(d.momentB / d.vertical);
-    d.eccentricityL = d.momentL == 0 ? 0.0 : std::fabs(d.momentL / d.vertical);
+    // No moment leaves the load centred whatever Nd; a moment without a vertical load has its
+    // resultant at infinity.
+    if ((d.momentB != 0 || d.momentL != 0) && !(d.vertical > 0)) {
+        d.noResultant = true;
+    } else {
+        d.eccentricityB = d.momentB == 0 ? 0.0 : std::fabs(d.momentB / d.vertical);
+        d.eccentricityL = d.momentL == 0 ? 0.0 : std::fabs(d.momentL / d.vertical);
+    }
     if (!allFinite(d)) return std::nullopt;
     return d;
 }

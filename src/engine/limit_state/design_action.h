@@ -17,7 +17,8 @@ std::optional<double> designAction(const CharacteristicActions& actions,
 
 // Nd, Hd, MB,d, ML,d with the weight Wk on G1 (unfavourable), Nfav = (NG1 + Wk) + γG2,fav NG2 with
 // the variable and seismic vertical rows left out, and the eccentricities eB = MB,d / Nd,
-// eL = ML,d / Nd. The strip has no M_L. Nothing when a value is not finite (Nd = 0 under a moment).
+// eL = ML,d / Nd (Nd = 0 under a moment: noResultant). The strip has no M_L. Nothing when a
+// value is not finite.
 std::optional<CellDesignActions> designActionsOf(const CharacteristicActions& actions,
                                                  const LimitStateSettings& settings, double weight,
                                                  bool perMetre);
