@@ -1,10 +1,9 @@
 #include "present/limit_state_output.h"
 
-#include "present/qamm_table.h"
-
 #include "common/exact_number.h"
 #include "present/grid_csv.h"
 #include "present/limit_state_texts.h"
+#include "present/qamm_table.h"
 #include "project/limit_state/partial_factors.h"
 #include "project/sweep/state_inputs.h"
 
@@ -59,6 +58,47 @@ std::string csvTable(const LimitStateResult& r, const LimitStateTableFrame& fram
 }
 
 std::optional<double> resistanceOf(const LimitStateCell& c) { return c.qRd; }
+
+const char* verdictName(Verdict v) {
+    switch (v) {
+        case Verdict::Passes:
+            return "passes";
+        case Verdict::FailsBearing:
+            return "fails-bearing";
+        case Verdict::FailsSliding:
+            return "fails-sliding";
+        case Verdict::FailsEccentricity:
+            return "fails-eccentricity";
+        case Verdict::NoValue:
+            break;
+    }
+    return nullptr;
+}
+
+// The cell's design actions and its three checks; null where the cell has no such value.
+std::string designActionsJson(const LimitStateCell& c) {
+    const auto of = [&](double CellDesignActions::*member) -> std::optional<double> {
+        if (!c.actions) return std::nullopt;
+        return (*c.actions).*member;
+    };
+    // A resultant at infinity has no eccentricity to write.
+    const auto eccentricity = [&](double CellDesignActions::*member) -> std::optional<double> {
+        return c.actions && c.actions->noResultant ? std::nullopt : of(member);
+    };
+    std::string out;
+    out += ", \"n_d_kn\": " + jsonNumber(of(&CellDesignActions::vertical));
+    out += ", \"h_d_kn\": " + jsonNumber(of(&CellDesignActions::horizontal));
+    out += ", \"e_b_m\": " + jsonNumber(eccentricity(&CellDesignActions::eccentricityB));
+    out += ", \"e_l_m\": " + jsonNumber(eccentricity(&CellDesignActions::eccentricityL));
+    out += ", \"weight_kn\": " + jsonNumber(of(&CellDesignActions::weight));
+    out += ", \"sliding_rd_kn\": " + jsonNumber(c.slidingResistance);
+    out += ", \"sliding_utilisation\": " + jsonNumber(c.slidingUtilisation);
+    out += ", \"bearing_utilisation\": " + jsonNumber(c.utilisation);
+    const char* verdict = verdictName(c.verdict);
+    out += std::string(", \"verdict\": ") +
+           (verdict ? std::string("\"") + verdict + '"' : std::string("null"));
+    return out;
+}
 std::optional<double> utilisationOf(const LimitStateCell& c) { return c.utilisation; }
 
 }  // namespace
@@ -88,6 +128,8 @@ std::string limitStateAsCsv(const LimitStateResult& result, bool withActions,
 std::string limitStateAsJson(std::optional<LimitStateCombination> combination,
                              const LimitStateSettings& settings, const LimitStateResult& r,
                              const TableSize& size) {
+    const std::span<const LimitStateCombination> runs =
+        combinationRuns(combination.value_or(LimitStateCombination::Ntc2018));
     std::string out = "  \"limit_state\": {\n";
     out += std::string("    \"combination\": \"") +
            (combination ? combinationInfoOf(*combination).name : "") + "\",\n";
@@ -120,6 +162,10 @@ std::string limitStateAsJson(std::optional<LimitStateCombination> combination,
             out += ", \"area_m2\": " + jsonNumber(area);
             out += ", \"rd_kn\": " + jsonNumber(cell.rd);
             out += ", \"utilisation\": " + jsonNumber(cell.utilisation);
+            out += designActionsJson(cell);
+            if (runs.size() > 1)
+                out += std::string(", \"governing\": \"") +
+                       combinationInfoOf(runs[cell.governing]).name + '"';
             out += '}';
         }
     }

@@ -38,7 +38,9 @@ Outcome run(QStringList arguments, const QString& project = kProject) {
     return r;
 }
 
-// G1k 100 kN: Ed = 1.3 × 100 = 130 kN; at D 50, B 100: Rd = 162.236 × 1 kN, Ed / Rd = 0.801.
+// G1k 100 kN and the footing, 20 kN/m3 · D · B²: at D 50, B 100 Nd = 1.3 (100 + 10) = 143 kN,
+// Rd = 162.236 × 1 kN, Nd / Rd = 0.881; at D 200, B 100 Nd = 1.3 · 140 = 182 kN, 182 / 175.0
+// = 1.04.
 TEST(LimitStateBatch, TextWritesTheResistanceThenTheUtilisation) {
     const Outcome r =
         run({"--method", "terzaghi-square", "--limit-state", "ntc2018", "--g1", "100"});
@@ -52,10 +54,10 @@ TEST(LimitStateBatch, TextWritesTheResistanceThenTheUtilisation) {
               "D = 200\t175,0\t175,0\t175,0\t175,0\t\n"
               "\n"
               "\tB = 100\tB = 140\tB = 180\tB = 220\tB = 260\n"
-              "D = 50\t0,80\t0,41\t0,25\t0,17\t\n"
-              "D = 100\t0,78\t0,40\t0,24\t0,16\t\n"
-              "D = 150\t0,76\t0,39\t0,23\t0,16\t\n"
-              "D = 200\t0,74\t0,38\t0,23\t0,15\t\n");
+              "D = 50\t0,88\t0,49\t0,33\t0,25\t\n"
+              "D = 100\t0,94\t0,55\t0,40\t0,32\t\n"
+              "D = 150\t0,99\t0,62\t0,46\t0,39\t\n"
+              "D = 200\t1,04\t0,68\t0,53\t0,45\t\n");
     // Without actions, the resistance only.
     const Outcome plain = run({"--method", "terzaghi-square", "--limit-state", "ec7-da1-1"});
     EXPECT_EQ(plain.out.find("\n\n"), std::string::npos);
@@ -106,7 +108,9 @@ TEST(LimitStateBatch, JsonAddsTheCheckAfterTheCells) {
                                                      {"gphi", 1.0},
                                                      {"gc", 1.0},
                                                      {"gcu", 1.0},
-                                                     {"gR", 2.3}}));
+                                                     {"gR", 2.3},
+                                                     {"gG2fav", 0.8},
+                                                     {"gRh", 1.1}}));
     EXPECT_EQ(ls["kh"], 0);
     EXPECT_EQ(ls["ed_kn"].toDouble(), 1.3 * 100 + 1.5 * 20);
     const QJsonArray cells = ls["cells"].toArray();
@@ -121,7 +125,16 @@ TEST(LimitStateBatch, JsonAddsTheCheckAfterTheCells) {
     EXPECT_EQ(c["qrd_kpa"].toDouble(), qlim * 9.80665 / 2.3);
     EXPECT_NEAR(c["area_m2"].toDouble(), 1.96, 1e-6);
     EXPECT_NEAR(c["rd_kn"].toDouble(), 166.49985870353035 * 1.96, 1e-4);
-    EXPECT_NEAR(c["utilisation"].toDouble(), 160 / (166.49985870353035 * 1.96), 1e-6);
+    // Nd = 1.3 (100 + 20 · 1 · 1.96) + 1.5 · 20 = 210.96 kN, the footing's 39.2 kN included.
+    EXPECT_NEAR(c["n_d_kn"].toDouble(), 210.96, 1e-4);
+    EXPECT_NEAR(c["weight_kn"].toDouble(), 39.2, 1e-5);
+    EXPECT_EQ(c["h_d_kn"], 0);
+    EXPECT_EQ(c["e_b_m"], 0);
+    EXPECT_TRUE(c["sliding_rd_kn"].isNull());
+    EXPECT_NEAR(c["utilisation"].toDouble(), 210.96 / (166.49985870353035 * 1.96), 1e-6);
+    EXPECT_EQ(c["bearing_utilisation"], c["utilisation"]);
+    EXPECT_EQ(c["verdict"], "passes");
+    EXPECT_FALSE(c.contains("governing"));
 
     const Outcome plain =
         run({"--method", "terzaghi-square", "--format", "json", "--limit-state", "ec7-da2"});
@@ -130,6 +143,7 @@ TEST(LimitStateBatch, JsonAddsTheCheckAfterTheCells) {
                                       .toObject();
     EXPECT_TRUE(noActions["ed_kn"].isNull());
     EXPECT_TRUE(noActions["cells"].toArray()[0].toObject()["utilisation"].isNull());
+    EXPECT_TRUE(noActions["cells"].toArray()[0].toObject()["verdict"].isNull());
     EXPECT_FALSE(
         QJsonDocument::fromJson(
             QByteArray::fromStdString(run({"--method", "terzaghi-square", "--format", "json"}).out))
@@ -138,7 +152,8 @@ TEST(LimitStateBatch, JsonAddsTheCheckAfterTheCells) {
 }
 
 // --pdf with a combination writes the report's second page, with the check the table output
-// gives: Ed = 1.3 × 300 kN; at D 50, B 100 qRd = 162.2 kPa and Ed / Rd = 390 / 162.24 = 2.40.
+// gives: Ed = 1.3 × 300 kN; at D 50, B 100 qRd = 162.2 kPa and, with the footing's 10 kN,
+// Nd / Rd = 1.3 · 310 / 162.24 = 2.48.
 TEST(LimitStateBatch, PdfWritesTheCheckOnASecondPage) {
     QTemporaryDir dir;
     const QString checked = dir.filePath("slu.pdf");
@@ -165,7 +180,7 @@ TEST(LimitStateBatch, PdfWritesTheCheckOnASecondPage) {
     const QString page = QString::fromUtf8(p.readAllStandardOutput());
     for (const char* text :
          {"VERIFICA AGLI STATI LIMITE ULTIMI: METODO DI TERZAGHI",
-          "COMBINAZIONE: NTC 2018 - Approccio 2 (A1+M1+R3)", "Ed = 390,00 kN", "162,2", "(2,40)"})
+          "COMBINAZIONE: NTC 2018 - Approccio 2 (A1+M1+R3)", "Ed = 390,00 kN", "162,2", "(2,48)"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text << "\n" << page.toStdString();
 }
 
@@ -188,6 +203,20 @@ TEST(LimitStateBatch, RefusedValuesExitWithTwoAndTheWindowsMessage) {
          "Le azioni non devono superare 1000000000 kN\n"},
         {{"--limit-state", "ntc2018", "--g1", "1" + QString(308, u'0')},
          "Le azioni non devono superare 1000000000 kN\n"},
+        {{"--limit-state", "ntc2018", "--actions", "g1=100,-1"},
+         "Le azioni devono essere positive o nulle\n"},
+        {{"--limit-state", "ntc2018", "--actions", "g1=100;x=1"},
+         "Azioni: scrivere le righe come g1=N,H,MB,ML separate da ; (righe g1, g2, q, e)\n"},
+        {{"--limit-state", "ntc2018", "--footing-unit-weight", "101"},
+         "Il peso di volume fondazione + rinterro deve essere compreso tra 0 e 100 kN/m³\n"},
+        {{"--limit-state", "ntc2018-seismic", "--psi2", "1.5"},
+         "Il coefficiente ψ2 deve essere compreso tra 0 e 1\n"},
+        // Terzaghi's square takes no inclination.
+        {{"--method", "terzaghi-square", "--limit-state", "ntc2018", "--actions", "g1=100,10"},
+         "IL METODO DI TERZAGHI NON CONSIDERA L'INCLINAZIONE DEL CARICO: CON AZIONI ORIZZONTALI "
+         "SCEGLIERE MEYERHOF, BRINCH HANSEN, VESIC O EC7 - ALLEGATO D\n"},
+        {{"--limit-state", "ntc2018", "--cell", "999,50", "--pdf", "/tmp/terval-never.pdf"},
+         "--cell: la tabella non ha la colonna B = 999 cm e la riga D = 50 cm\n"},
     };
     for (const Case& c : cases) {
         const Outcome r = run(c.arguments);
@@ -312,6 +341,62 @@ TEST(LimitStateBatch, WrongCommandLinesExitWith64) {
         const Outcome r = run(arguments);
         EXPECT_EQ(r.status, 64) << arguments.join(' ').toStdString();
         EXPECT_TRUE(r.err.starts_with("terval-batch: ")) << r.err;
+    }
+}
+
+// The published Eurocode pad through the batch: Annex D, Gk 800 kN plus the footing at 25 kN/m3,
+// Qk 450 kN; Ed / Rd 0.537, 0.968, 0.751, 1.229 within 0.5 %, and DA1 as one choice keeps DA1-2.
+TEST(LimitStateBatch, ThePublishedAnnexDPadForEachDesignApproach) {
+    const QString pad = QStringLiteral(TERVAL_BATCH_DATA "/annex_d_pad.qam");
+    const struct {
+        const char* combination;
+        double utilisation;
+        const char* verdict;
+    } cases[] = {{"ec7-da1-1", 0.537, "passes"},
+                 {"ec7-da1-2", 0.968, "passes"},
+                 {"ec7-da2", 0.751, "passes"},
+                 {"ec7-da3", 1.229, "fails-bearing"},
+                 {"ec7-da1", 0.968, "passes"}};
+    for (const auto& c : cases) {
+        const Outcome r =
+            run({"--method", "ec7-annex-d", "--format", "json", "--limit-state", c.combination,
+                 "--actions", "g1=800;q=450", "--footing-unit-weight", "25"},
+                pad);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const QJsonObject cell = QJsonDocument::fromJson(QByteArray::fromStdString(r.out))
+                                     .object()["limit_state"]
+                                     .toObject()["cells"]
+                                     .toArray()[0]
+                                     .toObject();
+        EXPECT_NEAR(cell["bearing_utilisation"].toDouble(), c.utilisation, 0.005 * c.utilisation)
+            << c.combination;
+        EXPECT_NEAR(cell["weight_kn"].toDouble(), 46.875, 1e-5);
+        EXPECT_EQ(cell["verdict"], c.verdict) << c.combination;
+        EXPECT_EQ(cell.contains("governing"), std::string(c.combination) == "ec7-da1");
+    }
+}
+
+// Options of the check that the line cannot take.
+TEST(LimitStateBatch, TheChecksOptionsOutOfPlace) {
+    const struct {
+        QStringList arguments;
+        const char* err;
+    } cases[] = {
+        {{"--actions", "g1=1"},
+         "--actions, --g1, --g2, --q, --kh, --psi2, --factors, --horizontal-along and "
+         "--footing-unit-weight apply only to --limit-state"},
+        {{"--limit-state", "ntc2018", "--psi2", "0.2"},
+         "--psi2 applies only to --limit-state ntc2018-seismic"},
+        {{"--limit-state", "ntc2018", "--horizontal-along", "x"},
+         "--horizontal-along takes b or l"},
+        {{"--limit-state", "ntc2018", "--cell", "100"},
+         "--cell takes the width and the depth in cm: B_CM,D_CM"},
+        {{"--limit-state", "ntc2018", "--cell", "100,50"}, "--cell applies only to --pdf"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run(c.arguments);
+        EXPECT_EQ(r.status, 64) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(r.err, std::string("terval-batch: ") + c.err + "\nTry 'terval-batch --help'.\n");
     }
 }
 

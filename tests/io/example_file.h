@@ -21,10 +21,12 @@ inline const QByteArray kExampleFile =
     " 100000000000 \r\n 0 \r\n 3500 \r\n 200 \r\n";
 
 // The limit-state keys a save writes when the check was never touched: no combination, no
-// actions, every custom factor 1.
+// actions, γf 20 kN/m3, ψ2 0.3, H along B, every custom factor 1.
 inline const QByteArray kStartLimitStateKeys =
-    "limit-state=\r\nlimit-state-g1=\r\nlimit-state-g2=\r\nlimit-state-q=\r\n"
-    "limit-state-kh=\r\nlimit-state-factors=1,1,1,1,1,1,1\r\n";
+    "limit-state=\r\nlimit-state-actions=\r\nlimit-state-kh=\r\n"
+    "limit-state-footing-unit-weight=20\r\nlimit-state-psi2=0.3\r\n"
+    "limit-state-gamma-g2-fav=1\r\nlimit-state-gamma-r-sliding=1\r\n"
+    "limit-state-horizontal-along=b\r\nlimit-state-factors=1,1,1,1,1,1,1\r\n";
 
 // The [terval] block a save appends for a window with its options as the program starts.
 inline const QByteArray kStartBlock =

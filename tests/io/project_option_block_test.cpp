@@ -185,18 +185,27 @@ TEST_F(ProjectOptionBlock, TheLimitStateCheckReopensAsSaved) {
     saved.window.markUnmodified();
     LimitStateInputs& check = saved.form.state().LimitState;
     check.combination = "custom";
-    check.text(LimitStateBox::PermanentStructural) = "300";
-    check.text(LimitStateBox::Variable) = "75.5";
+    check.action({ActionRow::PermanentStructural, ActionComponent::Vertical}) = "300";
+    check.action({ActionRow::PermanentStructural, ActionComponent::MomentB}) = "12.5";
+    check.action({ActionRow::Variable, ActionComponent::Vertical}) = "75.5";
+    check.action({ActionRow::Variable, ActionComponent::Horizontal}) = "20";
     check.text(LimitStateBox::SeismicCoefficient) = "0.1";
+    check.text(LimitStateBox::FootingUnitWeight) = "0";
     check.text(LimitStateBox::FactorG1) = "1.35";
     check.text(LimitStateBox::FactorR) = "2.3";
+    check.text(LimitStateBox::FactorRSliding) = "1.2";
+    check.along = HorizontalAlong::L;
     EXPECT_TRUE(saved.window.isModified());
     ASSERT_TRUE(SaveProject(saved.window, path("p.qam")));
     saved.window.markUnmodified();  // as the session does after a save
     EXPECT_FALSE(saved.window.isModified());
     EXPECT_TRUE(readAll(path("p.qam"))
-                    .endsWith("year=\r\nlimit-state=custom\r\nlimit-state-g1=300\r\n"
-                              "limit-state-g2=\r\nlimit-state-q=75.5\r\nlimit-state-kh=0.1\r\n"
+                    .endsWith("year=\r\nlimit-state=custom\r\n"
+                              "limit-state-actions=g1=300,,12.5;q=75.5,20\r\n"
+                              "limit-state-kh=0.1\r\nlimit-state-footing-unit-weight=0\r\n"
+                              "limit-state-psi2=0.3\r\nlimit-state-gamma-g2-fav=1\r\n"
+                              "limit-state-gamma-r-sliding=1.2\r\n"
+                              "limit-state-horizontal-along=l\r\n"
                               "limit-state-factors=1.35,1,1,1,1,1,2.3\r\n"));
 
     Form loaded;

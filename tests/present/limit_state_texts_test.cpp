@@ -14,8 +14,8 @@ TEST(LimitStateTexts, CombinationLabelsAsShownAndPrinted) {
         const char* label;
     } expected[] = {
         {LimitStateCombination::Ntc2018, "NTC 2018 - Approccio 2 (A1+M1+R3)"},
-        {LimitStateCombination::Ntc2018Seismic,
-         "NTC 2018 - SLV sismica (A1+M1+R3, azioni sismiche)"},
+        {LimitStateCombination::Ntc2018Seismic, "NTC 2018 - combinazione sismica SLV"},
+        {LimitStateCombination::Ec7Da1, "EC7 - DA1"},
         {LimitStateCombination::Ec7Da1Comb1, "EC7 - DA1 Comb. 1 (A1+M1+R1)"},
         {LimitStateCombination::Ec7Da1Comb2, "EC7 - DA1 Comb. 2 (A2+M2+R1)"},
         {LimitStateCombination::Ec7Da2, "EC7 - DA2 (A1+M1+R2)"},

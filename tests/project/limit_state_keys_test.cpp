@@ -2,16 +2,22 @@
 
 #include <algorithm>
 
+#include "project/limit_state/actions_text.h"
 #include "project/limit_state/file_keys.h"
 
 namespace terval {
 namespace {
 
+constexpr ActionCell kG1{ActionRow::PermanentStructural, ActionComponent::Vertical};
+constexpr ActionCell kQ{ActionRow::Variable, ActionComponent::Vertical};
+
+int boxNumber(LimitStateBox box) { return static_cast<int>(box); }
+
 LimitStateInputs customInputs() {
     LimitStateInputs in;
     in.combination = "custom";
-    in.text(LimitStateBox::PermanentStructural) = "250.5";
-    in.text(LimitStateBox::Variable) = "80";
+    in.action(kG1) = "250.5";
+    in.action(kQ) = "80";
     in.texts[static_cast<int>(LimitStateBox::FactorR)] = "1.8";
     in.texts[static_cast<int>(LimitStateBox::FactorPhi)] = "1.25";
     return in;
@@ -21,18 +27,21 @@ TEST(LimitStateKeys, WrittenInOrderAndReadBack) {
     const LimitStateInputs in = customInputs();
     const std::vector<FileKey> keys = limitStateFileKeys(in);
     EXPECT_EQ(keys, (std::vector<FileKey>{{"limit-state", "custom"},
-                                          {"limit-state-g1", "250.5"},
-                                          {"limit-state-g2", ""},
-                                          {"limit-state-q", "80"},
+                                          {"limit-state-actions", "g1=250.5;q=80"},
                                           {"limit-state-kh", ""},
+                                          {"limit-state-footing-unit-weight", "20"},
+                                          {"limit-state-psi2", "0.3"},
+                                          {"limit-state-gamma-g2-fav", "1"},
+                                          {"limit-state-gamma-r-sliding", "1"},
+                                          {"limit-state-horizontal-along", "b"},
                                           {"limit-state-factors", "1,1,1,1.25,1,1,1.8"}}));
     LimitStateInputs back;
+    back.along = HorizontalAlong::L;
     for (const auto& [key, value] : keys) {
         EXPECT_TRUE(isLimitStateFileKey(key));
         EXPECT_TRUE(applyLimitStateFileKey(back, key, value)) << key;
     }
-    EXPECT_EQ(back.combination, in.combination);
-    EXPECT_EQ(back.texts, in.texts);
+    EXPECT_EQ(back, in);
 }
 
 // Files saved before the keys took the block's hyphens read the same.
@@ -40,7 +49,9 @@ TEST(LimitStateKeys, TheFormerUnderscoreSpellingReadsTheSame) {
     const LimitStateInputs in = customInputs();
     LimitStateInputs back;
     for (auto [key, value] : limitStateFileKeys(in)) {
-        std::replace(key.begin(), key.end(), '-', '_');
+        // Only the keys of that time had the older spelling.
+        if (key == "limit-state" || key == "limit-state-kh" || key == "limit-state-factors")
+            std::replace(key.begin(), key.end(), '-', '_');
         EXPECT_TRUE(isLimitStateFileKey(key)) << key;
         EXPECT_TRUE(applyLimitStateFileKey(back, key, value)) << key;
     }
@@ -49,23 +60,37 @@ TEST(LimitStateKeys, TheFormerUnderscoreSpellingReadsTheSame) {
         EXPECT_FALSE(isLimitStateFileKey(mixed)) << mixed;
 }
 
-// A value the window's box would refuse empties that box, as the window does; the rest stays.
+// A value the window's box would refuse empties that box, as the window does; the rest stays. A
+// refused actions text or side leaves the table as it was.
 TEST(LimitStateKeys, ValuesTheWindowWouldRefuseEmptyTheirBox) {
-    const std::vector<int> kFactors = {4, 5, 6, 7, 8, 9, 10};
+    std::vector<int> listed;
+    for (int b = boxNumber(LimitStateBox::FactorG1); b <= boxNumber(LimitStateBox::FactorR); ++b)
+        listed.push_back(b);
     const struct {
         const char* key;
         const char* value;
-        std::vector<int> emptied;  // boxes, by LimitStateBox
+        std::vector<int> emptied;         // boxes, by LimitStateBox
+        std::vector<ActionCell> actions;  // cells of the actions table
     } refused[] = {
-        {"limit-state-g1", "-1", {0}},
-        {"limit-state-q", "1,5", {2}},
-        {"limit-state-kh", "1", {3}},
-        {"limit_state_kh", "1", {3}},
-        {"limit-state-factors", "1,1,1", kFactors},
-        {"limit-state-factors", "1,1,1,1,1,1,0", kFactors},
-        {"limit-state-factors", "1,1,1,1,1,1,1,1", kFactors},
-        {"limit_state_factors", "1,1,1,1,1,1,-2", kFactors},
-        {"limit-state-other", "1", {}},
+        {"limit-state-g1", "-1", {}, {kG1}},
+        {"limit-state-q", "1,5", {}, {kQ}},
+        {"limit-state-actions", "g1=1,-2", {}, {}},
+        {"limit-state-actions", "w=1", {}, {}},
+        {"limit-state-actions", "g1=1,2,3,4,5", {}, {}},
+        {"limit-state-horizontal-along", "B", {}, {}},
+        {"limit-state-kh", "1", {boxNumber(LimitStateBox::SeismicCoefficient)}, {}},
+        {"limit_state_kh", "1", {boxNumber(LimitStateBox::SeismicCoefficient)}, {}},
+        {"limit-state-psi2", "1.5", {boxNumber(LimitStateBox::Psi2)}, {}},
+        {"limit-state-footing-unit-weight",
+         "-1",
+         {boxNumber(LimitStateBox::FootingUnitWeight)},
+         {}},
+        {"limit-state-gamma-r-sliding", "0", {boxNumber(LimitStateBox::FactorRSliding)}, {}},
+        {"limit-state-factors", "1,1,1", listed, {}},
+        {"limit-state-factors", "1,1,1,1,1,1,0", listed, {}},
+        {"limit-state-factors", "1,1,1,1,1,1,1,1", listed, {}},
+        {"limit_state_factors", "1,1,1,1,1,1,-2", listed, {}},
+        {"limit-state-other", "1", {}, {}},
     };
     const LimitStateInputs in = customInputs();
     for (const auto& r : refused) {
@@ -73,9 +98,57 @@ TEST(LimitStateKeys, ValuesTheWindowWouldRefuseEmptyTheirBox) {
         EXPECT_FALSE(applyLimitStateFileKey(after, r.key, r.value)) << r.key << '=' << r.value;
         LimitStateInputs expected = in;
         for (int box : r.emptied) expected.texts[box].clear();
+        for (ActionCell cell : r.actions) expected.action(cell).clear();
         EXPECT_EQ(after, expected) << r.key << '=' << r.value;
     }
     EXPECT_FALSE(isLimitStateFileKey("limit-state-other"));
+}
+
+// The actions as one text: rows in any order, a missing row or trailing number 0 (left empty),
+// an empty number kept empty, blanks dropped; written back row by row up to each row's last value.
+TEST(LimitStateKeys, TheActionsText) {
+    LimitStateInputs in;
+    EXPECT_EQ(applyActionsText(in, " q=450,50 ; g1=800,100,0,0;e=,,5"), nullptr);
+    EXPECT_EQ(in.action(kG1), "800");
+    EXPECT_EQ(in.action({ActionRow::PermanentStructural, ActionComponent::MomentL}), "0");
+    EXPECT_EQ(in.action({ActionRow::Variable, ActionComponent::Horizontal}), "50");
+    EXPECT_EQ(in.action({ActionRow::Variable, ActionComponent::MomentB}), "");
+    EXPECT_EQ(in.action({ActionRow::Seismic, ActionComponent::MomentB}), "5");
+    EXPECT_EQ(actionsText(in), "g1=800,100,0,0;q=450,50;e=,,5");
+    EXPECT_EQ(applyActionsText(in, ""), nullptr);
+    EXPECT_EQ(actionsText(in), "");
+
+    const struct {
+        const char* text;
+        const char* message;
+    } refused[] = {
+        {"g1=800;g1=10", kActionsTextForm},
+        {"g3=1", kActionsTextForm},
+        {"g1 800", kActionsTextForm},
+        {"g1=1,2,3,4,5", kActionsTextForm},
+        {"g1=-1", "Le azioni devono essere positive o nulle"},
+        {"q=2e9", "Le azioni devono essere positive o nulle"},
+        {"q=2000000000", "Le azioni non devono superare 1000000000 kN"},
+    };
+    for (const auto& r : refused) {
+        LimitStateInputs kept = customInputs();
+        EXPECT_STREQ(applyActionsText(kept, r.text), r.message) << r.text;
+        EXPECT_EQ(kept, customInputs()) << r.text;
+    }
+}
+
+// Files saved before the actions table hold G1k, G2k and Qk: N of their rows.
+TEST(LimitStateKeys, TheFormerVerticalActionsReadAsN) {
+    LimitStateInputs in;
+    EXPECT_TRUE(applyLimitStateFileKeys(in, {{"limit-state", "ntc2018"},
+                                             {"limit-state-g1", "300"},
+                                             {"limit_state_g2", "50"},
+                                             {"limit-state-q", "100"}}));
+    EXPECT_EQ(actionsText(in), "g1=300;g2=50;q=100");
+    // A table given as well replaces them.
+    EXPECT_TRUE(applyLimitStateFileKeys(
+        in, {{"limit-state-g1", "300"}, {"limit-state-actions", "g1=10,1"}}));
+    EXPECT_EQ(actionsText(in), "g1=10,1");
 }
 
 // A block that names the combination starts the check afresh: a file's check never keeps values
@@ -119,8 +192,8 @@ TEST(LimitStateKeys, ReadingDoesNotDependOnTheKeysOrder) {
                                                 {"limit-state-q", "35.5"}}));
     LimitStateInputs expected;
     expected.combination = "ec7-da2";
-    expected.text(LimitStateBox::PermanentStructural) = "120";
-    expected.text(LimitStateBox::Variable) = "35.5";
+    expected.action(kG1) = "120";
+    expected.action(kQ) = "35.5";
     EXPECT_EQ(twice, expected);
 }
 
@@ -132,8 +205,10 @@ TEST(LimitStateKeys, CustomWithoutItsFactorsIsRefused) {
         applyLimitStateFileKeys(inputs, {{"limit-state", "custom"}, {"limit-state-g1", "100"}}));
     LimitStateInputs expected;
     expected.combination = "custom";
-    expected.text(LimitStateBox::PermanentStructural) = "100";
-    for (int box = 4; box < kLimitStateBoxes; ++box) expected.texts[box].clear();
+    expected.action(kG1) = "100";
+    for (int box = boxNumber(LimitStateBox::FactorG1); box <= boxNumber(LimitStateBox::FactorR);
+         ++box)
+        expected.texts[box].clear();
     EXPECT_EQ(inputs, expected);
 
     LimitStateInputs given;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "form_fixture.h"
+#include "project/limit_state/entry_rules.h"
 #include "scripted_prompts.h"
 
 namespace terval {
@@ -74,18 +75,45 @@ TEST(Project, TheCheckFollowsItsInputsWithoutANewSweep) {
     project.chooseCombination("ntc2018");
     ASSERT_NE(project.limitStateResult(), nullptr);
     EXPECT_FALSE(project.limitStateResult()->ed);
-    EXPECT_TRUE(project.setLimitStateText(LimitStateBox::PermanentStructural, "200"));
+    const ActionCell g1{ActionRow::PermanentStructural, ActionComponent::Vertical};
+    EXPECT_TRUE(project.setLimitStateAction(g1, "200"));
     ASSERT_TRUE(project.limitStateResult()->ed);
     EXPECT_DOUBLE_EQ(*project.limitStateResult()->ed, 1.3 * 200);
 
-    EXPECT_FALSE(project.setLimitStateText(LimitStateBox::PermanentStructural, "-1"));
-    EXPECT_EQ(project.state().LimitState.text(LimitStateBox::PermanentStructural), "");
+    EXPECT_FALSE(project.setLimitStateAction(g1, "-1"));
+    EXPECT_EQ(project.state().LimitState.action(g1), "");
     EXPECT_EQ(prompts.messages(),
               QStringList{QString::fromUtf8("Le azioni devono essere positive o nulle")});
     EXPECT_EQ(project.sweepRuns(), 1);
 
     project.chooseCombination("");
     EXPECT_EQ(project.limitStateResult(), nullptr);
+}
+
+// Terzaghi's formulas take no inclination: a horizontal action leaves the check with a message
+// instead of a resistance computed as if the load were vertical.
+TEST(Project, TerzaghiRefusesAHorizontalAction) {
+    ScriptedPrompts prompts;
+    Project project(prompts, kItalian);
+    test::fillValidProject(project);
+    ASSERT_TRUE(project.calculate());
+    project.chooseCombination("ntc2018");
+    ASSERT_TRUE(project.setLimitStateActionsText("g1=300,40"));
+    EXPECT_EQ(project.limitStateResult(), nullptr);
+    EXPECT_STREQ(project.limitStateRefusal(), limit_state_entry::kMethodTakesNoInclination);
+    ASSERT_TRUE(project.setLimitStateActionsText("g1=300,0,10"));
+    ASSERT_NE(project.limitStateResult(), nullptr);
+    EXPECT_EQ(project.limitStateRefusal(), nullptr);
+    // The worked footing by default: the smallest passing width at the smallest depth.
+    const auto [k, n] = project.workedCell();
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(project.limitStateResult()->smallestPassing[0].value_or(
+                  project.limitStateResult()->widths - 1),
+              k);
+    ASSERT_TRUE(project.workedFooting());
+    EXPECT_EQ(project.workedFooting()->cell.rd, project.limitStateResult()->cell(k, 0).rd);
+    project.chooseWorkedCell(std::pair{1, 1});
+    EXPECT_EQ(project.workedCell(), (std::pair{1, 1}));
 }
 
 // The options reach the windows as signals, whoever chose them (a window, a file).

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "project/sweep/state_sweep.h"
 #include "project/limit_state/project_check.h"
+#include "project/sweep/state_sweep.h"
 #include "project_states.h"
 #include "report/qt_page_canvas.h"
 #include "report/report_page.h"
@@ -28,7 +28,7 @@ ProjectState clayPad(const char* combination = "ntc2018", const char* g1 = "200"
     ProjectState st = makeState(MethodCode::TerzaghiSquare, Drainage::Undrained, {});
     RunSweep(st);
     st.LimitState.combination = combination;
-    st.LimitState.text(LimitStateBox::PermanentStructural) = g1;
+    st.LimitState.action({ActionRow::PermanentStructural, ActionComponent::Vertical}) = g1;
     return st;
 }
 
@@ -179,7 +179,7 @@ TEST(LimitStatePage, TheStripIsPerMetre) {
     ProjectState st = makeState(MethodCode::TerzaghiStrip, Drainage::Drained, {});
     RunSweep(st);
     st.LimitState.combination = "ntc2018";
-    st.LimitState.text(LimitStateBox::Variable) = "10";
+    st.LimitState.action({ActionRow::Variable, ActionComponent::Vertical}) = "10";
     const RecordingCanvas c = document(st);
     for (const char* text :
          {"Azioni caratteristiche (kN/m):   G1k = 0   G2k = 0   Qk = 10",
@@ -210,7 +210,7 @@ TEST(LimitStatePage, TheLargestTableFitsTheWidth) {
     RunSweep(st);
     st.LimitState.combination = "ntc2018-seismic";
     st.LimitState.text(LimitStateBox::SeismicCoefficient) = "0.1";
-    st.LimitState.text(LimitStateBox::PermanentStructural) = "1000";
+    st.LimitState.action({ActionRow::PermanentStructural, ActionComponent::Vertical}) = "1000";
     const RecordingCanvas c = document(st);
     EXPECT_EQ(pageTwoCells(c).size(), 2u * 13u * 6u);
     for (const Op& op : pageTwoTexts(c)) {
@@ -234,7 +234,7 @@ TEST(LimitStatePage, TheLargestTableFitsTheWidth) {
 // Seven long custom factors and long actions: the data lines are set smaller, not past the frame.
 TEST(LimitStatePage, LongFactorsAndActionsStayInsideTheWidth) {
     ProjectState st = clayPad("custom", "123456789012.5");
-    st.LimitState.text(LimitStateBox::Variable) = "98765432109.25";
+    st.LimitState.action({ActionRow::Variable, ActionComponent::Vertical}) = "98765432109.25";
     for (int b = static_cast<int>(LimitStateBox::FactorG1); b < kLimitStateBoxes; ++b)
         st.LimitState.texts[b] = "1.123456789";
     const RecordingCanvas c = document(st);

@@ -23,14 +23,14 @@ TEST(LimitStateForm, OpeningChoosesNtc2018AndShowsItsFactors) {
     Fixture f;
     LimitStateForm form(f.project, QLocale::c());
     EXPECT_EQ(form.combinationIndex(), 0);
-    EXPECT_FALSE(form.boxEditable(Box::PermanentStructural));
+    EXPECT_FALSE(form.boxEditable(Box::FootingUnitWeight));
     form.open();
     EXPECT_EQ(form.combinationIndex(), 1);
     EXPECT_EQ(f.state.LimitState.combination, "ntc2018");
     EXPECT_EQ(form.boxText(Box::FactorG1), "1.3");
     EXPECT_EQ(form.boxText(Box::FactorR), "2.3");
     EXPECT_FALSE(form.boxEditable(Box::FactorR));
-    EXPECT_TRUE(form.boxEditable(Box::Variable));
+    EXPECT_TRUE(form.boxEditable(Box::FootingUnitWeight));
     EXPECT_FALSE(form.boxVisible(Box::SeismicCoefficient));
     EXPECT_EQ(form.actionsCaption(), "Azioni caratteristiche (kN/m)");
     EXPECT_EQ(form.factorsText(),
@@ -47,7 +47,7 @@ TEST(LimitStateForm, OpeningChoosesNtc2018AndShowsItsFactors) {
     EXPECT_EQ(form.utilisationText(1, 1), "");
     EXPECT_EQ(form.mark(1, 1), CellMark::None);
 
-    const int seismic = 2, custom = 7;
+    const int seismic = 2, custom = 8;
     form.chooseCombination(seismic);
     EXPECT_TRUE(form.boxVisible(Box::SeismicCoefficient));
     form.chooseCombination(custom);
@@ -65,8 +65,9 @@ TEST(LimitStateForm, ABadTextIsRefusedWithItsMessageAndTheBoxEmptied) {
         const char* message;
     };
     const Case cases[] = {
-        {Box::PermanentStructural, "1,5", "Usare il punto per separare i decimali"},
-        {Box::Variable, "-3", "Le azioni devono essere positive o nulle"},
+        {Box::FootingUnitWeight, "1,5", "Usare il punto per separare i decimali"},
+        {Box::FootingUnitWeight, "-3",
+         "Il peso di volume fondazione + rinterro deve essere compreso tra 0 e 100 kN/m³"},
         {Box::SeismicCoefficient, "1.2",
          "Il coefficiente sismico kh deve essere compreso tra 0 e 1 (escluso)"},
         {Box::FactorR, "0", "Il coefficiente deve essere maggiore di zero"},
@@ -75,7 +76,7 @@ TEST(LimitStateForm, ABadTextIsRefusedWithItsMessageAndTheBoxEmptied) {
     for (const Case& c : cases) {
         Fixture f;
         LimitStateForm form(f.project, QLocale::c());
-        form.chooseCombination(7);
+        form.chooseCombination(8);
         f.state.LimitState.text(c.box) = "0.5";
         EXPECT_FALSE(form.setBoxText(c.box, QString::fromUtf8(c.text))) << c.text;
         EXPECT_EQ(f.prompts.messages(), QStringList{QString::fromUtf8(c.message)});
@@ -89,18 +90,20 @@ TEST(LimitStateForm, ActionsMarkEachCellAndTheSmallestPassingWidth) {
     Fixture f;
     LimitStateForm form(f.project, QLocale::c());
     form.open();
-    ASSERT_TRUE(form.setBoxText(Box::PermanentStructural, "150"));
+    ASSERT_TRUE(f.project.setLimitStateAction(
+        {ActionRow::PermanentStructural, ActionComponent::Vertical}, "150"));
     EXPECT_TRUE(form.hasActions());
     EXPECT_EQ(form.designActionText(), "Ed = 195.00 kN/m");
     const LimitStateResult& r = form.result();
     for (int n = 0; n < r.depths; ++n) {
         for (int k = 0; k < r.widths; ++k) {
             const LimitStateCell& cell = r.cell(k, n);
-            const CellMark expected = cell.verdict == Verdict::Fails ? CellMark::Fails
-                                      : r.smallestPassing[n] == k    ? CellMark::SmallestPassing
-                                                                     : CellMark::Passes;
+            const CellMark expected = fails(cell.verdict)         ? CellMark::Fails
+                                      : r.smallestPassing[n] == k ? CellMark::SmallestPassing
+                                                                  : CellMark::Passes;
             EXPECT_EQ(form.mark(n + 1, k + 1), expected) << k << ',' << n;
-            EXPECT_EQ(form.utilisationText(n + 1, k + 1), QString::number(195 / *cell.rd, 'f', 2));
+            EXPECT_EQ(form.utilisationText(n + 1, k + 1),
+                      QString::number(cell.actions->vertical / *cell.rd, 'f', 2));
         }
     }
 }

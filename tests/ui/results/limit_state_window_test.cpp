@@ -51,12 +51,13 @@ void LimitStateWindowTest::mirrorsTheForm() {
     QCOMPARE(qrd->item(1, 2)->text(), form.resistanceText(2, 3));
     QVERIFY(!window.views()->isTabEnabled(1));
 
-    type(window.box(LimitStateBox::PermanentStructural), QStringLiteral("1,5"));
+    type(window.box(LimitStateBox::FootingUnitWeight), QStringLiteral("1,5"));
     QCOMPARE(prompts.messages(),
              QStringList{QStringLiteral("Usare il punto per separare i decimali")});
-    QCOMPARE(window.box(LimitStateBox::PermanentStructural)->text(), QString());
+    QCOMPARE(window.box(LimitStateBox::FootingUnitWeight)->text(), QString());
 
-    type(window.box(LimitStateBox::PermanentStructural), QStringLiteral("150"));
+    project.setLimitStateAction({ActionRow::PermanentStructural, ActionComponent::Vertical},
+                                QStringLiteral("150"));
     QVERIFY(window.views()->isTabEnabled(1));
     QTableWidget* ratio = window.utilisationTable();
     for (int r = 0; r < ratio->rowCount(); ++r) {
@@ -69,7 +70,7 @@ void LimitStateWindowTest::mirrorsTheForm() {
         }
     }
 
-    window.combinationList()->setCurrentIndex(7);  // custom
+    window.combinationList()->setCurrentIndex(8);  // custom
     QCOMPARE(project.state().LimitState.combination, std::string("custom"));
     QVERIFY(!window.box(LimitStateBox::FactorR)->isReadOnly());
     QCOMPARE(window.box(LimitStateBox::FactorR)->text(), QStringLiteral("1"));
