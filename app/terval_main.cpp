@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
     window.onNew = [&] { session.newProject(); };
     window.onOpen = [&] { session.open(); };
     window.onOpenRecent = [&](const QString& path) { session.openPath(path); };
+    window.onSave = [&] { session.save(); };
     window.onSaveAs = [&] { session.saveAs(); };
     window.onExit = [&] { return session.exitRequested(); };
     window.onClose = [&] { return session.closeRequested(); };

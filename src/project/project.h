@@ -10,8 +10,8 @@
 
 #include "common/single_value.h"
 #include "common/user_prompts.h"
-#include "model/limit_state_result.h"
 #include "model/limit_state_inputs.h"
+#include "model/limit_state_result.h"
 #include "model/project_boxes.h"
 #include "model/project_state.h"
 #include "project/limit_state/file_keys.h"
@@ -137,6 +137,7 @@ class Project : public QObject {
     // A rule moves the focus; sent after changed().
     void focusRequested(terval::Box box);
     void layerFocusRequested(terval::LayerBox column, int row);
+    void layerCountFocusRequested();
     // An option or the layer count was chosen (the windows' captions and sections follow them);
     // sent at once, before changed().
     void methodChosen(terval::MethodCode method);
@@ -158,6 +159,7 @@ class Project : public QObject {
         Box box = Box::WidthMin;
         LayerBox column = LayerBox::Bottom;
         int row = 0;
+        bool layerCount = false;  // the list of the layer count, neither a box nor a layer
     };
 
     void runRule(Box box);
@@ -180,7 +182,8 @@ class Project : public QObject {
     void requestFocus(Box box);
     void requestLayerFocus(LayerBox column, int row);
     void syncSelectionTexts(Box box);
-    bool incomplete();
+    bool incomplete(const Focus& empty);
+    bool incomplete(Box box);
     bool inconsistent();
     bool calculateChecks();
 

@@ -73,13 +73,18 @@ void GraphWindow::promptAndDraw() {
     prompting_ = true;
     const GraphSweep sweep = graphSweepOf(state_);
     const VerticalScale scale = verticalScaleOf(sweep.qammMin, sweep.qammMax);
-    const double step = askAxisStep(printScaleY_, prompts_, locale_, [&](double s) {
+    const std::optional<double> step = askAxisStep(printScaleY_, prompts_, locale_, [&](double s) {
         return stepAllowed(scale, s, GridStepping::RepeatedAddition);
     });
     if (!self) return;  // closed while the prompt was up
     prompting_ = false;
-    model_ = buildGraphModel(sweep, GraphKind::Window, step);
-    step_ = step;
+    if (!step) {
+        // Annulla: the user did not want the graph after all, not another try at the step.
+        close();
+        return;
+    }
+    model_ = buildGraphModel(sweep, GraphKind::Window, *step);
+    step_ = *step;
     update();
 }
 

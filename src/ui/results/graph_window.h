@@ -16,8 +16,9 @@ class ActivationGate;
 
 // The graph window `Frmgraf`: Qamm against B, one curve per depth. Each time the user comes to it
 // from another window of the program it asks for the step of the vertical axis and draws the
-// results that ProjectState holds at that moment; it repaints that graph whenever it is exposed or
-// resized. Its own prompts closing over it are not such an activation.
+// results that ProjectState holds at that moment (Annulla closes it undrawn); it repaints that
+// graph whenever it is exposed or resized. Its own prompts closing over it are not such an
+// activation.
 class GraphWindow : public QWidget {
     Q_OBJECT
   public:
@@ -30,7 +31,7 @@ class GraphWindow : public QWidget {
     // The window is about to be shown by "GRAFICO": its next activation prompts.
     void aboutToShow();
 
-    // The prompt and the drawing of an activation.
+    // The prompt and the drawing of an activation; Annulla at the prompt closes the window.
     void promptAndDraw();
 
     bool hasGraph() const { return model_.has_value(); }

@@ -11,8 +11,8 @@
 #include <deque>
 
 #include "common/number_text.h"
-#include "project/sweep/state_sweep.h"
 #include "locales.h"
+#include "project/sweep/state_sweep.h"
 #include "project_states.h"
 #include "run_and_answer.h"
 #include "ui/results/axis_step_prompt.h"
@@ -44,7 +44,7 @@ class ModalPrompts : public UserPrompts {
         runAndAnswer(box);
         // Out of answers: accept the default, so a prompt that asks too often cannot hang.
         if (answers.empty()) return defaultText;
-        const QString answer = answers.front();
+        const std::optional<QString> answer = answers.front();
         answers.pop_front();
         return answer;
     }
@@ -60,7 +60,7 @@ class ModalPrompts : public UserPrompts {
     bool printDialog(QPrinter&) override { return false; }
     void setBusy(bool) override {}
 
-    std::deque<QString> answers;
+    std::deque<std::optional<QString>> answers;  // std::nullopt: Annulla
     std::deque<QString> fileNames;
     QStringList filters;
     QStringList defaults;
@@ -90,6 +90,7 @@ class ViewsWindowTest : public QObject {
     void parametersCaptionsFitTheirPlaces();
     void parametersWindowIsSetUpWhenLoaded();
     void graphPromptsOnceForEachReturnFromAnotherWindow();
+    void graphCancelAtTheStepClosesTheWindowUndrawn();
     void graphRepaintsItsGraphAtTheWindowSize();
     void graphSavesWhatItShowsAsPngOrSvg();
 };
@@ -268,6 +269,35 @@ void ViewsWindowTest::graphPromptsOnceForEachReturnFromAnotherWindow() {
     QVERIFY(launcher.window());
     QTRY_VERIFY(launcher.window()->hasGraph());
     QCOMPARE(prompts.defaults.size(), 5);
+}
+
+void ViewsWindowTest::graphCancelAtTheStepClosesTheWindowUndrawn() {
+    ProjectState state =
+        makeState(MethodCode::Meyerhof, Drainage::Drained, {"100", "300", "50", "50", "150", "50"});
+    RunSweep(state);
+    QWidget table;
+    table.resize(300, 200);
+    table.show();
+    QVERIFY(activate(table));
+
+    ModalPrompts prompts;
+    prompts.answers = {"0", std::nullopt};  // a refused step, then Annulla
+    std::string printScaleY = "2";
+    GraphWindowLauncher launcher(state, printScaleY, prompts, italian());
+    launcher.show();
+    QPointer<GraphWindow> graph = launcher.window();
+    QVERIFY(graph);
+    // Closed undrawn, and unloaded: the next "GRAFICO" loads a new window.
+    QTRY_VERIFY(!graph || !graph->isVisible());
+    QVERIFY(!graph || !graph->hasGraph());
+    unloadClosed();
+    QVERIFY(graph.isNull());
+    QVERIFY(!launcher.window());
+    QCOMPARE(prompts.defaults, QStringList({"2", "1"}));
+    QCOMPARE(prompts.messages, QStringList({kAxisStepRefused}));
+    QVERIFY(activate(table));
+    QTest::qWait(300);
+    QCOMPARE(prompts.defaults.size(), 2);  // nothing asks again
 }
 
 void ViewsWindowTest::graphRepaintsItsGraphAtTheWindowSize() {
