@@ -31,8 +31,9 @@ int main(int argc, char** argv) {
     QApplication app(qtArgc, argv);
     QApplication::setOrganizationName(QStringLiteral("Terval"));
     QApplication::setApplicationName(QStringLiteral("terval"));
-    // Without them the standard buttons and dialogs would be English on an Italian system.
-    terval::installQtTranslations(app, QLocale::system());
+    // The program speaks Italian: without them the standard buttons and dialogs would follow the
+    // system's language. Without the catalog it still runs, with Qt's English buttons.
+    terval::installItalianQtTranslations(app);
 
     terval::SplashWindow splash;
     splash.start();
