@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
         if (!tableWindow) tableWindow = std::make_unique<terval::TableWindow>(tableForm);
         tableWindow->showTable();
     };
-    tableForm.onExportCsv = [&] { terval::exportTableCsv(form.state(), prompts); };
+    tableForm.onExportCsv = [&] { terval::exportTableCsv(form.state(), prompts, locale); };
     tableForm.onExportPdf = [&] {
         terval::exportReportPdf(form.state(), printScaleY, terval::reportInputsOf(project),
                                 prompts);
