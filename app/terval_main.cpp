@@ -1,5 +1,6 @@
 // Terval: start-up of the window program. Wiring only; every window's logic lives in src/.
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
 #include <memory>
@@ -101,6 +102,11 @@ int main(int argc, char** argv) {
     window.onSaveAs = [&] { session.saveAs(); };
     window.onExit = [&] { return session.exitRequested(); };
     window.onClose = [&] { return session.closeRequested(); };
+    // A saved graph names the project: its file, or for a new one the site typed.
+    graph.projectName = [&] {
+        const QString file = QFileInfo(session.path()).completeBaseName();
+        return file.isEmpty() ? project.text(terval::Box::Site) : file;
+    };
 
     QObject::connect(&splash, &terval::SplashWindow::finished, &window, [&] {
         window.show();

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "common/user_prompts.h"
@@ -39,8 +40,13 @@ class GraphWindow : public QWidget {
     // The graph of the last accepted step; none before the first.
     const std::optional<GraphModel>& model() const { return model_; }
 
+    // The project's name for the title of a saved image (the file's name, say); unset or empty,
+    // the title is the method's alone.
+    std::function<QString()> projectName;
+
     // "Salva immagine..." (Ctrl+S, and the window's context menu): the graph as the window shows
-    // it, at its size, as PNG or as SVG by the name's extension, written through replaceFile.
+    // it, at its size, under the title of the method and the project (graphImageTitle), as PNG or
+    // as SVG by the name's extension, written through replaceFile.
     // False when there is no graph, the dialog was cancelled, or after the message the file could
     // not be written.
     bool saveImage();
@@ -73,6 +79,8 @@ class GraphWindowLauncher {
     GraphWindowLauncher& operator=(const GraphWindowLauncher&) = delete;
 
     void show();
+    // Handed to each window it loads (GraphWindow::projectName).
+    std::function<QString()> projectName;
     // The loaded window, or null.
     GraphWindow* window() const { return window_; }
 

@@ -11,6 +11,7 @@
 #include <deque>
 
 #include "common/number_text.h"
+#include "graph/graph_image.h"
 #include "locales.h"
 #include "project/sweep/state_sweep.h"
 #include "project_states.h"
@@ -343,22 +344,35 @@ void ViewsWindowTest::graphSavesWhatItShowsAsPngOrSvg() {
     const QString png = dir.filePath("grafico.png");
     const QString svg = dir.filePath("grafico.SVG");
     prompts.fileNames = {png, svg, dir.filePath("manca/grafico.png")};
+    graph.projectName = [] { return QString("cantiere_nord"); };
     QVERIFY(graph.saveImage());
     QCOMPARE(prompts.filters.front(),
              QString("Immagine PNG (*.png)|*.png|Immagine SVG (*.svg)|*.svg|"));
     const QImage saved(png, "PNG");
-    QCOMPARE(saved.size(), QSize(400, 300));
-    // The same display list as the window: pixel for pixel what it shows.
+    // The title band above, then the same display list as the window: pixel for pixel what it
+    // shows.
+    QCOMPARE(saved.size(), QSize(400, 300 + kImageTitleHeight));
     const QImage shown = graph.grab().toImage().convertToFormat(saved.format());
-    QCOMPARE(saved.pixelColor(0, 0), QColor(Qt::white));
-    QCOMPARE(saved, shown);
+    QCOMPARE(saved.copy(0, kImageTitleHeight, 400, 300), shown);
+    // The band holds the title's dark text on white.
+    const QImage band = saved.copy(0, 0, 400, kImageTitleHeight);
+    QCOMPARE(band.pixelColor(0, 0), QColor(Qt::white));
+    bool ink = false;
+    for (int y = 0; y < band.height() && !ink; ++y)
+        for (int x = 0; x < band.width() && !ink; ++x) ink = band.pixelColor(x, y).value() < 100;
+    QVERIFY(ink);
 
     QVERIFY(graph.saveImage());
     QFile file(svg);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray text = file.readAll();
+    const QString text = QString::fromUtf8(file.readAll());
     QVERIFY(text.contains("<svg"));
-    QVERIFY(text.contains("viewBox=\"0 0 400 300\""));
+    QVERIFY(text.contains("viewBox=\"0 0 400 332\""));
+    // The method and the project, as the image's title and as its text.
+    const QString title = graphCaption(MethodCode::TerzaghiStrip) + " - cantiere_nord";
+    QCOMPARE(title, graphImageTitle(graphCaption(MethodCode::TerzaghiStrip), "cantiere_nord"));
+    QVERIFY(text.contains("<title>" + title.toHtmlEscaped() + "</title>"));
+    QVERIFY(text.contains(title.toHtmlEscaped()));
     QVERIFY(text.contains("#000080"));  // the first curve's dark blue
 
     QVERIFY(!graph.saveImage());
