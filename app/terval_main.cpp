@@ -1,5 +1,6 @@
 // Terval: start-up of the window program. Wiring only; every window's logic lives in src/.
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
 #include <memory>
@@ -31,8 +32,9 @@ int main(int argc, char** argv) {
     QApplication app(qtArgc, argv);
     QApplication::setOrganizationName(QStringLiteral("Terval"));
     QApplication::setApplicationName(QStringLiteral("terval"));
-    // Without them the standard buttons and dialogs would be English on an Italian system.
-    terval::installQtTranslations(app, QLocale::system());
+    // The program speaks Italian: without them the standard buttons and dialogs would follow the
+    // system's language. Without the catalog it still runs, with Qt's English buttons.
+    terval::installItalianQtTranslations(app);
 
     terval::SplashWindow splash;
     splash.start();
@@ -76,7 +78,7 @@ int main(int argc, char** argv) {
         if (!tableWindow) tableWindow = std::make_unique<terval::TableWindow>(tableForm);
         tableWindow->showTable();
     };
-    tableForm.onExportCsv = [&] { terval::exportTableCsv(form.state(), prompts); };
+    tableForm.onExportCsv = [&] { terval::exportTableCsv(form.state(), prompts, locale); };
     tableForm.onExportPdf = [&] {
         terval::exportReportPdf(form.state(), printScaleY, terval::reportInputsOf(project),
                                 prompts);
@@ -96,9 +98,15 @@ int main(int argc, char** argv) {
     window.onNew = [&] { session.newProject(); };
     window.onOpen = [&] { session.open(); };
     window.onOpenRecent = [&](const QString& path) { session.openPath(path); };
+    window.onSave = [&] { session.save(); };
     window.onSaveAs = [&] { session.saveAs(); };
     window.onExit = [&] { return session.exitRequested(); };
     window.onClose = [&] { return session.closeRequested(); };
+    // A saved graph names the project: its file, or for a new one the site typed.
+    graph.projectName = [&] {
+        const QString file = QFileInfo(session.path()).completeBaseName();
+        return file.isEmpty() ? project.text(terval::Box::Site) : file;
+    };
 
     QObject::connect(&splash, &terval::SplashWindow::finished, &window, [&] {
         window.show();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -149,30 +150,48 @@ QByteArray temporaryNameOf(const QByteArray& name, quint32 tag) {
            ".tmp";
 }
 
-ReplaceOutcome replaceFile(const QString& name, QByteArrayView bytes, FileSteps& steps) {
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+ReplaceOutcome replaceFile(const QString& name, QByteArrayView bytes, FileSteps& steps,
+                           int* failure) {
+    // The errno of the step that failed, read before any clean-up can change it.
+    const auto failed = [failure](int error) {
+        if (failure) *failure = error != 0 ? error : EIO;
+        return ReplaceOutcome::Failed;
+    };
     // Through a link the file it points to is written, not the link; a dangling link names the
     // file to create.
+    errno = 0;
     const std::optional<QByteArray> resolved = resolvedTarget(QFile::encodeName(name));
-    if (!resolved) return ReplaceOutcome::Failed;
+    if (!resolved) return failed(errno != 0 ? errno : ELOOP);
     const QByteArray& targetPath = *resolved;
     struct stat old {};
     const bool exists = ::stat(targetPath.constData(), &old) == 0;
     // A device or a FIFO is not replaced by a file: renaming over /dev/full would remove it.
-    if (exists && !S_ISREG(old.st_mode)) return ReplaceOutcome::Failed;
+    if (exists && !S_ISREG(old.st_mode)) return failed(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
     // The rename needs only the folder's permission; a file the user may not write stays.
-    if (exists && ::access(targetPath.constData(), W_OK) != 0) return ReplaceOutcome::Failed;
+    if (exists && ::access(targetPath.constData(), W_OK) != 0) return failed(errno);
 
     const QByteArray folder = folderOf(targetPath);
     removeStaleTemporaries(folder, entryOf(targetPath), steps);
     QByteArray tempPath;
+    errno = 0;
     const int fd = createBeside(targetPath, steps, tempPath);
-    if (fd < 0) return ReplaceOutcome::Failed;
+    if (fd < 0) return failed(errno);
+    errno = 0;
     bool ok = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, bytes, steps) &&
               steps.sync(fd);
+    int error = errno;
     ok = steps.close(fd) && ok;
-    if (!ok || !steps.rename(tempPath, targetPath)) {
+    if (error == 0) error = errno;
+    if (ok) {
+        errno = 0;
+        ok = steps.rename(tempPath, targetPath);
+        error = errno;
+    }
+    if (!ok) {
         steps.remove(tempPath);
-        return ReplaceOutcome::Failed;
+        return failed(error);
     }
     return steps.syncFolder(folder) ? ReplaceOutcome::Replaced : ReplaceOutcome::Unconfirmed;
 }

@@ -45,8 +45,13 @@ inline constexpr const char* kUnconfirmedWriteMessage =
 // was. An existing target's permissions are kept, and a target the user may not write is not
 // replaced. Through a link, live or dangling, the file it points to is written and the link stays.
 // A temporary file of the same target that an interrupted save left behind is removed.
+// `failure`, when given, receives on Failed the errno of the step that failed (EIO when the step
+// gave none), so that the message can say why.
 ReplaceOutcome replaceFile(const QString& target, QByteArrayView bytes,
-                           FileSteps& steps = systemFileSteps());
+                           FileSteps& steps = systemFileSteps(), int* failure = nullptr);
+
+// The system's words for an errno of replaceFile, in the language of the system's locale.
+QString systemReason(int error);
 
 // The name of the temporary file beside a target named `name` (its last part, as bytes), with
 // `tag` as its random part: ".NAME.tag.tmp", NAME cut short where the whole would be too long for

@@ -13,27 +13,51 @@ bool isSvgImageName(const QString& path) {
     return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
 }
 
+QString graphImageTitle(const QString& methodCaption, const QString& projectName) {
+    const QString name = projectName.trimmed();
+    return name.isEmpty() ? methodCaption : methodCaption + QStringLiteral(" - ") + name;
+}
+
+namespace {
+
+// The title band, then the graph below it, as the window draws it at its own size.
+void paintTitledGraph(QPainter& painter, const GraphModel& model, QSize size, const QString& title,
+                      const QLocale& locale) {
+    const QRect band(0, 0, size.width(), kImageTitleHeight);
+    painter.fillRect(band, Qt::white);
+    QFont font = screenGraphFont();
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(band.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                     painter.fontMetrics().elidedText(title, Qt::ElideRight, band.width() - 16));
+    painter.translate(0, kImageTitleHeight);
+    paintScreenGraph(painter, model, QRect(QPoint(0, 0), size), locale);
+}
+
+}  // namespace
+
 QByteArray graphImageBytes(const GraphModel& model, QSize size, bool svg, const QString& title,
                            const QLocale& locale) {
-    const QRect area(QPoint(0, 0), size);
+    const QSize whole(size.width(), size.height() + kImageTitleHeight);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly)) return {};
     if (svg) {
         QSvgGenerator generator;
         generator.setOutputDevice(&buffer);
-        generator.setSize(size);
-        generator.setViewBox(area);
+        generator.setSize(whole);
+        generator.setViewBox(QRect(QPoint(0, 0), whole));
         generator.setTitle(title);
         QPainter painter(&generator);
-        paintScreenGraph(painter, model, area, locale);
+        paintTitledGraph(painter, model, size, title, locale);
         if (!painter.end()) return {};
     } else {
-        QImage image(size, QImage::Format_RGB32);
+        QImage image(whole, QImage::Format_RGB32);
         if (image.isNull()) return {};
         {
             QPainter painter(&image);
-            paintScreenGraph(painter, model, area, locale);
+            paintTitledGraph(painter, model, size, title, locale);
         }
         if (!image.save(&buffer, "PNG")) return {};
     }

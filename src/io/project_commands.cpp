@@ -158,11 +158,16 @@ bool SaveProject(ProjectAccess& window, const QString& path, FileSteps& steps) {
     }
     BusyPointer busy(window.prompts());
     const std::optional<QByteArray> bytes = writeProjectFile(content, window.locale());
+    int error = 0;
     const ReplaceOutcome outcome =
-        bytes ? replaceFile(path, *bytes, steps) : ReplaceOutcome::Failed;
+        bytes ? replaceFile(path, *bytes, steps, &error) : ReplaceOutcome::Failed;
     busy.release();
     if (outcome == ReplaceOutcome::Failed) {
-        window.prompts().message(QString::fromLatin1(kSaveFailedMessage), MessageIcon::Exclamation);
+        // The file, and the system's reason when the system refused it (not for a value the
+        // file cannot hold).
+        QString text = QString::fromLatin1(kSaveFailedMessage) + QLatin1Char(' ') + path;
+        if (error != 0) text += QStringLiteral(": ") + systemReason(error);
+        window.prompts().message(text, MessageIcon::Exclamation);
         return false;
     }
     // The file is in place: the project is saved, and the user learns what is not certain.

@@ -13,7 +13,7 @@ bool ProjectSession::settleChanges(const char* question) {
     switch (window_.prompts().askYesNoCancel(QString::fromUtf8(question))) {
         case Answer::Yes: {
             const QString target = path_.isEmpty() ? AskSaveFileName(window_.prompts()) : path_;
-            return !target.isEmpty() && save(target);
+            return !target.isEmpty() && saveTo(target);
         }
         case Answer::No:
             return true;
@@ -23,7 +23,7 @@ bool ProjectSession::settleChanges(const char* question) {
     return false;
 }
 
-bool ProjectSession::save(const QString& path) {
+bool ProjectSession::saveTo(const QString& path) {
     if (!SaveProject(window_, path)) return false;
     path_ = path;
     window_.markUnmodified();
@@ -75,14 +75,19 @@ void ProjectSession::openPath(const QString& path) {
     if (onRecentChanged) onRecentChanged();
 }
 
+bool ProjectSession::save() {
+    const QString path = path_.isEmpty() ? AskSaveFileName(window_.prompts()) : path_;
+    return !path.isEmpty() && saveTo(path);
+}
+
 void ProjectSession::saveAs() {
     const QString path = AskSaveFileName(window_.prompts());
-    if (!path.isEmpty()) save(path);
+    if (!path.isEmpty()) saveTo(path);
 }
 
 bool ProjectSession::exitRequested() {
-    if (window_.isModified()) return settleChanges(kAskSaveBeforeExit);
-    return window_.exitRequested();
+    // Nothing would be lost: the question would only be in the way.
+    return !window_.isModified() || settleChanges(kAskSaveBeforeExit);
 }
 
 bool ProjectSession::closeRequested() {

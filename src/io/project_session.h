@@ -6,8 +6,8 @@
 #include "io/project_access.h"
 #include "io/recent_projects.h"
 
-// The file commands of the main window over one project: New, Open, Save As, Exit and the close
-// box, the recent projects and the file the project came from.
+// The file commands of the main window over one project: New, Open, Save, Save As, Exit and the
+// close box, the recent projects and the file the project came from.
 namespace terval {
 
 // The questions of a command whose project has unsaved changes, with Sì, No and Annulla. Each
@@ -31,10 +31,13 @@ class ProjectSession {
     // A recent project or the command line's file: the save question if changed, then the load.
     // A recent file that no longer exists gives the usual message and leaves the list.
     void openPath(const QString& path);
+    // "Salva": to the project's own file; a project without one asks for it as Salva come does.
+    // True when saved.
+    bool save();
     // "Salva come...".
     void saveAs();
-    // "Esci": unchanged project, the window's own question; changed, the save question. True when
-    // the program may end.
+    // "Esci": unchanged project, it ends without a question; changed, the save question. True
+    // when the program may end.
     bool exitRequested();
     // The close box: no question for an unchanged project, as before; changed, the save question.
     bool closeRequested();
@@ -49,7 +52,7 @@ class ProjectSession {
     // Sì saves (to the project's file, or through the save dialog for a new one) and goes on; No
     // goes on; Annulla, a cancelled dialog or a failed save stop the command. True to go on.
     bool settleChanges(const char* question);
-    bool save(const QString& path);
+    bool saveTo(const QString& path);
     bool load(const QString& path);
     void remember(const QString& path);
 

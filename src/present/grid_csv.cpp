@@ -6,18 +6,25 @@
 
 namespace terval {
 
-std::string csvNumber(float value) { return generalSingle(value, QLocale::c()).toStdString(); }
+std::string csvNumber(float value, const CsvDialect& dialect) {
+    std::string text = generalSingle(value, QLocale::c()).toStdString();
+    for (char& c : text)
+        if (c == '.') c = dialect.decimal;
+    return text;
+}
 
 std::string gridCsv(const TableSize& size, const std::vector<float>& widthsCm,
                     const std::vector<float>& depthsCm,
-                    const std::function<std::string(int k, int n)>& cell) {
-    std::string out;
-    for (const float width : widthsCm) out += ',' + csvNumber(width);
+                    const std::function<std::string(int k, int n)>& cell,
+                    const CsvDialect& dialect) {
+    const char sep = dialect.separator;
+    std::string out = dialect.corner;
+    for (const float width : widthsCm) out += sep + csvNumber(width, dialect);
     out += "\r\n";
     for (int n = 0; n < size.depths; ++n) {
-        out += csvNumber(depthsCm[n]);
+        out += csvNumber(depthsCm[n], dialect);
         for (int k = 0; k < size.columns - 1; ++k) {
-            out += ',';
+            out += sep;
             if (k < size.widths) out += cell(k, n);
         }
         out += "\r\n";

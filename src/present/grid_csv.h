@@ -9,15 +9,24 @@
 // The CSV frame of every table over the B x D grid (the Qamm table and the check's tables).
 namespace terval {
 
-// RFC 4180 with the point as decimal separator: the widths in cm after an empty cell, then one
-// record per depth, the depth in cm and the text `cell` gives each cell of a computed width
-// (empty for a width not computed). `widthsCm` holds size.columns - 1 widths, `depthsCm`
-// size.depths depths.
+// How a CSV's fields and decimals are separated. The default is terval-batch's: ',' and the
+// point. A spreadsheet of a locale whose decimal separator is the comma splits its fields at ';'.
+struct CsvDialect {
+    char separator = ',';
+    char decimal = '.';
+    // The first cell of the header row (empty for terval-batch's).
+    std::string corner;
+};
+
+// RFC 4180 in `dialect`: the widths in cm after the corner cell, then one record per depth, the
+// depth in cm and the text `cell` gives each cell of a computed width (empty for a width not
+// computed). `widthsCm` holds size.columns - 1 widths, `depthsCm` size.depths depths.
 std::string gridCsv(const TableSize& size, const std::vector<float>& widthsCm,
                     const std::vector<float>& depthsCm,
-                    const std::function<std::string(int k, int n)>& cell);
+                    const std::function<std::string(int k, int n)>& cell,
+                    const CsvDialect& dialect = {});
 
-// A number of such a table: the window's general form, with the point.
-std::string csvNumber(float value);
+// A number of such a table: the window's general form, with the dialect's decimal separator.
+std::string csvNumber(float value, const CsvDialect& dialect = {});
 
 }  // namespace terval

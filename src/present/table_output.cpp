@@ -51,6 +51,23 @@ std::string tableAsCsv(const ProjectState& state, const TableSize& size) {
     });
 }
 
+CsvDialect localeCsvDialect(const QLocale& locale) {
+    const bool decimalComma = locale.decimalPoint() == QStringLiteral(",");
+    return CsvDialect{decimalComma ? ';' : ',', decimalComma ? ',' : '.', kLocaleCsvCorner};
+}
+
+std::string tableAsLocaleCsv(const ProjectState& state, const TableSize& size,
+                             const QLocale& locale) {
+    const CsvDialect dialect = localeCsvDialect(locale);
+    return gridCsv(
+        size, headerWidthsCm(state, size.columns - 1), headerDepthsCm(state, size.depths),
+        [&](int k, int n) {
+            const ResultGrids& g = state.Result.Grids;
+            return g.hasValue(k, n) ? csvNumber(g.QammGrid.at(k, n), dialect) : std::string();
+        },
+        dialect);
+}
+
 std::string tableAsJson(const ProjectState& state, const TableSize& size, const QString& methodName,
                         const std::string& lastMember) {
     const ResultGrids& g = state.Result.Grids;

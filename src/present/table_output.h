@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <functional>
 #include <string>
 
-#include "model/table_size.h"
 #include "model/project_state.h"
+#include "model/table_size.h"
+#include "present/grid_csv.h"
 #include "present/qamm_table.h"
 
 // The Qamm table as it leaves the program: text, CSV and JSON, for terval-batch and the table
@@ -20,6 +22,16 @@ std::string tableAsText(const QammTable& table);
 // record per depth, the depth in cm and the Qamm of each width (empty where the cell has no value:
 // no width computed for its column, or a cell the sweep could not compute; 0 is a value).
 std::string tableAsCsv(const ProjectState& state, const TableSize& size);
+
+// The CSV that a spreadsheet of `locale` opens in columns (the table window's "Esporta CSV..."):
+// on a system whose decimal separator is the comma, ';' between fields and the decimal comma,
+// otherwise ',' and the point; the corner cell names the quantity and the units.
+std::string tableAsLocaleCsv(const ProjectState& state, const TableSize& size,
+                             const QLocale& locale);
+
+// The dialect of such a CSV for `locale`, with kLocaleCsvCorner in the corner.
+CsvDialect localeCsvDialect(const QLocale& locale);
+inline constexpr const char* kLocaleCsvCorner = "Qamm (t/mq) - D / B (cm)";
 
 // The same frame for any table over the B x D grid: the headers as above, and the text `cell`
 // gives each cell of a computed width (empty for none).

@@ -153,6 +153,7 @@ class Project : public QObject {
     // A rule moves the focus; sent after changed().
     void focusRequested(terval::Box box);
     void layerFocusRequested(terval::LayerBox column, int row);
+    void layerCountFocusRequested();
     // An option or the layer count was chosen (the windows' captions and sections follow them);
     // sent at once, before changed().
     void methodChosen(terval::MethodCode method);
@@ -174,6 +175,7 @@ class Project : public QObject {
         Box box = Box::WidthMin;
         LayerBox column = LayerBox::Bottom;
         int row = 0;
+        bool layerCount = false;  // the list of the layer count, neither a box nor a layer
     };
 
     void runRule(Box box);
@@ -196,7 +198,8 @@ class Project : public QObject {
     void requestFocus(Box box);
     void requestLayerFocus(LayerBox column, int row);
     void syncSelectionTexts(Box box);
-    bool incomplete();
+    bool incomplete(const Focus& empty);
+    bool incomplete(Box box);
     bool inconsistent();
     bool calculateChecks();
 

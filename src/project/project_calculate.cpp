@@ -26,10 +26,14 @@ bool quotientFits(float from, float to, float step) {
 
 }  // namespace
 
-bool Project::incomplete() {
+// After the message the focus goes to the empty box, so that the user types there at once.
+bool Project::incomplete(const Focus& empty) {
     prompts_.message(u(project_texts::kIncompleteData), MessageIcon::Information);
+    pendingFocus_ = empty;
     return false;
 }
+
+bool Project::incomplete(Box box) { return incomplete(Focus{false, box, LayerBox::Bottom, 0}); }
 
 bool Project::inconsistent() {
     prompts_.message(u(project_texts::kInconsistentData), MessageIcon::Information);
@@ -50,20 +54,21 @@ bool Project::calculateChecks() {
 
     // 1. Geometry and safety factor
     for (Box box : {Box::WidthMin, Box::WidthMax, Box::WidthStep})
-        if (text(box).isEmpty()) return incomplete();
-    if (lengthUsed && text(Box::Length).isEmpty()) return incomplete();
+        if (text(box).isEmpty()) return incomplete(box);
+    if (lengthUsed && text(Box::Length).isEmpty()) return incomplete(Box::Length);
     for (Box box : {Box::DepthMin, Box::DepthMax, Box::DepthStep, Box::SafetyFactor})
-        if (text(box).isEmpty()) return incomplete();
+        if (text(box).isEmpty()) return incomplete(box);
 
     // 2. Layer count, 3. layer rows
-    if (layerCountText().isEmpty()) return incomplete();
+    if (layerCountText().isEmpty()) return incomplete(Focus{.layerCount = true});
     for (int row = 0; row < s.LayerCount; ++row)
         for (LayerBox column :
              {LayerBox::Bottom, LayerBox::Cohesion, LayerBox::Phi, LayerBox::Gamma})
-            if (layerText(column, row).isEmpty()) return incomplete();
+            if (layerText(column, row).isEmpty())
+                return incomplete(Focus{true, Box::WidthMin, column, row});
 
     // 4. Water table
-    if (waterTablePresent() && text(Box::WaterDepth).isEmpty()) return incomplete();
+    if (waterTablePresent() && text(Box::WaterDepth).isEmpty()) return incomplete(Box::WaterDepth);
 
     // 5. Ranges: the increments are compared with the maxima, equal values pass.
     if (s.WidthB > s.WidthMax || s.WidthStep > s.WidthMax || s.DepthD > s.DepthMax ||
@@ -89,7 +94,7 @@ bool Project::calculateChecks() {
             s.LoadAngle = 0;
         } else if (load() == LoadOption::InclinedL) {
             s.LoadAngle = single(leading(text(Box::LoadHorizontalOrAngle)));
-            if (s.LoadAngle == 0) return incomplete();
+            if (s.LoadAngle == 0) return incomplete(Box::LoadHorizontalOrAngle);
         }
     }
 
@@ -102,7 +107,8 @@ bool Project::calculateChecks() {
         } else {
             s.LoadVertical = leading(text(Box::LoadVertical));
             s.LoadHorizontal = leading(text(Box::LoadHorizontalOrAngle));
-            if (s.LoadVertical == 0 || s.LoadHorizontal == 0) return incomplete();
+            if (s.LoadVertical == 0) return incomplete(Box::LoadVertical);
+            if (s.LoadHorizontal == 0) return incomplete(Box::LoadHorizontalOrAngle);
         }
     }
 

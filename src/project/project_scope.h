@@ -15,7 +15,9 @@ class Project::ChangeScope {
         if (!project_.pendingFocus_) return;
         const Focus focus = *project_.pendingFocus_;
         project_.pendingFocus_.reset();
-        if (focus.layer)
+        if (focus.layerCount)
+            emit project_.layerCountFocusRequested();
+        else if (focus.layer)
             emit project_.layerFocusRequested(focus.column, focus.row);
         else
             emit project_.focusRequested(focus.box);

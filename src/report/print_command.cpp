@@ -50,13 +50,17 @@ void setUpReportPrinter(QPrinter& printer) {
 
 namespace {
 
+// Whether a command asks "Inizio stampa..." before the step: only STAMPA, which sends paper;
+// the preview and the export are undone by closing them.
+enum class Question { Ask, Skip };
+
 // The question and the axis-step prompt that every way out of the report starts with: the step,
 // or how the command ended.
 std::variant<double, PrintOutcome> confirmReportStep(const ProjectState& state,
                                                      std::string& printScaleY,
                                                      const ReportInputs& inputs,
-                                                     UserPrompts& prompts) {
-    if (!prompts.askYesNo(kQuestion)) return PrintOutcome::Declined;
+                                                     UserPrompts& prompts, Question question) {
+    if (question == Question::Ask && !prompts.askYesNo(kQuestion)) return PrintOutcome::Declined;
     if (printScaleY.empty()) printScaleY = std::string(1, '1');
     const std::optional<QString> answer =
         prompts.inputBox(kStepPrompt, QString::fromStdString(printScaleY));
@@ -82,14 +86,14 @@ std::variant<double, PrintOutcome> confirmReportStep(const ProjectState& state,
 PrintOutcome ConfirmPrint(const ProjectState& state, std::string& printScaleY,
                           const ReportInputs& inputs, UserPrompts& prompts,
                           const PrintOptions& options) {
-    const auto step = confirmReportStep(state, printScaleY, inputs, prompts);
+    const auto step = confirmReportStep(state, printScaleY, inputs, prompts, Question::Ask);
     if (const auto* ended = std::get_if<PrintOutcome>(&step)) return *ended;
     return runPrintJob(state, inputs, prompts, std::get<double>(step), options);
 }
 
 PrintOutcome exportReportPdf(const ProjectState& state, std::string& printScaleY,
                              const ReportInputs& inputs, UserPrompts& prompts, FileSteps& steps) {
-    const auto step = confirmReportStep(state, printScaleY, inputs, prompts);
+    const auto step = confirmReportStep(state, printScaleY, inputs, prompts, Question::Skip);
     if (const auto* ended = std::get_if<PrintOutcome>(&step)) return *ended;
     const QString path = prompts.saveFileName(QString::fromLatin1(kPdfFileFilter));
     if (path.isEmpty()) return PrintOutcome::Cancelled;
@@ -119,7 +123,7 @@ std::unique_ptr<PageCanvas> canvasOn(QPrinter& printer, const PrintOptions& opti
 PrintOutcome previewReport(const ProjectState& state, std::string& printScaleY,
                            const ReportInputs& inputs, UserPrompts& prompts,
                            const PrintOptions& options) {
-    const auto step = confirmReportStep(state, printScaleY, inputs, prompts);
+    const auto step = confirmReportStep(state, printScaleY, inputs, prompts, Question::Skip);
     if (const auto* ended = std::get_if<PrintOutcome>(&step)) return *ended;
     const double stepY = std::get<double>(step);
 

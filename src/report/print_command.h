@@ -17,7 +17,7 @@ namespace terval {
 
 // How a print command ended.
 enum class PrintOutcome {
-    Declined,     // No at the question
+    Declined,     // No at STAMPA's question
     NoStep,       // empty answer or Cancel at the axis-step prompt
     RefusedStep,  // "VALORE NON CONSENTITO"
     Cancelled,    // Cancel in the print dialog
@@ -47,14 +47,14 @@ PrintOutcome ConfirmPrint(const ProjectState& state, std::string& printScaleY,
 
 inline constexpr const char* kPdfFileFilter = "File PDF (*.pdf)|*.pdf|";
 
-// "Esporta PDF..." of the table window: the same question and axis-step prompt as STAMPA, then
+// "Esporta PDF..." of the table window: the axis-step prompt of STAMPA (not its question), then
 // the save dialog and the page of terval-batch --pdf, written through replaceFile; no print
 // dialog. Printed when written; Cancelled for a cancelled dialog; NotWritten after the message.
 PrintOutcome exportReportPdf(const ProjectState& state, std::string& printScaleY,
                              const ReportInputs& inputs, UserPrompts& prompts,
                              FileSteps& steps = systemFileSteps());
 
-// "Anteprima di stampa" of the table window: the same question and axis-step prompt as STAMPA,
+// "Anteprima di stampa" of the table window: the axis-step prompt of STAMPA (not its question),
 // then the report in the print preview, drawn by the canvas of the print job; printing from the
 // preview runs the print job of STAMPA (its dialog, its PDF file) without asking again.
 // Previewed when closed; Failed when a drawing operation of the preview failed.

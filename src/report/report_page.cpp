@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "model/limit_state_result.h"
+#include "report/report_geometry.h"
 
 namespace terval {
 
@@ -17,14 +18,31 @@ void drawReportPage(PageCanvas& canvas, const ProjectState& state, const ReportI
     drawFooter(canvas);
 }
 
+void drawPageNumber(PageCanvas& canvas, int page, int pages) {
+    // Below the footer's box, in the margin every page leaves, so that nothing above moves; the
+    // drawing state is the page's again afterwards.
+    const DrawState before = canvas.state();
+    const QString text = QStringLiteral("Pagina %1 di %2").arg(page).arg(pages);
+    canvas.setFontName(QStringLiteral("Arial"));
+    canvas.setFont(8, false, true);
+    canvas.setTextColor(kBlack);
+    canvas.text(kContentWidth - canvas.textWidth(text), kPageNumberTop, text);
+    canvas.setFontName(before.fontName);
+    canvas.setFont(before.fontSize, before.bold, before.italic);
+    canvas.setTextColor(before.textColor);
+}
+
 bool drawReportDocument(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
                         double stepY) {
     bool complete = true;
     try {
         drawReportPage(canvas, state, inputs, stepY);
+        // A report of one page stays as it always was; more pages are numbered.
         if (inputs.limitState) {
+            drawPageNumber(canvas, 1, 2);
             canvas.newPage();
             drawLimitStatePage(canvas, state, inputs, *inputs.limitState);
+            drawPageNumber(canvas, 2, 2);
         }
     } catch (const std::exception&) {
         complete = false;

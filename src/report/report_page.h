@@ -15,10 +15,14 @@ void drawReportPage(PageCanvas& canvas, const ProjectState& state, const ReportI
                     double stepY);
 
 // The first page; then, when the state names a combination and its check has a result for the
-// current table, a new page and the check's page; then the end of the document, also when an
-// operation fails part way. False when one failed: what was drawn before it stands.
+// current table, a new page and the check's page, each page then numbered ("Pagina 1 di 2")
+// below the footer; then the end of the document, also when an operation fails part way. False
+// when one failed: what was drawn before it stands.
 bool drawReportDocument(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
                         double stepY);
+
+// "Pagina `page` di `pages`", right-aligned below the footer's box; the drawing state is kept.
+void drawPageNumber(PageCanvas& canvas, int page, int pages);
 
 // The sections, in the order drawReportPage draws them.
 void drawCreditAndTitle(PageCanvas& canvas, const ProjectState& state);

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "example_file.h"
 #include "file_bytes.h"
@@ -24,6 +26,11 @@ const QLocale kItalian(QLocale::Italian, QLocale::Italy);
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 const QString kOpenFailed = QString::fromUtf8("Impossibile aprire il file ");
 const QString kSaveFailed = QString::fromUtf8("Errore durante il salvataggio del file");
+
+// The save's message: the file, then the system's reason for `error`.
+QString saveFailed(const QString& path, int error) {
+    return kSaveFailed + ' ' + path + ": " + QString::fromLocal8Bit(std::strerror(error));
+}
 
 constexpr Box kFileBoxes[] = {Box::Client,        Box::Site,          Box::Locality,
                               Box::WaterDepth,    Box::WidthMin,      Box::WidthMax,
@@ -370,7 +377,9 @@ TEST_F(ProjectCommands, AFailedSaveLeavesTheFileOnDiskIntact) {
     EXPECT_EQ(readAll(path("p.qam")), old);
 
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"p.qam"}));
-    EXPECT_EQ(f.prompts.messages(), QStringList({kSaveFailed, kSaveFailed}));
+    // A value the file cannot hold is no refusal of the system: no reason after the name.
+    EXPECT_EQ(f.prompts.messages(), QStringList({kSaveFailed + ' ' + path("p.qam"),
+                                                 kSaveFailed + ' ' + path("manca/p.qam")}));
     EXPECT_EQ(f.prompts.shown[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(f.form.windowCaption(), caption);
     EXPECT_EQ(f.prompts.busyDepth, 0);
@@ -396,7 +405,7 @@ TEST_F(ProjectCommands, AReadOnlyProjectIsNotReplaced) {
     f.fillExample();
     EXPECT_FALSE(SaveProject(f.window, path("p.qam")));
     EXPECT_EQ(readAll(path("p.qam")), old);
-    EXPECT_EQ(f.prompts.messages(), QStringList{kSaveFailed});
+    EXPECT_EQ(f.prompts.messages(), QStringList{saveFailed(path("p.qam"), EACCES)});
 }
 
 // The system calls of a save, one of which fails as on a full disk.
@@ -442,7 +451,8 @@ TEST_F(ProjectCommands, ASaveThatCannotWriteEveryByteLeavesTheFileOnDiskIntact) 
         EXPECT_EQ(readAll(path("p.qam")), old) << step;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.qam"})
             << step;
-        EXPECT_EQ(f.prompts.messages(), QStringList{kSaveFailed}) << step;
+        // The fake steps fail without an errno of their own: the reason is the generic one.
+        EXPECT_EQ(f.prompts.messages(), QStringList{saveFailed(path("p.qam"), EIO)}) << step;
         EXPECT_EQ(f.form.windowCaption(), caption) << step;
     }
 }
@@ -494,7 +504,7 @@ TEST_F(ProjectCommands, AnUnwritableFolderLeavesTheFileOnDiskIntact) {
     QFile::setPermissions(dir.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(readAll(path("p.qam")), old);
-    EXPECT_EQ(f.prompts.messages(), QStringList{kSaveFailed});
+    EXPECT_EQ(f.prompts.messages(), QStringList{saveFailed(path("p.qam"), EACCES)});
 }
 
 TEST_F(ProjectCommands, CancelledDialogsChangeNothing) {

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "example_file.h"
 #include "file_bytes.h"
@@ -21,8 +23,6 @@ namespace {
 const QLocale kItalian(QLocale::Italian, QLocale::Italy);
 const QString kAskNew =
     QString::fromUtf8("Eventuali dati in memoria saranno cancellati. Continuare?");
-const QString kAskExit =
-    QString::fromUtf8("I cambiamenti apportati al file non saranno registrati. Continuare?");
 
 using terval::test::readAll;
 using terval::test::writeAll;
@@ -113,12 +113,13 @@ TEST_F(Session, EveryChangeOfTheProjectMarksItModified) {
     EXPECT_FALSE(form.isModified());
 }
 
-TEST_F(Session, AnUnchangedProjectKeepsTheCommandsOwnQuestion) {
-    prompts.yesNoAnswers = {false, false};
+// Nuovo keeps its own question; Esci and the close box, with nothing to lose, end at once.
+TEST_F(Session, AnUnchangedProjectKeepsNewsOwnQuestionAndExitsWithoutOne) {
+    prompts.yesNoAnswers = {false};
     session.newProject();
-    EXPECT_FALSE(session.exitRequested());
+    EXPECT_TRUE(session.exitRequested());
     EXPECT_TRUE(session.closeRequested());
-    EXPECT_EQ(shown(), QStringList({"ask:" + kAskNew, "ask:" + kAskExit}));
+    EXPECT_EQ(shown(), QStringList({"ask:" + kAskNew}));
     prompts.clear();
     session.open();
     EXPECT_EQ(shown(), QStringList{"open"});
@@ -203,12 +204,41 @@ TEST_F(Session, SavingANewProjectAsksForItsNameAndACancelStopsTheCommand) {
     EXPECT_EQ(session.path(), path("nuovo.qam"));
 }
 
+// Salva writes to the project's own file without asking; a new project asks for its file once,
+// as Salva come does, and later saves go there.
+TEST_F(Session, SaveWritesToTheProjectsOwnFile) {
+    openAndChange();
+    EXPECT_TRUE(session.save());
+    EXPECT_EQ(shown(), QStringList());
+    EXPECT_TRUE(readAll(path("p.qam")).startsWith("Rossi\r\n"));
+    EXPECT_FALSE(form.isModified());
+
+    prompts.yesNoAnswers = {true};
+    session.newProject();
+    form.setText(Box::Client, "Bianchi");
+    prompts.clear();
+    EXPECT_FALSE(session.save());  // the dialog cancelled: nothing written, still modified
+    EXPECT_EQ(shown(), QStringList{"save"});
+    EXPECT_TRUE(form.isModified());
+    prompts.fileNames = {path("nuovo.qam")};
+    EXPECT_TRUE(session.save());
+    EXPECT_EQ(session.path(), path("nuovo.qam"));
+    form.setText(Box::Client, "Verdi");
+    prompts.clear();
+    EXPECT_TRUE(session.save());
+    EXPECT_EQ(shown(), QStringList());
+    EXPECT_TRUE(readAll(path("nuovo.qam")).startsWith("Verdi\r\n"));
+    EXPECT_TRUE(readAll(path("p.qam")).startsWith("Rossi\r\n"));
+}
+
 TEST_F(Session, AFailedSaveStopsTheCommand) {
     form.setText(Box::Client, "Rossi");
     prompts.yesNoCancelAnswers = {Answer::Yes};
     prompts.fileNames = {path("manca/nuovo.qam")};
     EXPECT_FALSE(session.exitRequested());
-    EXPECT_EQ(prompts.messages(), QStringList{"Errore durante il salvataggio del file"});
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"Errore durante il salvataggio del file " + path("manca/nuovo.qam") +
+                          ": " + std::strerror(ENOENT)});
     EXPECT_TRUE(form.isModified());
 }
 

@@ -84,7 +84,10 @@ TEST(LimitStatePage, PageOneIsDrawnAsWithoutACombination) {
         const RecordingCanvas checked = document(clayPad(combination));
         const auto page = newPageOf(checked);
         ASSERT_NE(page, checked.ops.end()) << combination;
-        EXPECT_TRUE(std::vector<Op>(checked.ops.begin(), page) == pageOne) << combination;
+        // Nothing on it moves: the page number "Pagina 1 di 2" only follows what it had.
+        ASSERT_EQ(page - checked.ops.begin(), static_cast<std::ptrdiff_t>(pageOne.size() + 1));
+        EXPECT_TRUE(std::vector<Op>(checked.ops.begin(), page - 1) == pageOne) << combination;
+        EXPECT_EQ((page - 1)->text, QStringLiteral("Pagina 1 di 2")) << combination;
         EXPECT_TRUE(checked.ended());
     }
 }

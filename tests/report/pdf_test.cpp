@@ -76,14 +76,12 @@ TEST(ReportPdf, ExportAsksLikePrintAndWritesTheBatchPage) {
     QTemporaryDir dir;
     ScriptedPrompts prompts;
     std::string printScaleY;
-    prompts.yesNoAnswers = {true};
     prompts.inputAnswers = {QString("5")};
     prompts.fileNames = {dir.filePath("export.pdf")};
     EXPECT_EQ(exportReportPdf(st, printScaleY, siteInputs(), prompts), PrintOutcome::Printed);
-    ASSERT_EQ(prompts.shown.size(), 3u);
-    EXPECT_EQ(prompts.shown[0].text, "Inizio stampa Report + Grafico. Continuare?");
-    EXPECT_EQ(prompts.shown[1].kind, ScriptedPrompts::Shown::Input);
-    EXPECT_EQ(prompts.shown[2].text, "File PDF (*.pdf)|*.pdf|");
+    ASSERT_EQ(prompts.shown.size(), 2u);  // the step, then the file: no question
+    EXPECT_EQ(prompts.shown[0].kind, ScriptedPrompts::Shown::Input);
+    EXPECT_EQ(prompts.shown[1].text, "File PDF (*.pdf)|*.pdf|");
     EXPECT_EQ(printScaleY, "5");
     QString error;
     ASSERT_TRUE(writeReportPdf(dir.filePath("batch.pdf"), st, siteInputs(), 5, &error));
@@ -92,14 +90,13 @@ TEST(ReportPdf, ExportAsksLikePrintAndWritesTheBatchPage) {
     EXPECT_TRUE(text.contains("Rossi Costruzioni"));
     EXPECT_EQ(text, pdfText(dir.filePath("batch.pdf"), {"-layout"}));
 
-    // No at the question, a cancelled dialog, a file that cannot be written.
+    // Annulla at the step, a cancelled dialog, a file that cannot be written.
     prompts = ScriptedPrompts();
-    EXPECT_EQ(exportReportPdf(st, printScaleY, siteInputs(), prompts), PrintOutcome::Declined);
-    prompts.yesNoAnswers = {true};
+    prompts.inputAnswers = {std::nullopt};
+    EXPECT_EQ(exportReportPdf(st, printScaleY, siteInputs(), prompts), PrintOutcome::NoStep);
     prompts.inputAnswers = {QString("5")};
     EXPECT_EQ(exportReportPdf(st, printScaleY, siteInputs(), prompts), PrintOutcome::Cancelled);
     prompts = ScriptedPrompts();
-    prompts.yesNoAnswers = {true};
     prompts.inputAnswers = {QString("5")};
     prompts.fileNames = {dir.filePath("manca/r.pdf")};
     EXPECT_EQ(exportReportPdf(st, printScaleY, siteInputs(), prompts), PrintOutcome::NotWritten);
@@ -115,7 +112,6 @@ TEST(ReportPdf, PreviewDrawsTheBatchPage) {
     QTemporaryDir dir;
     ScriptedPrompts prompts;
     std::string printScaleY;
-    prompts.yesNoAnswers = {true};
     prompts.inputAnswers = {QString("5")};
     prompts.onPreview = [&](QPrinter& printer, const PrinterPainter& paint) {
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -124,12 +124,11 @@ TEST_F(ConfirmPrintTest, FirstPromptOffersOneAndPrintsTheWholePage) {
 
 using Kind = ScriptedPrompts::Shown::Kind;
 
-TEST_F(ConfirmPrintTest, PreviewAsksLikePrintThenShowsThePage) {
-    prompts.yesNoAnswers = {true};
+TEST_F(ConfirmPrintTest, PreviewAsksOnlyForTheStepThenShowsThePage) {
     prompts.inputAnswers = {QString("1")};
     EXPECT_EQ(preview(), PrintOutcome::Previewed);
-    EXPECT_EQ(kinds(), (std::vector{Kind::Question, Kind::Input, Kind::PrintPreview}));
-    EXPECT_EQ(prompts.shown[0].text, "Inizio stampa Report + Grafico. Continuare?");
+    EXPECT_EQ(kinds(), (std::vector{Kind::Input, Kind::PrintPreview}));
+    EXPECT_EQ(prompts.shown[0].text, kPrompt);
     EXPECT_EQ(printScaleY, "1");
     EXPECT_EQ(capture.canvases, 1);
     ASSERT_FALSE(capture.ops.empty());
@@ -150,24 +149,19 @@ TEST_F(ConfirmPrintTest, PrintingFromThePreviewRunsThePrintJob) {
     for (const Case& c : cases) {
         prompts = ScriptedPrompts();
         capture = Capture();
-        prompts.yesNoAnswers = {true};
         prompts.inputAnswers = {QString("2")};
         prompts.previewAnswers = {true};
         prompts.printAnswers = {c.printInDialog};
         EXPECT_EQ(preview(), c.outcome) << c.name;
-        EXPECT_EQ(kinds(),
-                  (std::vector{Kind::Question, Kind::Input, Kind::PrintPreview, Kind::PrintDialog}))
+        EXPECT_EQ(kinds(), (std::vector{Kind::Input, Kind::PrintPreview, Kind::PrintDialog}))
             << c.name;
         EXPECT_EQ(capture.canvases, c.canvases) << c.name;
     }
 }
 
 TEST_F(ConfirmPrintTest, PreviewEndsWhereThePromptsEndIt) {
-    EXPECT_EQ(preview(), PrintOutcome::Declined);
-    prompts.yesNoAnswers = {true};
     prompts.inputAnswers = {QString("0")};
     EXPECT_EQ(preview(), PrintOutcome::RefusedStep);
-    prompts.yesNoAnswers = {true};
     prompts.inputAnswers = {std::nullopt};
     EXPECT_EQ(preview(), PrintOutcome::NoStep);
     for (const auto& s : prompts.shown) EXPECT_NE(s.kind, Kind::PrintPreview);
@@ -176,7 +170,6 @@ TEST_F(ConfirmPrintTest, PreviewEndsWhereThePromptsEndIt) {
 
 TEST_F(ConfirmPrintTest, AFailingOperationInThePreviewIsReported) {
     capture.failFrom = 5;
-    prompts.yesNoAnswers = {true};
     prompts.inputAnswers = {QString("1")};
     EXPECT_EQ(preview(), PrintOutcome::Failed);
     ASSERT_FALSE(capture.ops.empty());

@@ -47,6 +47,8 @@ void MainForm::connectProject() {
     connect(&project_, &Project::changed, this, &MainForm::changed);
     connect(&project_, &Project::focusRequested, this, &MainForm::focusRequested);
     connect(&project_, &Project::layerFocusRequested, this, &MainForm::layerFocusRequested);
+    connect(&project_, &Project::layerCountFocusRequested, this,
+            &MainForm::layerCountFocusRequested);
     connect(&project_, &Project::methodChosen, this, &MainForm::followMethod);
     connect(&project_, &Project::drainageChosen, this, &MainForm::followCheck);
     connect(&project_, &Project::waterTableChosen, this, &MainForm::followWaterTable);

@@ -51,7 +51,7 @@ inline constexpr int kControlCount = static_cast<int>(Control::WaterDepth) + 1;
 
 // The commands of the menus and of the toolbar.
 // LimitState: Calculate, then the limit-state check of the table it opens.
-enum class Command { New, Open, SaveAs, Exit, About, Calculate, LimitState };
+enum class Command { New, Open, Save, SaveAs, Exit, About, Calculate, LimitState };
 
 // The command a toolbar button runs, by its key ("Exit", "New", "Open", "Save", "Terzaghi");
 // nothing for any other key.
@@ -149,6 +149,7 @@ class MainForm : public QObject, public TableHost {
     // A rule moves the focus; sent after changed(), so the target is already shown.
     void focusRequested(terval::Box box);
     void layerFocusRequested(terval::LayerBox column, int row);
+    void layerCountFocusRequested();
 
   private:
     void loadWindow();

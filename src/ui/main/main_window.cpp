@@ -57,6 +57,8 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
     connect(&form_, &MainForm::changed, this, &MainWindow::refresh);
     connect(&form_, &MainForm::focusRequested, this, &MainWindow::showFocus);
     connect(&form_, &MainForm::layerFocusRequested, this, &MainWindow::showLayerFocus);
+    connect(&form_, &MainForm::layerCountFocusRequested, this,
+            [this] { combo4_->setFocus(Qt::OtherFocusReason); });
     refresh();
 }
 
@@ -182,6 +184,9 @@ void MainWindow::runCommand(Command command) {
             break;
         case Command::Open:
             if (onOpen) onOpen();
+            break;
+        case Command::Save:
+            if (onSave) onSave();
             break;
         case Command::SaveAs:
             if (onSaveAs) onSaveAs();

@@ -36,7 +36,8 @@ class MainWindow : public QMainWindow, public TableHost {
     // Connected by the program; each does nothing while unset.
     std::function<void()> onShowTable;  // after a Calculate that passed its checks
     std::function<void()> onOpen;       // "&Apri..."
-    std::function<void()> onSaveAs;     // "&Salva come..."
+    std::function<void()> onSave;       // "&Salva"
+    std::function<void()> onSaveAs;     // "Salva &come..."
     // "&Verifica agli stati limite ultimi", offered once a Calculate has made a table.
     std::function<void()> onShowLimitState;
     std::function<void()> onNew;    // "&Nuovo"; unset, the form's own New

@@ -83,11 +83,13 @@ void MainWindow::buildMenus() {
     item(file, "&Nuovo", "mnuFNew", Command::New)->setShortcut(QKeySequence(QKeySequence::New));
     item(file, "&Apri...", "mnuFOpen", Command::Open)
         ->setShortcut(QKeySequence(QKeySequence::Open));
-    item(file, "&Salva come...", "mnuFSaveAs", Command::SaveAs)
+    item(file, "&Salva", "mnuFSave", Command::Save)->setShortcut(QKeySequence(QKeySequence::Save));
+    item(file, "Salva &come...", "mnuFSaveAs", Command::SaveAs)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     recentPlace_ = file->addSeparator();
+    // Shift+F4 as ever, and the desktop's usual Ctrl+Q.
     item(file, "&Esci", "mnuFExit", Command::Exit)
-        ->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F4));
+        ->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)});
     file->addSeparator();
     item(file, "&Informazioni su...", "mnuFileInfo", Command::About);
     QMenu* calculation = menuBar()->addMenu(QStringLiteral("&Esegui il calcolo"));

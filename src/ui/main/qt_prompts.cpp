@@ -149,11 +149,13 @@ void QtPrompts::setBusy(bool busy) {
         QGuiApplication::restoreOverrideCursor();
 }
 
-bool installQtTranslations(QCoreApplication& app, const QLocale& locale) {
+bool installItalianQtTranslations(QCoreApplication& app, const QString& folder) {
     // The application owns it: it must outlive every dialog.
     auto* translator = new QTranslator(&app);
-    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!translator->load(
+            QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+            QStringLiteral("_"),
+            folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder)) {
         delete translator;
         return false;
     }

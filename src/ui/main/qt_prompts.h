@@ -3,14 +3,15 @@
 #include "common/user_prompts.h"
 
 class QCoreApplication;
-class QLocale;
 class QWidget;
 
 namespace terval {
 
-// Qt's own translations for `locale` (standard buttons, file and print dialogs), so that they
-// speak the language of the program's texts on that system; false when none is installed for it.
-bool installQtTranslations(QCoreApplication& app, const QLocale& locale);
+// Qt's own Italian translations (standard buttons, file and print dialogs, from `folder`: by
+// default Qt's, which Debian's qt6-translations-l10n fills), so that they speak the program's
+// language whatever the system's. False when the catalog is missing: Qt's texts stay English,
+// ours Italian.
+bool installItalianQtTranslations(QCoreApplication& app, const QString& folder = {});
 
 // UserPrompts on real dialogs: message boxes titled kAppTitle, the system beep, Qt's file and
 // print dialogs and the wait cursor.

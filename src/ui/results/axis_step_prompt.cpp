@@ -4,13 +4,15 @@
 
 namespace terval {
 
-double askAxisStep(std::string& printScaleY, UserPrompts& prompts, const QLocale& locale,
-                   const std::function<bool(double)>& drawable) {
+std::optional<double> askAxisStep(std::string& printScaleY, UserPrompts& prompts,
+                                  const QLocale& locale,
+                                  const std::function<bool(double)>& drawable) {
     for (;;) {
         if (printScaleY.empty())
             printScaleY = std::string(1, '1');  // not = "1": GCC 12 warns wrongly
         const std::optional<QString> answer = prompts.inputBox(QString::fromUtf8(kAxisStepPrompt),
                                                                QString::fromStdString(printScaleY));
+        if (!answer) return std::nullopt;
         printScaleY = answer.value_or(QString()).toStdString();
         const AxisStep read = axisStepOf(answer.value_or(QString()), locale);
         if (read.step && (!drawable || drawable(*read.step))) return *read.step;

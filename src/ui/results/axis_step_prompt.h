@@ -14,8 +14,10 @@ namespace terval {
 // The graph window's prompt for the step, with `printScaleY` (the step as last typed, shared
 // with the print command) as its default and its record of the last answer. It asks again after
 // "VALORE NON CONSENTITO" until a step is accepted; `drawable` may refuse a step that reads well
-// but that the window cannot draw.
-double askAxisStep(std::string& printScaleY, UserPrompts& prompts, const QLocale& locale,
-                   const std::function<bool(double)>& drawable = {});
+// but that the window cannot draw. Annulla (or Esc) is the way out: no step, `printScaleY` as it
+// was.
+std::optional<double> askAxisStep(std::string& printScaleY, UserPrompts& prompts,
+                                  const QLocale& locale,
+                                  const std::function<bool(double)>& drawable = {});
 
 }  // namespace terval

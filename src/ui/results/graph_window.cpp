@@ -51,7 +51,9 @@ bool GraphWindow::saveImage() {
     const QString path = prompts_.saveFileName(QString::fromLatin1(kImageFilter));
     if (path.isEmpty()) return false;
     prompts_.setBusy(true);
-    const ReplaceOutcome outcome = writeGraphImage(path, *model_, size(), windowTitle(), locale_);
+    const QString title =
+        graphImageTitle(graphCaption(state_.MethodCode), projectName ? projectName() : QString());
+    const ReplaceOutcome outcome = writeGraphImage(path, *model_, size(), title, locale_);
     prompts_.setBusy(false);
     if (outcome == ReplaceOutcome::Failed) {
         prompts_.message(QString::fromLatin1(kImageWriteFailed) + path, MessageIcon::Exclamation);
@@ -73,13 +75,18 @@ void GraphWindow::promptAndDraw() {
     prompting_ = true;
     const GraphSweep sweep = graphSweepOf(state_);
     const VerticalScale scale = verticalScaleOf(sweep.qammMin, sweep.qammMax);
-    const double step = askAxisStep(printScaleY_, prompts_, locale_, [&](double s) {
+    const std::optional<double> step = askAxisStep(printScaleY_, prompts_, locale_, [&](double s) {
         return stepAllowed(scale, s, GridStepping::RepeatedAddition);
     });
     if (!self) return;  // closed while the prompt was up
     prompting_ = false;
-    model_ = buildGraphModel(sweep, GraphKind::Window, step);
-    step_ = step;
+    if (!step) {
+        // Annulla: the user did not want the graph after all, not another try at the step.
+        close();
+        return;
+    }
+    model_ = buildGraphModel(sweep, GraphKind::Window, *step);
+    step_ = *step;
     update();
 }
 
@@ -125,7 +132,10 @@ GraphWindowLauncher::GraphWindowLauncher(ProjectState& state, std::string& print
 GraphWindowLauncher::~GraphWindowLauncher() { delete window_.data(); }
 
 void GraphWindowLauncher::show() {
-    if (!window_) window_ = new GraphWindow(state_, printScaleY_, prompts_, locale_);
+    if (!window_) {
+        window_ = new GraphWindow(state_, printScaleY_, prompts_, locale_);
+        window_->projectName = projectName;
+    }
     window_->aboutToShow();
     window_->showMaximized();
     window_->raise();

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "common/user_prompts.h"
@@ -16,8 +17,9 @@ class ActivationGate;
 
 // The graph window `Frmgraf`: Qamm against B, one curve per depth. Each time the user comes to it
 // from another window of the program it asks for the step of the vertical axis and draws the
-// results that ProjectState holds at that moment; it repaints that graph whenever it is exposed or
-// resized. Its own prompts closing over it are not such an activation.
+// results that ProjectState holds at that moment (Annulla closes it undrawn); it repaints that
+// graph whenever it is exposed or resized. Its own prompts closing over it are not such an
+// activation.
 class GraphWindow : public QWidget {
     Q_OBJECT
   public:
@@ -30,7 +32,7 @@ class GraphWindow : public QWidget {
     // The window is about to be shown by "GRAFICO": its next activation prompts.
     void aboutToShow();
 
-    // The prompt and the drawing of an activation.
+    // The prompt and the drawing of an activation; Annulla at the prompt closes the window.
     void promptAndDraw();
 
     bool hasGraph() const { return model_.has_value(); }
@@ -38,8 +40,13 @@ class GraphWindow : public QWidget {
     // The graph of the last accepted step; none before the first.
     const std::optional<GraphModel>& model() const { return model_; }
 
+    // The project's name for the title of a saved image (the file's name, say); unset or empty,
+    // the title is the method's alone.
+    std::function<QString()> projectName;
+
     // "Salva immagine..." (Ctrl+S, and the window's context menu): the graph as the window shows
-    // it, at its size, as PNG or as SVG by the name's extension, written through replaceFile.
+    // it, at its size, under the title of the method and the project (graphImageTitle), as PNG or
+    // as SVG by the name's extension, written through replaceFile.
     // False when there is no graph, the dialog was cancelled, or after the message the file could
     // not be written.
     bool saveImage();
@@ -72,6 +79,8 @@ class GraphWindowLauncher {
     GraphWindowLauncher& operator=(const GraphWindowLauncher&) = delete;
 
     void show();
+    // Handed to each window it loads (GraphWindow::projectName).
+    std::function<QString()> projectName;
     // The loaded window, or null.
     GraphWindow* window() const { return window_; }
 

@@ -5,10 +5,11 @@
 
 namespace terval {
 
-bool exportTableCsv(const ProjectState& state, UserPrompts& prompts, FileSteps& steps) {
+bool exportTableCsv(const ProjectState& state, UserPrompts& prompts, const QLocale& locale,
+                    FileSteps& steps) {
     const QString path = prompts.saveFileName(QString::fromLatin1(kCsvFileFilter));
     if (path.isEmpty()) return false;
-    const std::string csv = tableAsCsv(state, computeTableSize(state));
+    const std::string csv = tableAsLocaleCsv(state, computeTableSize(state), locale);
     prompts.setBusy(true);
     const ReplaceOutcome outcome =
         replaceFile(path, QByteArrayView(csv.data(), static_cast<qsizetype>(csv.size())), steps);

@@ -1,8 +1,8 @@
 // New, Exit, the Calculate checks and the return from the table window.
 #include <cmath>
 
-#include "project/sweep/state_sweep.h"
 #include "form_fixture.h"
+#include "project/sweep/state_sweep.h"
 
 namespace terval::test {
 namespace {
@@ -210,6 +210,64 @@ TEST_F(FormTest, CalculateChecksInTheirOrder) {
     }
 }
 
+// After "DATI INCOMPLETI..." the focus is in the first empty box the checks met, so that the user
+// types there at once: "box:", "layer:" (column, row) or the list of the layer count.
+TEST_F(FormTest, IncompleteDataPutsTheFocusInTheFirstEmptyBox) {
+    struct Case {
+        const char* name;
+        std::function<void(MainForm&)> change;
+        QString focus;
+        bool layers = true;  // the valid project's layers; without, no layer count is chosen
+    };
+    const auto box = [](Box b) { return "box:" + QString::number(int(b)); };
+    const auto layer = [](LayerBox column, int row) {
+        return "layer:" + QString::number(int(column)) + ',' + QString::number(row);
+    };
+    const Case cases[] = {
+        {"B increment and Fs empty",
+         [](MainForm& f) {
+             f.setText(Box::WidthStep, QString());
+             f.setText(Box::SafetyFactor, QString());
+         },
+         box(Box::WidthStep)},
+        {"gamma of the second layer", [](MainForm& f) { f.setLayerText(LayerBox::Gamma, 1, ""); },
+         layer(LayerBox::Gamma, 1)},
+        {"no layer count", [](MainForm&) {}, "layers", false},
+        {"water table without depth", [](MainForm& f) { f.clickWaterTable(true); },
+         box(Box::WaterDepth)},
+        {"Vesic inclined without H",
+         [](MainForm& f) {
+             f.clickMethod(MethodCode::Vesic);
+             f.clickLoad(LoadOption::InclinedB);
+             f.setText(Box::LoadVertical, QStringLiteral("20"));
+         },
+         box(Box::LoadHorizontalOrAngle)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompts casePrompts;
+        MainForm f(casePrompts, locale_);
+        if (c.layers) {
+            terval::test::fillValidProject(f);
+        } else {
+            for (Box b : {Box::WidthMin, Box::WidthMax, Box::WidthStep, Box::Length, Box::DepthMin,
+                          Box::DepthMax, Box::DepthStep, Box::SafetyFactor})
+                f.setText(b, QStringLiteral("100"));
+            ASSERT_EQ(f.layerCountText(), QString());
+        }
+        c.change(f);
+        QString focus;
+        QObject::connect(&f, &MainForm::focusRequested, [&](Box b) { focus = box(b); });
+        QObject::connect(&f, &MainForm::layerFocusRequested,
+                         [&](LayerBox column, int row) { focus = layer(column, row); });
+        QObject::connect(&f, &MainForm::layerCountFocusRequested, [&] { focus = "layers"; });
+        casePrompts.clear();
+        EXPECT_FALSE(f.calculate());
+        EXPECT_EQ(shownLine(casePrompts), QString::fromUtf8(kIncomplete));
+        EXPECT_EQ(focus, c.focus);
+    }
+}
+
 TEST_F(FormTest, AnEccentricityThatLeavesNoWidthIsNamedAndGetsTheFocus) {
     fillValidProject();
     form.setText(Box::EccentricityB, QStringLiteral("40"));
@@ -414,6 +472,8 @@ TEST_F(FormTest, NewAnsweredYesEmptiesTheBoxesAndKeepsTheOptions) {
     EXPECT_DOUBLE_EQ(form.state().Layers[0].LayerCohesion, 0.5);  // stored values stay
 }
 
+// The form's own question; the main window's Esci runs ProjectSession, which asks it only of a
+// project with unsaved changes.
 TEST_F(FormTest, ExitAsksAndEndsOnlyOnYes) {
     prompts.yesNoAnswers = {false, true};
     EXPECT_FALSE(form.exitRequested());

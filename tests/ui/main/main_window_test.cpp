@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <memory>
@@ -230,6 +231,18 @@ class MainWindowTest : public QObject {
         window->toolbarButtonClicked(QStringLiteral("Stampa"));
         QCOMPARE(opened, 1);
         QCOMPARE(saved, 2);
+        // Salva beside Salva come, on Ctrl+S; Esci also on Ctrl+Q.
+        int savedInPlace = 0;
+        window->onSave = [&] { ++savedInPlace; };
+        auto* save = window->findChild<QAction*>(QStringLiteral("mnuFSave"));
+        QVERIFY(save);
+        QCOMPARE(save->shortcut(), QKeySequence(QKeySequence::Save));
+        save->trigger();
+        QCOMPARE(savedInPlace, 1);
+        QCOMPARE(saved, 2);
+        QCOMPARE(window->findChild<QAction*>(QStringLiteral("mnuFExit"))->shortcuts(),
+                 QList<QKeySequence>(
+                     {QKeySequence(Qt::SHIFT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)}));
 
         prompts->yesNoAnswers = {true};
         form->setText(Box::Client, QStringLiteral("Rossi"));
@@ -318,10 +331,18 @@ class MainWindowTest : public QObject {
         QVERIFY(window->isEnabled());
     }
 
-    // Last: the translator stays installed for the rest of the program.
-    void qtsOwnTextsFollowTheSystemsLanguage() {
-        QVERIFY(installQtTranslations(*QCoreApplication::instance(),
-                                      QLocale(QLocale::Italian, QLocale::Italy)));
+    // Last: the translator stays installed for the rest of the program. Qt's texts are Italian
+    // whatever the system's language; a missing catalog is no failure of the program.
+    void qtsOwnTextsAreItalianOnAnySystem() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QTemporaryDir empty;
+        QVERIFY(!installItalianQtTranslations(*QCoreApplication::instance(), empty.path()));
+        QCOMPARE(QMessageBox(QMessageBox::Question, "t", "?", QMessageBox::Yes)
+                     .button(QMessageBox::Yes)
+                     ->text()
+                     .remove(QLatin1Char('&')),
+                 QStringLiteral("Yes"));
+        QVERIFY(installItalianQtTranslations(*QCoreApplication::instance()));
         QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("?"),
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')),

@@ -47,9 +47,10 @@ TEST_P(AxisStepPrompt, AsksUntilAPositiveNumberIsTyped) {
     for (const auto& a : c.answers) prompts.inputAnswers.push_back(a);
     std::string printScaleY = c.printScaleY;
 
-    const double step = askAxisStep(printScaleY, prompts, italian());
+    const std::optional<double> step = askAxisStep(printScaleY, prompts, italian());
 
-    EXPECT_DOUBLE_EQ(step, c.step);
+    ASSERT_TRUE(step);
+    EXPECT_DOUBLE_EQ(*step, c.step);
     EXPECT_EQ(printScaleY, utf8(*c.answers.back()));
     // Each refused answer is followed by the message, then the prompt again.
     ASSERT_EQ(prompts.shown.size(), 2 * c.answers.size() - 1);
@@ -73,13 +74,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PromptCase{"FirstDefaultIsOne", "", {QString("2")}, 2, {"1"}},
         PromptCase{"DefaultIsTheLastStep", "2.5", {QString("2.5")}, 2.5, {"2.5"}},
-        PromptCase{"CancelIsRefused", "3", {std::nullopt, QString("3")}, 3, {"3", "1"}},
         PromptCase{"ZeroIsRefused", "", {QString("0"), QString("4")}, 4, {"1", "1"}},
         PromptCase{"NegativeIsRefused", "", {QString("-2"), QString("4")}, 4, {"1", "1"}},
         PromptCase{"TextIsRefused", "", {QString("abc"), QString("4")}, 4, {"1", "1"}},
         PromptCase{"EmptyIsRefused", "", {QString(""), QString("4")}, 4, {"1", "1"}},
         PromptCase{"PointIsTheDecimalSeparator", "", {QString("0.5")}, 0.5, {"1"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Annulla (or Esc) is the way out, also after a refused answer: no step and no message; the
+// default is what the cancelled prompt offered.
+TEST(AxisStepPrompt, CancelEndsThePromptWithoutAStep) {
+    Prompts prompts;
+    prompts.inputAnswers = {QString("0"), std::nullopt};
+    std::string printScaleY = "3";
+    EXPECT_EQ(askAxisStep(printScaleY, prompts, italian()), std::nullopt);
+    EXPECT_EQ(utf8(prompts.messages().join('|')), kAxisStepRefused);
+    ASSERT_EQ(prompts.shown.size(), 3u);  // prompt, refusal, prompt
+    EXPECT_EQ(printScaleY, "1");
+}
 
 // A comma is refused as the single-value boxes refuse it, never read as the number before it.
 TEST(AxisStepPrompt, ACommaIsRefusedAsInTheBoxes) {
@@ -100,7 +112,7 @@ TEST(AxisStepPrompt, AStepTheWindowCannotDrawIsRefusedLikeAnyOther) {
     Prompts prompts;
     prompts.inputAnswers = {QString("0.01"), QString("5")};
     std::string printScaleY = "0.01";
-    const double step =
+    const std::optional<double> step =
         askAxisStep(printScaleY, prompts, italian(), [](double s) { return s >= 1; });
     EXPECT_EQ(step, 5);
     EXPECT_EQ(utf8(prompts.messages().join('|')), kAxisStepRefused);

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <limits>
 
-#include "project/sweep/state_sweep.h"
 #include "present/table_output.h"
+#include "project/sweep/state_sweep.h"
 #include "project_states.h"
 #include "scripted_prompts.h"
 #include "table_test_support.h"
@@ -73,21 +73,34 @@ class TableCsvExport : public ::testing::Test {
     ScriptedPrompts prompts;
 };
 
-// The bytes of terval-batch --format csv: the point, CRLF, empty cells without a value.
-TEST_F(TableCsvExport, WritesTheBatchCsvToTheChosenFile) {
-    prompts.fileNames = {path("qamm.csv")};
-    EXPECT_TRUE(exportTableCsv(state, prompts));
-    const QByteArray expected = ",100,150,200\r\n50,12.35,,\r\n100,,,7.5\r\n";
-    EXPECT_EQ(readAll(path("qamm.csv")), expected);
-    EXPECT_EQ(QByteArray::fromStdString(tableAsCsv(state, computeTableSize(state))), expected);
-    ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].kind, ScriptedPrompts::Shown::SaveDialog);
-    EXPECT_EQ(prompts.shown[0].text, "File CSV (*.csv)|*.csv|");
-    EXPECT_EQ(prompts.busyDepth, 0);
+// A spreadsheet of the user's locale opens it in columns: on an Italian system ';' between fields
+// and the decimal comma, on an English one ',' and the point; the corner names Qamm and the units;
+// CRLF and empty cells without a value as in terval-batch's CSV, which keeps its own bytes.
+TEST_F(TableCsvExport, WritesTheTableInTheDialectOfTheUsersLocale) {
+    const struct {
+        QLocale locale;
+        QByteArray csv;
+    } cases[] = {
+        {kItalian, "Qamm (t/mq) - D / B (cm);100;150;200\r\n50;12,35;;\r\n100;;;7,5\r\n"},
+        {QLocale(QLocale::English, QLocale::UnitedStates),
+         "Qamm (t/mq) - D / B (cm),100,150,200\r\n50,12.35,,\r\n100,,,7.5\r\n"},
+    };
+    for (const auto& c : cases) {
+        prompts = ScriptedPrompts();
+        prompts.fileNames = {path("qamm.csv")};
+        EXPECT_TRUE(exportTableCsv(state, prompts, c.locale));
+        EXPECT_EQ(readAll(path("qamm.csv")), c.csv) << c.locale.name().toStdString();
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_EQ(prompts.shown[0].kind, ScriptedPrompts::Shown::SaveDialog);
+        EXPECT_EQ(prompts.shown[0].text, "File CSV (*.csv)|*.csv|");
+        EXPECT_EQ(prompts.busyDepth, 0);
+    }
+    EXPECT_EQ(tableAsCsv(state, computeTableSize(state)),
+              ",100,150,200\r\n50,12.35,,\r\n100,,,7.5\r\n");
 }
 
 TEST_F(TableCsvExport, ACancelledDialogWritesNothing) {
-    EXPECT_FALSE(exportTableCsv(state, prompts));
+    EXPECT_FALSE(exportTableCsv(state, prompts, kItalian));
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
@@ -101,7 +114,7 @@ TEST_F(TableCsvExport, AFileThatCannotBeWrittenGivesTheMessageAndKeepsTheOldOne)
     old.write("vecchio");
     old.close();
     prompts.fileNames = {path("qamm.csv")};
-    EXPECT_FALSE(exportTableCsv(state, prompts, fullDisk));
+    EXPECT_FALSE(exportTableCsv(state, prompts, kItalian, fullDisk));
     EXPECT_EQ(prompts.messages(),
               QStringList{"Errore durante la scrittura del file CSV " + path("qamm.csv")});
     EXPECT_EQ(readAll(path("qamm.csv")), "vecchio");

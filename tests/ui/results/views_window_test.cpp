@@ -11,8 +11,9 @@
 #include <deque>
 
 #include "common/number_text.h"
-#include "project/sweep/state_sweep.h"
+#include "graph/graph_image.h"
 #include "locales.h"
+#include "project/sweep/state_sweep.h"
 #include "project_states.h"
 #include "run_and_answer.h"
 #include "ui/results/axis_step_prompt.h"
@@ -44,7 +45,7 @@ class ModalPrompts : public UserPrompts {
         runAndAnswer(box);
         // Out of answers: accept the default, so a prompt that asks too often cannot hang.
         if (answers.empty()) return defaultText;
-        const QString answer = answers.front();
+        const std::optional<QString> answer = answers.front();
         answers.pop_front();
         return answer;
     }
@@ -60,7 +61,7 @@ class ModalPrompts : public UserPrompts {
     bool printDialog(QPrinter&) override { return false; }
     void setBusy(bool) override {}
 
-    std::deque<QString> answers;
+    std::deque<std::optional<QString>> answers;  // std::nullopt: Annulla
     std::deque<QString> fileNames;
     QStringList filters;
     QStringList defaults;
@@ -90,6 +91,7 @@ class ViewsWindowTest : public QObject {
     void parametersCaptionsFitTheirPlaces();
     void parametersWindowIsSetUpWhenLoaded();
     void graphPromptsOnceForEachReturnFromAnotherWindow();
+    void graphCancelAtTheStepClosesTheWindowUndrawn();
     void graphRepaintsItsGraphAtTheWindowSize();
     void graphSavesWhatItShowsAsPngOrSvg();
 };
@@ -270,6 +272,35 @@ void ViewsWindowTest::graphPromptsOnceForEachReturnFromAnotherWindow() {
     QCOMPARE(prompts.defaults.size(), 5);
 }
 
+void ViewsWindowTest::graphCancelAtTheStepClosesTheWindowUndrawn() {
+    ProjectState state =
+        makeState(MethodCode::Meyerhof, Drainage::Drained, {"100", "300", "50", "50", "150", "50"});
+    RunSweep(state);
+    QWidget table;
+    table.resize(300, 200);
+    table.show();
+    QVERIFY(activate(table));
+
+    ModalPrompts prompts;
+    prompts.answers = {"0", std::nullopt};  // a refused step, then Annulla
+    std::string printScaleY = "2";
+    GraphWindowLauncher launcher(state, printScaleY, prompts, italian());
+    launcher.show();
+    QPointer<GraphWindow> graph = launcher.window();
+    QVERIFY(graph);
+    // Closed undrawn, and unloaded: the next "GRAFICO" loads a new window.
+    QTRY_VERIFY(!graph || !graph->isVisible());
+    QVERIFY(!graph || !graph->hasGraph());
+    unloadClosed();
+    QVERIFY(graph.isNull());
+    QVERIFY(!launcher.window());
+    QCOMPARE(prompts.defaults, QStringList({"2", "1"}));
+    QCOMPARE(prompts.messages, QStringList({kAxisStepRefused}));
+    QVERIFY(activate(table));
+    QTest::qWait(300);
+    QCOMPARE(prompts.defaults.size(), 2);  // nothing asks again
+}
+
 void ViewsWindowTest::graphRepaintsItsGraphAtTheWindowSize() {
     ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                    {"100", "300", "50", "50", "150", "50"});
@@ -313,22 +344,35 @@ void ViewsWindowTest::graphSavesWhatItShowsAsPngOrSvg() {
     const QString png = dir.filePath("grafico.png");
     const QString svg = dir.filePath("grafico.SVG");
     prompts.fileNames = {png, svg, dir.filePath("manca/grafico.png")};
+    graph.projectName = [] { return QString("cantiere_nord"); };
     QVERIFY(graph.saveImage());
     QCOMPARE(prompts.filters.front(),
              QString("Immagine PNG (*.png)|*.png|Immagine SVG (*.svg)|*.svg|"));
     const QImage saved(png, "PNG");
-    QCOMPARE(saved.size(), QSize(400, 300));
-    // The same display list as the window: pixel for pixel what it shows.
+    // The title band above, then the same display list as the window: pixel for pixel what it
+    // shows.
+    QCOMPARE(saved.size(), QSize(400, 300 + kImageTitleHeight));
     const QImage shown = graph.grab().toImage().convertToFormat(saved.format());
-    QCOMPARE(saved.pixelColor(0, 0), QColor(Qt::white));
-    QCOMPARE(saved, shown);
+    QCOMPARE(saved.copy(0, kImageTitleHeight, 400, 300), shown);
+    // The band holds the title's dark text on white.
+    const QImage band = saved.copy(0, 0, 400, kImageTitleHeight);
+    QCOMPARE(band.pixelColor(0, 0), QColor(Qt::white));
+    bool ink = false;
+    for (int y = 0; y < band.height() && !ink; ++y)
+        for (int x = 0; x < band.width() && !ink; ++x) ink = band.pixelColor(x, y).value() < 100;
+    QVERIFY(ink);
 
     QVERIFY(graph.saveImage());
     QFile file(svg);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray text = file.readAll();
+    const QString text = QString::fromUtf8(file.readAll());
     QVERIFY(text.contains("<svg"));
-    QVERIFY(text.contains("viewBox=\"0 0 400 300\""));
+    QVERIFY(text.contains("viewBox=\"0 0 400 332\""));
+    // The method and the project, as the image's title and as its text.
+    const QString title = graphCaption(MethodCode::TerzaghiStrip) + " - cantiere_nord";
+    QCOMPARE(title, graphImageTitle(graphCaption(MethodCode::TerzaghiStrip), "cantiere_nord"));
+    QVERIFY(text.contains("<title>" + title.toHtmlEscaped() + "</title>"));
+    QVERIFY(text.contains(title.toHtmlEscaped()));
     QVERIFY(text.contains("#000080"));  // the first curve's dark blue
 
     QVERIFY(!graph.saveImage());
