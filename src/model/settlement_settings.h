@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 #include "model/sweep_inputs.h"
 
@@ -13,6 +15,16 @@ enum class ServicePressure {
     Qamm,     // the cell's own Qamm × 9.80665 kPa
     Actions,  // (N + γf·D·A) / A over the plan area A
 };
+
+// The names files, the batch and the JSON output give the service pressure.
+constexpr const char* servicePressureName(ServicePressure p) {
+    return p == ServicePressure::Actions ? "actions" : "qamm";
+}
+constexpr std::optional<ServicePressure> servicePressureByName(std::string_view name) {
+    if (name == "qamm") return ServicePressure::Qamm;
+    if (name == "actions") return ServicePressure::Actions;
+    return std::nullopt;
+}
 
 // The stiffness of one layer, MPa; Eed already resolved (typed, or from E and ν).
 struct SettlementLayerModuli {
