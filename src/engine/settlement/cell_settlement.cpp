@@ -24,21 +24,41 @@ bool allFinite(const SettlementCell& c) {
 }  // namespace
 
 std::optional<double> influenceDepth(const Footing& f, double qNetKpa, double depthD, double ratio,
-                                     const GroundStress& stress) {
+                                     const GroundStress& stress, double guess) {
     // Δσz falls and σ'v0 grows with depth: the excess changes sign once.
     const auto excess = [&](double z) {
         return qNetKpa * stressRatio(f, z) - ratio * stress.at(depthD + z);
     };
     double lo = 0, flo = excess(0);
     if (!(flo > 0)) return 0.0;
-    // Bracket by doubling from the footing's width, then Illinois' regula falsi.
-    double hi = std::max(2 * std::max(f.a, f.r), 0.1), fhi = excess(hi);
-    while (fhi > 0) {
-        lo = hi;
-        flo = fhi;
-        hi *= 2;
-        if (hi > 2 * kMaxInfluenceDepthM) return std::nullopt;
-        fhi = excess(hi);
+    // Bracket from the guess (the neighbouring footing's zone), or from the footing's width,
+    // widening by doubling; then Illinois' regula falsi. A guess close to the root brackets it
+    // tightly, and the regula falsi then needs few steps.
+    const double start = guess > 0 ? guess : std::max(2 * std::max(f.a, f.r), 0.1);
+    double hi = start, fhi = excess(hi);
+    if (fhi > 0) {
+        double grow = guess > 0 ? 1.25 : 2;
+        while (fhi > 0) {
+            lo = hi;
+            flo = fhi;
+            hi *= grow;
+            grow = 2;
+            if (hi > 2 * kMaxInfluenceDepthM) return std::nullopt;
+            fhi = excess(hi);
+        }
+    } else if (guess > 0) {
+        double shrink = 0.8;
+        for (double z = hi * shrink; z > kDepthTolerance; z *= shrink) {
+            const double fz = excess(z);
+            if (fz > 0) {
+                lo = z;
+                flo = fz;
+                break;
+            }
+            hi = z;
+            fhi = fz;
+            shrink = 0.5;
+        }
     }
     if (!(fhi <= 0)) return std::nullopt;  // NaN
     double z = hi;
@@ -104,7 +124,7 @@ Settlements settlementsOf(const Footing& f, double qNetKpa, double depthD, doubl
 
 SettlementCell computeSettlementCell(const Footing& f, double qKpa, double q0Kpa, double qammKpa,
                                      double depthD, const SettlementGround& ground,
-                                     const SettlementSettings& settings) {
+                                     const SettlementSettings& settings, double zoneGuess) {
     SettlementCell c;
     c.qKpa = qKpa;
     c.q0Kpa = q0Kpa;
@@ -114,8 +134,8 @@ SettlementCell computeSettlementCell(const Footing& f, double qKpa, double q0Kpa
     if (!std::isfinite(c.qNetKpa) || !std::isfinite(qammKpa)) return SettlementCell{};
 
     if (c.qNetKpa > 0) {
-        const std::optional<double> zone =
-            influenceDepth(f, c.qNetKpa, depthD, settings.influenceRatio, *ground.stress);
+        const std::optional<double> zone = influenceDepth(
+            f, c.qNetKpa, depthD, settings.influenceRatio, *ground.stress, zoneGuess);
         if (!zone) return SettlementCell{};
         c.influenceDepthM = *zone;
         const Settlements s = settlementsOf(f, c.qNetKpa, depthD, *zone, ground);

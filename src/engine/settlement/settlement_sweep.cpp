@@ -25,6 +25,7 @@ void runSettlements(const SweepInputs& in, const SweepResult& sweep,
     for (int n = 0; n < result.depths; ++n) {
         const double depthD = sweep.DepthsD[n];
         const double q0 = sweep.OverburdenByDepth[n] * kWaterKnM3;
+        double zoneGuess = 0;  // the zone of the last footing of the row that settled
         for (int k = 0; k < result.widths; ++k) {
             if (!sweep.Grids.hasValue(k, n)) continue;
             const double widthB = sweep.WidthsB[k];
@@ -35,8 +36,9 @@ void runSettlements(const SweepInputs& in, const SweepResult& sweep,
                                  ? qamm
                                  : actionsPressureKpa(settings.actionKn, settings.footingUnitWeight,
                                                       depthD, f.planArea());
-            result.cells[static_cast<size_t>(n) * result.widths + k] =
-                computeSettlementCell(f, q, q0, qamm, depthD, ground, settings);
+            SettlementCell& cell = result.cells[static_cast<size_t>(n) * result.widths + k];
+            cell = computeSettlementCell(f, q, q0, qamm, depthD, ground, settings, zoneGuess);
+            if (cell.hasValue && cell.influenceDepthM > 0) zoneGuess = cell.influenceDepthM;
         }
     }
 }
