@@ -204,6 +204,10 @@ TEST(SettlementSweep, FollowsTheTablesCellsAndPressure) {
     runSettlements(in, sweep, settings, r);
     EXPECT_DOUBLE_EQ(r.cell(0, 0).qKpa, 120);
     EXPECT_FALSE(r.cell(1, 0).hasValue);
+
+    in.LengthL = 0;  // a rectangle without its length has no plan
+    runSettlements(in, sweep, settings, r);
+    EXPECT_FALSE(r.cell(0, 0).hasValue);
 }
 
 TEST(SettlementSweep, PlanAreaByShape) {

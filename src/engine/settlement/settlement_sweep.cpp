@@ -28,9 +28,10 @@ void runSettlements(const SweepInputs& in, const SweepResult& sweep,
         double zoneGuess = 0;  // the zone of the last footing of the row that settled
         for (int k = 0; k < result.widths; ++k) {
             if (!sweep.Grids.hasValue(k, n)) continue;
-            const double widthB = sweep.WidthsB[k];
-            if (!(widthB > 0)) continue;
-            const Footing f = footingOf(in.Method, widthB, in.LengthL);
+            // A footing without a plan (no width, or a rectangle without its length) settles
+            // nothing worth a number.
+            const Footing f = footingOf(in.Method, sweep.WidthsB[k], in.LengthL);
+            if (!(f.planArea() > 0)) continue;
             const double qamm = sweep.Grids.QammGrid.at(k, n) * kWaterKnM3;
             const double q = settings.pressure == ServicePressure::Qamm
                                  ? qamm
