@@ -82,6 +82,26 @@ TEST(Settlement, FlexibleSquareOnClayOverRock) {
     EXPECT_NEAR(deeper.elastic * 1000, 7.005095, 1e-3);
 }
 
+// Steinbrenner over 5 m of one layer (E 10 MPa, ν 0.3), q_net 100 kPa, B = 2 m; by hand:
+// strip as a = 1, b = 1000: F1 0.518544, F2 0.157080, I = F1 + (0.4/0.7)·F2 = 0.608304,
+// s_el = 4·100·1·0.91/10000·I = 22.1423 mm; circle as the square of equal area, a = b = √π/2 =
+// 0.886227: F1 0.450550, F2 0.027354 at N = 5.641896, s_el = 15.0384 mm.
+TEST(Settlement, ElasticSettlementOfStripAndCircle) {
+    const auto layers = layersOf({{kUnbounded, 0, 0, 2}});
+    const SoilProfile soil{1, &layers, kUnbounded};
+    const GroundStress stress(soil);
+    const std::array<SettlementLayerModuli, kMaxLayers> moduli{{{10, 0.3, 13.46}}};
+    const struct {
+        MethodCode method;
+        double expectedMm;
+    } cases[] = {{MethodCode::TerzaghiStrip, 22.142280}, {MethodCode::TerzaghiCircular, 15.038383}};
+    for (const auto& c : cases) {
+        const Settlements s =
+            settlementsOf(footingOf(c.method, 2, 0), 100, 0, 5, {soil, &stress, &moduli});
+        EXPECT_NEAR(s.elastic * 1000, c.expectedMm, 1e-5) << static_cast<int>(c.method);
+    }
+}
+
 // A 2 x 2 m square at D = 1 m, q_net 100 kPa, one layer of 2 t/m3, ratio 0.2; bisection in python
 // of 100·Δσz(z)/q = 0.2·σ'v0(1 + z).
 TEST(Settlement, InfluenceDepthWithAndWithoutWater) {
