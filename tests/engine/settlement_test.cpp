@@ -121,6 +121,10 @@ TEST(Settlement, InfluenceDepthWithAndWithoutWater) {
         const std::optional<double> z = influenceDepth(square, 100, 1, 0.2, stress);
         ASSERT_TRUE(z) << c.name;
         EXPECT_NEAR(*z, c.expected, 1e-5) << c.name;
+        // A neighbour's zone as the starting guess, above or below, finds the same depth.
+        for (double guess : {0.01, 3.0, 4.2, 50.0})
+            EXPECT_NEAR(*influenceDepth(square, 100, 1, 0.2, stress, guess), c.expected, 1e-5)
+                << c.name << " from " << guess;
     }
     // A net pressure within the ratio at the base settles nothing; weightless ground never ends.
     const GroundStress dry(SoilProfile{1, &layers, kUnbounded});

@@ -48,7 +48,10 @@ std::optional<double> influenceDepth(const Footing& f, double qNetKpa, double de
         }
     } else if (guess > 0) {
         double shrink = 0.8;
-        for (double z = hi * shrink; z > kDepthTolerance; z *= shrink) {
+        // Halving reaches the tolerance from any depth in far fewer steps than this.
+        for (int i = 0; i < 80; ++i) {
+            const double z = hi * shrink;
+            if (z <= kDepthTolerance) break;
             const double fz = excess(z);
             if (fz > 0) {
                 lo = z;
