@@ -8,6 +8,7 @@
 #include "engine/averaging.h"
 #include "engine/factor_formulas.h"
 #include "engine/overburden.h"
+#include "engine/settlement/settlement_sweep.h"
 #include "project/sweep/state_sweep.h"
 
 namespace {
@@ -166,6 +167,32 @@ void BM_BareCellsMaximal(benchmark::State& st) {
                            benchmark::Counter::kIsRate);
 }
 
+// The settlements of the largest table, on the sweep's result (Qamm as the service pressure):
+// ten layers from E 10 MPa, ν 0.3, Eed from E and ν; the zones reach through the water table.
+void BM_SettlementsMaximal(benchmark::State& st) {
+    auto s = std::make_unique<ProjectState>();
+    setUpMaximal(*s, methodCheck(st));
+    const SweepInputs inputs = sweepInputsOf(*s);
+    auto sweep = std::make_unique<SweepResult>();
+    RunSweep(inputs, *sweep);
+    SettlementSettings settings;
+    for (int i = 0; i < kMaxLayers; ++i) {
+        const double e = 10 + 5 * i, nu = 0.3;
+        settings.layers[i] = {e, nu, e * (1 - nu) / ((1 + nu) * (1 - 2 * nu))};
+    }
+    SettlementResult result;
+    for (auto _ : st) {
+        runSettlements(inputs, *sweep, settings, result);
+        benchmark::DoNotOptimize(result.cells.data());
+    }
+    int values = 0;
+    for (const SettlementCell& c : result.cells) values += c.hasValue ? 1 : 0;
+    if (values == 0) st.SkipWithError("no cell settled");
+    st.counters["cells"] =
+        benchmark::Counter(static_cast<double>(st.iterations()) * kMaxWidths * kMaxDepths,
+                           benchmark::Counter::kIsRate);
+}
+
 void methodCheckArgs(benchmark::internal::Benchmark* b) {
     b->ArgNames({"method", "undrained"});
     for (int m = 0; m < 6; ++m) {
@@ -176,6 +203,7 @@ void methodCheckArgs(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_SweepMaximal)->Apply(methodCheckArgs);
 BENCHMARK(BM_BareCellsMaximal)->Apply(methodCheckArgs);
+BENCHMARK(BM_SettlementsMaximal)->Apply(methodCheckArgs);
 
 }  // namespace
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <string>
+
+#include "model/settlement_result.h"
+#include "model/settlement_settings.h"
+#include "model/table_size.h"
+#include "present/limit_state_output.h"
+
+// The settlement tables as they leave the program (terval-batch, an export), written from the
+// settlement results alone, over the frame of the Qamm table (LimitStateTableFrame).
+namespace terval {
+
+// The tables in the order they are shown.
+enum class SettlementTable {
+    Oedometric,      // s_oed, mm
+    Elastic,         // s_el, mm
+    Subgrade,        // k, kN/m3
+    LimitedBearing,  // min(Qamm, q_s), kPa, marked where the settlement governs
+};
+
+// The title of a table as the window lists it and the report prints it (UTF-8).
+const char* settlementTableTitle(SettlementTable table);
+
+// A cell's picture in the user's number format: settlements one decimal, k whole, the limited
+// allowable pressure one decimal followed by " *" where the settlement governs. Empty for a cell
+// without that value.
+QString settlementCellText(const SettlementCell& cell, SettlementTable table,
+                           const QLocale& locale);
+
+// The four tables, each after its title line and a blank line between them, tab-separated with
+// the table's headers; under the last, what its mark means.
+std::string settlementsAsText(const SettlementResult& result, const LimitStateTableFrame& frame,
+                              const QLocale& locale);
+
+// The same tables as CSV (the widths in cm after an empty cell, one record per depth, the shortest
+// decimal of each value with the point, empty where a cell has none), separated by an empty
+// record, and a fifth table of what governs each cell: "bearing" or "settlement".
+std::string settlementsAsCsv(const SettlementResult& result, const LimitStateTableFrame& frame);
+
+// The "settlements" member of the JSON object, indented as its other members, without a comma:
+// the settings in use, the moduli of the project's `layerCount` layers and every cell of the
+// table's size.
+std::string settlementsAsJson(const SettlementSettings& settings, int layerCount,
+                              const SettlementResult& result, const TableSize& size);
+
+}  // namespace terval
