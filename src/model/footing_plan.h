@@ -8,6 +8,8 @@
 // the circle of diameter B, the others B x L.
 namespace terval {
 
+inline constexpr double kDefaultFootingUnitWeight = 20;  // kN/m3, concrete and backfill
+
 // Plan area, m2 (m2 per metre for the strip).
 inline double planArea(MethodCode method, double widthB, double lengthL) {
     switch (method) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "model/footing_plan.h"
 #include "model/limit_state_actions.h"
 #include "model/limit_state_combinations.h"
 #include "model/method_code.h"
@@ -13,7 +14,6 @@ namespace terval {
 // The actions are per metre of footing (kN/m, and Rd in kN/m) for the strip only.
 inline bool actionsPerMetre(MethodCode method) { return method == MethodCode::TerzaghiStrip; }
 
-inline constexpr double kDefaultFootingUnitWeight = 20;  // kN/m3, concrete and backfill
 inline constexpr double kDefaultPsi2 = 0.3;              // ψ2 of ordinary floors
 
 // The settings of one combination's run: what every cell shares.

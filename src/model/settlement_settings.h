@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "model/footing_plan.h"
 #include "model/sweep_inputs.h"
 
 // What the settlement run over the B x D table is given, already read: the layers' moduli, the
@@ -35,7 +36,6 @@ struct SettlementLayerModuli {
 
 inline constexpr double kDefaultInfluenceRatio = 0.2;
 inline constexpr double kDefaultTolerableMm = 25;
-inline constexpr double kDefaultFootingUnitWeight = 20;  // kN/m3, footing and backfill
 
 struct SettlementSettings {
     std::array<SettlementLayerModuli, kMaxLayers> layers{};  // by the project's layers

@@ -23,7 +23,7 @@ ProjectState clayPad(const char* combination) {
     ProjectState st = makeState(MethodCode::TerzaghiSquare, Drainage::Undrained, {});
     RunSweep(st);
     st.LimitState.combination = combination;
-    st.LimitState.text(LimitStateBox::PermanentStructural) = "200";
+    st.LimitState.action({ActionRow::PermanentStructural, ActionComponent::Vertical}) = "200";
     return st;
 }
 
