@@ -114,6 +114,8 @@ LimitStateWindow::LimitStateWindow(LimitStateForm& form)
     table_->setModel(model_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the table for the buttons instead of walking its cells.
+    table_->setTabKeyNavigation(false);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->horizontalHeader()->setDefaultSectionSize(80);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -155,7 +157,7 @@ LimitStateWindow::LimitStateWindow(LimitStateForm& form)
             });
     // The model is reset on each refill: the selection model stays the same object.
 
-    resize(sizeHint().expandedTo(QSize(900, 680)));
+    resize(sizeHint().expandedTo(QSize(900, 640)));
     form_.setView(this);
     endRefill();
 }
@@ -299,10 +301,16 @@ void LimitStateWindow::showCheck(const QWidget* table) {
     QScreen* screen = table && table->isVisible() ? table->screen() : this->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (screen) {
-        const QRect tableFrame = table && table->isVisible() ? table->frameGeometry() : QRect();
+        const bool beside = table && table->isVisible();
+        const QRect tableFrame = beside ? table->frameGeometry() : QRect();
+        // Before its first showing the window has no frame yet: the table's title bar and
+        // borders stand for its own.
+        const QSize decoration = beside && !isVisible()
+                                     ? table->frameGeometry().size() - table->size()
+                                     : frameGeometry().size() - size();
         // The table's commands stand in a column 75 pixels wide at its left.
         move(limitStateWindowPlace(screen->availableGeometry(), tableFrame, 80,
-                                   frameGeometry().size()));
+                                   size() + decoration));
     }
     show();
     raise();

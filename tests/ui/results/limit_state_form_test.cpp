@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "common/exact_number.h"
 #include "project/limit_state/entry_rules.h"
 #include "project_fixture.h"
 #include "scripted_prompts.h"
@@ -201,6 +205,28 @@ TEST(LimitStateForm, CopyGivesTheShownViewTabSeparated) {
         for (int c = 1; c <= 3; ++c) expected << f.form.cellText(View::Verdict, n, c);
         EXPECT_EQ(lines[n], expected.join(u'\t'));
     }
+}
+
+// "Esporta CSV..." writes the shown view; the current cell is the footing the report works out.
+TEST(LimitStateForm, ExportsTheShownViewAndChoosesTheWorkedCell) {
+    Fixture f;
+    f.form.open();
+    f.form.typeActionText(kG1N, "150");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("verifica.csv");
+    f.prompts.fileNames.push_back(path);
+    ASSERT_TRUE(f.form.exportCsv(View::Bearing));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> records = file.readAll().split('\n');
+    ASSERT_GE(records.size(), 3);
+    EXPECT_EQ(records[0], ",100,150,200\r");
+    const LimitStateCell& cell = f.form.result().cell(0, 1);
+    EXPECT_TRUE(records[2].startsWith("100," + exactNumber(*cell.utilisation) + ","))
+        << records[2].toStdString();
+
+    f.form.chooseCell(2, 3);
+    EXPECT_EQ(f.project.workedCell(), (std::pair<int, int>{2, 1}));
 }
 
 }  // namespace
