@@ -22,13 +22,12 @@
 #include <algorithm>
 
 #include "project/limit_state/partial_factors.h"
+#include "ui/results/center_form.h"
 #include "ui/results/limit_state_table_model.h"
 
 namespace terval {
 
 namespace {
-
-constexpr int kGap = 8;
 
 const QColor kNoteColour(192, 0, 0);
 
@@ -55,24 +54,6 @@ void mirror(QLineEdit* edit, const QString& text) {
 }
 
 }  // namespace
-
-QPoint limitStateWindowPlace(const QRect& area, const QRect& table, int commandsWidth,
-                             const QSize& frame) {
-    const auto clampTo = [&](int x, int y) {
-        return QPoint(
-            std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
-            std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
-    };
-    if (!table.isValid())
-        return clampTo(area.x() + (area.width() - frame.width()) / 2,
-                       area.y() + (area.height() - frame.height()) / 2);
-    if (table.right() + kGap + frame.width() <= area.right())
-        return clampTo(table.right() + 1 + kGap, table.top());
-    if (table.left() - kGap - frame.width() >= area.left())
-        return clampTo(table.left() - kGap - frame.width(), table.top());
-    // Over the table, its commands (at its left) left in view as far as the screen allows.
-    return clampTo(table.left() + commandsWidth + kGap, table.top() + 2 * kGap);
-}
 
 LimitStateWindow::LimitStateWindow(LimitStateForm& form)
     : QWidget(nullptr, Qt::Dialog), form_(form) {
@@ -309,8 +290,7 @@ void LimitStateWindow::showCheck(const QWidget* table) {
                                      ? table->frameGeometry().size() - table->size()
                                      : frameGeometry().size() - size();
         // The table's commands stand in a column 75 pixels wide at its left.
-        move(limitStateWindowPlace(screen->availableGeometry(), tableFrame, 80,
-                                   size() + decoration));
+        move(placeBeside(screen->availableGeometry(), tableFrame, 80, size() + decoration));
     }
     show();
     raise();

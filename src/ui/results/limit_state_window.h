@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 #include <QWidget>
 #include <array>
 
@@ -20,12 +17,6 @@ class QTableView;
 namespace terval {
 
 class LimitStateTableModel;
-
-// Where the check's window goes beside the table window `table` (frame geometry) in the screen's
-// `area`: right of it, else left of it, else over it but clear of its command column, the
-// `commandsWidth` pixels at its left. Centred in `area` without a table.
-QPoint limitStateWindowPlace(const QRect& area, const QRect& table, int commandsWidth,
-                             const QSize& frame);
 
 // The window "VERIFICA AGLI STATI LIMITE ULTIMI": widgets only, mirroring a LimitStateForm.
 class LimitStateWindow : public QWidget, private LimitStateFormView {

@@ -14,6 +14,7 @@
 #include "project/limit_state/entry_rules.h"
 #include "project_fixture.h"
 #include "scripted_prompts.h"
+#include "ui/results/center_form.h"
 #include "ui/results/limit_state_table_model.h"
 
 using namespace terval;
@@ -190,7 +191,7 @@ void LimitStateWindowTest::opensBesideTheTable() {
     QFETCH(QRect, area);
     QFETCH(QRect, table);
     QFETCH(QPoint, place);
-    QCOMPARE(limitStateWindowPlace(area, table, 80, QSize(700, 600)), place);
+    QCOMPARE(placeBeside(area, table, 80, QSize(700, 600)), place);
 }
 
 QTEST_MAIN(LimitStateWindowTest)
