@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     const auto showLimitState = [&] {
         if (!limitStateWindow)
             limitStateWindow = std::make_unique<terval::LimitStateWindow>(limitStateForm);
-        limitStateWindow->showCheck();
+        limitStateWindow->showCheck(tableWindow.get());
     };
     tableForm.onLimitState = showLimitState;
     // The check follows the table: without a table it has nothing to show, and the project may

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace terval {
 
@@ -16,6 +17,27 @@ void CenterForm(QWidget* window) {
     // move() places the frame, so the frame's size is the one to centre.
     window->move(area.x() + (area.width() - size.width()) / 2,
                  area.y() + (area.height() - size.height()) / 2);
+}
+
+namespace {
+constexpr int kBesideGap = 8;
+}  // namespace
+
+QPoint placeBeside(const QRect& area, const QRect& table, int commandsWidth, const QSize& frame) {
+    const auto clampTo = [&](int x, int y) {
+        return QPoint(
+            std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
+            std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+    };
+    if (!table.isValid())
+        return clampTo(area.x() + (area.width() - frame.width()) / 2,
+                       area.y() + (area.height() - frame.height()) / 2);
+    if (table.right() + kBesideGap + frame.width() <= area.right())
+        return clampTo(table.right() + 1 + kBesideGap, table.top());
+    if (table.left() - kBesideGap - frame.width() >= area.left())
+        return clampTo(table.left() - kBesideGap - frame.width(), table.top());
+    // Over the table, its commands (at its left) left in view as far as the screen allows.
+    return clampTo(table.left() + commandsWidth + kBesideGap, table.top() + 2 * kBesideGap);
 }
 
 }  // namespace terval

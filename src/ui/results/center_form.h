@@ -1,10 +1,19 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 class QWidget;
 
 namespace terval {
 
 // Centres a top-level window on the available area of its screen, frame included.
 void CenterForm(QWidget* window);
+
+// Where a window of `frame` size goes beside the window `table` (frame geometry) in the screen's
+// `area`: right of it, else left of it, else over it but clear of its command column, the
+// `commandsWidth` pixels at its left; always inside `area`. Centred in `area` without a table.
+QPoint placeBeside(const QRect& area, const QRect& table, int commandsWidth, const QSize& frame);
 
 }  // namespace terval

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "common/exact_number.h"
-#include "project/sweep/state_inputs.h"
-#include "present/limit_state_texts.h"
+#include "model/table_size.h"
+#include "project/limit_state/check_settings.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/partial_factors.h"
-#include "project/limit_state/check_settings.h"
-#include "ui/results/table_form.h"
+#include "project/sweep/state_inputs.h"
+#include "ui/results/table_export.h"
 
 namespace terval {
 
@@ -19,6 +19,21 @@ namespace {
 QString u(const char* text) { return QString::fromUtf8(text); }
 
 bool isFactorBox(LimitStateBox box) { return partialFactorOfBox(box) != nullptr; }
+
+// Whether a box's rule takes the text without a message. A factor divides: it may not be empty.
+bool acceptedAsTyped(LimitStateBox box, const QString& text) {
+    const entry::EntryResult r = entry::checkBoxText(box, text.toStdString());
+    return !r.message && (r.value || !isFactorBox(box));
+}
+
+// A comma is the one key whose refusal cannot wait: the point is the separator of these boxes
+// whatever the system's, and the main window refuses it as typed too.
+QString withoutComma(const QString& text, UserPrompts& prompts) {
+    if (!text.contains(QLatin1Char(','))) return text;
+    prompts.beep();
+    prompts.message(u(entry::kUsePoint), MessageIcon::Information);
+    return QString(text).remove(QLatin1Char(','));
+}
 
 }  // namespace
 
@@ -42,6 +57,18 @@ std::optional<LimitStateCombination> LimitStateForm::combination() const {
     return chosenCombination(state_.LimitState);
 }
 
+bool LimitStateForm::seismic() const {
+    const std::optional<LimitStateCombination> c = combination();
+    return c && combinationInfoOf(*c).seismic;
+}
+
+bool LimitStateForm::twoRuns() const {
+    const std::optional<LimitStateCombination> c = combination();
+    return c && combinationInfoOf(*c).both;
+}
+
+bool LimitStateForm::perMetre() const { return actionsPerMetre(state_.MethodCode); }
+
 int LimitStateForm::combinationIndex() const {
     const std::optional<LimitStateCombination> c = combination();
     if (!c) return 0;
@@ -52,6 +79,9 @@ int LimitStateForm::combinationIndex() const {
 }
 
 void LimitStateForm::chooseCombination(int index) {
+    // A text waiting in a box belongs to the inputs of the combination left.
+    pendingBoxes_.clear();
+    pendingActions_.clear();
     const auto all = limitStateCombinations();
     project_.chooseCombination(
         index >= 1 && index <= static_cast<int>(all.size()) ? all[index - 1].name : "");
@@ -64,9 +94,13 @@ void LimitStateForm::open() {
     refresh();
 }
 
+// --- Boxes -------------------------------------------------------------------------------------
+
 QString LimitStateForm::boxText(LimitStateBox box) const {
+    if (const auto p = pendingBoxes_.find(box); p != pendingBoxes_.end()) return p->second;
     const std::optional<LimitStateCombination> c = combination();
-    if (isFactorBox(box) && c && !combinationInfoOf(*c).userTyped)
+    if (isFactorBox(box) && !c) return {};
+    if (isFactorBox(box) && !combinationInfoOf(*c).userTyped)
         return QString::fromStdString(
             exactNumber(combinationInfoOf(*c).factors.*partialFactorOfBox(box)->member));
     return QString::fromStdString(state_.LimitState.text(box));
@@ -79,20 +113,78 @@ bool LimitStateForm::boxEditable(LimitStateBox box) const {
 }
 
 bool LimitStateForm::boxVisible(LimitStateBox box) const {
-    if (box != LimitStateBox::SeismicCoefficient) return true;
-    const std::optional<LimitStateCombination> c = combination();
-    return c && combinationInfoOf(*c).seismic;
+    if (box == LimitStateBox::SeismicCoefficient || box == LimitStateBox::Psi2) return seismic();
+    return true;
+}
+
+QString LimitStateForm::typeBoxText(LimitStateBox box, const QString& typed) {
+    const QString text = withoutComma(typed, prompts_);
+    if (acceptedAsTyped(box, text)) {
+        pendingBoxes_.erase(box);
+        project_.setLimitStateText(box, text);
+    } else {
+        pendingBoxes_[box] = text;
+    }
+    refresh();
+    return text;
 }
 
 bool LimitStateForm::setBoxText(LimitStateBox box, const QString& text) {
+    pendingBoxes_.erase(box);
     const bool accepted = project_.setLimitStateText(box, text);
     refresh();
     return accepted;
 }
 
-QString LimitStateForm::actionsCaption() const {
-    return terval::actionsCaption(actionsPerMetre(state_.MethodCode));
+// --- Actions table -----------------------------------------------------------------------------
+
+QString LimitStateForm::actionsHeading() const {
+    return terval::actionsHeading(perMetre(), seismic());
 }
+
+QString LimitStateForm::actionText(ActionCell cell) const {
+    const int place = LimitStateInputs::placeOf(cell);
+    if (const auto p = pendingActions_.find(place); p != pendingActions_.end()) return p->second;
+    return QString::fromStdString(state_.LimitState.action(cell));
+}
+
+bool LimitStateForm::actionRowVisible(ActionRow row) const {
+    return row != ActionRow::Seismic || seismic();
+}
+
+bool LimitStateForm::actionEditable(ActionCell cell) const {
+    if (!combination()) return false;
+    return !(perMetre() && cell.component == ActionComponent::MomentL);
+}
+
+QString LimitStateForm::typeActionText(ActionCell cell, const QString& typed) {
+    const QString text = withoutComma(typed, prompts_);
+    const int place = LimitStateInputs::placeOf(cell);
+    if (!entry::checkActionText(text.toStdString()).message) {
+        pendingActions_.erase(place);
+        project_.setLimitStateAction(cell, text);
+    } else {
+        pendingActions_[place] = text;
+    }
+    refresh();
+    return text;
+}
+
+bool LimitStateForm::setActionText(ActionCell cell, const QString& text) {
+    pendingActions_.erase(LimitStateInputs::placeOf(cell));
+    const bool accepted = project_.setLimitStateAction(cell, text);
+    refresh();
+    return accepted;
+}
+
+HorizontalAlong LimitStateForm::along() const { return state_.LimitState.along; }
+
+void LimitStateForm::chooseAlong(HorizontalAlong along) {
+    project_.chooseHorizontalAlong(along);
+    refresh();
+}
+
+// --- Results -----------------------------------------------------------------------------------
 
 bool LimitStateForm::hasActions() const { return terval::hasActions(state_.LimitState); }
 
@@ -108,62 +200,117 @@ void LimitStateForm::recompute() {
 void LimitStateForm::refresh() {
     computed_ = false;
     rows_ = columns_ = 1;
-    columnHeaders_.clear();
-    rowHeaders_.clear();
-    // No table yet, no combination, or a custom factor the user emptied: nothing to show.
+    frame_ = {};
+    // No table yet, no combination, or inputs the check refuses: nothing to show.
     if (project_.limitStateResult()) {
         const TableSize size = computeTableSize(state_);
         computed_ = true;
         rows_ = size.rows;
         columns_ = size.columns;
-        TableHeaders headers = tableHeadersOf(state_, rows_, columns_, locale_);
-        rowHeaders_ = std::move(headers.rows);
-        columnHeaders_ = std::move(headers.columns);
+        frame_ = limitStateFrameOf(state_, size, locale_);
     }
     if (view_) view_->endRefill();
 }
 
-QString LimitStateForm::designActionText() const {
-    if (!computed_ || !result().ed) return {};
-    return terval::designActionText(*result().ed, actionsPerMetre(state_.MethodCode), locale_);
+QString LimitStateForm::refusal() const {
+    const char* message = project_.limitStateRefusal();
+    return message ? u(message) : QString();
 }
 
-QString LimitStateForm::factorsText() const {
-    return partialFactorsText(settings().factors, locale_);
-}
-
-QString LimitStateForm::headerText(int row, int column) const {
-    if (row == 0 && column >= 1 && column - 1 < static_cast<int>(columnHeaders_.size()))
-        return columnHeaders_[column - 1];
-    if (column == 0 && row >= 1 && row - 1 < static_cast<int>(rowHeaders_.size()))
-        return rowHeaders_[row - 1];
+QString LimitStateForm::kinematicNote() const {
+    if (!computed_ || !seismic() || state_.Selections.check != Drainage::Drained) return {};
+    const LimitStateSettings s = settings();
+    if (!(s.kh > 0)) return {};
+    const Grid& phi = state_.Result.Grids.PhiGrid;
+    const LimitStateResult& r = result();
+    constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
+    // The engine's test (kinematic_factors.cpp): zq = zγ = 0 unless tan φ'd > kh.
+    for (int n = 0; n < r.depths; ++n) {
+        for (int k = 0; k < r.widths; ++k) {
+            if (!r.cell(k, n).qRd) continue;
+            const double tanPhiD = std::tan(phi.at(k, n) * kRadiansPerDegree) / s.factors.gammaPhi;
+            if (!(tanPhiD > s.kh)) return kinematicZeroNote(s.kh, locale_);
+        }
+    }
     return {};
 }
 
-const LimitStateCell* LimitStateForm::cellAt(int row, int column) const {
-    if (!computed_ || row < 1 || column < 1) return nullptr;
-    const int k = column - 1, n = row - 1;
-    if (k >= result().widths || n >= result().depths) return nullptr;
-    return &result().cell(k, n);
+QStringList LimitStateForm::legend() const {
+    return limitStateLegend(state_.MethodCode == MethodCode::TerzaghiCircular, twoRuns(), locale_);
 }
 
-QString LimitStateForm::resistanceText(int row, int column) const {
+QString LimitStateForm::designActionText() const {
+    if (!computed_ || !result().ed) return {};
+    return terval::designActionText(*result().ed, perMetre(), locale_);
+}
+
+QString LimitStateForm::factorsText() const {
+    if (!combination()) return {};
+    return partialFactorsText(settings().factors, locale_);
+}
+
+// --- Tables ------------------------------------------------------------------------------------
+
+bool LimitStateForm::viewAvailable(LimitStateView view) const {
+    switch (view) {
+        case LimitStateView::Resistance:
+            return true;
+        case LimitStateView::Governing:
+            return twoRuns();
+        default:
+            return hasActions();
+    }
+}
+
+QString LimitStateForm::headerText(int row, int column) const {
+    if (row == 0 && column >= 1 && column - 1 < static_cast<int>(frame_.columnHeaders.size()))
+        return frame_.columnHeaders[column - 1];
+    if (column == 0 && row >= 1 && row - 1 < static_cast<int>(frame_.rowHeaders.size()))
+        return frame_.rowHeaders[row - 1];
+    return {};
+}
+
+QString LimitStateForm::cellText(LimitStateView view, int row, int column) const {
     if (row == 0 || column == 0) return headerText(row, column);
-    const LimitStateCell* cell = cellAt(row, column);
-    if (!cell || !cell->qRd) return {};
-    return terval::resistanceText(*cell->qRd, locale_);
+    if (!computed_) return {};
+    return limitStateCellText(result(), view, column - 1, row - 1,
+                              state_.MethodCode == MethodCode::TerzaghiCircular, locale_);
 }
 
-QString LimitStateForm::utilisationText(int row, int column) const {
-    if (row == 0 || column == 0) return headerText(row, column);
-    const LimitStateCell* cell = cellAt(row, column);
-    if (!cell || !cell->utilisation) return {};
-    return terval::utilisationText(*cell->utilisation, locale_);
+CellMark LimitStateForm::mark(LimitStateView view, int row, int column) const {
+    if (!computed_) return CellMark::None;
+    return viewMarkOf(result(), view, column - 1, row - 1);
 }
 
-CellMark LimitStateForm::mark(int row, int column) const {
-    if (!cellAt(row, column)) return CellMark::None;
-    return cellMarkOf(result(), column - 1, row - 1);
+void LimitStateForm::chooseCell(int row, int column) {
+    project_.chooseWorkedCell(std::pair<int, int>{column - 1, row - 1});
+}
+
+QString LimitStateForm::copyText(LimitStateView view) const {
+    if (!computed_) return {};
+    return QString::fromStdString(limitStateViewText(
+        result(), view, frame_, state_.MethodCode == MethodCode::TerzaghiCircular, locale_));
+}
+
+bool LimitStateForm::exportCsv(LimitStateView view) {
+    if (!computed_) return false;
+    const QString path = prompts_.saveFileName(QString::fromLatin1(kCsvFileFilter));
+    if (path.isEmpty()) return false;
+    const std::string csv = limitStateViewCsv(result(), view, frame_,
+                                              state_.MethodCode == MethodCode::TerzaghiCircular);
+    prompts_.setBusy(true);
+    const ReplaceOutcome outcome =
+        replaceFile(path, QByteArrayView(csv.data(), static_cast<qsizetype>(csv.size())));
+    prompts_.setBusy(false);
+    if (outcome == ReplaceOutcome::Failed) {
+        prompts_.message(QString::fromLatin1(kCsvWriteFailedMessage) + path,
+                         MessageIcon::Exclamation);
+        return false;
+    }
+    if (outcome == ReplaceOutcome::Unconfirmed)
+        prompts_.message(QString::fromUtf8(kUnconfirmedWriteMessage) + path,
+                         MessageIcon::Exclamation);
+    return true;
 }
 
 }  // namespace terval

@@ -3,14 +3,16 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <optional>
 
 #include "common/user_prompts.h"
 #include "model/limit_state_result.h"
 #include "model/limit_state_settings.h"
 #include "model/project_state.h"
+#include "present/limit_state_output.h"
 #include "present/limit_state_texts.h"
-#include "project/limit_state/check_settings.h"
+#include "present/limit_state_views.h"
 #include "project/project.h"
 
 namespace terval {
@@ -24,8 +26,12 @@ class LimitStateFormView {
 };
 
 // The logic of the window "VERIFICA AGLI STATI LIMITE ULTIMI", without widgets: the combination,
-// its factors, the actions and kh as boxes checked as typed; the qRd and Ed / Rd tables of the
-// Qamm table's B x D grid. Its inputs live in ProjectState::LimitState.
+// its factors, the actions table, γf, ψ2 and kh as boxes; the tables of the Qamm table's B x D
+// grid, one view at a time. Its inputs live in the project.
+//
+// A text typed that its box's rule accepts is applied at once, so the tables always show the
+// check of the boxes as they read; one the rule refuses waits, the tables marked out of date, for
+// Enter or leaving the box, which give its message. A comma is refused as it is typed.
 class LimitStateForm {
   public:
     static constexpr const char* kCaption = "VERIFICA AGLI STATI LIMITE ULTIMI";
@@ -42,19 +48,41 @@ class LimitStateForm {
     // Chooses an entry of the list and computes the check again.
     void chooseCombination(int index);
     std::optional<LimitStateCombination> combination() const;
+    bool seismic() const;
+    bool twoRuns() const;   // EC7 - DA1: both runs, the governing one per cell
+    bool perMetre() const;  // the strip: actions per metre, M_L not used
     // Opening the window chooses NTC 2018 when no check was chosen yet, then computes.
     void open();
 
-    // A box's text: the combination's own factors for a factor box unless the combination is
-    // custom, the typed text otherwise.
+    // --- Boxes ----------------------------------------------------------------------------------
+    // A box's text: as typed while it waits; a factor box shows the combination's own factor
+    // unless the combination is custom, and nothing without a combination.
     QString boxText(LimitStateBox box) const;
     bool boxEditable(LimitStateBox box) const;
     bool boxVisible(LimitStateBox box) const;
-    // A text typed into a box: accepted (and the check computed again), or refused with the box's
+    // A key typed into a box: the text it holds now (a comma taken out, with its message), applied
+    // when its rule accepts it.
+    QString typeBoxText(LimitStateBox box, const QString& text);
+    // Enter or leaving the box: accepted (the check computed again), or refused with the box's
     // message and the box emptied; false when refused.
     bool setBoxText(LimitStateBox box, const QString& text);
-    // "Azioni caratteristiche (kN)", or (kN/m) for the strip.
-    QString actionsCaption() const;
+
+    // --- Actions table --------------------------------------------------------------------------
+    QString actionsHeading() const;
+    QString actionText(ActionCell cell) const;
+    bool actionRowVisible(ActionRow row) const;  // E in the seismic combination only
+    bool actionEditable(ActionCell cell) const;  // M_L not for the strip
+    QString typeActionText(ActionCell cell, const QString& text);
+    bool setActionText(ActionCell cell, const QString& text);
+    HorizontalAlong along() const;
+    void chooseAlong(HorizontalAlong along);
+
+    // A box shows a text its rule has not accepted yet: the tables are those of the last accepted.
+    bool pending() const { return !pendingBoxes_.empty() || !pendingActions_.empty(); }
+    bool boxPending(LimitStateBox box) const { return pendingBoxes_.contains(box); }
+    bool actionPending(ActionCell cell) const {
+        return pendingActions_.contains(LimitStateInputs::placeOf(cell));
+    }
 
     // The check of the current inputs on the table of the project's last Calculate, run by the
     // project when an input changed; and the tables shown again after a Calculate.
@@ -66,24 +94,35 @@ class LimitStateForm {
     bool hasActions() const;
     const LimitStateResult& result() const;
     LimitStateSettings settings() const;
+    // Why the check shows no tables (shown instead of them); empty when it runs.
+    QString refusal() const;
+    // kh ≥ tan φ'd in some cell of the seismic check: the kinematic factors are 0 there.
+    QString kinematicNote() const;
+    QStringList legend() const;
 
     // "Ed = 485 kN" (or kN/m), empty without actions.
     QString designActionText() const;
-    // The factors in use: "γG1 = 1.3   γG2 = 1.5 ...".
+    // The factors in use: "γG1 = 1.3   γG2 = 1.5 ..."; empty without a combination.
     QString factorsText() const;
 
-    // The two tables, header row and column included, with the Qamm table's headers; cells
-    // without a value are empty.
+    // --- Tables ---------------------------------------------------------------------------------
+    // Whether a view has anything to show: the utilisations and the verdict need actions, the
+    // governing run EC7 - DA1.
+    bool viewAvailable(LimitStateView view) const;
+    // The tables, header row and column included, with the Qamm table's headers.
     int rows() const { return rows_; }
     int columns() const { return columns_; }
     QString headerText(int row, int column) const;
-    QString resistanceText(int row, int column) const;   // qRd, kPa
-    QString utilisationText(int row, int column) const;  // Ed / Rd
-    CellMark mark(int row, int column) const;
+    QString cellText(LimitStateView view, int row, int column) const;
+    CellMark mark(LimitStateView view, int row, int column) const;
+    // The current cell of the tables: the footing the report works out.
+    void chooseCell(int row, int column);
+    // Copia: the view tab-separated; "Esporta CSV...": its CSV through the save dialog, false when
+    // cancelled or not written (after its message).
+    QString copyText(LimitStateView view) const;
+    bool exportCsv(LimitStateView view);
 
   private:
-    const LimitStateCell* cellAt(int row, int column) const;
-
     Project& project_;
     ProjectState& state_;
     UserPrompts& prompts_;
@@ -91,7 +130,10 @@ class LimitStateForm {
     LimitStateFormView* view_ = nullptr;
     bool computed_ = false;
     int rows_ = 1, columns_ = 1;
-    std::vector<QString> columnHeaders_, rowHeaders_;
+    LimitStateTableFrame frame_;
+    // Texts typed that their rule has not accepted yet, by box and by action cell.
+    std::map<LimitStateBox, QString> pendingBoxes_;
+    std::map<int, QString> pendingActions_;
 };
 
 }  // namespace terval

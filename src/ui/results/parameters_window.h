@@ -35,6 +35,8 @@ class ParametersWindow : public QWidget {
 
   protected:
     void changeEvent(QEvent* event) override;
+    // Esc closes it, as a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void build();

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "model/table_size.h"
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "common/exact_number.h"
+#include "project/limit_state/entry_rules.h"
 #include "project_fixture.h"
 #include "scripted_prompts.h"
 
@@ -10,102 +14,219 @@ namespace terval {
 namespace {
 
 using Box = LimitStateBox;
+using View = LimitStateView;
+namespace entry = limit_state_entry;
 
-// A strip after Calculate: B 100 to 200, D 50 to 100 cm; the table exists.
+// The list's entries: "Nessuna verifica", then the combinations in their order.
+constexpr int kNone = 0, kNtc = 1, kSeismic = 2, kDa1 = 3, kCustom = 8;
+
+constexpr ActionCell kG1N{ActionRow::PermanentStructural, ActionComponent::Vertical};
+constexpr ActionCell kG1H{ActionRow::PermanentStructural, ActionComponent::Horizontal};
+
+// A strip after Calculate: B 100 to 200, D 50 to 100 cm, c 1, φ 30°; the table exists.
 struct Fixture {
     Fixture() { EXPECT_TRUE(test::calculateSandStrip(project)); }
     ScriptedPrompts prompts;
     Project project{prompts, QLocale::c()};
     ProjectState& state = project.state();
+    LimitStateForm form{project, QLocale::c()};
 };
 
-TEST(LimitStateForm, OpeningChoosesNtc2018AndShowsItsFactors) {
+TEST(LimitStateForm, OpeningChoosesNtc2018AndNoCheckShowsNoFactors) {
     Fixture f;
-    LimitStateForm form(f.project, QLocale::c());
-    EXPECT_EQ(form.combinationIndex(), 0);
-    EXPECT_FALSE(form.boxEditable(Box::FootingUnitWeight));
-    form.open();
-    EXPECT_EQ(form.combinationIndex(), 1);
-    EXPECT_EQ(f.state.LimitState.combination, "ntc2018");
-    EXPECT_EQ(form.boxText(Box::FactorG1), "1.3");
-    EXPECT_EQ(form.boxText(Box::FactorR), "2.3");
-    EXPECT_FALSE(form.boxEditable(Box::FactorR));
-    EXPECT_TRUE(form.boxEditable(Box::FootingUnitWeight));
-    EXPECT_FALSE(form.boxVisible(Box::SeismicCoefficient));
-    EXPECT_EQ(form.actionsCaption(), "Azioni caratteristiche (kN/m)");
-    EXPECT_EQ(form.factorsText(),
+    EXPECT_EQ(f.form.combinationIndex(), kNone);
+    EXPECT_EQ(f.form.boxText(Box::FactorG1), "");
+    EXPECT_EQ(f.form.factorsText(), "");
+    EXPECT_FALSE(f.form.boxEditable(Box::FootingUnitWeight));
+    f.form.open();
+    EXPECT_EQ(f.form.combinationIndex(), kNtc);
+    EXPECT_EQ(f.form.boxText(Box::FactorR), "2.3");
+    EXPECT_EQ(f.form.boxText(Box::FactorRSliding), "1.1");
+    EXPECT_FALSE(f.form.boxEditable(Box::FactorR));
+    EXPECT_TRUE(f.form.boxEditable(Box::FootingUnitWeight));
+    EXPECT_FALSE(f.form.boxVisible(Box::Psi2));
+    EXPECT_FALSE(f.form.actionRowVisible(ActionRow::Seismic));
+    EXPECT_FALSE(f.form.actionEditable({ActionRow::Variable, ActionComponent::MomentL}));
+    EXPECT_EQ(f.form.actionsHeading(), "Azioni caratteristiche (kN/m)");
+    EXPECT_EQ(f.form.factorsText(),
               QString::fromUtf8("γG1 = 1.3   γG2 = 1.5   γQ = 1.5   γφ' = 1   γc' = 1   γcu = 1   "
-                                "γR = 2.3"));
-    ASSERT_TRUE(form.computed());
-    EXPECT_EQ(form.rows(), 3);
-    EXPECT_EQ(form.columns(), 4);
-    EXPECT_EQ(form.resistanceText(0, 1), "B = 100");
-    EXPECT_EQ(form.resistanceText(2, 0), "D = 100");
-    // ntc2018: qRd = the Qamm table's formula value × 9.80665 / 2.3.
-    const double qlim = f.state.Result.QlimGrid.at(2, 1);
-    EXPECT_EQ(form.result().cell(2, 1).qRd, qlim * 9.80665 / 2.3);
-    EXPECT_EQ(form.utilisationText(1, 1), "");
-    EXPECT_EQ(form.mark(1, 1), CellMark::None);
+                                "γR = 2.3   γG2,fav = 0.8   γR,h = 1.1"));
+    ASSERT_TRUE(f.form.computed());
+    EXPECT_EQ(f.form.cellText(View::Resistance, 0, 1), "B = 100");
+    EXPECT_FALSE(f.form.viewAvailable(View::Bearing));
+    EXPECT_FALSE(f.form.viewAvailable(View::Governing));
 
-    const int seismic = 2, custom = 8;
-    form.chooseCombination(seismic);
-    EXPECT_TRUE(form.boxVisible(Box::SeismicCoefficient));
-    form.chooseCombination(custom);
-    EXPECT_TRUE(form.boxEditable(Box::FactorR));
-    EXPECT_EQ(form.boxText(Box::FactorR), "1");
-    form.chooseCombination(0);
-    EXPECT_FALSE(form.computed());
-    EXPECT_EQ(f.state.LimitState.combination, "");
+    f.form.chooseCombination(kSeismic);
+    EXPECT_TRUE(f.form.boxVisible(Box::Psi2));
+    EXPECT_TRUE(f.form.actionRowVisible(ActionRow::Seismic));
+    EXPECT_EQ(f.form.actionsHeading(),
+              "Azioni caratteristiche - combinazione sismica SLV (kN/m, kNm/m)");
+    f.form.chooseCombination(kCustom);
+    EXPECT_TRUE(f.form.boxEditable(Box::FactorRSliding));
+    f.form.chooseCombination(kNone);
+    EXPECT_FALSE(f.form.computed());
+    EXPECT_EQ(f.form.boxText(Box::FactorR), "");
+    EXPECT_EQ(f.form.factorsText(), "");
 }
 
-TEST(LimitStateForm, ABadTextIsRefusedWithItsMessageAndTheBoxEmptied) {
+// Issue 20: each accepted key applies at once, without a message, so the tables follow the boxes
+// before any Enter or change of focus; a text the rule refuses waits (the tables marked out of
+// date) and gives its message on Enter.
+TEST(LimitStateForm, ATypedValueReachesTheTablesAsTyped) {
+    Fixture f;
+    f.form.open();
+    for (const char* typed : {"1", "15", "150"}) f.form.typeActionText(kG1N, typed);
+    EXPECT_EQ(f.state.LimitState.action(kG1N), "150");
+    EXPECT_TRUE(f.prompts.messages().isEmpty());
+    EXPECT_FALSE(f.form.pending());
+    ASSERT_TRUE(f.form.viewAvailable(View::Bearing));
+    const LimitStateCell& cell = f.form.result().cell(1, 0);
+    ASSERT_TRUE(cell.utilisation);
+    EXPECT_EQ(f.form.cellText(View::Bearing, 1, 2), QString::number(*cell.utilisation, 'f', 2));
+    EXPECT_EQ(f.form.designActionText(), "Ed = 195.00 kN/m");
+
+    f.form.typeActionText(kG1N, "-");
+    EXPECT_TRUE(f.form.pending());
+    EXPECT_EQ(f.form.actionText(kG1N), "-");
+    EXPECT_EQ(f.state.LimitState.action(kG1N), "150");
+    EXPECT_TRUE(f.prompts.messages().isEmpty());
+    EXPECT_FALSE(f.form.setActionText(kG1N, "-"));
+    EXPECT_EQ(f.prompts.messages(), QStringList{QString::fromUtf8(entry::kActionsNotNegative)});
+    EXPECT_FALSE(f.form.pending());
+    EXPECT_EQ(f.form.actionText(kG1N), "");
+
+    // A custom factor emptied while typing waits too: a factor divides.
+    f.form.chooseCombination(kCustom);
+    f.form.typeBoxText(Box::FactorR, "");
+    EXPECT_TRUE(f.form.boxPending(Box::FactorR));
+    f.form.typeBoxText(Box::FactorR, "2");
+    EXPECT_FALSE(f.form.pending());
+    EXPECT_EQ(f.form.settings().factors.gammaR, 2);
+}
+
+TEST(LimitStateForm, ACommaIsRefusedAsTyped) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+    };
+    for (const Case c : {Case{"2,", "2"}, Case{"1,5", "15"}, Case{",", ""}}) {
+        Fixture f;
+        f.form.open();
+        EXPECT_EQ(f.form.typeBoxText(Box::FootingUnitWeight, c.typed), c.kept);
+        EXPECT_EQ(f.prompts.messages(), QStringList{QString::fromUtf8(entry::kUsePoint)});
+        EXPECT_EQ(f.state.LimitState.text(Box::FootingUnitWeight), c.kept);
+        EXPECT_FALSE(f.form.pending());
+        f.prompts.clear();
+        EXPECT_EQ(f.form.typeActionText(kG1N, c.typed), c.kept);
+        EXPECT_EQ(f.prompts.messages(), QStringList{QString::fromUtf8(entry::kUsePoint)});
+        EXPECT_EQ(f.state.LimitState.action(kG1N), c.kept);
+    }
+}
+
+TEST(LimitStateForm, ABadTextIsRefusedOnEnterWithItsMessageAndTheBoxEmptied) {
     struct Case {
         Box box;
         const char* text;
         const char* message;
     };
     const Case cases[] = {
-        {Box::FootingUnitWeight, "1,5", "Usare il punto per separare i decimali"},
-        {Box::FootingUnitWeight, "-3",
-         "Il peso di volume fondazione + rinterro deve essere compreso tra 0 e 100 kN/m³"},
-        {Box::SeismicCoefficient, "1.2",
-         "Il coefficiente sismico kh deve essere compreso tra 0 e 1 (escluso)"},
-        {Box::FactorR, "0", "Il coefficiente deve essere maggiore di zero"},
-        {Box::FactorR, "", "Il coefficiente deve essere maggiore di zero"},
+        {Box::SeismicCoefficient, "1.2", entry::kSeismicCoefficientRange},
+        {Box::FootingUnitWeight, "101", entry::kUnitWeightRange},
+        {Box::FactorR, "0", entry::kFactorAboveZero},
+        {Box::FactorRSliding, "", entry::kFactorAboveZero},
     };
     for (const Case& c : cases) {
         Fixture f;
-        LimitStateForm form(f.project, QLocale::c());
-        form.chooseCombination(8);
-        f.state.LimitState.text(c.box) = "0.5";
-        EXPECT_FALSE(form.setBoxText(c.box, QString::fromUtf8(c.text))) << c.text;
+        f.form.chooseCombination(kCustom);
+        f.form.typeBoxText(c.box, QString::fromUtf8(c.text));
+        EXPECT_TRUE(f.prompts.messages().isEmpty()) << c.text;
+        EXPECT_FALSE(f.form.setBoxText(c.box, QString::fromUtf8(c.text))) << c.text;
         EXPECT_EQ(f.prompts.messages(), QStringList{QString::fromUtf8(c.message)});
-        EXPECT_EQ(form.boxText(c.box), "");
+        EXPECT_EQ(f.form.boxText(c.box), "");
     }
 }
 
-// Strip, sand: Ed = 1.3 × 150 kN/m; cells are marked against Rd, the first passing width of each
-// depth apart.
-TEST(LimitStateForm, ActionsMarkEachCellAndTheSmallestPassingWidth) {
+TEST(LimitStateForm, Da1NamesTheRunThatGovernsEachCell) {
     Fixture f;
-    LimitStateForm form(f.project, QLocale::c());
-    form.open();
-    ASSERT_TRUE(f.project.setLimitStateAction(
-        {ActionRow::PermanentStructural, ActionComponent::Vertical}, "150"));
-    EXPECT_TRUE(form.hasActions());
-    EXPECT_EQ(form.designActionText(), "Ed = 195.00 kN/m");
-    const LimitStateResult& r = form.result();
+    f.form.chooseCombination(kDa1);
+    f.form.typeActionText(kG1N, "150");
+    ASSERT_TRUE(f.form.viewAvailable(View::Governing));
+    const LimitStateResult& r = f.form.result();
+    bool both[2] = {false, false};
     for (int n = 0; n < r.depths; ++n) {
         for (int k = 0; k < r.widths; ++k) {
-            const LimitStateCell& cell = r.cell(k, n);
-            const CellMark expected = fails(cell.verdict)         ? CellMark::Fails
-                                      : r.smallestPassing[n] == k ? CellMark::SmallestPassing
-                                                                  : CellMark::Passes;
-            EXPECT_EQ(form.mark(n + 1, k + 1), expected) << k << ',' << n;
-            EXPECT_EQ(form.utilisationText(n + 1, k + 1),
-                      QString::number(cell.actions->vertical / *cell.rd, 'f', 2));
+            const int run = r.cell(k, n).governing;
+            both[run] = true;
+            EXPECT_EQ(f.form.cellText(View::Governing, n + 1, k + 1),
+                      run == 0 ? "Comb. 1" : "Comb. 2");
         }
     }
+    // φ 30°: γφ' 1.25 of Comb. 2 costs more than the 1.35 on G1 of Comb. 1.
+    EXPECT_TRUE(both[1]);
+    EXPECT_EQ(f.form.legend().size(), 2);
+}
+
+TEST(LimitStateForm, ARefusedCheckGivesItsMessageInsteadOfTables) {
+    Fixture f;
+    f.form.open();
+    EXPECT_EQ(f.form.refusal(), "");
+    f.form.typeActionText(kG1N, "150");
+    f.form.typeActionText(kG1H, "10");
+    EXPECT_FALSE(f.form.computed());
+    EXPECT_EQ(f.form.refusal(), QString::fromUtf8(entry::kMethodTakesNoInclination));
+    EXPECT_EQ(f.form.copyText(View::Resistance), "");
+    f.form.typeActionText(kG1H, "");
+    EXPECT_TRUE(f.form.computed());
+    EXPECT_EQ(f.form.refusal(), "");
+}
+
+// φ 30°: tan φ 0.577. Above it the kinematic factors zq and zγ are 0 and the window says so.
+TEST(LimitStateForm, KinematicFactorsOfZeroAreSaid) {
+    Fixture f;
+    f.form.chooseCombination(kSeismic);
+    f.form.typeBoxText(Box::SeismicCoefficient, "0.5");
+    EXPECT_EQ(f.form.kinematicNote(), "");
+    f.form.typeBoxText(Box::SeismicCoefficient, "0.6");
+    EXPECT_EQ(f.form.kinematicNote(), kinematicZeroNote(0.6, QLocale::c()));
+    f.form.chooseCombination(kNtc);  // kh is the seismic combination's only
+    EXPECT_EQ(f.form.kinematicNote(), "");
+}
+
+TEST(LimitStateForm, CopyGivesTheShownViewTabSeparated) {
+    Fixture f;
+    f.form.open();
+    f.form.typeActionText(kG1N, "150");
+    const QString text = f.form.copyText(View::Verdict);
+    const QStringList lines = text.split(u'\n');
+    ASSERT_EQ(lines.size(), 4);  // header, two depths, the final newline
+    EXPECT_EQ(lines[0], "\tB = 100\tB = 150\tB = 200");
+    for (int n = 1; n <= 2; ++n) {
+        QStringList expected{f.form.headerText(n, 0)};
+        for (int c = 1; c <= 3; ++c) expected << f.form.cellText(View::Verdict, n, c);
+        EXPECT_EQ(lines[n], expected.join(u'\t'));
+    }
+}
+
+// "Esporta CSV..." writes the shown view; the current cell is the footing the report works out.
+TEST(LimitStateForm, ExportsTheShownViewAndChoosesTheWorkedCell) {
+    Fixture f;
+    f.form.open();
+    f.form.typeActionText(kG1N, "150");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("verifica.csv");
+    f.prompts.fileNames.push_back(path);
+    ASSERT_TRUE(f.form.exportCsv(View::Bearing));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> records = file.readAll().split('\n');
+    ASSERT_GE(records.size(), 3);
+    EXPECT_EQ(records[0], ",100,150,200\r");
+    const LimitStateCell& cell = f.form.result().cell(0, 1);
+    EXPECT_TRUE(records[2].startsWith("100," + exactNumber(*cell.utilisation) + ","))
+        << records[2].toStdString();
+
+    f.form.chooseCell(2, 3);
+    EXPECT_EQ(f.project.workedCell(), (std::pair<int, int>{2, 1}));
 }
 
 }  // namespace

@@ -1,25 +1,44 @@
 #include "ui/results/limit_state_window.h"
 
+#include <QButtonGroup>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
-#include <QTabWidget>
-#include <QTableWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
 #include <QtTest>
 
-#include "model/table_size.h"
+#include "project/limit_state/entry_rules.h"
 #include "project_fixture.h"
 #include "scripted_prompts.h"
+#include "ui/results/center_form.h"
+#include "ui/results/limit_state_table_model.h"
 
 using namespace terval;
 
 namespace {
 
-void type(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
+constexpr ActionCell kG1N{ActionRow::PermanentStructural, ActionComponent::Vertical};
+constexpr ActionCell kG1H{ActionRow::PermanentStructural, ActionComponent::Horizontal};
+
+QString shown(const LimitStateWindow& w, int row, int column) {
+    return w.model()->data(w.model()->index(row, column), Qt::DisplayRole).toString();
 }
+
+struct Opened {
+    Opened() {
+        QVERIFY(test::calculateSandStrip(project));
+        window.showCheck();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    ScriptedPrompts prompts;
+    Project project{prompts, QLocale::c()};
+    LimitStateForm form{project, QLocale::c()};
+    LimitStateWindow window{form};
+};
 
 }  // namespace
 
@@ -27,53 +46,152 @@ class LimitStateWindowTest : public QObject {
     Q_OBJECT
   private slots:
     void mirrorsTheForm();
+    void aTypedValueReachesTheTableBeforeAnyFocusChange();
+    void aCommaIsRefusedAsTyped();
+    void escAndChiudiClose();
+    void copiesTheShownTable();
+    void showsTheRefusalInsteadOfTheTables();
+    void opensBesideTheTable_data();
+    void opensBesideTheTable();
 };
 
-// The widgets show what the form holds and hand it what is typed and chosen.
 void LimitStateWindowTest::mirrorsTheForm() {
-    ScriptedPrompts prompts;
-    Project project(prompts, QLocale::c());
-    QVERIFY(test::calculateSandStrip(project));
-    LimitStateForm form(project, QLocale::c());
-    LimitStateWindow window(form);
-    window.showCheck();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Opened o;
+    LimitStateWindow& w = o.window;
+    QCOMPARE(w.windowTitle(), QStringLiteral("VERIFICA AGLI STATI LIMITE ULTIMI"));
+    QCOMPARE(w.combinationList()->currentIndex(), 1);
+    QLineEdit* factorR = w.box(LimitStateBox::FactorR);
+    QCOMPARE(factorR->text(), QStringLiteral("2.3"));
+    // A factor of a fixed combination reads as fixed: grey, passed by Tab.
+    QVERIFY(factorR->isReadOnly());
+    QCOMPARE(factorR->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(factorR->palette().color(QPalette::Base), w.palette().color(QPalette::Window));
+    QVERIFY(w.box(LimitStateBox::SeismicCoefficient)->isHidden());
+    QVERIFY(w.actionBox({ActionRow::Seismic, ActionComponent::Vertical})->isHidden());
+    QVERIFY(!w.actionBox({ActionRow::Variable, ActionComponent::MomentL})->isEnabled());
+    QCOMPARE(w.model()->rowCount(), 2);
+    QCOMPARE(w.model()->columnCount(), 3);
+    QCOMPARE(w.model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("B = 100"));
+    QCOMPARE(shown(w, 1, 2), o.form.cellText(LimitStateView::Resistance, 2, 3));
+    QVERIFY(!w.views()->isTabEnabled(1));
+    QVERIFY(!w.views()->isTabVisible(4));
 
-    QCOMPARE(window.windowTitle(), QStringLiteral("VERIFICA AGLI STATI LIMITE ULTIMI"));
-    QCOMPARE(window.combinationList()->currentIndex(), 1);
-    QCOMPARE(window.box(LimitStateBox::FactorR)->text(), QStringLiteral("2.3"));
-    QVERIFY(window.box(LimitStateBox::FactorR)->isReadOnly());
-    QVERIFY(window.box(LimitStateBox::SeismicCoefficient)->isHidden());
-    QTableWidget* qrd = window.resistanceTable();
-    QCOMPARE(qrd->rowCount(), 2);
-    QCOMPARE(qrd->columnCount(), 3);
-    QCOMPARE(qrd->horizontalHeaderItem(0)->text(), QStringLiteral("B = 100"));
-    QCOMPARE(qrd->item(1, 2)->text(), form.resistanceText(2, 3));
-    QVERIFY(!window.views()->isTabEnabled(1));
+    w.combinationList()->setCurrentIndex(3);  // EC7 - DA1
+    QVERIFY(w.views()->isTabVisible(4));
+    w.combinationList()->setCurrentIndex(8);  // custom
+    QCOMPARE(o.project.state().LimitState.combination, std::string("custom"));
+    QVERIFY(!factorR->isReadOnly());
+    QCOMPARE(factorR->focusPolicy(), Qt::StrongFocus);
+    w.alongChoice()->button(1)->click();
+    QCOMPARE(o.project.state().LimitState.along, HorizontalAlong::L);
+}
 
-    type(window.box(LimitStateBox::FootingUnitWeight), QStringLiteral("1,5"));
-    QCOMPARE(prompts.messages(),
-             QStringList{QStringLiteral("Usare il punto per separare i decimali")});
-    QCOMPARE(window.box(LimitStateBox::FootingUnitWeight)->text(), QString());
+// Issue 20: the box says what the tables show, with no Enter nor Tab in between.
+void LimitStateWindowTest::aTypedValueReachesTheTableBeforeAnyFocusChange() {
+    Opened o;
+    LimitStateWindow& w = o.window;
+    QLineEdit* g1 = w.actionBox(kG1N);
+    g1->setFocus();
+    QTest::keyClicks(g1, QStringLiteral("150"));
+    QVERIFY(w.views()->isTabEnabled(1));
+    QTest::mouseClick(w.views(), Qt::LeftButton, {}, w.views()->tabRect(1).center());
+    QCOMPARE(w.model()->view(), LimitStateView::Bearing);
+    QVERIFY(g1->hasFocus());
+    const LimitStateCell& cell = o.form.result().cell(0, 0);
+    QVERIFY(cell.utilisation.has_value());
+    QCOMPARE(shown(w, 0, 0), QString::number(*cell.utilisation, 'f', 2));
+    QTest::keyClicks(g1, QStringLiteral("0"));  // 1500
+    QCOMPARE(o.project.state().LimitState.action(kG1N), std::string("1500"));
+    QCOMPARE(shown(w, 0, 0), QString::number(*o.form.result().cell(0, 0).utilisation, 'f', 2));
+    QVERIFY(o.prompts.messages().isEmpty());
+    QVERIFY(w.note()->isHidden());
 
-    project.setLimitStateAction({ActionRow::PermanentStructural, ActionComponent::Vertical},
-                                QStringLiteral("150"));
-    QVERIFY(window.views()->isTabEnabled(1));
-    QTableWidget* ratio = window.utilisationTable();
-    for (int r = 0; r < ratio->rowCount(); ++r) {
-        for (int c = 0; c < ratio->columnCount(); ++c) {
-            const QColor expected =
-                form.mark(r + 1, c + 1) == CellMark::Fails             ? QColor(255, 199, 206)
-                : form.mark(r + 1, c + 1) == CellMark::SmallestPassing ? QColor(99, 190, 123)
-                                                                       : QColor(198, 239, 206);
-            QCOMPARE(ratio->item(r, c)->background().color(), expected);
-        }
-    }
+    // A text the rule refuses: the tables are out of date until Enter gives the message.
+    g1->selectAll();
+    QTest::keyClicks(g1, QStringLiteral("-"));
+    QVERIFY(!w.note()->isHidden());
+    QVERIFY(!w.table()->isEnabled());
+    QVERIFY(!w.copyButton()->isEnabled());
+    QTest::keyClick(g1, Qt::Key_Return);
+    QCOMPARE(o.prompts.messages(),
+             QStringList{QString::fromUtf8(limit_state_entry::kActionsNotNegative)});
+    QCOMPARE(g1->text(), QString());
+    QVERIFY(w.table()->isEnabled());
+}
 
-    window.combinationList()->setCurrentIndex(8);  // custom
-    QCOMPARE(project.state().LimitState.combination, std::string("custom"));
-    QVERIFY(!window.box(LimitStateBox::FactorR)->isReadOnly());
-    QCOMPARE(window.box(LimitStateBox::FactorR)->text(), QStringLiteral("1"));
+void LimitStateWindowTest::aCommaIsRefusedAsTyped() {
+    Opened o;
+    QLineEdit* weight = o.window.box(LimitStateBox::FootingUnitWeight);
+    weight->setFocus();
+    weight->selectAll();
+    QTest::keyClicks(weight, QStringLiteral("1,8"));
+    QCOMPARE(o.prompts.messages(), QStringList{QString::fromUtf8(limit_state_entry::kUsePoint)});
+    QCOMPARE(weight->text(), QStringLiteral("18"));
+    QCOMPARE(weight->cursorPosition(), 2);
+    QCOMPARE(o.project.state().LimitState.text(LimitStateBox::FootingUnitWeight),
+             std::string("18"));
+    QTest::keyClick(weight, Qt::Key_Tab);
+    QCOMPARE(weight->text(), QStringLiteral("18"));
+    QCOMPARE(o.prompts.messages().size(), 1);
+}
+
+void LimitStateWindowTest::escAndChiudiClose() {
+    Opened o;
+    QLineEdit* g1 = o.window.actionBox(kG1N);
+    g1->setFocus();
+    QTest::keyClick(g1, Qt::Key_Escape);
+    QVERIFY(!o.window.isVisible());
+    o.window.showCheck();
+    QVERIFY(QTest::qWaitForWindowExposed(&o.window));
+    o.window.closeButton()->click();
+    QVERIFY(!o.window.isVisible());
+}
+
+void LimitStateWindowTest::copiesTheShownTable() {
+    Opened o;
+    o.window.actionBox(kG1N)->setFocus();
+    QTest::keyClicks(o.window.actionBox(kG1N), QStringLiteral("150"));
+    o.window.views()->setCurrentIndex(3);
+    o.window.copyButton()->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), o.form.copyText(LimitStateView::Verdict));
+    QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("OK")));
+}
+
+void LimitStateWindowTest::showsTheRefusalInsteadOfTheTables() {
+    Opened o;
+    QVERIFY(o.window.refusal()->isHidden());
+    o.window.actionBox(kG1H)->setFocus();
+    QTest::keyClicks(o.window.actionBox(kG1H), QStringLiteral("10"));
+    QVERIFY(!o.window.refusal()->isHidden());
+    QCOMPARE(o.window.refusal()->text(),
+             QString::fromUtf8(limit_state_entry::kMethodTakesNoInclination));
+    QVERIFY(o.window.table()->isHidden());
+    QVERIFY(!o.window.exportButton()->isEnabled());
+}
+
+void LimitStateWindowTest::opensBesideTheTable_data() {
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("table");
+    QTest::addColumn<QPoint>("place");
+    const QSize frame(700, 600);
+    QTest::newRow("right of it") << QRect(0, 0, 1920, 1080) << QRect(300, 200, 665, 400)
+                                 << QPoint(300 + 665 + 8, 200);
+    QTest::newRow("left of it") << QRect(0, 0, 1920, 1080) << QRect(1000, 100, 665, 400)
+                                << QPoint(1000 - 8 - 700, 100);
+    // Neither fits: over the table, its command column left in view.
+    QTest::newRow("over it") << QRect(0, 0, 1280, 1024) << QRect(307, 300, 665, 400)
+                             << QPoint(307 + 80 + 8, 300 + 16);
+    QTest::newRow("no table, centred") << QRect(0, 0, 1280, 1024) << QRect() << QPoint(290, 212);
+    QTest::newRow("kept on screen")
+        << QRect(0, 0, 800, 600) << QRect(100, 100, 665, 400) << QPoint(100, 0);
+}
+
+void LimitStateWindowTest::opensBesideTheTable() {
+    QFETCH(QRect, area);
+    QFETCH(QRect, table);
+    QFETCH(QPoint, place);
+    QCOMPARE(placeBeside(area, table, 80, QSize(700, 600)), place);
 }
 
 QTEST_MAIN(LimitStateWindowTest)

@@ -192,8 +192,10 @@ void ViewsWindowTest::parametersWindowIsSetUpWhenLoaded() {
     QCOMPARE(first->field(ParamField::Qamm)->text(), qamm);
     QVERIFY(!first->group(FactorGroup::Depth)->isEnabled());
 
-    // Closing unloads it; the next opening follows the calculation of that moment.
-    first->close();
+    // Esc closes it, as a dialog; closing unloads it; the next opening follows the calculation
+    // of that moment.
+    QTest::keyClick(first, Qt::Key_Escape);
+    QVERIFY(!first->isVisible());
     unloadClosed();
     QVERIFY(first.isNull());
     QVERIFY(!launcher.window());

@@ -1,0 +1,212 @@
+#include "present/limit_state_views.h"
+
+#include "common/exact_number.h"
+#include "common/number_text.h"
+#include "present/grid_csv.h"
+#include "present/limit_state_texts.h"
+
+namespace terval {
+
+namespace {
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+QString frameHeader(const LimitStateTableFrame& frame, int row, int column) {
+    if (row == 0 && column >= 1 && column - 1 < static_cast<int>(frame.columnHeaders.size()))
+        return frame.columnHeaders[column - 1];
+    if (column == 0 && row >= 1 && row - 1 < static_cast<int>(frame.rowHeaders.size()))
+        return frame.rowHeaders[row - 1];
+    return {};
+}
+
+// The number behind a cell of a numeric view.
+std::optional<double> numberOf(const LimitStateCell& c, LimitStateView view) {
+    switch (view) {
+        case LimitStateView::Resistance:
+            return c.qRd;
+        case LimitStateView::Bearing:
+            return c.utilisation;
+        case LimitStateView::Sliding:
+            return c.slidingUtilisation;
+        case LimitStateView::Verdict:
+        case LimitStateView::Governing:
+            break;
+    }
+    return std::nullopt;
+}
+
+bool inResult(const LimitStateResult& r, int k, int n) {
+    return k >= 0 && n >= 0 && k < r.widths && n < r.depths;
+}
+
+}  // namespace
+
+QString limitStateViewTitle(LimitStateView view) {
+    switch (view) {
+        case LimitStateView::Resistance:
+            return QStringLiteral("qRd (kPa)");
+        case LimitStateView::Bearing:
+            return QStringLiteral("Nd / Rd");
+        case LimitStateView::Sliding:
+            return QStringLiteral("Hd / Rh,d");
+        case LimitStateView::Verdict:
+            return QStringLiteral("Verifica");
+        case LimitStateView::Governing:
+            return QStringLiteral("Combinazione");
+    }
+    return {};
+}
+
+QString verdictText(Verdict verdict, bool circle, const QLocale& locale) {
+    switch (verdict) {
+        case Verdict::NoValue:
+            return {};
+        case Verdict::Passes:
+            return QStringLiteral("OK");
+        case Verdict::FailsBearing:
+            return QStringLiteral("Nd > Rd");
+        case Verdict::FailsSliding:
+            return QStringLiteral("Hd > Rh,d");
+        case Verdict::FailsEccentricity:
+            return circle
+                       ? QStringLiteral("e > ") + shortestDouble(0.3, locale) + QStringLiteral(" B")
+                       : QStringLiteral("e > B/3");
+    }
+    return {};
+}
+
+QString governingText(int run) { return QStringLiteral("Comb. %1").arg(run + 1); }
+
+QString limitStateCellText(const LimitStateResult& r, LimitStateView view, int k, int n,
+                           bool circle, const QLocale& locale) {
+    if (!inResult(r, k, n)) return {};
+    const LimitStateCell& c = r.cell(k, n);
+    switch (view) {
+        case LimitStateView::Resistance:
+            return c.qRd ? resistanceText(*c.qRd, locale) : QString();
+        case LimitStateView::Bearing:
+            if (c.utilisation) return utilisationText(*c.utilisation, locale);
+            return c.actions && c.rd && *c.rd == 0 ? QStringLiteral("Rd = 0") : QString();
+        case LimitStateView::Sliding:
+            if (c.slidingUtilisation) return utilisationText(*c.slidingUtilisation, locale);
+            return c.slidingResistance && *c.slidingResistance == 0 ? QStringLiteral("Rh,d = 0")
+                                                                    : QString();
+        case LimitStateView::Verdict:
+            return verdictText(c.verdict, circle, locale);
+        case LimitStateView::Governing:
+            return c.verdict == Verdict::NoValue && !c.qRd ? QString() : governingText(c.governing);
+    }
+    return {};
+}
+
+std::string limitStateViewText(const LimitStateResult& r, LimitStateView view,
+                               const LimitStateTableFrame& frame, bool circle,
+                               const QLocale& locale) {
+    std::string out;
+    for (int row = 0; row < frame.size.rows; ++row) {
+        for (int column = 0; column < frame.size.columns; ++column) {
+            if (column > 0) out += '\t';
+            const QString text =
+                row == 0 || column == 0
+                    ? frameHeader(frame, row, column)
+                    : limitStateCellText(r, view, column - 1, row - 1, circle, locale);
+            out += text.toStdString();
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::string limitStateViewCsv(const LimitStateResult& r, LimitStateView view,
+                              const LimitStateTableFrame& frame, bool circle) {
+    const QLocale point = QLocale::c();
+    return gridCsv(frame.size, frame.widthsCm, frame.depthsCm, [&](int k, int n) {
+        if (!inResult(r, k, n)) return std::string();
+        if (view == LimitStateView::Verdict || view == LimitStateView::Governing)
+            return limitStateCellText(r, view, k, n, circle, point).toStdString();
+        const std::optional<double> v = numberOf(r.cell(k, n), view);
+        return v ? exactNumber(*v) : std::string();
+    });
+}
+
+QString actionsHeading(bool perMetre, bool seismic) {
+    if (!seismic) return actionsCaption(perMetre);
+    return perMetre ? u("Azioni caratteristiche - combinazione sismica SLV (kN/m, kNm/m)")
+                    : u("Azioni caratteristiche - combinazione sismica SLV (kN, kNm)");
+}
+
+QStringList limitStateLegend(bool circle, bool twoRuns, const QLocale& locale) {
+    QStringList lines{
+        u("Nd > Rd: carico limite   Hd > Rh,d: scorrimento   ") +
+            verdictText(Verdict::FailsEccentricity, circle, locale) +
+            u(": eccentricità   Hd / Rh,d vuota: nessuna azione orizzontale"),
+    };
+    if (twoRuns)
+        lines << u(
+            "Combinazione: Comb. 1 = EC7 - DA1 Comb. 1 (A1+M1+R1), Comb. 2 = EC7 - DA1 "
+            "Comb. 2 (A2+M2+R1), quella che governa la cella");
+    return lines;
+}
+
+QString kinematicZeroNote(double kh, const QLocale& locale) {
+    return u("kh = ") + shortestDouble(kh, locale) +
+           u(" ≥ tan φ'd in alcune celle: lì i fattori cinematici zq e zγ sono zero (NTC 2018 "
+             "§7.11.5.3.1) e qRd ha il solo termine coesivo");
+}
+
+}  // namespace terval
+
+namespace terval {
+
+CellMark viewMarkOf(const LimitStateResult& r, LimitStateView view, int k, int n) {
+    if (!inResult(r, k, n)) return CellMark::None;
+    const LimitStateCell& c = r.cell(k, n);
+    if (c.verdict == Verdict::NoValue) return CellMark::None;
+    switch (view) {
+        case LimitStateView::Verdict:
+            return cellMarkOf(r, k, n);
+        case LimitStateView::Bearing:
+            if (!c.bearingPasses) return CellMark::Fails;
+            return cellMarkOf(r, k, n) == CellMark::SmallestPassing ? CellMark::SmallestPassing
+                                                                    : CellMark::Passes;
+        case LimitStateView::Sliding:
+            if (!c.slidingResistance) return CellMark::None;
+            return c.slidingPasses ? CellMark::Passes : CellMark::Fails;
+        case LimitStateView::Resistance:
+        case LimitStateView::Governing:
+            break;
+    }
+    return CellMark::None;
+}
+
+QString actionRowLabel(ActionRow row) {
+    switch (row) {
+        case ActionRow::PermanentStructural:
+            return QStringLiteral("G1 (permanenti strutturali)");
+        case ActionRow::PermanentNonStructural:
+            return QStringLiteral("G2 (permanenti non strutturali)");
+        case ActionRow::Variable:
+            return QStringLiteral("Q (variabili)");
+        case ActionRow::Seismic:
+            return QStringLiteral("E (azione sismica)");
+    }
+    return {};
+}
+
+QString actionComponentLabel(ActionComponent component, bool perMetre) {
+    const QString force = perMetre ? QStringLiteral("kN/m") : QStringLiteral("kN");
+    const QString moment = perMetre ? QStringLiteral("kNm/m") : QStringLiteral("kNm");
+    switch (component) {
+        case ActionComponent::Vertical:
+            return QStringLiteral("N (%1)").arg(force);
+        case ActionComponent::Horizontal:
+            return QStringLiteral("H (%1)").arg(force);
+        case ActionComponent::MomentB:
+            return QStringLiteral("M_B (%1)").arg(moment);
+        case ActionComponent::MomentL:
+            return perMetre ? QStringLiteral("M_L") : QStringLiteral("M_L (%1)").arg(moment);
+    }
+    return {};
+}
+
+}  // namespace terval

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+#include "model/limit_state_result.h"
+#include "model/limit_state_actions.h"
+#include "present/limit_state_output.h"
+#include "present/limit_state_texts.h"
+
+// The check's window one table at a time: what each tab shows, its cells as shown, and the shown
+// table as Copia and "Esporta CSV..." write it.
+namespace terval {
+
+enum class LimitStateView {
+    Resistance,  // qRd, kPa
+    Bearing,     // Nd / Rd
+    Sliding,     // Hd / Rh,d
+    Verdict,     // the check that fails, or OK
+    Governing,   // EC7 - DA1: the combination that governs
+};
+inline constexpr int kLimitStateViews = 5;
+
+// The tab's caption: "qRd (kPa)", "Nd / Rd", "Hd / Rh,d", "Verifica", "Combinazione".
+QString limitStateViewTitle(LimitStateView view);
+
+// What a verdict cell reads: "OK", "Nd > Rd", "Hd > Rh,d", or the eccentricity limit ("e > B/3";
+// the circle's, EN 1997-1 §6.5.4 read on the diameter: "e > 0,3 B"); empty without a verdict.
+QString verdictText(Verdict verdict, bool circle, const QLocale& locale);
+
+// The DA1 run that governs: "Comb. 1" or "Comb. 2".
+QString governingText(int run);
+
+// A cell of a view as shown; empty where it has no value. A utilisation over a resistance of 0
+// (a kinematic factor of 0 on a soil without cohesion) reads "Rd = 0" / "Rh,d = 0".
+QString limitStateCellText(const LimitStateResult& result, LimitStateView view, int k, int n,
+                           bool circle, const QLocale& locale);
+
+// The shown table for the clipboard: tab-separated, the table's headers, one row per line.
+std::string limitStateViewText(const LimitStateResult& result, LimitStateView view,
+                               const LimitStateTableFrame& frame, bool circle,
+                               const QLocale& locale);
+
+// The shown table as CSV, the frame of every grid table: the numbers of the numeric views as the
+// shortest decimal with the point, the verdicts and the runs as their texts.
+std::string limitStateViewCsv(const LimitStateResult& result, LimitStateView view,
+                              const LimitStateTableFrame& frame, bool circle);
+
+// "Azioni caratteristiche (kN)" or, in the seismic combination, "Azioni caratteristiche -
+// combinazione sismica SLV (kN)"; kN/m per metre of footing.
+QString actionsHeading(bool perMetre, bool seismic);
+
+// The legend of the marks under the tables (the colours are the window's own), a line each.
+QStringList limitStateLegend(bool circle, bool twoRuns, const QLocale& locale);
+
+// Said under the tables when kh ≥ tan φ'd somewhere: the kinematic factors zq and zγ are 0 there.
+QString kinematicZeroNote(double kh, const QLocale& locale);
+
+}  // namespace terval
+
+namespace terval {
+
+// How a cell of a view is coloured: the verdict view by the cell's verdict (cellMarkOf), the
+// bearing and sliding views by their own check (the smallest passing width marked on the bearing
+// view as well), the others not at all.
+CellMark viewMarkOf(const LimitStateResult& result, LimitStateView view, int k, int n);
+
+// The actions table's captions: "G1 (permanenti strutturali)" ...; "N (kN)", "M_B (kNm/m)" ...
+QString actionRowLabel(ActionRow row);
+QString actionComponentLabel(ActionComponent component, bool perMetre);
+
+}  // namespace terval

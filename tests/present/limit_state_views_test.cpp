@@ -1,0 +1,96 @@
+#include "present/limit_state_views.h"
+
+#include <gtest/gtest.h>
+
+namespace terval {
+namespace {
+
+using View = LimitStateView;
+
+// Three widths at one depth: the first fails bearing on a resistance of 0 (a kinematic factor of
+// 0 on a soil without cohesion), the second passes with a horizontal action, the third fails
+// sliding; the second is the smallest passing width.
+LimitStateResult threeCells() {
+    LimitStateResult r;
+    r.widths = 3;
+    r.depths = 1;
+    r.cells.resize(3);
+    LimitStateCell& zero = r.cells[0];
+    zero.qRd = 0;
+    zero.rd = 0;
+    zero.actions = CellDesignActions{};
+    zero.verdict = Verdict::FailsBearing;
+    LimitStateCell& passes = r.cells[1];
+    passes.qRd = 412.345;
+    passes.rd = 800;
+    passes.actions = CellDesignActions{};
+    passes.utilisation = 0.5;
+    passes.slidingResistance = 100;
+    passes.slidingUtilisation = 0.25;
+    passes.bearingPasses = passes.slidingPasses = passes.eccentricityPasses = true;
+    passes.verdict = Verdict::Passes;
+    passes.governing = 1;
+    LimitStateCell& slides = r.cells[2];
+    slides = passes;
+    slides.slidingUtilisation = 1.5;
+    slides.slidingPasses = false;
+    slides.verdict = Verdict::FailsSliding;
+    r.smallestPassing = {1};
+    return r;
+}
+
+TEST(LimitStateViews, CellsAsShownWithTheirMarks) {
+    const LimitStateResult r = threeCells();
+    const QLocale it(QLocale::Italian, QLocale::Italy);
+    const struct {
+        View view;
+        const char* texts[3];
+        CellMark marks[3];
+    } cases[] = {
+        {View::Resistance,
+         {"0,0", "412,3", "412,3"},
+         {CellMark::None, CellMark::None, CellMark::None}},
+        {View::Bearing,
+         {"Rd = 0", "0,50", "0,50"},
+         {CellMark::Fails, CellMark::SmallestPassing, CellMark::Passes}},
+        {View::Sliding, {"", "0,25", "1,50"}, {CellMark::None, CellMark::Passes, CellMark::Fails}},
+        {View::Verdict,
+         {"Nd > Rd", "OK", "Hd > Rh,d"},
+         {CellMark::Fails, CellMark::SmallestPassing, CellMark::Fails}},
+        {View::Governing,
+         {"Comb. 1", "Comb. 2", "Comb. 2"},
+         {CellMark::None, CellMark::None, CellMark::None}},
+    };
+    for (const auto& c : cases) {
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(limitStateCellText(r, c.view, k, 0, false, it), QString::fromUtf8(c.texts[k]))
+                << static_cast<int>(c.view) << ' ' << k;
+            EXPECT_EQ(viewMarkOf(r, c.view, k, 0), c.marks[k])
+                << static_cast<int>(c.view) << ' ' << k;
+        }
+        EXPECT_EQ(limitStateCellText(r, c.view, 3, 0, false, it), "");  // out of the table
+    }
+    EXPECT_EQ(verdictText(Verdict::FailsEccentricity, false, it), "e > B/3");
+    EXPECT_EQ(verdictText(Verdict::FailsEccentricity, true, it), "e > 0,3 B");
+}
+
+TEST(LimitStateViews, ShownTableAsTextAndCsv) {
+    const LimitStateResult r = threeCells();
+    LimitStateTableFrame frame;
+    frame.size = TableSize{};
+    frame.size.rows = 2;
+    frame.size.columns = 4;
+    frame.size.widths = 3;
+    frame.size.depths = 1;
+    frame.columnHeaders = {"B = 100", "B = 150", "B = 200"};
+    frame.rowHeaders = {"D = 50"};
+    frame.widthsCm = {100, 150, 200};
+    frame.depthsCm = {50};
+    EXPECT_EQ(limitStateViewText(r, View::Verdict, frame, false, QLocale::c()),
+              "\tB = 100\tB = 150\tB = 200\nD = 50\tNd > Rd\tOK\tHd > Rh,d\n");
+    EXPECT_EQ(limitStateViewCsv(r, View::Sliding, frame, false),
+              ",100,150,200\r\n50,,0.25,1.5\r\n");
+}
+
+}  // namespace
+}  // namespace terval
