@@ -81,8 +81,10 @@ TextTable soilTable(const ProjectState& st, const QLocale& locale,
                     const std::vector<RunDesignValues>& runs);
 TextTable actionsTable(const ProjectState& st, const QLocale& locale,
                        const std::vector<RunDesignValues>& runs);
+// `governing`: the run of a two-run choice the footing's cell is worked out with.
 LinesBox workedFootingBox(const ProjectState& st, const QLocale& locale,
-                          const std::vector<RunDesignValues>& runs, const WorkedFooting& w);
+                          const std::vector<RunDesignValues>& runs, const WorkedFooting& w,
+                          int governing);
 TextTable factorsTable(const QLocale& locale, const WorkedFooting& w);
 LinesBox verdictsBox(const ProjectState& st, const QLocale& locale, const WorkedFooting& w);
 LinesBox formulasBox(const ProjectState& st, const QLocale& locale, bool seismic);

@@ -192,7 +192,11 @@ void drawLimitStatePage(PageCanvas& c, const ProjectState& st, const ReportInput
     if (in.workedFooting) {
         // The footing worked out stays together on one page.
         const WorkedFooting& w = *in.workedFooting;
-        const LinesBox worked = workedFootingBox(st, locale, runs, w);
+        // The worked cell is computed with one run's settings: DA1 names the one the table's
+        // cell took.
+        const int governing =
+            w.k < result.widths && w.n < result.depths ? result.cell(w.k, w.n).governing : 0;
+        const LinesBox worked = workedFootingBox(st, locale, runs, w, governing);
         const TextTable factors = factorsTable(locale, w);
         std::optional<LinesBox> verdicts;
         if (w.cell.actions) verdicts = verdictsBox(st, locale, w);

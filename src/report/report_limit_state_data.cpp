@@ -14,7 +14,12 @@ LimitStateCombination combinationOf(const ProjectState& st) {
     return chosenCombination(st.LimitState).value_or(LimitStateCombination::Ntc2018);
 }
 
-// "Comb. 1 " before a run's own column or row when the choice runs two.
+// The bottom of a layer; the last one reaches down without bound.
+QString bottomText(double bottom, const QLocale& locale) {
+    return bottom >= kUnbounded ? QString::fromUtf8("∞") : formatPicture(bottom, "0.00", locale);
+}
+
+// " C1", " C2" after a run's own column or row when the choice runs two.
 QString runTag(const std::vector<RunDesignValues>& runs, size_t run) {
     return runs.size() > 1 ? QStringLiteral(" C%1").arg(run + 1) : QString();
 }
@@ -84,7 +89,7 @@ TextTable soilTable(const ProjectState& st, const QLocale& locale,
         const SoilLayer& k = st.Layers[i];
         std::vector<QString> row{QString::number(i + 1),
                                  formatPicture(top, "0.00", locale) + QStringLiteral(" - ") +
-                                     formatPicture(k.LayerBottom, "0.00", locale),
+                                     bottomText(k.LayerBottom, locale),
                                  formatPicture(k.LayerGamma, "0.00", locale),
                                  formatPicture(k.LayerCohesion, "0.00", locale)};
         for (const RunDesignValues& run : runs)

@@ -38,7 +38,8 @@ QString loadLine(const ProjectState& st, const QLocale& locale, const WorkedFoot
 }  // namespace
 
 LinesBox workedFootingBox(const ProjectState& st, const QLocale& locale,
-                          const std::vector<RunDesignValues>& runs, const WorkedFooting& w) {
+                          const std::vector<RunDesignValues>& runs, const WorkedFooting& w,
+                          int governing) {
     const LimitStateCell& cell = w.cell;
     const bool perMetre = actionsPerMetre(st.MethodCode);
     const QString force = perMetre ? u(" kN/m") : u(" kN");
@@ -46,7 +47,7 @@ LinesBox workedFootingBox(const ProjectState& st, const QLocale& locale,
     LinesBox box;
     box.title = u("FONDAZIONE DI CALCOLO:   B = ") + num(w.widthB * 100.0, "0", locale) +
                 u(" cm   D = ") + num(w.depthD * 100.0, "0", locale) + u(" cm");
-    if (runs.size() > 1) box.title += u("   (governa la Comb. %1)").arg(cell.governing + 1);
+    if (runs.size() > 1) box.title += u("   (governa la Comb. %1)").arg(governing + 1);
     auto& lines = box.lines;
 
     QString geometry = u("Geometria:   B = ") + num(w.widthB, "0.00", locale) + u(" m");
@@ -81,13 +82,13 @@ LinesBox workedFootingBox(const ProjectState& st, const QLocale& locale,
                     u(" t/mc   q' = ") + num(w.overburden, "0.00", locale) +
                     u(" t/mq   strato alla base: ") + QString::number(w.baseLayer + 1));
     lines.push_back(loadLine(st, locale, w));
-    lines.push_back(u("Termini della formula (t/mq):   coesione = ") +
-                    num(w.cohesionTerm, "0.00", locale) + u("   sovraccarico = ") +
-                    num(w.overburdenTerm, "0.00", locale) + u("   peso proprio = ") +
-                    num(w.selfWeightTerm, "0.00", locale) +
-                    u("   qlim = zc × coesione + zq × sovraccarico + zγ × peso proprio"));
+    lines.push_back(u("Termini della formula prima dei coefficienti cinematici (t/mq):   "
+                      "coesione Tc = ") +
+                    num(w.cohesionTerm, "0.00", locale) + u("   sovraccarico Tq = ") +
+                    num(w.overburdenTerm, "0.00", locale) + u("   peso proprio Tγ = ") +
+                    num(w.selfWeightTerm, "0.00", locale));
 
-    QString resistance = u("Resistenza:   qlim = ");
+    QString resistance = u("Resistenza:   qlim = zc Tc + zq Tq + zγ Tγ = ");
     if (cell.qlim && cell.qlimKpa && cell.qRd && cell.rd) {
         resistance += num(*cell.qlim, "0.00", locale) + u(" t/mq = ") +
                       num(*cell.qlimKpa, "0.0", locale) + u(" kPa   qRd = qlim / γR = ") +
