@@ -375,6 +375,22 @@ TEST(LimitStatePage, SeismicAndDa1PagesAreLaidOut) {
         }
         expectPagesLaidOut(canvas, c.combination);
     }
+
+    // DA1's footing is worked out with the combination that governs its cell, and says which.
+    const ProjectState da1 = pad("ec7-da1");
+    LimitStateResult check;
+    const ReportInputs inputs = inputsOf(da1, check);
+    ASSERT_TRUE(inputs.workedFooting);
+    const WorkedFooting& w = *inputs.workedFooting;
+    const int governing = check.cell(w.k, w.n).governing;
+    EXPECT_EQ(governing, 1);  // on drained soil the second combination governs
+    EXPECT_EQ(w.cell.utilisation, check.cell(w.k, w.n).utilisation);
+    const QString title =
+        u("FONDAZIONE DI CALCOLO:   B = %1 cm   D = %2 cm   (governa la Comb. %3)")
+            .arg(qRound(w.widthB * 100))
+            .arg(qRound(w.depthD * 100))
+            .arg(governing + 1);
+    EXPECT_TRUE(pageTwoHas(document(da1), title)) << title.toStdString();
 }
 
 // The clay pad's default footing, the smallest passing width at the smallest depth (B 150, D 50
