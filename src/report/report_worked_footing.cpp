@@ -12,8 +12,9 @@ namespace terval::limit_state_page {
 
 namespace {
 
+// A value of the worked footing; one the formulas could not give prints as "-".
 QString num(double v, const char* picture, const QLocale& locale) {
-    return formatPicture(v, picture, locale);
+    return std::isfinite(v) ? formatPicture(v, picture, locale) : QStringLiteral("-");
 }
 
 bool undrainedOf(const ProjectState& st) { return st.Selections.check == Drainage::Undrained; }
