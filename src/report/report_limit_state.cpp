@@ -41,6 +41,18 @@ QString areaFormula(MethodCode method) {
     return {};
 }
 
+// The eccentricity limit of the footing's shape (EN 1997-1 §6.5.4).
+QString eccentricityFormula(MethodCode method, const QLocale& locale) {
+    switch (method) {
+        case MethodCode::TerzaghiCircular:
+            return u("Eccentricità: verificata se e ≤ ") + shortestDouble(0.3, locale) + u(" B");
+        case MethodCode::TerzaghiStrip:
+            return u("Eccentricità: verificata se eB ≤ B/3");
+        default:
+            return u("Eccentricità: verificata se eB ≤ B/3 e eL ≤ L/3");
+    }
+}
+
 // A cell's text centred in its column, smaller when the column cannot hold it at 8 pt.
 void cellText(PageCanvas& c, const ReportGridFrame& f, int k, int n, const QString& text,
               bool bold) {
@@ -144,9 +156,7 @@ LinesBox formulasBox(const ProjectState& st, const QLocale& locale, bool seismic
           "inclinazione: Hd e Nd in t, o θ = atan(Hd / Nd)"),
         u("Rh,d = Nfav tan δd / γR,h (drenato, δd = φ'd alla base) o A' cu,d / γR,h (non "
           "drenato);   verificata se Hd ≤ Rh,d"),
-        st.MethodCode == MethodCode::TerzaghiCircular
-            ? u("Eccentricità: verificata se e ≤ 0,3 B")
-            : u("Eccentricità: verificata se eB ≤ B/3 e eL ≤ L/3"),
+        eccentricityFormula(st.MethodCode, locale),
     };
     if (seismic) {
         box.lines.push_back(u("zq = zγ = (1 − kh / tan φ'd)^") + shortestDouble(0.35, locale) +

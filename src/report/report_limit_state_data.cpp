@@ -102,8 +102,9 @@ TextTable soilTable(const ProjectState& st, const QLocale& locale,
         t.rows.push_back(row);
         top = k.LayerBottom;
     }
-    t.note = undrained ? u("cu,d = cu,k / γcu;  1 t/mq = 9,80665 kPa")
-                       : u("c'd = c'k / γc',  tan φ'd = tan φ'k / γφ';  1 t/mq = 9,80665 kPa");
+    t.note = (undrained ? u("cu,d = cu,k / γcu;  1 t/mq = ")
+                        : u("c'd = c'k / γc',  tan φ'd = tan φ'k / γφ';  1 t/mq = ")) +
+             shortestDouble(kKilopascalsPerTonnePerSquareMetre, locale) + u(" kPa");
     return t;
 }
 

@@ -177,7 +177,8 @@ LinesBox verdictsBox(const ProjectState& st, const QLocale& locale, const Worked
     if (st.MethodCode == MethodCode::TerzaghiCircular) {
         eccentricity += u("e = ") +
                         num(std::hypot(a.eccentricityB, a.eccentricityL), "0.000", locale) +
-                        u(" m, limite 0,3 B = ") + num(0.3 * b, "0.000", locale) + u(" m");
+                        u(" m, limite ") + shortestDouble(0.3, locale) + u(" B = ") +
+                        num(0.3 * b, "0.000", locale) + u(" m");
     } else {
         eccentricity += u("eB = ") + num(a.eccentricityB, "0.000", locale) +
                         u(" m, limite B/3 = ") + num(b / 3, "0.000", locale) + u(" m");
