@@ -3,8 +3,10 @@
 #include <QLocale>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "model/project_state.h"
+#include "model/worked_footing.h"
 
 namespace terval {
 struct LimitStateResult;
@@ -34,6 +36,8 @@ struct ReportInputs {
     QLocale locale = QLocale::system();
     // The project's limit-state check, printed on a second page; none without a check.
     const LimitStateResult* limitState = nullptr;
+    // The footing the check's pages work out; none without a check.
+    std::optional<WorkedFooting> workedFooting;
 };
 
 }  // namespace terval

@@ -1,13 +1,16 @@
-// Page two: the limit-state check of the chosen combination over the same B x D table.
+// The limit-state pages: the check's data, its tables over the same B x D table, one footing
+// worked out and the formulas, flowing onto a further page when they do not fit on one.
 #include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
 
 #include "common/number_text.h"
+#include "present/limit_state_page_texts.h"
 #include "present/limit_state_texts.h"
 #include "project/limit_state/check_settings.h"
-#include "report/report_geometry.h"
+#include "report/limit_state_layout.h"
+#include "report/recording_canvas.h"
 #include "report/report_page.h"
 #include "report/report_parts.h"
 
@@ -15,13 +18,11 @@ namespace terval {
 
 namespace {
 
-constexpr double W = kContentWidth;
-// The tables of this page take the whole width: the header column and 13 widths.
-constexpr double kColumnWidth = W / (kReportGridWidths + 1);
-constexpr double kSectionGap = 100;
-constexpr double kLineStep = 250;
+using namespace limit_state_page;
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+// The tables of the grid take the whole width: the header column and 13 widths.
+constexpr double kColumnWidth = W / (kReportGridWidths + 1);
+constexpr double kGridTableHeight = 400 + (kReportGridDepths + 1) * kReportGridRowHeight;
 
 // A′ as the check computes it for the footing's shape.
 QString areaFormula(MethodCode method) {
@@ -41,19 +42,16 @@ QString areaFormula(MethodCode method) {
     return {};
 }
 
-// A section title over the whole width, in its box: 10 pt bold italic, centred.
-double sectionTitle(PageCanvas& c, double y, const QString& title) {
-    c.box(0, y, W, 300);
-    c.setFont(10, true, true);
-    c.text((W - c.textWidth(title)) / 2, y + (300 - c.lineHeight()) / 2, title);
-    return y + 300;
-}
-
-// The font of `points`, made smaller (down to 5 pt) until `text` fits in `width`.
-void fitFont(PageCanvas& c, const QString& text, double width, double points, bool bold) {
-    c.setFont(points, bold, false);
-    while (c.state().fontSize > 5 && c.textWidth(text) > width)
-        c.setFont(c.state().fontSize - 0.5, bold, false);
+// The eccentricity limit of the footing's shape (EN 1997-1 §6.5.4).
+QString eccentricityFormula(MethodCode method, const QLocale& locale) {
+    switch (method) {
+        case MethodCode::TerzaghiCircular:
+            return u("Eccentricità: verificata se e ≤ ") + shortestDouble(0.3, locale) + u(" B");
+        case MethodCode::TerzaghiStrip:
+            return u("Eccentricità: verificata se eB ≤ B/3");
+        default:
+            return u("Eccentricità: verificata se eB ≤ B/3 e eL ≤ L/3");
+    }
 }
 
 // A cell's text centred in its column, smaller when the column cannot hold it at 8 pt.
@@ -63,72 +61,18 @@ void cellText(PageCanvas& c, const ReportGridFrame& f, int k, int n, const QStri
     c.text(f.cellCentreX(k) - c.textWidth(text) / 2, f.cellTextY(n, c.lineHeight()), text);
 }
 
-// The grid of a table of this page, its title box above it; returns the frame.
-ReportGridFrame gridTable(PageCanvas& c, const ProjectState& st, const QLocale& locale, double y,
-                          const QString& title) {
-    sectionTitle(c, y, title);
-    const ReportGridFrame frame{0, y + 400, W, kColumnWidth, kColumnWidth - 150, kColumnWidth / 2};
-    drawReportGridFrame(c, st, locale, frame);
-    return frame;
-}
-
 int lastWidth(const LimitStateResult& r) { return std::min(kReportGridWidths, r.widths) - 1; }
 int lastDepth(const LimitStateResult& r) { return std::min(kReportGridDepths, r.depths) - 1; }
-
-// The combination, its factors, the actions, Ed and kh; returns the block's bottom.
-double drawCheckData(PageCanvas& c, const ProjectState& st, const QLocale& locale,
-                     const CombinationInfo& combination, const LimitStateSettings& check,
-                     const LimitStateResult& result) {
-    const QString heading = QStringLiteral("COMBINAZIONE: ") + u(combinationLabel(combination.id));
-
-    std::vector<QString> lines;
-    lines.push_back(QStringLiteral("Coefficienti parziali:   ") +
-                    partialFactorsText(check.factors, locale));
-    const bool perMetre = actionsPerMetre(st.MethodCode);
-    if (check.actions) {
-        const CharacteristicActions& a = *check.actions;
-        lines.push_back(
-            actionsCaption(perMetre) + QStringLiteral(":   G1k = ") +
-            shortestDouble(a[ActionRow::PermanentStructural][ActionComponent::Vertical], locale) +
-            QStringLiteral("   G2k = ") +
-            shortestDouble(a[ActionRow::PermanentNonStructural][ActionComponent::Vertical],
-                           locale) +
-            QStringLiteral("   Qk = ") +
-            shortestDouble(a[ActionRow::Variable][ActionComponent::Vertical], locale));
-        if (result.ed)
-            lines.push_back(QStringLiteral("Azione di progetto:   ") +
-                            designActionText(*result.ed, perMetre, locale));
-    } else {
-        lines.push_back(actionsCaption(perMetre) +
-                        QStringLiteral(": non assegnate, solo la resistenza di progetto"));
-    }
-    if (combination.seismic)
-        lines.push_back(QStringLiteral("Coefficiente sismico orizzontale:   kh = ") +
-                        shortestDouble(check.kh, locale));
-
-    const double top = 400;
-    const double bottom = 700 + 100 + kLineStep * static_cast<double>(lines.size());
-    c.box(0, top, W, bottom - top);
-    c.lineBy(0, 700, W, 0);
-    c.setFont(10, true, true);
-    c.text((W - c.textWidth(heading)) / 2, top + (300 - c.lineHeight()) / 2, heading);
-    double y = 750;
-    for (const QString& line : lines) {
-        // Long custom factors or actions are set smaller rather than past the frame.
-        fitFont(c, line, W - 200, 9, false);
-        c.text(100, y + (kLineStep - c.lineHeight()) / 2, line);
-        y += kLineStep;
-    }
-    return bottom;
-}
 
 // A table of the check over the page's grid: its title box, then the text `cellOf` gives each
 // computed cell (bold or not), in red.
 using CheckCellText = std::function<std::optional<std::pair<QString, bool>>(int k, int n)>;
-ReportGridFrame drawCheckTable(PageCanvas& c, const ProjectState& st, const QLocale& locale,
-                               const LimitStateResult& r, double y, const QString& title,
-                               const CheckCellText& cellOf) {
-    const ReportGridFrame f = gridTable(c, st, locale, y, title);
+double drawCheckTable(PageCanvas& c, const ProjectState& st, const QLocale& locale,
+                      const LimitStateResult& r, double y, const QString& title,
+                      const CheckCellText& cellOf) {
+    sectionTitle(c, y, title);
+    const ReportGridFrame f{0, y + 400, W, kColumnWidth, kColumnWidth - 150, kColumnWidth / 2};
+    drawReportGridFrame(c, st, locale, f);
     c.setTextColor(kRed);
     for (int n = 0; n <= lastDepth(r); ++n) {
         for (int k = 0; k <= lastWidth(r); ++k) {
@@ -136,7 +80,7 @@ ReportGridFrame drawCheckTable(PageCanvas& c, const ProjectState& st, const QLoc
         }
     }
     c.setTextColor(kBlack);
-    return f;
+    return f.bottom();
 }
 
 double drawResistanceTable(PageCanvas& c, const ProjectState& st, const QLocale& locale,
@@ -147,95 +91,150 @@ double drawResistanceTable(PageCanvas& c, const ProjectState& st, const QLocale&
                               const std::optional<double> qRd = r.cell(k, n).qRd;
                               if (!qRd) return std::nullopt;
                               return std::pair{resistanceText(*qRd, locale), false};
-                          })
-        .bottom();
+                          });
+}
+
+// The legend under the utilisation table: what the marks mean, so that the table reads on a
+// black and white print.
+std::vector<QString> utilisationLegend(bool twoRuns) {
+    std::vector<QString> lines{
+        u("Valore = max(Nd / Rd, Hd / Rh,d).   Grassetto con * = larghezza minima verificata per "
+          "ogni profondità;   tra parentesi = non verificata"),
+        u("Verifiche non soddisfatte:   P = portanza (Nd > Rd)   S = scorrimento (Hd > Rh,d)   "
+          "E = eccentricità (oltre B/3, L/3)")};
+    if (twoRuns) lines.back() += u("   ² = governa la Comb. 2 (senza segno: la Comb. 1)");
+    return lines;
+}
+
+double utilisationTableHeight(bool twoRuns) {
+    return kGridTableHeight + 40 + kLineStep * utilisationLegend(twoRuns).size();
 }
 
 double drawUtilisationTable(PageCanvas& c, const ProjectState& st, const QLocale& locale,
-                            const LimitStateResult& r, double y) {
+                            const LimitStateResult& r, bool twoRuns, double y) {
     const auto cellOf = [&](int k, int n) -> std::optional<std::pair<QString, bool>> {
-        const std::optional<double> ratio = r.cell(k, n).utilisation;
-        const QString text = ratio ? utilisationText(*ratio, locale) : QString();
-        // Marked so that it reads on a black and white print too.
-        switch (cellMarkOf(r, k, n)) {
-            case CellMark::None:
-                return std::nullopt;
-            case CellMark::Passes:
-                return std::pair{text, false};
-            case CellMark::SmallestPassing:
-                return std::pair{text + QStringLiteral("*"), true};
-            case CellMark::Fails:
-                // No ratio when Rd is 0: the cell still fails.
-                return std::pair{QStringLiteral("(") +
-                                     (text.isEmpty() ? QStringLiteral("-") : text) +
-                                     QStringLiteral(")"),
-                                 false};
-        }
-        return std::nullopt;
+        const CellMark mark = cellMarkOf(r, k, n);
+        if (mark == CellMark::None) return std::nullopt;
+        return std::pair{utilisationCellText(r.cell(k, n), mark, twoRuns, locale),
+                         mark == CellMark::SmallestPassing};
     };
-    const double bottom =
+    double bottom =
         drawCheckTable(c, st, locale, r, y,
-                       QStringLiteral("COEFFICIENTE DI UTILIZZO Ed / Rd - B e D in cm"), cellOf)
-            .bottom();
-    c.setFont(8, false, true);
-    c.text(50, bottom + 40,
-           u("Grassetto con * = larghezza minima verificata per ogni profondità (Ed ≤ Rd);   "
-             "tra parentesi = non verificata (Ed > Rd)"));
-    return bottom + 40 + c.lineHeight();
-}
-
-double drawFormulas(PageCanvas& c, const ProjectState& st, const QLocale& locale, bool seismic,
-                    double y) {
-    y = sectionTitle(c, y, QStringLiteral("FORMULE UTILIZZATE"));
-    const bool perMetre = actionsPerMetre(st.MethodCode);
-    const QString force = perMetre ? QStringLiteral("kN/m") : QStringLiteral("kN");
-    std::vector<QString> lines{
-        u("Terreno di progetto:   c'd = c'k / γc'     tan φ'd = tan φ'k / γφ'     "
-          "cu,d = cu,k / γcu"),
-        u("qlim (t/mq) = formula del metodo (pagina 1) sul terreno di progetto, senza F"),
-        u("qRd = qlim × ") + shortestDouble(kKilopascalsPerTonnePerSquareMetre, locale) +
-            u(" / γR (kPa)"),
-        areaFormula(st.MethodCode),
-        u("Rd = qRd × A' (") + force + u(")"),
-        u("Ed = γG1 G1k + γG2 G2k + γQ Qk (") + force + u("); verificata se Ed ≤ Rd"),
-    };
-    if (seismic) {
-        lines.push_back(u("zq = zγ = (1 − kh / tan φ'd)^") + shortestDouble(0.35, locale) +
-                        u(" (0 se kh ≥ tan φ'd; 1 se non drenato)     zc = 1 − ") +
-                        shortestDouble(0.32, locale) + u(" kh"));
-        lines.push_back(
-            u("zc, zq, zγ moltiplicano in qlim i termini di coesione, di sovraccarico "
-              "e di peso proprio"));
+                       QStringLiteral("COEFFICIENTE DI UTILIZZO - B e D in cm"), cellOf) +
+        40;
+    for (const QString& line : utilisationLegend(twoRuns)) {
+        fitFont(c, line, W - 100, 8, false, true);
+        c.text(50, bottom, line);
+        bottom += kLineStep;
     }
-    const double height = 100 + kLineStep * static_cast<double>(lines.size());
-    c.box(0, y, W, height);
-    c.setFont(9, false, true);
-    double lineY = y + 50;
-    for (const QString& line : lines) {
-        c.text(100, lineY + (kLineStep - c.lineHeight()) / 2, line);
-        lineY += kLineStep;
-    }
-    return y + height;
+    return bottom;
 }
 
 }  // namespace
 
+namespace limit_state_page {
+
+LinesBox formulasBox(const ProjectState& st, const QLocale& locale, bool seismic) {
+    const bool perMetre = actionsPerMetre(st.MethodCode);
+    const QString force = perMetre ? QStringLiteral("kN/m") : QStringLiteral("kN");
+    LinesBox box;
+    box.title = QStringLiteral("FORMULE UTILIZZATE");
+    box.italic = true;
+    box.lines = {
+        u("Terreno di progetto:   c'd = c'k / γc'     tan φ'd = tan φ'k / γφ'     "
+          "cu,d = cu,k / γcu"),
+        u("qlim (t/mq) = formula del metodo (pagina 1) sul terreno di progetto, con B', L' e "
+          "l'inclinazione di progetto, senza F"),
+        u("qRd = qlim × ") + shortestDouble(kKilopascalsPerTonnePerSquareMetre, locale) +
+            u(" / γR (kPa)"),
+        areaFormula(st.MethodCode),
+        u("Rd = qRd × A' (") + force + u(")"),
+        seismic ? u("Nd = NG1 + Wk + NG2 + ψ2 NQ + NE, Wk = γf D × area in pianta (") + force +
+                      u("); verificata se Nd ≤ Rd")
+                : u("Nd = γG1 (NG1 + Wk) + γG2 NG2 + γQ NQ, Wk = γf D × area in pianta (") + force +
+                      u("); verificata se Nd ≤ Rd"),
+        u("Hd, MB,d, ML,d con gli stessi coefficienti;   eB = MB,d / Nd,   eL = ML,d / Nd;   "
+          "inclinazione: Hd e Nd in t, o θ = atan(Hd / Nd)"),
+        u("Rh,d = Nfav tan δd / γR,h (drenato, δd = φ'd alla base) o A' cu,d / γR,h (non "
+          "drenato);   verificata se Hd ≤ Rh,d"),
+        eccentricityFormula(st.MethodCode, locale),
+    };
+    if (seismic) {
+        box.lines.push_back(u("zq = zγ = (1 − kh / tan φ'd)^") + shortestDouble(0.35, locale) +
+                            u(" (0 se kh ≥ tan φ'd; 1 se non drenato)     zc = 1 − ") +
+                            shortestDouble(0.32, locale) + u(" kh"));
+        box.lines.push_back(
+            u("zc, zq, zγ moltiplicano in qlim i termini di coesione, di sovraccarico "
+              "e di peso proprio"));
+    }
+    return box;
+}
+
+}  // namespace limit_state_page
+
 void drawLimitStatePage(PageCanvas& c, const ProjectState& st, const ReportInputs& in,
-                        const LimitStateResult& result) {
+                        const LimitStateResult& result, int pageNumber, int pages) {
     const QLocale& locale = in.locale;
-    const LimitStateSettings check = limitStateSettingsOf(st.LimitState);
-    const CombinationInfo& combination = combinationInfoOf(
-        chosenCombination(st.LimitState).value_or(LimitStateCombination::Ntc2018));
+    const std::vector<RunDesignValues> runs = runDesignValuesOf(st);
+    if (runs.empty()) return;
+    const LimitStateSettings& first = runs.front().settings;
+    const bool twoRuns = runs.size() > 1;
 
-    const QString title = QStringLiteral("VERIFICA AGLI STATI LIMITE ULTIMI: METODO DI ") +
-                          reportMethodName(st.MethodCode);
-    drawPageTitle(c, title, title);
+    PageFlow flow(c,
+                  QStringLiteral("VERIFICA AGLI STATI LIMITE ULTIMI: METODO DI ") +
+                      reportMethodName(st.MethodCode),
+                  pageNumber, pages);
+    const auto section = [&](double height, const auto& draw) {
+        flow.advance(draw(flow.place(height)));
+    };
 
-    double y = drawCheckData(c, st, locale, combination, check, result) + kSectionGap;
-    y = drawResistanceTable(c, st, locale, result, y) + kSectionGap;
-    if (check.actions) y = drawUtilisationTable(c, st, locale, result, y) + kSectionGap;
-    drawFormulas(c, st, locale, combination.seismic, y);
+    const LinesBox data = checkDataBox(st, locale, runs);
+    section(data.height(), [&](double y) { return drawLinesBox(c, y, data); });
+    const TextTable soil = soilTable(st, locale, runs);
+    section(soil.height(), [&](double y) { return drawTextTable(c, y, soil); });
+    if (first.actions) {
+        const TextTable actions = actionsTable(st, locale, runs);
+        section(actions.height(), [&](double y) { return drawTextTable(c, y, actions); });
+    }
+    section(kGridTableHeight,
+            [&](double y) { return drawResistanceTable(c, st, locale, result, y); });
+    if (first.actions) {
+        section(utilisationTableHeight(twoRuns),
+                [&](double y) { return drawUtilisationTable(c, st, locale, result, twoRuns, y); });
+    }
+    if (in.workedFooting) {
+        // The footing worked out stays together on one page.
+        const WorkedFooting& w = *in.workedFooting;
+        // The worked cell is computed with one run's settings: DA1 names the one the table's
+        // cell took.
+        const int governing =
+            w.k < result.widths && w.n < result.depths ? result.cell(w.k, w.n).governing : 0;
+        const LinesBox worked = workedFootingBox(st, locale, runs, w, governing);
+        const TextTable factors = factorsTable(locale, w);
+        std::optional<LinesBox> verdicts;
+        if (w.cell.actions) verdicts = verdictsBox(st, locale, w);
+        const double height = worked.height() + factors.height() + 2 * kSectionGap +
+                              (verdicts ? verdicts->height() : 0.0);
+        double y = flow.place(height);
+        y = drawLinesBox(c, y, worked) + kSectionGap;
+        y = drawTextTable(c, y, factors);
+        if (verdicts) y = drawLinesBox(c, y + kSectionGap, *verdicts);
+        flow.advance(y);
+    }
+    const LinesBox formulas = formulasBox(st, locale, first.seismic);
+    section(formulas.height(), [&](double y) { return drawLinesBox(c, y, formulas); });
     drawFooter(c);
+    flow.numberPage();
+}
+
+int limitStatePageCount(const ProjectState& state, const ReportInputs& inputs,
+                        const LimitStateResult& result) {
+    RecordingCanvas counting;
+    drawLimitStatePage(counting, state, inputs, result);
+    return 1 + static_cast<int>(std::count_if(counting.ops.begin(), counting.ops.end(),
+                                              [](const RecordingCanvas::Op& op) {
+                                                  return op.kind == RecordingCanvas::Op::NewPage;
+                                              }));
 }
 
 }  // namespace terval

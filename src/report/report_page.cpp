@@ -39,10 +39,10 @@ bool drawReportDocument(PageCanvas& canvas, const ProjectState& state, const Rep
         drawReportPage(canvas, state, inputs, stepY);
         // A report of one page stays as it always was; more pages are numbered.
         if (inputs.limitState) {
-            drawPageNumber(canvas, 1, 2);
+            const int pages = 1 + limitStatePageCount(state, inputs, *inputs.limitState);
+            drawPageNumber(canvas, 1, pages);
             canvas.newPage();
-            drawLimitStatePage(canvas, state, inputs, *inputs.limitState);
-            drawPageNumber(canvas, 2, 2);
+            drawLimitStatePage(canvas, state, inputs, *inputs.limitState, 2, pages);
         }
     } catch (const std::exception&) {
         complete = false;

@@ -5,8 +5,8 @@
 #include "report/page_canvas.h"
 #include "report/report_inputs.h"
 
-// The report, drawn on a PageCanvas in twips: one page, and a second one with the limit-state check
-// when a combination is chosen. Every section only reads the state.
+// The report, drawn on a PageCanvas in twips: one page, and the limit-state check's pages (two or
+// three) when a combination is chosen. Every section only reads the state.
 namespace terval {
 
 // The whole first page in its order; the caller ends the document. `stepY` is the step of the
@@ -15,9 +15,9 @@ void drawReportPage(PageCanvas& canvas, const ProjectState& state, const ReportI
                     double stepY);
 
 // The first page; then, when the state names a combination and its check has a result for the
-// current table, a new page and the check's page, each page then numbered ("Pagina 1 di 2")
-// below the footer; then the end of the document, also when an operation fails part way. False
-// when one failed: what was drawn before it stands.
+// current table, a new page and the check's pages (two or three), every page then numbered
+// ("Pagina 1 di 3") below the footer; then the end of the document, also when an operation fails
+// part way. False when one failed: what was drawn before it stands.
 bool drawReportDocument(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
                         double stepY);
 
@@ -34,9 +34,17 @@ void drawGraph(PageCanvas& canvas, const ProjectState& state, const ReportInputs
                double stepY);
 void drawFooter(PageCanvas& canvas);
 
-// The second page: the combination, its factors, the actions and Ed, the qRd table, the Ed / Rd
-// table when actions are given, and the formulas; `result` is the project's check of `state`.
+// The check's pages, from the second: the combination, its clauses and factors, the design soil of
+// each layer, the actions table when actions are given, the qRd table, the utilisation table with
+// its marks, the footing of `inputs.workedFooting` worked out, and the formulas. A section that
+// does not fit above the footer goes on a new page with the same title (page three); `result` is
+// the project's check of `state`.
+// With `pageNumber` > 0 each of its pages is numbered from it, out of `pages`.
 void drawLimitStatePage(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
+                        const LimitStateResult& result, int pageNumber = 0, int pages = 0);
+
+// How many pages the check's part takes (its layout does not depend on the canvas's measures).
+int limitStatePageCount(const ProjectState& state, const ReportInputs& inputs,
                         const LimitStateResult& result);
 
 // Our own credit line, in the band above the title box.

@@ -20,6 +20,7 @@ inline ReportInputs reportInputsOf(const Project& project) {
     }
     inputs.locale = project.locale();
     inputs.limitState = project.limitStateResult();
+    inputs.workedFooting = project.workedFooting();
     return inputs;
 }
 

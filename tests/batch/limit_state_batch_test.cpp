@@ -151,9 +151,9 @@ TEST(LimitStateBatch, JsonAddsTheCheckAfterTheCells) {
             .contains("limit_state"));
 }
 
-// --pdf with a combination writes the report's second page, with the check the table output
-// gives: Ed = 1.3 × 300 kN; at D 50, B 100 qRd = 162.2 kPa and, with the footing's 10 kN,
-// Nd / Rd = 1.3 · 310 / 162.24 = 2.48.
+// --pdf with a combination writes the report's check pages, with the check the table output
+// gives: at D 50, B 100 qRd = 162.2 kPa and, with the footing's 10 kN, Nd / Rd = 1.3 · 310 /
+// 162.24 = 2.48, failing in bearing (P).
 TEST(LimitStateBatch, PdfWritesTheCheckOnASecondPage) {
     QTemporaryDir dir;
     const QString checked = dir.filePath("slu.pdf");
@@ -170,17 +170,17 @@ TEST(LimitStateBatch, PdfWritesTheCheckOnASecondPage) {
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return count.match(QString::fromLatin1(file.readAll())).captured(1);
     };
-    EXPECT_EQ(pagesOf(checked), "2");
+    EXPECT_EQ(pagesOf(checked), "3");
     EXPECT_EQ(pagesOf(plain), "1");
 
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
     QProcess p;
-    p.start("pdftotext", {"-f", "2", "-l", "2", "-layout", checked, "-"});
+    p.start("pdftotext", {"-f", "2", "-l", "3", "-layout", checked, "-"});
     p.waitForFinished(30000);
     const QString page = QString::fromUtf8(p.readAllStandardOutput());
-    for (const char* text :
-         {"VERIFICA AGLI STATI LIMITE ULTIMI: METODO DI TERZAGHI",
-          "COMBINAZIONE: NTC 2018 - Approccio 2 (A1+M1+R3)", "Ed = 390,00 kN", "162,2", "(2,48)"})
+    for (const char* text : {"VERIFICA AGLI STATI LIMITE ULTIMI: METODO DI TERZAGHI",
+                             "COMBINAZIONE: NTC 2018 - Approccio 2 (A1+M1+R3)", "162,2", "(2,48)P",
+                             "Pagina 2 di 3", "Pagina 3 di 3"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text << "\n" << page.toStdString();
 }
 

@@ -1,0 +1,29 @@
+#include "project/limit_state/run_design_values.h"
+
+#include <algorithm>
+
+#include "engine/limit_state/design_action.h"
+#include "engine/limit_state/design_soil.h"
+#include "project/limit_state/check_settings.h"
+#include "project/sweep/state_inputs.h"
+
+namespace terval {
+
+std::vector<RunDesignValues> runDesignValuesOf(const ProjectState& state) {
+    std::vector<RunDesignValues> out;
+    if (!chosenCombination(state.LimitState)) return out;
+    const SweepInputs inputs = sweepInputsOf(state);
+    const int layers = std::clamp(inputs.LayerCount, 1, kMaxLayers);
+    for (const LimitStateSettings& run : limitStateRunsOf(state.LimitState)) {
+        RunDesignValues v;
+        v.settings = run;
+        v.layerCount = layers;
+        v.soil = designLayers(inputs.Layers, layers, run.factors, inputs.Check);
+        if (run.actions)
+            v.actions = designActionsOf(*run.actions, run, 0, actionsPerMetre(inputs.Method));
+        out.push_back(v);
+    }
+    return out;
+}
+
+}  // namespace terval
