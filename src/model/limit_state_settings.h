@@ -14,7 +14,7 @@ namespace terval {
 // The actions are per metre of footing (kN/m, and Rd in kN/m) for the strip only.
 inline bool actionsPerMetre(MethodCode method) { return method == MethodCode::TerzaghiStrip; }
 
-inline constexpr double kDefaultPsi2 = 0.3;              // ψ2 of ordinary floors
+inline constexpr double kDefaultPsi2 = 0.3;  // ψ2 of ordinary floors
 
 // The settings of one combination's run: what every cell shares.
 struct LimitStateSettings {

@@ -6,6 +6,7 @@
 #include "model/limit_state_inputs.h"
 #include "model/method_code.h"
 #include "model/option_selections.h"
+#include "model/settlement_inputs.h"
 #include "model/sweep_inputs.h"
 #include "model/sweep_result.h"
 
@@ -24,6 +25,8 @@ struct ProjectState : FoundationData {
 
     // The limit-state window's inputs, saved and printed with the project
     LimitStateInputs LimitState;
+    // The settlement window's inputs, saved and printed with the project
+    SettlementInputs Settlement;
 };
 
 }  // namespace terval

@@ -212,6 +212,7 @@ bool Project::isLayerBoxEnabled(LayerBox column, int row) const {
 void Project::markUnmodified() {
     modified_ = false;
     savedLimitState_ = state_.LimitState;
+    savedSettlement_ = state_.Settlement;
 }
 
 // --- New and Exit ------------------------------------------------------------------------------
@@ -240,9 +241,11 @@ void Project::clearProject() {
     setLayerText(LayerBox::Top, kMaxLayers, QString());
     // The limit-state check belongs to the project too.
     state_.LimitState = LimitStateInputs{};
+    state_.Settlement = SettlementInputs{};
     // The next table is the new project's: no check runs on the last one.
     calculatedInputs_.reset();
     recomputeLimitState();
+    recomputeSettlements();
     emit cleared();
     // A new project starts here: nothing in it is unsaved yet.
     markUnmodified();

@@ -14,6 +14,8 @@
 #include "model/limit_state_result.h"
 #include "model/project_boxes.h"
 #include "model/project_state.h"
+#include "model/settlement_result.h"
+#include "model/settlement_settings.h"
 #include "model/worked_footing.h"
 #include "project/limit_state/file_keys.h"
 
@@ -93,7 +95,10 @@ class Project : public QObject {
     // --- Unsaved changes -----------------------------------------------------------------------
     // A box, a layer value, an option, the layer count or the limit-state check changed since
     // the project was opened, saved or started (New). Setting what is already there is no change.
-    bool isModified() const { return modified_ || state_.LimitState != savedLimitState_; }
+    bool isModified() const {
+        return modified_ || state_.LimitState != savedLimitState_ ||
+               state_.Settlement != savedSettlement_;
+    }
     void markUnmodified();
 
     // --- Commands ------------------------------------------------------------------------------
@@ -143,6 +148,26 @@ class Project : public QObject {
     void chooseWorkedCell(std::optional<std::pair<int, int>> cell);
     std::pair<int, int> workedCell() const;
     std::optional<WorkedFooting> workedFooting() const;
+    // --- Settlements (SLE) ---------------------------------------------------------------------
+    // A box of the settlement window typed: accepted (the settlements run again), or refused with
+    // its message (naming the box) and emptied; false when refused. The point is the decimal
+    // separator. `layer` counts from 0.
+    bool setSettlementLayerText(int layer, SettlementLayerBox box, const QString& text);
+    bool setSettlementInfluenceRatioText(const QString& text);
+    bool setSettlementTolerableText(const QString& text);
+    void chooseServicePressure(ServicePressure pressure);
+    // The settlements of the table of the last Calculate; nothing before a Calculate, or while
+    // settlementRefusal() says why (a modulus not typed yet, ...).
+    const SettlementResult* settlementResult() const;
+    // The settings the last run read (moduli with Eed resolved, the pressure, the limits).
+    const SettlementSettings* settlementSettings() const;
+    const char* settlementRefusal() const { return settlementRefusal_; }
+    // The settlement inputs changed, or the check's actions they may take: run them again on the
+    // table of the last Calculate.
+    void recomputeSettlements();
+    // The settlement keys of the project file's block (applySettlementFileKeys); false when one
+    // is refused. The settlements wait for the next Calculate.
+    bool applySettlementKeys(const std::vector<FileKey>& keys);
     // How many sweeps and limit-state checks the project ran: a Calculate runs each once.
     int sweepRuns() const { return sweepRuns_; }
     int limitStateRuns() const { return limitStateRuns_; }
@@ -226,6 +251,10 @@ class Project : public QObject {
 
     bool modified_ = false;
     LimitStateInputs savedLimitState_;  // as last opened, saved or started
+    SettlementInputs savedSettlement_;  // as last opened, saved or started
+    SettlementResult settlementResult_;
+    std::optional<SettlementSettings> settlementSettings_;  // of the last run
+    const char* settlementRefusal_ = nullptr;
     int changeDepth_ = 0;
     std::optional<Focus> pendingFocus_;
 };

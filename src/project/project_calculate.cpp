@@ -172,6 +172,7 @@ bool Project::calculate() {
     inputs.StartFactors = state_.Result.Factors;
     calculatedInputs_ = inputs;
     recomputeLimitState();
+    if (state_.Settlement.pressure != ServicePressure::Actions) recomputeSettlements();
     emit calculated();
     return true;
 }
@@ -182,6 +183,8 @@ void Project::recomputeLimitState() {
     if (!calculatedInputs_) return;
     // A custom factor the user emptied, or a horizontal action on Terzaghi's table: nothing to
     // show until the inputs change.
+    // Settlements under the service actions follow the check's actions and unit weight.
+    if (state_.Settlement.pressure == ServicePressure::Actions) recomputeSettlements();
     if (!runLimitStateCheckOf(state_.LimitState, *calculatedInputs_, limitStateResult_)) return;
     ++limitStateRuns_;
     limitStateComputed_ = true;

@@ -1,0 +1,107 @@
+// The settlements (SLE): their entry rules and the run over the table of the last Calculate.
+#include "engine/settlement/settlement_sweep.h"
+#include "project/limit_state/check_settings.h"
+#include "project/project.h"
+#include "project/project_scope.h"
+#include "project/settlement/entry_rules.h"
+#include "project/settlement/file_keys.h"
+
+namespace terval {
+
+namespace entry = settlement_entry;
+
+bool Project::setSettlementLayerText(int layer, SettlementLayerBox box, const QString& text) {
+    if (layer < 0 || layer >= kMaxLayers) return false;
+    ChangeScope scope(*this);
+    std::string& stored = state_.Settlement.layers[layer].text(box);
+    const std::string typed = text.toStdString();
+    if (const char* message = entry::checkLayerText(box, typed).message) {
+        prompts_.beep();
+        prompts_.message(QString::fromUtf8(message), MessageIcon::Information);
+        stored.clear();
+        recomputeSettlements();
+        return false;
+    }
+    if (stored == typed) return true;
+    stored = typed;
+    recomputeSettlements();
+    return true;
+}
+
+namespace {
+
+template <class Check>
+bool setSettlementBox(Project& project, UserPrompts& prompts, std::string& stored,
+                      const QString& text, Check check) {
+    const std::string typed = text.toStdString();
+    if (const char* message = check(typed).message) {
+        prompts.beep();
+        prompts.message(QString::fromUtf8(message), MessageIcon::Information);
+        stored.clear();
+        project.recomputeSettlements();
+        return false;
+    }
+    if (stored == typed) return true;
+    stored = typed;
+    project.recomputeSettlements();
+    return true;
+}
+
+}  // namespace
+
+bool Project::setSettlementInfluenceRatioText(const QString& text) {
+    ChangeScope scope(*this);
+    return setSettlementBox(*this, prompts_, state_.Settlement.influenceRatio, text,
+                            entry::checkInfluenceRatioText);
+}
+
+bool Project::setSettlementTolerableText(const QString& text) {
+    ChangeScope scope(*this);
+    return setSettlementBox(*this, prompts_, state_.Settlement.tolerableMm, text,
+                            entry::checkTolerableText);
+}
+
+void Project::chooseServicePressure(ServicePressure pressure) {
+    ChangeScope scope(*this);
+    state_.Settlement.pressure = pressure;
+    recomputeSettlements();
+}
+
+const SettlementResult* Project::settlementResult() const {
+    return settlementSettings_ ? &settlementResult_ : nullptr;
+}
+
+const SettlementSettings* Project::settlementSettings() const {
+    return settlementSettings_ ? &*settlementSettings_ : nullptr;
+}
+
+void Project::recomputeSettlements() {
+    ChangeScope scope(*this);
+    settlementSettings_.reset();
+    settlementRefusal_ = nullptr;
+    if (!calculatedInputs_) return;
+    const entry::SettlementReading reading =
+        entry::readSettlementInputs(state_.Settlement, calculatedInputs_->LayerCount);
+    if (!reading.settings) {
+        settlementRefusal_ = reading.message;
+        return;
+    }
+    SettlementSettings settings = *reading.settings;
+    // The service actions are the check's characteristic ones: N of G1 + G2 + Q, with the
+    // footing's weight at the check's unit weight.
+    const CharacteristicActions actions = characteristicActionsOf(state_.LimitState);
+    settings.actionKn = actions[ActionRow::PermanentStructural][ActionComponent::Vertical] +
+                        actions[ActionRow::PermanentNonStructural][ActionComponent::Vertical] +
+                        actions[ActionRow::Variable][ActionComponent::Vertical];
+    settings.footingUnitWeight = limitStateSettingsOf(state_.LimitState).footingUnitWeight;
+    runSettlements(*calculatedInputs_, state_.Result, settings, settlementResult_);
+    settlementSettings_ = settings;
+}
+
+bool Project::applySettlementKeys(const std::vector<FileKey>& keys) {
+    ChangeScope scope(*this);
+    settlementSettings_.reset();
+    return applySettlementFileKeys(state_.Settlement, keys);
+}
+
+}  // namespace terval
