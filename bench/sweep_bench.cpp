@@ -7,6 +7,7 @@
 #include "common/number_math.h"
 #include "engine/averaging.h"
 #include "engine/factor_formulas.h"
+#include "engine/limit_state/check_sweep.h"
 #include "engine/overburden.h"
 #include "engine/settlement/settlement_sweep.h"
 #include "project/sweep/state_sweep.h"
@@ -23,7 +24,8 @@ struct MethodCheck {
 MethodCheck methodCheck(const benchmark::State& st) {
     constexpr MethodCode methods[] = {MethodCode::TerzaghiStrip,    MethodCode::TerzaghiSquare,
                                       MethodCode::TerzaghiCircular, MethodCode::Meyerhof,
-                                      MethodCode::BrinchHansen,     MethodCode::Vesic};
+                                      MethodCode::BrinchHansen,     MethodCode::Vesic,
+                                      MethodCode::Ec7AnnexD};
     return {methods[st.range(0)], st.range(1) == 0 ? Drainage::Drained : Drainage::Undrained};
 }
 
@@ -193,9 +195,38 @@ void BM_SettlementsMaximal(benchmark::State& st) {
                            benchmark::Counter::kIsRate);
 }
 
+// The limit-state check of the largest table under ntc2018: every cell's design actions (the
+// footing's weight grows with B and D), eccentricity, inclination where the method takes one,
+// bearing and sliding.
+void BM_LimitStateCheckMaximal(benchmark::State& st) {
+    auto s = std::make_unique<ProjectState>();
+    const MethodCheck mc = methodCheck(st);
+    setUpMaximal(*s, mc);
+    const SweepInputs inputs = sweepInputsOf(*s);
+    LimitStateSettings settings;
+    settings.factors = combinationInfoOf(LimitStateCombination::Ntc2018).factors;
+    CharacteristicActions actions;
+    // Terzaghi's formulas take no inclination: the check refuses a horizontal action there.
+    const bool inclination = mc.method == MethodCode::Meyerhof ||
+                             mc.method == MethodCode::BrinchHansen ||
+                             mc.method == MethodCode::Vesic || mc.method == MethodCode::Ec7AnnexD;
+    actions[ActionRow::PermanentStructural].of = {2000, inclination ? 200.0 : 0.0, 150, 80};
+    actions[ActionRow::Variable].of = {800, inclination ? 50.0 : 0.0, 0, 0};
+    settings.actions = actions;
+    LimitStateResult result;
+    for (auto _ : st) {
+        runLimitStateCheck(inputs, std::span<const LimitStateSettings>(&settings, 1), result);
+        benchmark::DoNotOptimize(result.cells.data());
+    }
+    if (result.widths != kMaxWidths || result.depths != kMaxDepths) st.SkipWithError("not maximal");
+    st.counters["cells"] =
+        benchmark::Counter(static_cast<double>(st.iterations()) * kMaxWidths * kMaxDepths,
+                           benchmark::Counter::kIsRate);
+}
+
 void methodCheckArgs(benchmark::internal::Benchmark* b) {
     b->ArgNames({"method", "undrained"});
-    for (int m = 0; m < 6; ++m) {
+    for (int m = 0; m < 7; ++m) {
         for (int c = 0; c < 2; ++c) b->Args({m, c});
     }
     b->Unit(benchmark::kMillisecond);
@@ -204,6 +235,7 @@ void methodCheckArgs(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_SweepMaximal)->Apply(methodCheckArgs);
 BENCHMARK(BM_BareCellsMaximal)->Apply(methodCheckArgs);
 BENCHMARK(BM_SettlementsMaximal)->Apply(methodCheckArgs);
+BENCHMARK(BM_LimitStateCheckMaximal)->Apply(methodCheckArgs);
 
 }  // namespace
 
