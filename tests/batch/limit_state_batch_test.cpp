@@ -400,5 +400,25 @@ TEST(LimitStateBatch, TheChecksOptionsOutOfPlace) {
     }
 }
 
+// The inclination and the eccentricity are those of the design actions: raising N of G1 under the
+// same H and M_B moves qRd (Vesic, H along B).
+TEST(LimitStateBatch, RaisingG1MovesTheResistance) {
+    const auto qrdOf = [](const char* actions) {
+        const Outcome r = run({"--method", "vesic", "--format", "json", "--limit-state", "ntc2018",
+                               "--actions", actions, "--horizontal-along", "b"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        const QJsonObject cell = QJsonDocument::fromJson(QByteArray::fromStdString(r.out))
+                                     .object()["limit_state"]
+                                     .toObject()["cells"]
+                                     .toArray()[0]
+                                     .toObject();
+        return std::pair{cell["qrd_kpa"].toDouble(), cell["e_b_m"].toDouble()};
+    };
+    const auto [light, lightE] = qrdOf("g1=200,60,30");
+    const auto [heavy, heavyE] = qrdOf("g1=2000,60,30");
+    EXPECT_NE(light, heavy);
+    EXPECT_GT(lightE, heavyE);
+}
+
 }  // namespace
 }  // namespace terval
