@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "model/limit_state_run_values.h"
 #include "model/project_state.h"
 #include "model/worked_footing.h"
-#include "project/limit_state/run_design_values.h"
 #include "report/page_canvas.h"
 #include "report/report_geometry.h"
 

@@ -4,7 +4,9 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
+#include "model/limit_state_run_values.h"
 #include "model/project_state.h"
 #include "model/worked_footing.h"
 
@@ -38,6 +40,9 @@ struct ReportInputs {
     const LimitStateResult* limitState = nullptr;
     // The footing the check's pages work out; none without a check.
     std::optional<WorkedFooting> workedFooting;
+    // What each run of the check shares (its design soil and the rows' design actions): one, or
+    // two for EC7 - DA1; empty without a check.
+    std::vector<RunDesignValues> limitStateRuns;
 };
 
 }  // namespace terval

@@ -175,7 +175,7 @@ LinesBox formulasBox(const ProjectState& st, const QLocale& locale, bool seismic
 void drawLimitStatePage(PageCanvas& c, const ProjectState& st, const ReportInputs& in,
                         const LimitStateResult& result, int pageNumber, int pages) {
     const QLocale& locale = in.locale;
-    const std::vector<RunDesignValues> runs = runDesignValuesOf(st);
+    const std::vector<RunDesignValues>& runs = in.limitStateRuns;
     if (runs.empty()) return;
     const LimitStateSettings& first = runs.front().settings;
     const bool twoRuns = runs.size() > 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/limit_state/run_design_values.h"
 #include "project/project.h"
 #include "report/report_inputs.h"
 
@@ -21,6 +22,7 @@ inline ReportInputs reportInputsOf(const Project& project) {
     inputs.locale = project.locale();
     inputs.limitState = project.limitStateResult();
     inputs.workedFooting = project.workedFooting();
+    if (inputs.limitState) inputs.limitStateRuns = runDesignValuesOf(project.state());
     return inputs;
 }
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "project/limit_state/project_check.h"
+#include "project/limit_state/run_design_values.h"
 #include "project/sweep/state_sweep.h"
 #include "project_states.h"
 #include "report/report_geometry.h"
@@ -46,7 +47,11 @@ TEST(PageNumbers, OnlyAReportOfMoreThanOnePageIsNumbered) {
         const ProjectState st = clayPad(c.combination);
         LimitStateResult check;
         ReportInputs inputs = italianInputs();
-        if (runProjectLimitStateCheck(st, check)) inputs.limitState = &check;
+        if (runProjectLimitStateCheck(st, check)) {
+            inputs.limitState = &check;
+            inputs.limitStateRuns = runDesignValuesOf(st);
+            inputs.limitStateRuns = runDesignValuesOf(st);
+        }
         RecordingCanvas canvas;
         ASSERT_TRUE(drawReportDocument(canvas, st, inputs, 5)) << c.combination;
         const auto pages = pageTexts(canvas);
@@ -77,6 +82,7 @@ TEST(PageNumbers, ArePrintedOnTheirPages) {
     ReportInputs inputs = italianInputs();
     ASSERT_TRUE(runProjectLimitStateCheck(st, check));
     inputs.limitState = &check;
+    inputs.limitStateRuns = runDesignValuesOf(st);
     QTemporaryDir dir;
     const QString path = dir.filePath("report.pdf");
     ASSERT_TRUE(writeReportPdf(path, st, inputs, 5, nullptr));
