@@ -22,7 +22,10 @@
 #include "project/sweep/state_sweep.h"
 #include "project_states.h"
 #include "run_and_answer.h"
+#include "scripted_prompts.h"
 #include "table_test_support.h"
+#include "ui/results/graph_window.h"
+#include "ui/results/parameters_window.h"
 #include "ui/results/table_model.h"
 
 using namespace terval;
@@ -47,7 +50,9 @@ class TableWindowTest : public QObject {
     void layoutAndWiring();
     void captionsFitTheirPlaces();
     void activationCountsOnlyReturnsFromOtherWindows();
-    void onlyChiudiClosesTheTable();
+    void theCloseBoxClosesAsChiudi();
+    void closingTheTableClosesTheResultWindows_data();
+    void closingTheTableClosesTheResultWindows();
     void theTableLeavesByClipboardAndExportMenu();
 };
 
@@ -90,9 +95,9 @@ void TableWindowTest::layoutAndWiring() {
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QCOMPARE(window.windowType(), Qt::Dialog);
     QVERIFY(window.windowFlags() & Qt::CustomizeWindowHint);
+    QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(
-        !(window.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
-                                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        !(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(window.windowTitle(), QString("METODO DI TERZAGHI - TABELLA VALORI Qamm (t/mq)"));
 
     window.showTable();
@@ -286,9 +291,8 @@ void TableWindowTest::activationCountsOnlyReturnsFromOtherWindows() {
     QTRY_COMPARE(host.hides, 5);
 }
 
-// The window manager's close (Alt+F4) would hide the table and leave the main window disabled for
-// good: the table has no close box, and "Chiudi" is the way back.
-void TableWindowTest::onlyChiudiClosesTheTable() {
+// The close box (and Alt+F4) is "Chiudi": the main window comes back, the results stay.
+void TableWindowTest::theCloseBoxClosesAsChiudi() {
     ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                    {"100", "200", "50", "50", "150", "50"});
     RunSweep(state);
@@ -298,14 +302,74 @@ void TableWindowTest::onlyChiudiClosesTheTable() {
     window.showTable();
     QTRY_COMPARE(host.hides, 1);
 
-    QVERIFY(!window.close());
-    QVERIFY(window.isVisible());
-    QCOMPARE(host.returns, 0);
-    QVERIFY(state.Result.Grids.QammGrid.at(0, 0) != 0.0f);
-
-    QTest::mouseClick(window.closeButton(), Qt::LeftButton);
+    window.close();
     QVERIFY(!window.isVisible());
     QCOMPARE(host.returns, 1);
+    QVERIFY(state.Result.Grids.QammGrid.at(0, 0) != 0.0f);
+
+    window.showTable();
+    QTRY_COMPARE(host.hides, 2);
+    QTest::mouseClick(window.closeButton(), Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(host.returns, 2);
+}
+
+void TableWindowTest::closingTheTableClosesTheResultWindows_data() {
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("Chiudi") << false;
+    QTest::newRow("close box") << true;
+}
+
+// The parameters and graph windows opened from the table close with it, before the main window is
+// editable again: none is left to show the results of a project that has changed since.
+void TableWindowTest::closingTheTableClosesTheResultWindows() {
+    QFETCH(bool, closeBox);
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
+                                   {"100", "200", "50", "50", "150", "50"});
+    RunSweep(state);
+    FakeHost host;
+    TableForm form(state, host, kItalian);
+    TableWindow window(form);
+    ScriptedPrompts prompts;
+    prompts.inputAnswers = {"2", "2", "2", "2"};
+    std::string printScaleY = "2";
+    ParametersWindowLauncher parameters(state, kItalian);
+    GraphWindowLauncher graph(state, printScaleY, prompts, kItalian);
+    form.onParameters = [&] { parameters.show(); };
+    form.onGraph = [&] { graph.show(); };
+    form.closesWith([&] { parameters.close(); });
+    form.closesWith([&] { graph.close(); });
+
+    window.showTable();
+    QTRY_COMPARE(host.hides, 1);
+    QTest::mouseClick(window.parametersButton(), Qt::LeftButton);
+    activate(window);
+    QTest::mouseClick(window.graphButton(), Qt::LeftButton);
+    QPointer<ParametersWindow> parametersWindow = parameters.window();
+    QPointer<GraphWindow> graphWindow = graph.window();
+    QVERIFY(parametersWindow && parametersWindow->isVisible());
+    QVERIFY(graphWindow && graphWindow->isVisible());
+    QTRY_VERIFY(graphWindow->hasGraph());
+
+    bool resultsUpOnReturn = true;
+    host.onReturn = [&] {
+        resultsUpOnReturn = (parametersWindow && parametersWindow->isVisible()) ||
+                            (graphWindow && graphWindow->isVisible());
+    };
+    if (closeBox) {
+        window.close();
+    } else {
+        QTest::mouseClick(window.closeButton(), Qt::LeftButton);
+    }
+    QVERIFY(!window.isVisible());
+    QCOMPARE(host.returns, 1);
+    QVERIFY(!resultsUpOnReturn);
+    // Unloaded: the next table's "Parametri di calcolo" and "GRAFICO" set them up anew.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(parametersWindow.isNull());
+    QVERIFY(graphWindow.isNull());
+    QVERIFY(!parameters.window());
+    QVERIFY(!graph.window());
 }
 
 QTEST_MAIN(TableWindowTest)
