@@ -50,7 +50,6 @@ class TableWindowTest : public QObject {
     void layoutAndWiring();
     void captionsFitTheirPlaces();
     void activationCountsOnlyReturnsFromOtherWindows();
-    void theCloseBoxClosesAsChiudi();
     void closingTheTableClosesTheResultWindows_data();
     void closingTheTableClosesTheResultWindows();
     void theTableLeavesByClipboardAndExportMenu();
@@ -291,37 +290,15 @@ void TableWindowTest::activationCountsOnlyReturnsFromOtherWindows() {
     QTRY_COMPARE(host.hides, 5);
 }
 
-// The close box (and Alt+F4) is "Chiudi": the main window comes back, the results stay.
-void TableWindowTest::theCloseBoxClosesAsChiudi() {
-    ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
-                                   {"100", "200", "50", "50", "150", "50"});
-    RunSweep(state);
-    FakeHost host;
-    TableForm form(state, host, kItalian);
-    TableWindow window(form);
-    window.showTable();
-    QTRY_COMPARE(host.hides, 1);
-
-    window.close();
-    QVERIFY(!window.isVisible());
-    QCOMPARE(host.returns, 1);
-    QVERIFY(state.Result.Grids.QammGrid.at(0, 0) != 0.0f);
-
-    window.showTable();
-    QTRY_COMPARE(host.hides, 2);
-    QTest::mouseClick(window.closeButton(), Qt::LeftButton);
-    QVERIFY(!window.isVisible());
-    QCOMPARE(host.returns, 2);
-}
-
 void TableWindowTest::closingTheTableClosesTheResultWindows_data() {
     QTest::addColumn<bool>("closeBox");
     QTest::newRow("Chiudi") << false;
     QTest::newRow("close box") << true;
 }
 
-// The parameters and graph windows opened from the table close with it, before the main window is
-// editable again: none is left to show the results of a project that has changed since.
+// The close box (and Alt+F4) is "Chiudi". The parameters and graph windows opened from the table
+// close with it, before the main window is editable again: none is left to show the results of a
+// project that has changed since. The results stay the project's.
 void TableWindowTest::closingTheTableClosesTheResultWindows() {
     QFETCH(bool, closeBox);
     ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
@@ -364,6 +341,7 @@ void TableWindowTest::closingTheTableClosesTheResultWindows() {
     QVERIFY(!window.isVisible());
     QCOMPARE(host.returns, 1);
     QVERIFY(!resultsUpOnReturn);
+    QVERIFY(state.Result.Grids.QammGrid.at(0, 0) != 0.0f);
     // Unloaded: the next table's "Parametri di calcolo" and "GRAFICO" set them up anew.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(parametersWindow.isNull());
