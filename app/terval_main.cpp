@@ -66,11 +66,13 @@ int main(int argc, char** argv) {
         limitStateWindow->showCheck(tableWindow.get());
     };
     tableForm.onLimitState = showLimitState;
-    // The check follows the table: without a table it has nothing to show, and the project may
-    // change (Nuovo, Apri...) before the next one.
-    tableForm.onClosed = [&] {
+    // The result windows follow the table: without a table they have nothing to show, and the
+    // project may change (Nuovo, Apri, another check...) before the next one.
+    tableForm.closesWith([&] { parameters.close(); });
+    tableForm.closesWith([&] { graph.close(); });
+    tableForm.closesWith([&] {
         if (limitStateWindow) limitStateWindow->hide();
-    };
+    });
     window.onShowLimitState = showLimitState;
     // The check's window shows the check of each Calculate.
     QObject::connect(&project, &terval::Project::calculated, [&] { limitStateForm.refresh(); });

@@ -143,4 +143,8 @@ void GraphWindowLauncher::show() {
     window_->setMethodCaption();
 }
 
+void GraphWindowLauncher::close() {
+    if (window_) window_->close();
+}
+
 }  // namespace terval

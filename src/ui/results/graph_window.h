@@ -79,6 +79,8 @@ class GraphWindowLauncher {
     GraphWindowLauncher& operator=(const GraphWindowLauncher&) = delete;
 
     void show();
+    // Closes (and so unloads) the window when it is loaded.
+    void close();
     // Handed to each window it loads (GraphWindow::projectName).
     std::function<QString()> projectName;
     // The loaded window, or null.

@@ -299,4 +299,8 @@ void ParametersWindowLauncher::show() {
     window_->activateWindow();
 }
 
+void ParametersWindowLauncher::close() {
+    if (window_) window_->close();
+}
+
 }  // namespace terval

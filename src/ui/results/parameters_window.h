@@ -63,6 +63,8 @@ class ParametersWindowLauncher {
     ParametersWindowLauncher& operator=(const ParametersWindowLauncher&) = delete;
 
     void show();
+    // Closes (and so unloads) the window when it is loaded.
+    void close();
     // The loaded window, or null.
     ParametersWindow* window() const { return window_; }
 

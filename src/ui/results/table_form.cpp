@@ -77,7 +77,7 @@ QString TableForm::copyText() const {
 
 void TableForm::closeClicked() {
     if (view_) view_->hideWindow();
-    if (onClosed) onClosed();
+    for (const auto& close : followers_) close();
     host_.returnFromTable();
 }
 

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "model/project_state.h"
@@ -45,7 +46,7 @@ class TableForm {
     void graphClicked();       // "GRAFICO"
     void printClicked();       // "STAMPA"
     void limitStateClicked();  // "Verifica SLU"
-    void closeClicked();       // "Chiudi"
+    void closeClicked();       // "Chiudi", and the window's close box
     void exportCsvClicked();   // "Esporta CSV..."
     void exportPdfClicked();   // "Esporta PDF..."
     void previewClicked();     // "Anteprima di stampa"
@@ -57,8 +58,12 @@ class TableForm {
     std::function<void()> onExportCsv;
     std::function<void()> onExportPdf;
     std::function<void()> onPreview;
-    // "Chiudi": the table is gone, and the windows that follow it go with it.
-    std::function<void()> onClosed;
+
+    // A result window opened from the table (parameters, graph, the check...) closes with it:
+    // `close` closes that window when it is up and does nothing otherwise. Run in the order
+    // given, after the table is hidden and before the main window is handed back, so that no
+    // result window outlives the results it shows.
+    void closesWith(std::function<void()> close) { followers_.push_back(std::move(close)); }
 
     // "Copia": the whole table, headers included, one line per row ended by "\n", cells separated
     // by tabs, numbers as the window shows them; a cell without a value is empty,
@@ -81,6 +86,7 @@ class TableForm {
 
     QString caption_ = kDesignCaption;
     QammTable table_;
+    std::vector<std::function<void()>> followers_;
 };
 
 }  // namespace terval

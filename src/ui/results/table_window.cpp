@@ -69,7 +69,8 @@ void placeCentred(QLabel* label, int leftTwips, int topTwips) {
 }  // namespace
 
 TableWindow::TableWindow(TableForm& form)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
       form_(form),
       model_(new TableModel(form, this)),
       gate_(new ActivationGate(this)) {
@@ -205,9 +206,12 @@ void TableWindow::showEvent(QShowEvent* event) {
     gate_->windowShown();
 }
 
-// A close from the window manager (Alt+F4) would hide the table and leave the main window
-// disabled with its sections hidden: only "Chiudi" hands control back.
-void TableWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
+// The close box and Alt+F4 are "Chiudi": a bare close would hide the table alone and leave the
+// main window disabled with its sections hidden, and the result windows up.
+void TableWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();  // hidden by the form, with everything that follows the table
+    if (isVisible()) form_.closeClicked();
+}
 
 void TableWindow::centre() { CenterForm(this); }
 

@@ -293,10 +293,15 @@ TEST(TableFormTest, CloseReturnsToTheMainWindowAndLeavesTheResults) {
     form.setView(&view);
     form.activate();
     view.calls.clear();
+    // The result windows opened from the table close after it, and before the main window is
+    // handed back.
+    form.closesWith([&] { view.calls << "parameters"; });
+    form.closesWith([&] { view.calls << "graph"; });
+    host.onReturn = [&] { view.calls << "main"; };
 
     form.closeClicked();
     EXPECT_EQ(state.Result.Grids.QammGrid.at(4, 2), qamm);
-    EXPECT_EQ(view.calls, QStringList({"hide"}));
+    EXPECT_EQ(view.calls, QStringList({"hide", "parameters", "graph", "main"}));
     EXPECT_EQ(host.returns, 1);
 }
 

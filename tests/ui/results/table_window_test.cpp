@@ -22,7 +22,10 @@
 #include "project/sweep/state_sweep.h"
 #include "project_states.h"
 #include "run_and_answer.h"
+#include "scripted_prompts.h"
 #include "table_test_support.h"
+#include "ui/results/graph_window.h"
+#include "ui/results/parameters_window.h"
 #include "ui/results/table_model.h"
 
 using namespace terval;
@@ -47,7 +50,8 @@ class TableWindowTest : public QObject {
     void layoutAndWiring();
     void captionsFitTheirPlaces();
     void activationCountsOnlyReturnsFromOtherWindows();
-    void onlyChiudiClosesTheTable();
+    void closingTheTableClosesTheResultWindows_data();
+    void closingTheTableClosesTheResultWindows();
     void theTableLeavesByClipboardAndExportMenu();
 };
 
@@ -90,9 +94,9 @@ void TableWindowTest::layoutAndWiring() {
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QCOMPARE(window.windowType(), Qt::Dialog);
     QVERIFY(window.windowFlags() & Qt::CustomizeWindowHint);
+    QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(
-        !(window.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
-                                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        !(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(window.windowTitle(), QString("METODO DI TERZAGHI - TABELLA VALORI Qamm (t/mq)"));
 
     window.showTable();
@@ -286,26 +290,64 @@ void TableWindowTest::activationCountsOnlyReturnsFromOtherWindows() {
     QTRY_COMPARE(host.hides, 5);
 }
 
-// The window manager's close (Alt+F4) would hide the table and leave the main window disabled for
-// good: the table has no close box, and "Chiudi" is the way back.
-void TableWindowTest::onlyChiudiClosesTheTable() {
+void TableWindowTest::closingTheTableClosesTheResultWindows_data() {
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("Chiudi") << false;
+    QTest::newRow("close box") << true;
+}
+
+// The close box (and Alt+F4) is "Chiudi". The parameters and graph windows opened from the table
+// close with it, before the main window is editable again: none is left to show the results of a
+// project that has changed since. The results stay the project's.
+void TableWindowTest::closingTheTableClosesTheResultWindows() {
+    QFETCH(bool, closeBox);
     ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                    {"100", "200", "50", "50", "150", "50"});
     RunSweep(state);
     FakeHost host;
     TableForm form(state, host, kItalian);
     TableWindow window(form);
+    ScriptedPrompts prompts;
+    prompts.inputAnswers = {"2", "2", "2", "2"};
+    std::string printScaleY = "2";
+    ParametersWindowLauncher parameters(state, kItalian);
+    GraphWindowLauncher graph(state, printScaleY, prompts, kItalian);
+    form.onParameters = [&] { parameters.show(); };
+    form.onGraph = [&] { graph.show(); };
+    form.closesWith([&] { parameters.close(); });
+    form.closesWith([&] { graph.close(); });
+
     window.showTable();
     QTRY_COMPARE(host.hides, 1);
+    QTest::mouseClick(window.parametersButton(), Qt::LeftButton);
+    activate(window);
+    QTest::mouseClick(window.graphButton(), Qt::LeftButton);
+    QPointer<ParametersWindow> parametersWindow = parameters.window();
+    QPointer<GraphWindow> graphWindow = graph.window();
+    QVERIFY(parametersWindow && parametersWindow->isVisible());
+    QVERIFY(graphWindow && graphWindow->isVisible());
+    QTRY_VERIFY(graphWindow->hasGraph());
 
-    QVERIFY(!window.close());
-    QVERIFY(window.isVisible());
-    QCOMPARE(host.returns, 0);
-    QVERIFY(state.Result.Grids.QammGrid.at(0, 0) != 0.0f);
-
-    QTest::mouseClick(window.closeButton(), Qt::LeftButton);
+    bool resultsUpOnReturn = true;
+    host.onReturn = [&] {
+        resultsUpOnReturn = (parametersWindow && parametersWindow->isVisible()) ||
+                            (graphWindow && graphWindow->isVisible());
+    };
+    if (closeBox) {
+        window.close();
+    } else {
+        QTest::mouseClick(window.closeButton(), Qt::LeftButton);
+    }
     QVERIFY(!window.isVisible());
     QCOMPARE(host.returns, 1);
+    QVERIFY(!resultsUpOnReturn);
+    QVERIFY(state.Result.Grids.QammGrid.at(0, 0) != 0.0f);
+    // Unloaded: the next table's "Parametri di calcolo" and "GRAFICO" set them up anew.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(parametersWindow.isNull());
+    QVERIFY(graphWindow.isNull());
+    QVERIFY(!parameters.window());
+    QVERIFY(!graph.window());
 }
 
 QTEST_MAIN(TableWindowTest)
