@@ -46,17 +46,56 @@ QJsonObject cellOf(const QJsonObject& settlements, int index) {
     return settlements.value("cells").toArray().at(index).toObject();
 }
 
+// Under Qamm (124.3 kPa at D 50 whatever B) the wider footings settle more than 10 mm: at B 140,
+// D 50, q_s = 9.807 + 114.54 × 10 / 12.48 = 101.6 kPa governs.
 TEST(SettlementBatch, TextWritesTheFourTablesInsteadOfQamm) {
-    const Outcome r = run(kSquare);
+    const Outcome r = run(kSquare + QStringList{"--tolerable-settlement", "10"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, "TODO");
+    EXPECT_EQ(r.out,
+              "Cedimento edometrico s_oed (mm)\n"
+              "\tB = 100\tB = 140\tB = 180\tB = 220\tB = 260\n"
+              "D = 50\t7,7\t10,6\t13,3\t16,0\t\n"
+              "D = 100\t7,1\t9,8\t12,3\t14,8\t\n"
+              "D = 150\t6,6\t9,0\t11,3\t13,6\t\n"
+              "D = 200\t6,0\t8,2\t10,3\t12,4\t\n"
+              "\n"
+              "Cedimento elastico s_el (mm)\n"
+              "\tB = 100\tB = 140\tB = 180\tB = 220\tB = 260\n"
+              "D = 50\t9,2\t12,5\t15,7\t18,7\t\n"
+              "D = 100\t8,4\t11,5\t14,4\t17,2\t\n"
+              "D = 150\t7,7\t10,5\t13,2\t15,8\t\n"
+              "D = 200\t7,0\t9,5\t12,0\t14,3\t\n"
+              "\n"
+              "Modulo di reazione k (kN/m³)\n"
+              "\tB = 100\tB = 140\tB = 180\tB = 220\tB = 260\n"
+              "D = 50\t16064\t11760\t9341\t7785\t\n"
+              "D = 100\t17858\t13065\t10374\t8645\t\n"
+              "D = 150\t19961\t14595\t11585\t9654\t\n"
+              "D = 200\t22453\t16407\t13020\t10849\t\n"
+              "\n"
+              "Qamm limitato dal cedimento (kPa)\n"
+              "\tB = 100\tB = 140\tB = 180\tB = 220\tB = 260\n"
+              "D = 50\t124,3\t101,6 *\t83,0 *\t71,0 *\t\n"
+              "D = 100\t127,7\t113,7 *\t94,6 *\t82,3 *\t\n"
+              "D = 150\t130,9\t126,0 *\t106,4 *\t93,8 *\t\n"
+              "D = 200\t134,2\t134,2\t118,6 *\t105,6 *\t\n"
+              "* limitato dal cedimento\n");
 }
 
 TEST(SettlementBatch, CsvWritesTheShortestValuesAndWhatGoverns) {
-    const Outcome r = run(kSquare + QStringList{"--format", "csv"});
+    const Outcome r = run(kSquare + QStringList{"--format", "csv", "--tolerable-settlement", "10"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "TODO");
+    EXPECT_TRUE(r.out.starts_with(
+        ",100,140,180,220,260\r\n"
+        "50,7.740830385533989,10.573704734571589,13.31264389671523,15.972070142997875,\r\n"))
+        << r.out;
+    EXPECT_TRUE(r.out.ends_with(",100,140,180,220,260\r\n"
+                                "50,bearing,settlement,settlement,settlement,\r\n"
+                                "100,bearing,settlement,settlement,settlement,\r\n"
+                                "150,bearing,settlement,settlement,settlement,\r\n"
+                                "200,bearing,bearing,settlement,settlement,\r\n"))
+        << r.out;
 }
 
 // The member's keys are exactly these, in this order; the values follow the line.
@@ -80,14 +119,16 @@ TEST(SettlementBatch, JsonAddsTheSettlementsMember) {
     EXPECT_EQ(layers[0].toObject().value("nu").toDouble(), 0.3);
     // Eed = E (1 − ν)/((1 + ν)(1 − 2ν)) = 10 × 0.7 / 0.52.
     EXPECT_NEAR(layers[0].toObject().value("eed_mpa").toDouble(), 13.461538461538462, 1e-12);
-    // Five columns by four depths, the table's frame, the fifth column without values.
-    EXPECT_EQ(s.value("cells").toArray().size(), 20);
+    // Every cell of the table, in the order of the table's own cells.
+    EXPECT_EQ(s.value("cells").toArray().size(), 16);
+    EXPECT_EQ(root.value("cells").toArray().size(), 16);
+    EXPECT_EQ(cellOf(s, 5).value("k").toInt(), 1);
+    EXPECT_EQ(cellOf(s, 5).value("n").toInt(), 1);
     const QJsonObject first = cellOf(s, 0);
     EXPECT_EQ(first.keys(), (QStringList{"elastic_mm", "governs", "influence_depth_m", "k",
                                          "n", "oedometric_mm", "q_allowable_kpa", "q_kpa",
                                          "q_net_kpa", "q_settlement_kpa", "subgrade_kn_m3"}));
-    EXPECT_EQ(first.value("governs").toString(), "TODO");
-    EXPECT_TRUE(cellOf(s, 4).value("q_kpa").isNull());
+    EXPECT_EQ(first.value("governs").toString(), "bearing");
 
     // With the check on the line too, its member comes first and the settlements after it.
     const Outcome both = run(kSquare + QStringList{"--format", "json", "--limit-state", "ntc2018"});
@@ -169,7 +210,8 @@ TEST(SettlementBatch, RefusalsExitTwoWithTheBoxsMessage) {
          "Il rapporto di influenza deve essere maggiore di zero e non superiore a 1\n"},
         {{"--moduli", "10,0.3", "--tolerable-settlement", "0"},
          "Il cedimento ammissibile deve essere maggiore di zero\n"},
-        {{"--moduli", "10,0.3", "--tolerable-settlement", "2,5"}, "TODO"},
+        {{"--moduli", "10,0.3", "--tolerable-settlement", "2,5"},
+         "Usare il punto per separare i decimali\n"},
         {{}, "Inserire il modulo di Young E dello strato\n"},
     };
     for (const auto& c : cases) {
