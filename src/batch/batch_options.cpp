@@ -169,14 +169,13 @@ std::variant<BatchOptions, BatchHelp, BatchUsageError> parseBatchArguments(
             value = arg.mid(eq + 1);
             arg.truncate(eq);
         }
-        const bool takesValue = arg == u"--method" || arg == u"--load" || arg == u"--format" ||
-                                arg == u"--pdf" || arg == u"--scale-y" || arg == u"--limit-state" ||
-                                arg == u"--g1" || arg == u"--g2" || arg == u"--q" ||
-                                arg == u"--kh" || arg == u"--factors" || arg == u"--actions" ||
-                                arg == u"--horizontal-along" || arg == u"--footing-unit-weight" ||
-                                arg == u"--psi2" || arg == u"--cell" || arg == u"--moduli" ||
-                                arg == u"--service" || arg == u"--influence-ratio" ||
-                                arg == u"--tolerable-settlement";
+        const bool takesValue =
+            arg == u"--method" || arg == u"--load" || arg == u"--format" || arg == u"--pdf" ||
+            arg == u"--scale-y" || arg == u"--limit-state" || arg == u"--g1" || arg == u"--g2" ||
+            arg == u"--q" || arg == u"--kh" || arg == u"--factors" || arg == u"--actions" ||
+            arg == u"--horizontal-along" || arg == u"--footing-unit-weight" || arg == u"--psi2" ||
+            arg == u"--cell" || arg == u"--moduli" || arg == u"--service" ||
+            arg == u"--influence-ratio" || arg == u"--tolerable-settlement";
         if (!takesValue) return BatchUsageError{QStringLiteral("unknown option ") + arg};
         if (!value) {
             if (i + 1 >= arguments.size()) {

@@ -101,9 +101,8 @@ bool applyLimitStateOptions(Project& project, const BatchOptions& o) {
 // refused its text (the project has then written the box's message).
 bool applySettlementOptions(Project& project, const BatchOptions& o) {
     if (o.moduli) {
-        constexpr SettlementLayerBox boxes[] = {SettlementLayerBox::Young,
-                                                SettlementLayerBox::Poisson,
-                                                SettlementLayerBox::Oedometric};
+        constexpr SettlementLayerBox boxes[] = {
+            SettlementLayerBox::Young, SettlementLayerBox::Poisson, SettlementLayerBox::Oedometric};
         for (size_t layer = 0; layer < o.moduli->size(); ++layer) {
             for (size_t i = 0; i < std::size(boxes); ++i) {
                 if (!project.setSettlementLayerText(static_cast<int>(layer), boxes[i],

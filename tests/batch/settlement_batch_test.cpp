@@ -90,11 +90,12 @@ TEST(SettlementBatch, CsvWritesTheShortestValuesAndWhatGoverns) {
         ",100,140,180,220,260\r\n"
         "50,7.740830385533989,10.573704734571589,13.31264389671523,15.972070142997875,\r\n"))
         << r.out;
-    EXPECT_TRUE(r.out.ends_with(",100,140,180,220,260\r\n"
-                                "50,bearing,settlement,settlement,settlement,\r\n"
-                                "100,bearing,settlement,settlement,settlement,\r\n"
-                                "150,bearing,settlement,settlement,settlement,\r\n"
-                                "200,bearing,bearing,settlement,settlement,\r\n"))
+    EXPECT_TRUE(
+        r.out.ends_with(",100,140,180,220,260\r\n"
+                        "50,bearing,settlement,settlement,settlement,\r\n"
+                        "100,bearing,settlement,settlement,settlement,\r\n"
+                        "150,bearing,settlement,settlement,settlement,\r\n"
+                        "200,bearing,bearing,settlement,settlement,\r\n"))
         << r.out;
 }
 
@@ -104,12 +105,12 @@ TEST(SettlementBatch, JsonAddsTheSettlementsMember) {
                                                 "--tolerable-settlement", "40"});
     ASSERT_EQ(r.status, 0) << r.err;
     const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
-    EXPECT_EQ(root.keys(), (QStringList{"cells", "check", "columns", "depths_cm", "method",
-                                        "qamm_max", "qamm_min", "rows", "settlements",
-                                        "widths_cm"}));
+    EXPECT_EQ(root.keys(),
+              (QStringList{"cells", "check", "columns", "depths_cm", "method", "qamm_max",
+                           "qamm_min", "rows", "settlements", "widths_cm"}));
     const QJsonObject s = root.value("settlements").toObject();
-    EXPECT_EQ(s.keys(), (QStringList{"cells", "influence_ratio", "layers", "pressure",
-                                     "tolerable_mm"}));
+    EXPECT_EQ(s.keys(),
+              (QStringList{"cells", "influence_ratio", "layers", "pressure", "tolerable_mm"}));
     EXPECT_EQ(s.value("pressure").toString(), "qamm");
     EXPECT_EQ(s.value("influence_ratio").toDouble(), 0.1);
     EXPECT_EQ(s.value("tolerable_mm").toDouble(), 40);
@@ -125,9 +126,9 @@ TEST(SettlementBatch, JsonAddsTheSettlementsMember) {
     EXPECT_EQ(cellOf(s, 5).value("k").toInt(), 1);
     EXPECT_EQ(cellOf(s, 5).value("n").toInt(), 1);
     const QJsonObject first = cellOf(s, 0);
-    EXPECT_EQ(first.keys(), (QStringList{"elastic_mm", "governs", "influence_depth_m", "k",
-                                         "n", "oedometric_mm", "q_allowable_kpa", "q_kpa",
-                                         "q_net_kpa", "q_settlement_kpa", "subgrade_kn_m3"}));
+    EXPECT_EQ(first.keys(), (QStringList{"elastic_mm", "governs", "influence_depth_m", "k", "n",
+                                         "oedometric_mm", "q_allowable_kpa", "q_kpa", "q_net_kpa",
+                                         "q_settlement_kpa", "subgrade_kn_m3"}));
     EXPECT_EQ(first.value("governs").toString(), "bearing");
 
     // With the check on the line too, its member comes first and the settlements after it.
@@ -183,10 +184,10 @@ TEST(SettlementBatch, TheFilesInputsAreTheDefaults) {
     const Outcome fromFile = run({"--settlements", "--format", "json"}, saved);
     ASSERT_EQ(fromFile.status, 0) << fromFile.err;
     EXPECT_EQ(settlementsOf(fromFile),
-              settlementsOf(run(kSquare +
-                                QStringList{"--format", "json", "--tolerable-settlement", "40"})));
-    const QJsonObject overridden = settlementsOf(
-        run({"--settlements", "--format", "json", "--moduli", "20,0.3,30"}, saved));
+              settlementsOf(
+                  run(kSquare + QStringList{"--format", "json", "--tolerable-settlement", "40"})));
+    const QJsonObject overridden =
+        settlementsOf(run({"--settlements", "--format", "json", "--moduli", "20,0.3,30"}, saved));
     const QJsonObject layer = overridden.value("layers").toArray()[0].toObject();
     EXPECT_EQ(layer.value("e_mpa").toDouble(), 20);
     EXPECT_EQ(layer.value("eed_mpa").toDouble(), 30);
@@ -204,7 +205,8 @@ TEST(SettlementBatch, RefusalsExitTwoWithTheBoxsMessage) {
         {{"--moduli", "-5,0.3"}, "Il modulo di Young E deve essere maggiore di zero\n"},
         {{"--moduli", "10,0.6"},
          "Il coefficiente di Poisson \u03bd deve essere compreso tra 0 e 0.5\n"},
-        {{"--moduli", "10,0.5"}, "Con \u03bd = 0.5 il modulo edometrico Eed deve essere inserito\n"},
+        {{"--moduli", "10,0.5"},
+         "Con \u03bd = 0.5 il modulo edometrico Eed deve essere inserito\n"},
         {{"--moduli", "10,0.3,0"}, "Il modulo edometrico Eed deve essere maggiore di zero\n"},
         {{"--moduli", "10,0.3", "--influence-ratio", "1.5"},
          "Il rapporto di influenza deve essere maggiore di zero e non superiore a 1\n"},
@@ -215,8 +217,8 @@ TEST(SettlementBatch, RefusalsExitTwoWithTheBoxsMessage) {
         {{}, "Inserire il modulo di Young E dello strato\n"},
     };
     for (const auto& c : cases) {
-        const Outcome r = run(QStringList{"--method", "terzaghi-square", "--settlements"} +
-                              c.arguments);
+        const Outcome r =
+            run(QStringList{"--method", "terzaghi-square", "--settlements"} + c.arguments);
         EXPECT_EQ(r.status, 2) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(r.err, c.err) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(r.out, "");
