@@ -160,6 +160,9 @@ TEST(SettlementBatch, ServiceActionsTakeTheChecksActions) {
         EXPECT_DOUBLE_EQ(cellOf(s, 0).value("q_kpa").toDouble(), c.qKpa)
             << c.arguments.join(' ').toStdString();
     }
+    // The check on the line runs beside them and changes none of their values.
+    EXPECT_EQ(settlementsOf(run(json + QStringList{"--limit-state", "ntc2018", "--g1", "100"})),
+              settlementsOf(run(json + QStringList{"--g1", "100"})));
     // Worked by hand for B 100, D 50 under 110 kPa (q0 = 9.807 kPa): the zone ends at 2.077 m,
     // s_oed 6.69 mm, s_el 7.92 mm.
     const QJsonObject cell = cellOf(settlementsOf(run(json + QStringList{"--g1", "100"})), 0);
