@@ -61,10 +61,15 @@ std::optional<QString> limitStateConflict(const BatchOptions& o) {
     const bool actions = o.g1 || o.g2 || o.q || o.actions;
     if (o.cellCm && !o.pdfPath) return QStringLiteral("--cell applies only to --pdf");
     if (!o.limitState) {
-        if (actions || o.kh || o.factors || o.horizontalAlong || o.footingUnitWeight || o.psi2) {
+        // The settlements under the service actions take the check's actions and unit weight.
+        if (o.kh || o.factors || o.horizontalAlong || o.psi2) {
             return QStringLiteral(
-                "--actions, --g1, --g2, --q, --kh, --psi2, --factors, --horizontal-along and "
-                "--footing-unit-weight apply only to --limit-state");
+                "--kh, --psi2, --factors and --horizontal-along apply only to --limit-state");
+        }
+        if ((actions || o.footingUnitWeight) && !o.settlements) {
+            return QStringLiteral(
+                "--actions, --g1, --g2, --q and --footing-unit-weight apply only to "
+                "--limit-state or --settlements");
         }
         return std::nullopt;
     }
@@ -83,6 +88,34 @@ std::optional<QString> limitStateConflict(const BatchOptions& o) {
         return QStringLiteral("--limit-state custom needs --factors");
     }
     return std::nullopt;
+}
+
+// The settlements' overrides belong to --settlements.
+std::optional<QString> settlementConflict(const BatchOptions& o) {
+    if (o.settlements) return std::nullopt;
+    if (o.moduli || o.service || o.influenceRatio || o.tolerableSettlement) {
+        return QStringLiteral(
+            "--moduli, --service, --influence-ratio and --tolerable-settlement apply only to "
+            "--settlements");
+    }
+    return std::nullopt;
+}
+
+// "30,0.3,40;12,0.5,9": E, ν and Eed of each layer from the first, ';' between layers, Eed
+// possibly empty or left out. The texts are read by the settlement window's rules later.
+std::optional<std::vector<std::array<QString, 3>>> moduliNamed(const QString& value) {
+    const QStringList layers = value.split(u';');
+    if (layers.size() > kMaxLayers) return std::nullopt;
+    std::vector<std::array<QString, 3>> moduli;
+    for (const QString& layer : layers) {
+        const QStringList parts = layer.split(u',');
+        if (parts.size() < 2 || parts.size() > 3) return std::nullopt;
+        std::array<QString, 3> texts;
+        for (qsizetype i = 0; i < parts.size(); ++i) texts[i] = parts[i].trimmed();
+        if (texts[0].isEmpty() || texts[1].isEmpty()) return std::nullopt;
+        moduli.push_back(texts);
+    }
+    return moduli;
 }
 
 // "150,50": two whole numbers of cm, as the table's headers show them.
@@ -125,6 +158,10 @@ std::variant<BatchOptions, BatchHelp, BatchUsageError> parseBatchArguments(
             options.noLimitState = true;
             continue;
         }
+        if (arg == u"--settlements") {
+            options.settlements = true;
+            continue;
+        }
 
         // Options with a value: "--name value" or "--name=value".
         std::optional<QString> value;
@@ -132,12 +169,13 @@ std::variant<BatchOptions, BatchHelp, BatchUsageError> parseBatchArguments(
             value = arg.mid(eq + 1);
             arg.truncate(eq);
         }
-        const bool takesValue = arg == u"--method" || arg == u"--load" || arg == u"--format" ||
-                                arg == u"--pdf" || arg == u"--scale-y" || arg == u"--limit-state" ||
-                                arg == u"--g1" || arg == u"--g2" || arg == u"--q" ||
-                                arg == u"--kh" || arg == u"--factors" || arg == u"--actions" ||
-                                arg == u"--horizontal-along" || arg == u"--footing-unit-weight" ||
-                                arg == u"--psi2" || arg == u"--cell";
+        const bool takesValue =
+            arg == u"--method" || arg == u"--load" || arg == u"--format" || arg == u"--pdf" ||
+            arg == u"--scale-y" || arg == u"--limit-state" || arg == u"--g1" || arg == u"--g2" ||
+            arg == u"--q" || arg == u"--kh" || arg == u"--factors" || arg == u"--actions" ||
+            arg == u"--horizontal-along" || arg == u"--footing-unit-weight" || arg == u"--psi2" ||
+            arg == u"--cell" || arg == u"--moduli" || arg == u"--service" ||
+            arg == u"--influence-ratio" || arg == u"--tolerable-settlement";
         if (!takesValue) return BatchUsageError{QStringLiteral("unknown option ") + arg};
         if (!value) {
             if (i + 1 >= arguments.size()) {
@@ -193,6 +231,22 @@ std::variant<BatchOptions, BatchHelp, BatchUsageError> parseBatchArguments(
                     QStringLiteral("--cell takes the width and the depth in cm: B_CM,D_CM")};
             }
             options.cellCm = cell;
+        } else if (arg == u"--moduli") {
+            options.moduli = moduliNamed(*value);
+            if (!options.moduli) {
+                return BatchUsageError{
+                    QStringLiteral("--moduli takes E,nu,Eed of each layer (Eed may be empty), "
+                                   "layers separated by ';'")};
+            }
+        } else if (arg == u"--service") {
+            options.service = servicePressureByName(value->toStdString());
+            if (!options.service) {
+                return BatchUsageError{QStringLiteral("--service takes qamm or actions")};
+            }
+        } else if (arg == u"--influence-ratio") {
+            options.influenceRatio = *value;
+        } else if (arg == u"--tolerable-settlement") {
+            options.tolerableSettlement = *value;
         } else if (arg == u"--factors") {
             options.factors = value->split(u',');
             if (options.factors->size() != 7) {
@@ -216,6 +270,9 @@ std::variant<BatchOptions, BatchHelp, BatchUsageError> parseBatchArguments(
             QStringLiteral("--limit-state and --no-limit-state exclude each other")};
     }
     if (const std::optional<QString> conflict = limitStateConflict(options)) {
+        return BatchUsageError{*conflict};
+    }
+    if (const std::optional<QString> conflict = settlementConflict(options)) {
         return BatchUsageError{*conflict};
     }
     // With no --method the file's method decides, known only once it is read.
@@ -270,16 +327,28 @@ QString batchUsage() {
         "  --cell B_CM,D_CM  the footing the report's check page works out (--pdf;\n"
         "                  default the smallest passing width at the smallest depth)\n"
         "  --no-limit-state  the Qamm table even when the file holds a check\n"
+        "  --settlements   the settlements (SLE) of the table with the file's inputs:\n"
+        "                  text and csv write s_oed, s_el (mm), k (kN/m3) and the\n"
+        "                  allowable pressure limited by the settlement (kPa) instead\n"
+        "                  of the table, json adds a \"settlements\" member\n"
+        "  --moduli E,NU,EED;...  E (MPa), nu and Eed (MPa) of the layers from the\n"
+        "                  first, ';' between layers; Eed may be empty (from E and nu)\n"
+        "  --service qamm|actions  the pressure each cell settles under: its Qamm, or\n"
+        "                  the check's actions (--actions, --g1, --g2, --q or the\n"
+        "                  file's) with the footing's weight (--footing-unit-weight)\n"
+        "  --influence-ratio R  where the settling zone ends, 0 < R <= 1 (default 0.2)\n"
+        "  --tolerable-settlement MM  the tolerable settlement s_amm (default 25)\n"
         "  -h, --help      this text\n"
         "\n"
         "Numbers are read and written in the system's number format (LC_ALL, LC_NUMERIC,\n"
         "LANG); csv and json always use the point. Messages go to standard error.\n"
         "Exit status: 0 done, 2 file unreadable or data refused (a refused --scale-y,\n"
-        "--actions, --g1, --g2, --q, --kh, --psi2, --footing-unit-weight, --factors or\n"
-        "--cell value included), 64 wrong command line (an\n"
-        "unknown combination, actions without --limit-state and --pdf naming the\n"
-        "project included), 74 output could not be written (an existing PDF is then\n"
-        "left as it was).\n");
+        "--actions, --g1, --g2, --q, --kh, --psi2, --footing-unit-weight, --factors,\n"
+        "--cell, --moduli, --influence-ratio or --tolerable-settlement value, and\n"
+        "settlements that cannot run, included), 64 wrong command line (an\n"
+        "unknown combination, actions without --limit-state or --settlements, a\n"
+        "malformed --moduli and --pdf naming the project included), 74 output could\n"
+        "not be written (an existing PDF is then left as it was).\n");
 }
 
 }  // namespace terval

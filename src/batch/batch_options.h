@@ -2,12 +2,15 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "model/method_code.h"
 #include "model/option_selections.h"
+#include "model/settlement_settings.h"
 
 namespace terval {
 
@@ -32,6 +35,13 @@ struct BatchOptions {
     std::optional<QString> horizontalAlong;    // "b" or "l"
     std::optional<QString> footingUnitWeight;  // γf, kN/m3
     std::optional<QString> psi2;
+    // The settlements (--settlements) and the line's overrides of the file's inputs: the moduli
+    // E, ν, Eed of the first layers, as typed (Eed may be empty).
+    bool settlements = false;
+    std::optional<std::vector<std::array<QString, 3>>> moduli;
+    std::optional<ServicePressure> service;
+    std::optional<QString> influenceRatio;
+    std::optional<QString> tolerableSettlement;  // mm
     // --cell B_CM,D_CM: the footing the report's check page works out.
     std::optional<std::pair<int, int>> cellCm;
     QString projectPath;

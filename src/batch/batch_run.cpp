@@ -10,6 +10,7 @@
 #include "io/project_commands.h"
 #include "io/project_options.h"
 #include "present/limit_state_output.h"
+#include "present/settlement_output.h"
 #include "present/table_output.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/partial_factors.h"
@@ -58,8 +59,9 @@ bool batchNeedsGui(const QStringList& arguments) {
 
 namespace {
 
-// The check's inputs the line gives, each through the box's entry rule; false when one refused
-// its text (the project has then written the box's message).
+// The check's inputs the line gives, each through the box's entry rule, and its combination when
+// the line names one; false when one refused its text (the project has then written the box's
+// message).
 bool applyLimitStateOptions(Project& project, const BatchOptions& o) {
     if (o.actions && !project.setLimitStateActionsText(*o.actions)) return false;
     const struct {
@@ -91,7 +93,29 @@ bool applyLimitStateOptions(Project& project, const BatchOptions& o) {
             if (!project.setLimitStateText(factor.box, (*o.factors)[i++])) return false;
         }
     }
-    project.chooseCombination(o.limitState->toStdString());
+    if (o.limitState) project.chooseCombination(o.limitState->toStdString());
+    return true;
+}
+
+// The settlement inputs the line gives, each through the settlement window's rule; false when one
+// refused its text (the project has then written the box's message).
+bool applySettlementOptions(Project& project, const BatchOptions& o) {
+    if (o.moduli) {
+        constexpr SettlementLayerBox boxes[] = {
+            SettlementLayerBox::Young, SettlementLayerBox::Poisson, SettlementLayerBox::Oedometric};
+        for (size_t layer = 0; layer < o.moduli->size(); ++layer) {
+            for (size_t i = 0; i < std::size(boxes); ++i) {
+                if (!project.setSettlementLayerText(static_cast<int>(layer), boxes[i],
+                                                    (*o.moduli)[layer][i]))
+                    return false;
+            }
+        }
+    }
+    if (o.service) project.chooseServicePressure(*o.service);
+    if (o.influenceRatio && !project.setSettlementInfluenceRatioText(*o.influenceRatio))
+        return false;
+    if (o.tolerableSettlement && !project.setSettlementTolerableText(*o.tolerableSettlement))
+        return false;
     return true;
 }
 
@@ -168,6 +192,19 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
     // runs once.
     LimitStateInputs& saved = project.state().LimitState;
     if (options.noLimitState || options.limitState) saved.combination.clear();
+    // The settlements' inputs, and without --limit-state the check's actions they may take, go
+    // in before Calculate, which then runs the settlements once.
+    if (options.settlements) {
+        const size_t layers = static_cast<size_t>(project.state().LayerCount);
+        if (options.moduli && options.moduli->size() > layers) {
+            err << "terval-batch: --moduli gives " << options.moduli->size()
+                << " layers, the project has " << layers << '\n'
+                << "Try 'terval-batch --help'.\n";
+            return kBatchUsage;
+        }
+        if (!applySettlementOptions(project, options)) return kBatchRefused;
+        if (!options.limitState && !applyLimitStateOptions(project, options)) return kBatchRefused;
+    }
     if (!project.calculate()) return kBatchRefused;
     if (options.limitState && !applyLimitStateOptions(project, options)) return kBatchRefused;
     const bool withCheck = !saved.combination.empty();
@@ -184,6 +221,16 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
         return kBatchRefused;
     }
 
+    // Settlements that cannot run (a modulus not given, ...): the settlement window's message.
+    const SettlementResult* settlements =
+        options.settlements ? project.settlementResult() : nullptr;
+    if (options.settlements && !settlements) {
+        const char* why = project.settlementRefusal();
+        prompts.message(QString::fromUtf8(why ? why : project_texts::kNoValue),
+                        MessageIcon::Information);
+        return kBatchRefused;
+    }
+
     if (options.cellCm && withCheck && !chooseCellCm(project, *options.cellCm, prompts))
         return kBatchRefused;
     if (options.pdfPath) return writePdfReport(project, *options.pdfPath, options.scaleY, err);
@@ -192,22 +239,38 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
     const TableSize size = computeTableSize(state);
     switch (options.format) {
         case BatchFormat::Text:
+            if (settlements) {
+                out << settlementsAsText(*settlements, limitStateFrameOf(state, size, locale),
+                                         locale);
+                break;
+            }
             out << (withCheck ? limitStateAsText(*project.limitStateResult(), hasActions(saved),
                                                  limitStateFrameOf(state, size, locale), locale)
                               : tableAsText(QammTable(state, locale)));
             break;
         case BatchFormat::Csv:
+            if (settlements) {
+                out << settlementsAsCsv(*settlements, limitStateFrameOf(state, size, locale));
+                break;
+            }
             out << (withCheck ? limitStateAsCsv(*project.limitStateResult(), hasActions(saved),
                                                 limitStateFrameOf(state, size, locale))
                               : tableAsCsv(state, size));
             break;
-        case BatchFormat::Json:
-            out << tableAsJson(
-                state, size, methodName(project.method()),
+        case BatchFormat::Json: {
+            // The check's member, then the settlements', after the table's.
+            std::string members =
                 withCheck ? limitStateAsJson(chosenCombination(saved), limitStateSettingsOf(saved),
                                              *project.limitStateResult(), size)
-                          : std::string());
+                          : std::string();
+            if (settlements) {
+                if (!members.empty()) members += ",\n";
+                members += settlementsAsJson(*project.settlementSettings(), state.LayerCount,
+                                             *settlements, size);
+            }
+            out << tableAsJson(state, size, methodName(project.method()), members);
             break;
+        }
     }
     out.flush();
     if (!out) {

@@ -6,6 +6,7 @@
 #include "io/project_access.h"
 #include "project/limit_state/file_keys.h"
 #include "project/project.h"
+#include "project/settlement/file_keys.h"
 
 namespace terval {
 
@@ -41,10 +42,15 @@ class ProjectFileAccess : public ProjectAccess {
     LoadOption load() const override { return project_.load(); }
     void setLoad(LoadOption load) override { project_.setLoad(load); }
 
-    // The limit-state check's inputs travel in the same block, after the main keys.
+    // The limit-state check's inputs travel in the same block, after the main keys, and the
+    // settlements' after them (none while they are the defaults, so older files stay as they were).
     ProjectOptions extraOptions() const override {
         ProjectOptions options;
-        for (const FileKey& key : limitStateFileKeys(project_.state().LimitState)) {
+        const ProjectState& state = project_.state();
+        std::vector<FileKey> keys = limitStateFileKeys(state.LimitState);
+        for (FileKey& key : settlementFileKeys(state.Settlement, state.LayerCount))
+            keys.push_back(std::move(key));
+        for (const FileKey& key : keys) {
             options.push_back(
                 {QString::fromStdString(key.first), QString::fromStdString(key.second)});
         }
@@ -54,7 +60,10 @@ class ProjectFileAccess : public ProjectAccess {
         std::vector<FileKey> keys;
         for (const ProjectOption& option : options)
             keys.emplace_back(option.key.toStdString(), option.value.toStdString());
-        return project_.applyLimitStateKeys(keys);
+        // Both read every key, so that a refusal in one still applies the other.
+        const bool check = project_.applyLimitStateKeys(keys);
+        const bool settlements = project_.applySettlementKeys(keys);
+        return check && settlements;
     }
 
     const ProjectState& state() const override { return project_.state(); }

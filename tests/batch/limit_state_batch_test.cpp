@@ -383,8 +383,10 @@ TEST(LimitStateBatch, TheChecksOptionsOutOfPlace) {
         const char* err;
     } cases[] = {
         {{"--actions", "g1=1"},
-         "--actions, --g1, --g2, --q, --kh, --psi2, --factors, --horizontal-along and "
-         "--footing-unit-weight apply only to --limit-state"},
+         "--actions, --g1, --g2, --q and --footing-unit-weight apply only to --limit-state or "
+         "--settlements"},
+        {{"--kh", "0.1"},
+         "--kh, --psi2, --factors and --horizontal-along apply only to --limit-state"},
         {{"--limit-state", "ntc2018", "--psi2", "0.2"},
          "--psi2 applies only to --limit-state ntc2018-seismic"},
         {{"--limit-state", "ntc2018", "--horizontal-along", "x"},

@@ -220,6 +220,63 @@ TEST_F(ProjectOptionBlock, TheLimitStateCheckReopensAsSaved) {
     EXPECT_EQ(loaded.form.state().LimitState, LimitStateInputs{});
 }
 
+// The settlement window's inputs go the same way: none while they are the defaults (the file stays
+// as before), then saved, reopened as typed and part of the unsaved-change question.
+TEST_F(ProjectOptionBlock, TheSettlementsReopenAsSaved) {
+    Form saved;
+    saved.fill();
+    saved.window.markUnmodified();
+    ASSERT_TRUE(SaveProject(saved.window, path("plain.qam")));
+    const QByteArray plain = readAll(path("plain.qam"));
+    EXPECT_FALSE(plain.contains("settlement"));
+    EXPECT_TRUE(plain.endsWith("year=\r\n" + test::kStartLimitStateKeys));
+
+    Project& project = saved.form.project();
+    ASSERT_TRUE(project.setSettlementLayerText(0, SettlementLayerBox::Young, "15"));
+    ASSERT_TRUE(project.setSettlementLayerText(0, SettlementLayerBox::Poisson, "0.3"));
+    ASSERT_TRUE(project.setSettlementLayerText(1, SettlementLayerBox::Young, "40.5"));
+    ASSERT_TRUE(project.setSettlementLayerText(1, SettlementLayerBox::Poisson, "0.5"));
+    ASSERT_TRUE(project.setSettlementLayerText(1, SettlementLayerBox::Oedometric, "60"));
+    project.chooseServicePressure(ServicePressure::Actions);
+    ASSERT_TRUE(project.setSettlementInfluenceRatioText("0.1"));
+    ASSERT_TRUE(project.setSettlementTolerableText("40"));
+    EXPECT_TRUE(saved.window.isModified());
+    ASSERT_TRUE(SaveProject(saved.window, path("p.qam")));
+    saved.window.markUnmodified();
+    EXPECT_FALSE(saved.window.isModified());
+    EXPECT_TRUE(readAll(path("p.qam"))
+                    .endsWith(test::kStartLimitStateKeys +
+                              "settlement-layer-1=15,0.3,\r\nsettlement-layer-2=40.5,0.5,60\r\n"
+                              "settlement-pressure=actions\r\nsettlement-influence-ratio=0.1\r\n"
+                              "settlement-tolerable=40\r\n"));
+
+    Form loaded;
+    ASSERT_TRUE(LoadProject(loaded.window, path("p.qam")));
+    EXPECT_TRUE(loaded.prompts.shown.empty());
+    const SettlementInputs& inputs = saved.form.state().Settlement;
+    EXPECT_EQ(loaded.form.state().Settlement, inputs);
+    // Saved again unchanged, the file comes back byte for byte.
+    ASSERT_TRUE(SaveProject(loaded.window, path("again.qam")));
+    EXPECT_EQ(readAll(path("again.qam")), readAll(path("p.qam")));
+
+    // A change of a settlement box asks to be saved; typing the saved value back does not.
+    loaded.window.markUnmodified();
+    ASSERT_TRUE(loaded.form.project().setSettlementTolerableText("30"));
+    EXPECT_TRUE(loaded.window.isModified());
+    ASSERT_TRUE(loaded.form.project().setSettlementTolerableText("40"));
+    EXPECT_FALSE(loaded.window.isModified());
+
+    // A refused value is a failed field; the limit-state keys beside it are still read.
+    writeAll(path("bad.qam"), test::kExampleFile +
+                                  "[terval]\r\nlimit-state=ntc2018\r\nsettlement-layer-1=-5,0.3,"
+                                  "\r\nsettlement-tolerable=12\r\n");
+    Form bad;
+    EXPECT_FALSE(LoadProject(bad.window, path("bad.qam")));
+    EXPECT_EQ(bad.form.state().LimitState.combination, "ntc2018");
+    EXPECT_EQ(bad.form.state().Settlement.layers[0].young, "");
+    EXPECT_EQ(bad.form.state().Settlement.tolerableMm, "12");
+}
+
 TEST_F(ProjectOptionBlock, AnUnknownKeyIsIgnored) {
     writeAll(path("p.qam"),
              test::kExampleFile + "[terval]\r\nbase-tilt=yes\r\nmethod=brinch-hansen\r\n");
