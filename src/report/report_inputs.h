@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "model/project_state.h"
+#include "model/settlement_result.h"
+#include "model/settlement_settings.h"
 #include "model/worked_footing.h"
 
 namespace terval {
@@ -38,6 +40,10 @@ struct ReportInputs {
     const LimitStateResult* limitState = nullptr;
     // The footing the check's pages work out; none without a check.
     std::optional<WorkedFooting> workedFooting;
+    // The project's settlements (SLE) and the settings they ran with, printed on a page after the
+    // check's; none (both) until they have a result.
+    const SettlementResult* settlements = nullptr;
+    const SettlementSettings* settlementSettings = nullptr;
 };
 
 }  // namespace terval

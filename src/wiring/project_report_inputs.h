@@ -21,6 +21,10 @@ inline ReportInputs reportInputsOf(const Project& project) {
     inputs.locale = project.locale();
     inputs.limitState = project.limitStateResult();
     inputs.workedFooting = project.workedFooting();
+    if (project.settlementResult() && project.settlementSettings()) {
+        inputs.settlements = project.settlementResult();
+        inputs.settlementSettings = project.settlementSettings();
+    }
     return inputs;
 }
 

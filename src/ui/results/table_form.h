@@ -45,6 +45,7 @@ class TableForm {
     void graphClicked();       // "GRAFICO"
     void printClicked();       // "STAMPA"
     void limitStateClicked();  // "Verifica SLU"
+    void settlementsClicked(); // "Cedimenti SLE"
     void closeClicked();       // "Chiudi"
     void exportCsvClicked();   // "Esporta CSV..."
     void exportPdfClicked();   // "Esporta PDF..."
@@ -54,6 +55,7 @@ class TableForm {
     std::function<void()> onGraph;
     std::function<void()> onPrint;
     std::function<void()> onLimitState;  // "Verifica SLU"
+    std::function<void()> onSettlements;  // "Cedimenti SLE"
     std::function<void()> onExportCsv;
     std::function<void()> onExportPdf;
     std::function<void()> onPreview;
