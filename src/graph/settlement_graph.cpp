@@ -64,7 +64,8 @@ SettlementGraphModel buildSettlementGraph(const SettlementResult& r, const Sweep
                 curve.segments.push_back({x1, a.qAllowableKpa, x2, b.qAllowableKpa, dashedA});
                 continue;
             }
-            const std::optional<double> ba = bearingKpa(sweep, k, n), bb = bearingKpa(sweep, k + 1, n);
+            const std::optional<double> ba = bearingKpa(sweep, k, n),
+                                        bb = bearingKpa(sweep, k + 1, n);
             const std::optional<double> da = margin(a, ba), db = margin(b, bb);
             double t = 0.5;
             if (da && db && *da != *db) t = std::clamp(*da / (*da - *db), 0.0, 1.0);

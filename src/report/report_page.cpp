@@ -41,10 +41,10 @@ bool drawReportDocument(PageCanvas& canvas, const ProjectState& state, const Rep
         const bool settlements = inputs.settlements && inputs.settlementSettings;
         const int checkPages =
             inputs.limitState ? limitStatePageCount(state, inputs, *inputs.limitState) : 0;
-        const int settlementPages =
-            settlements ? settlementPageCount(state, inputs, *inputs.settlements,
-                                              *inputs.settlementSettings)
-                        : 0;
+        const int settlementPages = settlements
+                                        ? settlementPageCount(state, inputs, *inputs.settlements,
+                                                              *inputs.settlementSettings)
+                                        : 0;
         const int pages = 1 + checkPages + settlementPages;
         if (pages > 1) drawPageNumber(canvas, 1, pages);
         if (inputs.limitState) {

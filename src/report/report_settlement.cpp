@@ -22,6 +22,9 @@ constexpr double kGridTableHeight = 400 + (kReportGridDepths + 1) * kReportGridR
 
 QString number(double v, const QLocale& locale) { return shortestDouble(v, locale); }
 
+// A modulus or ν as the table prints it: two decimals at most (a derived Eed has many).
+QString modulus(double v, const QLocale& locale) { return formatPicture(v, "0.##", locale); }
+
 // L as the method takes it for the stresses and Steinbrenner's factors.
 QString planText(MethodCode method) {
     switch (method) {
@@ -44,10 +47,11 @@ LinesBox dataBox(const ProjectState& st, const QLocale& locale, const Settlement
                             number(kKilopascalsPerTonnePerSquareMetre, locale) + u(" (kPa)"));
     } else {
         const bool strip = st.MethodCode == MethodCode::TerzaghiStrip;
-        box.lines.push_back(u("Pressione di esercizio q: azioni di esercizio N = G1k + G2k + Qk = ") +
-                            number(s.actionKn, locale) + (strip ? u(" kN/m") : u(" kN")) +
-                            u(", più il peso della fondazione γf D A (γf = ") +
-                            number(s.footingUnitWeight, locale) + u(" kN/m³), sull'area in pianta A"));
+        box.lines.push_back(
+            u("Pressione di esercizio q: azioni di esercizio N = G1k + G2k + Qk = ") +
+            number(s.actionKn, locale) + (strip ? u(" kN/m") : u(" kN")) +
+            u(", più il peso della fondazione γf D A (γf = ") +
+            number(s.footingUnitWeight, locale) + u(" kN/m³), sull'area in pianta A"));
     }
     box.lines.push_back(u("Fondazione flessibile, cedimenti sotto il centro; pianta ") +
                         planText(st.MethodCode));
@@ -67,13 +71,13 @@ TextTable moduliTable(const ProjectState& st, const ReportInputs& in, const Sett
     bool derived = false;
     for (int i = 0; i < layers; ++i) {
         const SettlementLayerModuli& m = s.layers[i];
-        QString eed = number(m.oedometricMpa, in.locale);
+        QString eed = modulus(m.oedometricMpa, in.locale);
         if (st.Settlement.layers[i].oedometric.empty()) {
             eed += u(" *");
             derived = true;
         }
         t.rows.push_back({QString::number(i + 1), in.layers[i].top, in.layers[i].bottom,
-                          number(m.youngMpa, in.locale), number(m.poisson, in.locale), eed});
+                          modulus(m.youngMpa, in.locale), modulus(m.poisson, in.locale), eed});
     }
     if (derived) t.note = u("* Eed = E (1 − ν)/((1 + ν)(1 − 2ν)), non inserito");
     return t;
@@ -93,7 +97,8 @@ LinesBox formulasBox(const QLocale& locale) {
         u("Profondità di influenza: Δσz = r σ'v0, σ'v0 dai pesi di volume degli strati (γ − ") +
             number(kKilopascalsPerTonnePerSquareMetre, locale) + u(" kN/m³ sotto falda)"),
         u("Cedimento edometrico: s_oed = ∫ Δσz / Eed dz dalla base alla profondità di influenza"),
-        u("Steinbrenner: s_el = Σ 4 q_net a (1 − ν²)/E [I(h2) − I(h1)],   I = F1 + (1 − 2ν)/(1 − ν) "
+        u("Steinbrenner: s_el = Σ 4 q_net a (1 − ν²)/E [I(h2) − I(h1)],   I = F1 + (1 − 2ν)/(1 − "
+          "ν) "
           "F2 all'angolo del quarto a × b"),
         u("k = q / s_oed (kN/m³);   q_s = q0 + q_net · s_amm / max(s_oed, s_el);   Qamm limitato = "
           "min(Qamm × ") +
@@ -116,8 +121,7 @@ double drawSettlementTable(PageCanvas& c, const ProjectState& st, const QLocale&
             fitFont(c, text, f.columnWidth - 60, 8,
                     table == SettlementTable::LimitedBearing &&
                         cell.governs == SettlementGoverns::Settlement);
-            c.text(f.cellCentreX(k) - c.textWidth(text) / 2, f.cellTextY(n, c.lineHeight()),
-                   text);
+            c.text(f.cellCentreX(k) - c.textWidth(text) / 2, f.cellTextY(n, c.lineHeight()), text);
         }
     }
     c.setTextColor(kBlack);
@@ -151,9 +155,8 @@ void drawSettlementPage(PageCanvas& c, const ProjectState& st, const ReportInput
                                   SettlementTable::Subgrade, SettlementTable::LimitedBearing}) {
         const double height =
             kGridTableHeight + (table == SettlementTable::LimitedBearing ? 40 + kLineStep : 0);
-        section(height, [&](double y) {
-            return drawSettlementTable(c, st, locale, result, table, y);
-        });
+        section(height,
+                [&](double y) { return drawSettlementTable(c, st, locale, result, table, y); });
     }
     const LinesBox formulas = formulasBox(locale);
     section(formulas.height(), [&](double y) { return drawLinesBox(c, y, formulas); });

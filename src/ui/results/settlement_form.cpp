@@ -152,8 +152,9 @@ QString SettlementForm::refusal() const {
 }
 
 QStringList SettlementForm::legend() const {
-    QStringList lines{u("* = limitato dal cedimento: q_s = q0 + q_net · s_amm / max(s_oed, s_el) "
-                        "< Qamm (evidenziato)")};
+    QStringList lines{
+        u("* = limitato dal cedimento: q_s = q0 + q_net · s_amm / max(s_oed, s_el) "
+          "< Qamm (evidenziato)")};
     lines << (pressure() == ServicePressure::Qamm
                   ? u("Pressione di esercizio: Qamm della tabella × 9,80665 kPa")
                   : u("Pressione di esercizio: azioni caratteristiche G1 + G2 + Q della verifica "

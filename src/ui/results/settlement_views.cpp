@@ -75,8 +75,7 @@ void SettlementGraphView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(screenGraphFont());
     PainterGraphSurface surface(painter);
-    paintSettlementGraph(surface, model_, QRectF(rect()).adjusted(8, 8, -8, -8),
-                         form_.locale());
+    paintSettlementGraph(surface, model_, QRectF(rect()).adjusted(8, 8, -8, -8), form_.locale());
 }
 
 }  // namespace terval

@@ -233,9 +233,11 @@ void SettlementWindow::endRefill() {
     for (int layer = 0; layer < kMaxLayers; ++layer) {
         layerLabels_[layer]->setVisible(layer < layers);
         for (int c = 0; c < 3; ++c) {
-            QLineEdit* edit = boxes_[SettlementBox::of(layer, static_cast<SettlementLayerBox>(c)).place()];
+            QLineEdit* edit =
+                boxes_[SettlementBox::of(layer, static_cast<SettlementLayerBox>(c)).place()];
             edit->setVisible(layer < layers);
-            mirror(edit, form_.boxText(SettlementBox::of(layer, static_cast<SettlementLayerBox>(c))));
+            mirror(edit,
+                   form_.boxText(SettlementBox::of(layer, static_cast<SettlementLayerBox>(c))));
         }
     }
     mirror(box(SettlementBox::ratio()), form_.boxText(SettlementBox::ratio()));

@@ -160,10 +160,9 @@ TableWindow::TableWindow(TableForm& form)
     const struct {
         QPushButton* button;
         int height;  // twips
-    } column[] = {{parametersButton_, 615}, {graphButton_, 375}, {printButton_, 375},
+    } column[] = {{parametersButton_, 615}, {graphButton_, 375},       {printButton_, 375},
                   {limitStateButton_, 615}, {settlementsButton_, 615}, {copyButton_, 375},
-                  {exportButton_, 375},
-                  {closeButton_, 375}};
+                  {exportButton_, 375},     {closeButton_, 375}};
     constexpr int kColumnTop = 1560, kColumnBottom = 360 + 5295;
     int used = 0;
     for (const auto& c : column) used += c.height;
