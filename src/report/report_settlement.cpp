@@ -23,7 +23,9 @@ constexpr double kGridTableHeight = 400 + (kReportGridDepths + 1) * kReportGridR
 QString number(double v, const QLocale& locale) { return shortestDouble(v, locale); }
 
 // A modulus or ν as the table prints it: two decimals at most (a derived Eed has many).
-QString modulus(double v, const QLocale& locale) { return formatPicture(v, "0.##", locale); }
+QString modulus(double v, const QLocale& locale) {
+    return shortestDouble(std::round(v * 100) / 100, locale);
+}
 
 // L as the method takes it for the stresses and Steinbrenner's factors.
 QString planText(MethodCode method) {

@@ -1,8 +1,8 @@
 #include "ui/results/settlement_window.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,6 +131,7 @@ void SettlementWindowTest::theGraphTab() {
     if (!qEnvironmentVariableIsEmpty("TERVAL_SHOTS"))
         w.grab().save(qEnvironmentVariable("TERVAL_SHOTS") + QStringLiteral("/sui-graph.png"));
     w.views()->setCurrentIndex(3);
+    QTest::qWait(50);  // the layout settles on the table
     if (!qEnvironmentVariableIsEmpty("TERVAL_SHOTS"))
         w.grab().save(qEnvironmentVariable("TERVAL_SHOTS") + QStringLiteral("/sui-window.png"));
 }
