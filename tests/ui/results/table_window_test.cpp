@@ -134,6 +134,8 @@ void TableWindowTest::layoutAndWiring() {
         QCOMPARE(label->pos().y(), expected.place.y());
     }
     QCOMPARE(window.grid()->geometry(), QRect(80, 24, 577, 353));
+    if (!qEnvironmentVariableIsEmpty("TERVAL_SHOTS"))
+        window.grab().save(qEnvironmentVariable("TERVAL_SHOTS") + QStringLiteral("/sui-table.png"));
 
     const struct {
         QPushButton* button;
