@@ -18,6 +18,8 @@
 #include "ui/results/limit_state_form.h"
 #include "ui/results/limit_state_window.h"
 #include "ui/results/parameters_window.h"
+#include "ui/results/settlement_form.h"
+#include "ui/results/settlement_window.h"
 #include "ui/results/table_export.h"
 #include "ui/results/table_form.h"
 #include "ui/results/table_window.h"
@@ -66,6 +68,15 @@ int main(int argc, char** argv) {
         limitStateWindow->showCheck(tableWindow.get());
     };
     tableForm.onLimitState = showLimitState;
+    terval::SettlementForm settlementForm(project, locale);
+    std::unique_ptr<terval::SettlementWindow> settlementWindow;
+    const auto showSettlements = [&] {
+        if (!settlementWindow)
+            settlementWindow = std::make_unique<terval::SettlementWindow>(settlementForm);
+        settlementWindow->showSettlements(tableWindow.get());
+    };
+    tableForm.onSettlements = showSettlements;
+    window.onShowSettlements = showSettlements;
     // The result windows follow the table: without a table they have nothing to show, and the
     // project may change (Nuovo, Apri, another check...) before the next one.
     tableForm.closesWith([&] { parameters.close(); });
@@ -73,9 +84,16 @@ int main(int argc, char** argv) {
     tableForm.closesWith([&] {
         if (limitStateWindow) limitStateWindow->hide();
     });
+    tableForm.closesWith([&] {
+        if (settlementWindow) settlementWindow->hide();
+    });
     window.onShowLimitState = showLimitState;
     // The check's window shows the check of each Calculate.
     QObject::connect(&project, &terval::Project::calculated, [&] { limitStateForm.refresh(); });
+    // The settlements follow the check's actions and each Calculate.
+    QObject::connect(&project, &terval::Project::changed, [&] {
+        if (settlementWindow && settlementWindow->isVisible()) settlementForm.refresh();
+    });
     window.onShowTable = [&] {
         if (!tableWindow) tableWindow = std::make_unique<terval::TableWindow>(tableForm);
         tableWindow->showTable();
@@ -117,6 +135,7 @@ int main(int argc, char** argv) {
         if (!projectArgument.isEmpty()) session.openPath(projectArgument);
     });
     const int result = app.exec();
+    settlementWindow.reset();
     limitStateWindow.reset();
     tableWindow.reset();
     return result;

@@ -44,9 +44,9 @@ QString headerText(const LimitStateTableFrame& frame, int row, int column) {
     return {};
 }
 
-std::string textTable(const SettlementResult& r, const LimitStateTableFrame& frame,
-                      SettlementTable table, const QLocale& locale) {
-    std::string out = std::string(settlementTableTitle(table)) + '\n';
+std::string textRows(const SettlementResult& r, const LimitStateTableFrame& frame,
+                     SettlementTable table, const QLocale& locale) {
+    std::string out;
     for (int row = 0; row < frame.size.rows; ++row) {
         for (int column = 0; column < frame.size.columns; ++column) {
             if (column > 0) out += '\t';
@@ -61,6 +61,11 @@ std::string textTable(const SettlementResult& r, const LimitStateTableFrame& fra
         out += '\n';
     }
     return out;
+}
+
+std::string textTable(const SettlementResult& r, const LimitStateTableFrame& frame,
+                      SettlementTable table, const QLocale& locale) {
+    return std::string(settlementTableTitle(table)) + '\n' + textRows(r, frame, table, locale);
 }
 
 template <typename Cell>
@@ -103,6 +108,23 @@ QString settlementCellText(const SettlementCell& cell, SettlementTable table,
                                                            : QString());
     }
     return {};
+}
+
+std::string settlementTableAsText(const SettlementResult& result, const LimitStateTableFrame& frame,
+                                  SettlementTable table, const QLocale& locale) {
+    return textRows(result, frame, table, locale);
+}
+
+std::string settlementTableAsCsv(const SettlementResult& result, const LimitStateTableFrame& frame,
+                                 SettlementTable table) {
+    std::string out = csvTable(result, frame, [&](const SettlementCell& c) {
+        const std::optional<double> v = valueOf(c, table);
+        return v ? exactNumber(*v) : std::string();
+    });
+    if (table != SettlementTable::LimitedBearing) return out;
+    return out + "\r\n" + csvTable(result, frame, [](const SettlementCell& c) {
+               return c.hasValue ? std::string(governsName(c.governs)) : std::string();
+           });
 }
 
 std::string settlementsAsText(const SettlementResult& result, const LimitStateTableFrame& frame,

@@ -30,6 +30,16 @@ const char* settlementTableTitle(SettlementTable table);
 QString settlementCellText(const SettlementCell& cell, SettlementTable table,
                            const QLocale& locale);
 
+// One table as the window's Copia puts it on the clipboard: tab-separated with the table's
+// headers, one row per line, without its title.
+std::string settlementTableAsText(const SettlementResult& result, const LimitStateTableFrame& frame,
+                                  SettlementTable table, const QLocale& locale);
+
+// One table as the window's "Esporta CSV..." writes it, as in settlementsAsCsv; the limited
+// table is followed by the table of what governs each cell.
+std::string settlementTableAsCsv(const SettlementResult& result, const LimitStateTableFrame& frame,
+                                 SettlementTable table);
+
 // The four tables, each after its title line and a blank line between them, tab-separated with
 // the table's headers; under the last, what its mark means.
 std::string settlementsAsText(const SettlementResult& result, const LimitStateTableFrame& frame,

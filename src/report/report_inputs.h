@@ -8,6 +8,8 @@
 
 #include "model/limit_state_run_values.h"
 #include "model/project_state.h"
+#include "model/settlement_result.h"
+#include "model/settlement_settings.h"
 #include "model/worked_footing.h"
 
 namespace terval {
@@ -43,6 +45,10 @@ struct ReportInputs {
     // What each run of the check shares (its design soil and the rows' design actions): one, or
     // two for EC7 - DA1; empty without a check.
     std::vector<RunDesignValues> limitStateRuns;
+    // The project's settlements (SLE) and the settings they ran with, printed on a page after the
+    // check's; none (both) until they have a result.
+    const SettlementResult* settlements = nullptr;
+    const SettlementSettings* settlementSettings = nullptr;
 };
 
 }  // namespace terval

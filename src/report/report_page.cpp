@@ -38,11 +38,23 @@ bool drawReportDocument(PageCanvas& canvas, const ProjectState& state, const Rep
     try {
         drawReportPage(canvas, state, inputs, stepY);
         // A report of one page stays as it always was; more pages are numbered.
+        const bool settlements = inputs.settlements && inputs.settlementSettings;
+        const int checkPages =
+            inputs.limitState ? limitStatePageCount(state, inputs, *inputs.limitState) : 0;
+        const int settlementPages = settlements
+                                        ? settlementPageCount(state, inputs, *inputs.settlements,
+                                                              *inputs.settlementSettings)
+                                        : 0;
+        const int pages = 1 + checkPages + settlementPages;
+        if (pages > 1) drawPageNumber(canvas, 1, pages);
         if (inputs.limitState) {
-            const int pages = 1 + limitStatePageCount(state, inputs, *inputs.limitState);
-            drawPageNumber(canvas, 1, pages);
             canvas.newPage();
             drawLimitStatePage(canvas, state, inputs, *inputs.limitState, 2, pages);
+        }
+        if (settlements) {
+            canvas.newPage();
+            drawSettlementPage(canvas, state, inputs, *inputs.settlements,
+                               *inputs.settlementSettings, 2 + checkPages, pages);
         }
     } catch (const std::exception&) {
         complete = false;

@@ -2,6 +2,8 @@
 
 #include "model/limit_state_result.h"
 #include "model/project_state.h"
+#include "model/settlement_result.h"
+#include "model/settlement_settings.h"
 #include "report/page_canvas.h"
 #include "report/report_inputs.h"
 
@@ -46,6 +48,15 @@ void drawLimitStatePage(PageCanvas& canvas, const ProjectState& state, const Rep
 // How many pages the check's part takes (its layout does not depend on the canvas's measures).
 int limitStatePageCount(const ProjectState& state, const ReportInputs& inputs,
                         const LimitStateResult& result);
+
+// The settlements' page (SLE), after the check's: the inputs, the layers' moduli, the tables
+// s_oed, s_el, k and the limited Qamm, and the method's formulas; a section that does not fit goes
+// on a new page with the same title. Numbered as drawLimitStatePage.
+void drawSettlementPage(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
+                        const SettlementResult& result, const SettlementSettings& settings,
+                        int pageNumber = 0, int pages = 0);
+int settlementPageCount(const ProjectState& state, const ReportInputs& inputs,
+                        const SettlementResult& result, const SettlementSettings& settings);
 
 // Our own credit line, in the band above the title box.
 inline constexpr const char* kReportCreditLine =

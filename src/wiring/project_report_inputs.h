@@ -23,6 +23,10 @@ inline ReportInputs reportInputsOf(const Project& project) {
     inputs.limitState = project.limitStateResult();
     inputs.workedFooting = project.workedFooting();
     if (inputs.limitState) inputs.limitStateRuns = runDesignValuesOf(project.state());
+    if (project.settlementResult() && project.settlementSettings()) {
+        inputs.settlements = project.settlementResult();
+        inputs.settlementSettings = project.settlementSettings();
+    }
     return inputs;
 }
 

@@ -50,8 +50,9 @@ enum class Control {
 inline constexpr int kControlCount = static_cast<int>(Control::WaterDepth) + 1;
 
 // The commands of the menus and of the toolbar.
-// LimitState: Calculate, then the limit-state check of the table it opens.
-enum class Command { New, Open, Save, SaveAs, Exit, About, Calculate, LimitState };
+// LimitState: Calculate, then the limit-state check of the table it opens; Settlements: the
+// same with the settlements (SLE).
+enum class Command { New, Open, Save, SaveAs, Exit, About, Calculate, LimitState, Settlements };
 
 // The command a toolbar button runs, by its key ("Exit", "New", "Open", "Save", "Terzaghi");
 // nothing for any other key.

@@ -199,10 +199,12 @@ void MainWindow::runCommand(Command command) {
             break;
         case Command::Calculate:
         case Command::LimitState:
+        case Command::Settlements:
             // The check always follows a table computed from the data as they stand.
             if (!form_.calculate()) break;
             if (onShowTable) onShowTable();
             if (command == Command::LimitState && onShowLimitState) onShowLimitState();
+            if (command == Command::Settlements && onShowSettlements) onShowSettlements();
             break;
     }
 }

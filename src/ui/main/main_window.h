@@ -40,6 +40,7 @@ class MainWindow : public QMainWindow, public TableHost {
     std::function<void()> onSaveAs;     // "Salva &come..."
     // "&Verifica agli stati limite ultimi", offered once a Calculate has made a table.
     std::function<void()> onShowLimitState;
+    std::function<void()> onShowSettlements;
     std::function<void()> onNew;    // "&Nuovo"; unset, the form's own New
     std::function<bool()> onExit;   // "&Esci": true to end; unset, the form's own question
     std::function<bool()> onClose;  // the close box: true to end; unset, it ends

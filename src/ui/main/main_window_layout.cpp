@@ -96,6 +96,7 @@ void MainWindow::buildMenus() {
     calculation->setObjectName(QStringLiteral("mnuCalcolo"));
     item(calculation, "&Calcola con il metodo scelto", "mnuTerzaghi", Command::Calculate);
     item(calculation, "&Verifica agli stati limite ultimi", "mnuSlu", Command::LimitState);
+    item(calculation, "Ce&dimenti (SLE)", "mnuSle", Command::Settlements);
 }
 
 void MainWindow::buildToolBar(QWidget* client) {

@@ -50,6 +50,10 @@ void TableForm::limitStateClicked() {
     if (onLimitState) onLimitState();
 }
 
+void TableForm::settlementsClicked() {
+    if (onSettlements) onSettlements();
+}
+
 void TableForm::exportCsvClicked() {
     if (onExportCsv) onExportCsv();
 }

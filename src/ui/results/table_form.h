@@ -42,19 +42,21 @@ class TableForm {
     void activate();
 
     // The buttons. The first three run whatever the program connected to them.
-    void parametersClicked();  // "Parametri di calcolo"
-    void graphClicked();       // "GRAFICO"
-    void printClicked();       // "STAMPA"
-    void limitStateClicked();  // "Verifica SLU"
-    void closeClicked();       // "Chiudi", and the window's close box
-    void exportCsvClicked();   // "Esporta CSV..."
-    void exportPdfClicked();   // "Esporta PDF..."
-    void previewClicked();     // "Anteprima di stampa"
+    void parametersClicked();   // "Parametri di calcolo"
+    void graphClicked();        // "GRAFICO"
+    void printClicked();        // "STAMPA"
+    void limitStateClicked();   // "Verifica SLU"
+    void settlementsClicked();  // "Cedimenti SLE"
+    void closeClicked();        // "Chiudi", and the window's close box
+    void exportCsvClicked();    // "Esporta CSV..."
+    void exportPdfClicked();    // "Esporta PDF..."
+    void previewClicked();      // "Anteprima di stampa"
 
     std::function<void()> onParameters;
     std::function<void()> onGraph;
     std::function<void()> onPrint;
-    std::function<void()> onLimitState;  // "Verifica SLU"
+    std::function<void()> onLimitState;   // "Verifica SLU"
+    std::function<void()> onSettlements;  // "Cedimenti SLE"
     std::function<void()> onExportCsv;
     std::function<void()> onExportPdf;
     std::function<void()> onPreview;

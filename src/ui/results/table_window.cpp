@@ -133,6 +133,8 @@ TableWindow::TableWindow(TableForm& form)
                              QStringLiteral(")"));
     limitStateButton_ = new WrappingButton(QStringLiteral("Verifica SLU"), this);
     limitStateButton_->setObjectName(QStringLiteral("CmdSlu"));
+    settlementsButton_ = new WrappingButton(QStringLiteral("Cedimenti SLE"), this);
+    settlementsButton_->setObjectName(QStringLiteral("CmdSle"));
     closeButton_ = new QPushButton(QStringLiteral("Chiudi"), this);
     closeButton_->setObjectName(QStringLiteral("Command1"));
 
@@ -159,9 +161,9 @@ TableWindow::TableWindow(TableForm& form)
     const struct {
         QPushButton* button;
         int height;  // twips
-    } column[] = {{parametersButton_, 615}, {graphButton_, 375}, {printButton_, 375},
-                  {limitStateButton_, 615}, {copyButton_, 375},  {exportButton_, 375},
-                  {closeButton_, 375}};
+    } column[] = {{parametersButton_, 615}, {graphButton_, 375},       {printButton_, 375},
+                  {limitStateButton_, 615}, {settlementsButton_, 615}, {copyButton_, 375},
+                  {exportButton_, 375},     {closeButton_, 375}};
     constexpr int kColumnTop = 1560, kColumnBottom = 360 + 5295;
     int used = 0;
     for (const auto& c : column) used += c.height;
@@ -180,6 +182,8 @@ TableWindow::TableWindow(TableForm& form)
     connect(graphButton_, &QPushButton::clicked, this, [this] { form_.graphClicked(); });
     connect(printButton_, &QPushButton::clicked, this, [this] { form_.printClicked(); });
     connect(limitStateButton_, &QPushButton::clicked, this, [this] { form_.limitStateClicked(); });
+    connect(settlementsButton_, &QPushButton::clicked, this,
+            [this] { form_.settlementsClicked(); });
     connect(closeButton_, &QPushButton::clicked, this, [this] { form_.closeClicked(); });
 
     form_.setView(this);

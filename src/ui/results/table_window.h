@@ -34,6 +34,7 @@ class TableWindow : public QWidget, private TableFormView {
     QPushButton* graphButton() const { return graphButton_; }
     QPushButton* printButton() const { return printButton_; }
     QPushButton* limitStateButton() const { return limitStateButton_; }
+    QPushButton* settlementsButton() const { return settlementsButton_; }
     QPushButton* closeButton() const { return closeButton_; }
     QPushButton* copyButton() const { return copyButton_; }
     QPushButton* exportButton() const { return exportButton_; }
@@ -63,6 +64,7 @@ class TableWindow : public QWidget, private TableFormView {
     QPushButton* graphButton_;
     QPushButton* printButton_;
     QPushButton* limitStateButton_;
+    QPushButton* settlementsButton_;
     QPushButton* closeButton_;
     QPushButton* copyButton_;
     QPushButton* exportButton_;

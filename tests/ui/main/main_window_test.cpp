@@ -175,6 +175,7 @@ class MainWindowTest : public QObject {
             opened << "table";
         };
         window->onShowLimitState = [&] { opened << "check"; };
+        window->onShowSettlements = [&] { opened << "settlements"; };
         window->toolbarButtonClicked(QStringLiteral("Terzaghi"));
         QCOMPARE(shown, 0);
         QCOMPARE(prompts->messages().size(), 1);
@@ -203,6 +204,9 @@ class MainWindowTest : public QObject {
         QVERIFY(!window->isEnabled());
         check->trigger();
         QCOMPARE(opened, QStringList({"table", "table", "check"}));
+        // So does the settlements' entry, then opens them.
+        window->findChild<QAction*>(QStringLiteral("mnuSle"))->trigger();
+        QCOMPARE(opened, QStringList({"table", "table", "check", "table", "settlements"}));
 
         // The table window hides the sections; "Chiudi" brings them back.
         TableHost& host = *window;

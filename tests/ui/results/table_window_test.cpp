@@ -138,18 +138,21 @@ void TableWindowTest::layoutAndWiring() {
         QCOMPARE(label->pos().y(), expected.place.y());
     }
     QCOMPARE(window.grid()->geometry(), QRect(80, 24, 577, 353));
+    if (!qEnvironmentVariableIsEmpty("TERVAL_SHOTS"))
+        window.grab().save(qEnvironmentVariable("TERVAL_SHOTS") + QStringLiteral("/sui-table.png"));
 
     const struct {
         QPushButton* button;
         QString text;
         QRect place;
     } buttons[] = {{window.parametersButton(), "Parametri di calcolo", {8, 104, 65, 41}},
-                   {window.graphButton(), "GRAFICO", {8, 156, 65, 25}},
-                   {window.printButton(), "STAMPA", {8, 192, 65, 25}},
-                   {window.limitStateButton(), "Verifica SLU", {8, 228, 65, 41}},
-                   {window.copyButton(), "Copia", {8, 280, 65, 25}},
-                   {window.exportButton(), "Esporta", {8, 316, 65, 25}},
-                   {window.closeButton(), "Chiudi", {8, 352, 65, 25}}};
+                   {window.graphButton(), "GRAFICO", {8, 148, 65, 25}},
+                   {window.printButton(), "STAMPA", {8, 177, 65, 25}},
+                   {window.limitStateButton(), "Verifica SLU", {8, 205, 65, 41}},
+                   {window.settlementsButton(), "Cedimenti SLE", {8, 250, 65, 41}},
+                   {window.copyButton(), "Copia", {8, 294, 65, 25}},
+                   {window.exportButton(), "Esporta", {8, 323, 65, 25}},
+                   {window.closeButton(), "Chiudi", {8, 351, 65, 25}}};
     for (const auto& expected : buttons) {
         QCOMPARE(expected.button->text(), expected.text);
         QCOMPARE(expected.button->geometry(), expected.place);
@@ -159,10 +162,12 @@ void TableWindowTest::layoutAndWiring() {
     form.onParameters = [&] { clicked << "parameters"; };
     form.onGraph = [&] { clicked << "graph"; };
     form.onPrint = [&] { clicked << "print"; };
+    form.onSettlements = [&] { clicked << "settlements"; };
     QTest::mouseClick(window.parametersButton(), Qt::LeftButton);
     QTest::mouseClick(window.graphButton(), Qt::LeftButton);
     QTest::mouseClick(window.printButton(), Qt::LeftButton);
-    QCOMPARE(clicked, QStringList({"parameters", "graph", "print"}));
+    QTest::mouseClick(window.settlementsButton(), Qt::LeftButton);
+    QCOMPARE(clicked, QStringList({"parameters", "graph", "print", "settlements"}));
 
     // Chiudi closes the window; the project's results are the project's.
     const float qamm = state.Result.Grids.QammGrid.at(0, 0);
@@ -200,6 +205,11 @@ void TableWindowTest::captionsFitTheirPlaces() {
         metrics.boundingRect(contents, Qt::AlignCenter | Qt::TextWordWrap, parameters->text());
     QVERIFY(contents.contains(wrapped));
     QVERIFY(wrapped.height() > metrics.lineSpacing());
+    QPushButton* settlements = window.settlementsButton();
+    QVERIFY(
+        contentsOf(settlements)
+            .contains(metrics.boundingRect(
+                contentsOf(settlements), Qt::AlignCenter | Qt::TextWordWrap, settlements->text())));
 
     for (QLabel* label : window.findChildren<QLabel*>()) {
         QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));

@@ -1,0 +1,103 @@
+#include "ui/results/settlement_form.h"
+
+#include <gtest/gtest.h>
+
+#include "project/settlement/entry_rules.h"
+#include "project_fixture.h"
+#include "scripted_prompts.h"
+
+namespace terval {
+namespace {
+
+namespace entry = settlement_entry;
+using Table = SettlementTable;
+
+const SettlementBox kE = SettlementBox::of(0, SettlementLayerBox::Young);
+const SettlementBox kNu = SettlementBox::of(0, SettlementLayerBox::Poisson);
+const SettlementBox kEed = SettlementBox::of(0, SettlementLayerBox::Oedometric);
+
+// The sand strip after Calculate (B 100 to 200, D 50 to 100 cm; one layer).
+struct Fixture {
+    Fixture() { EXPECT_TRUE(test::calculateSandStrip(project)); }
+    void type(SettlementBox box, const char* text) {
+        QString typed;
+        for (const char ch : std::string(text)) form.typeBoxText(box, typed += QLatin1Char(ch));
+    }
+    ScriptedPrompts prompts;
+    Project project{prompts, QLocale::c()};
+    SettlementForm form{project, QLocale::c()};
+};
+
+TEST(SettlementForm, WithoutModuliTheRefusalNamesTheBox) {
+    Fixture f;
+    f.form.refresh();
+    EXPECT_FALSE(f.form.computed());
+    EXPECT_EQ(f.form.refusal(),
+              QStringLiteral("Strato 1, E: ") + QString::fromUtf8(entry::kYoungMissing));
+    f.type(kE, "5");
+    EXPECT_EQ(f.form.refusal(),
+              QString::fromUtf8("Strato 1, ν: ") + QString::fromUtf8(entry::kPoissonMissing));
+    // ν = 0.5 is taken as typed; without Eed the settlements cannot run.
+    f.type(kNu, "0.5");
+    EXPECT_EQ(f.form.refusal(),
+              QStringLiteral("Strato 1, Eed: ") + QString::fromUtf8(entry::kOedometricNeeded));
+    EXPECT_TRUE(f.prompts.messages().isEmpty());
+    f.type(kEed, "6");
+    EXPECT_EQ(f.form.refusal(), QString());
+    EXPECT_TRUE(f.form.computed());
+}
+
+// Each key the rule accepts reaches the tables at once; a refused one waits for Enter.
+TEST(SettlementForm, ATypedValueReachesTheTablesAsTyped) {
+    Fixture f;
+    f.type(kNu, "0.3");
+    f.type(kE, "5");
+    ASSERT_TRUE(f.form.computed());
+    const double at5 = f.form.result().cell(0, 0).oedometricMm;
+    ASSERT_GT(at5, 0);
+    EXPECT_EQ(f.form.cellText(Table::Oedometric, 1, 1),
+              settlementCellText(f.form.result().cell(0, 0), Table::Oedometric, QLocale::c()));
+    EXPECT_EQ(f.form.cellText(Table::Oedometric, 0, 1), QStringLiteral("B = 100"));
+    f.type(kE, "50");  // "5", then "50": Eed from E, ten times stiffer
+    EXPECT_EQ(f.project.state().Settlement.layers[0].young, "50");
+    EXPECT_NEAR(f.form.result().cell(0, 0).oedometricMm * 10, at5, at5 * 1e-3);
+    EXPECT_TRUE(f.prompts.messages().isEmpty());
+
+    // A ratio above 1 waits, the tables those of the last accepted text, until Enter.
+    f.type(kE, "");
+    f.form.typeBoxText(SettlementBox::ratio(), QStringLiteral("2"));
+    EXPECT_TRUE(f.form.pending());
+    EXPECT_EQ(f.form.boxText(SettlementBox::ratio()), QStringLiteral("2"));
+    EXPECT_EQ(f.project.state().Settlement.influenceRatio, "0.2");
+    EXPECT_FALSE(f.form.setBoxText(SettlementBox::ratio(), QStringLiteral("2")));
+    EXPECT_EQ(f.prompts.messages(), QStringList{QString::fromUtf8(entry::kInfluenceRatioRange)});
+    EXPECT_FALSE(f.form.pending());
+}
+
+TEST(SettlementForm, ACommaIsRefusedAsTyped) {
+    Fixture f;
+    EXPECT_EQ(f.form.typeBoxText(SettlementBox::tolerable(), QStringLiteral("2,5")),
+              QStringLiteral("25"));
+    EXPECT_EQ(f.prompts.messages(), QStringList{QString::fromUtf8(entry::kUsePoint)});
+}
+
+TEST(SettlementForm, TheLimitedTableMarksWhereTheSettlementGoverns) {
+    Fixture f;
+    f.type(kNu, "0.3");
+    f.type(kE, "1");
+    f.type(SettlementBox::tolerable(), "1");  // 1 mm on 1 MPa: the settlement governs
+    ASSERT_TRUE(f.form.computed());
+    EXPECT_TRUE(f.form.settlementGoverns(1, 1));
+    EXPECT_TRUE(f.form.cellText(Table::LimitedBearing, 1, 1).endsWith(QStringLiteral(" *")));
+    const QString copied = f.form.copyText(Table::LimitedBearing);
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("\tB = 100\tB = 150\tB = 200\n")))
+        << copied.toStdString();
+    const SettlementGraphModel graph = f.form.graph();
+    ASSERT_TRUE(graph.drawable);
+    EXPECT_EQ(graph.curves.size(), 2u);
+    for (const SettlementGraphCurve& c : graph.curves)
+        for (const SettlementGraphSegment& s : c.segments) EXPECT_TRUE(s.dashed);
+}
+
+}  // namespace
+}  // namespace terval

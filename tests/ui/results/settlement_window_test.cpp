@@ -1,0 +1,140 @@
+#include "ui/results/settlement_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QtTest>
+
+#include "project/settlement/entry_rules.h"
+#include "project_fixture.h"
+#include "scripted_prompts.h"
+#include "ui/results/settlement_views.h"
+
+using namespace terval;
+
+namespace {
+
+const SettlementBox kE = SettlementBox::of(0, SettlementLayerBox::Young);
+const SettlementBox kNu = SettlementBox::of(0, SettlementLayerBox::Poisson);
+
+QString shown(const SettlementWindow& w, int row, int column) {
+    return w.model()->data(w.model()->index(row, column), Qt::DisplayRole).toString();
+}
+
+struct Opened {
+    Opened() {
+        QVERIFY(test::calculateSandStrip(project));
+        window.showSettlements();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    ScriptedPrompts prompts;
+    Project project{prompts, QLocale::c()};
+    SettlementForm form{project, QLocale::c()};
+    SettlementWindow window{form};
+};
+
+}  // namespace
+
+class SettlementWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void showsTheRefusalInsteadOfTheTables();
+    void aTypedValueReachesTheTable();
+    void aCommaIsRefusedAsTyped();
+    void escAndChiudiClose();
+    void theGraphTab();
+};
+
+void SettlementWindowTest::showsTheRefusalInsteadOfTheTables() {
+    Opened o;
+    SettlementWindow& w = o.window;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Cedimenti (SLE)"));
+    QVERIFY(w.refusal()->isVisible());
+    QCOMPARE(w.refusal()->text(),
+             QStringLiteral("Strato 1, E: ") + QString::fromUtf8(settlement_entry::kYoungMissing));
+    QVERIFY(!w.table()->isVisible());
+    QVERIFY(!w.views()->isVisible());
+    QVERIFY(!w.copyButton()->isEnabled());
+    // One layer: the second row of moduli is hidden.
+    QVERIFY(w.box(kE)->isVisible());
+    QVERIFY(!w.box(SettlementBox::of(1, SettlementLayerBox::Young))->isVisible());
+    QCOMPARE(w.box(SettlementBox::ratio())->text(), QStringLiteral("0.2"));
+    QCOMPARE(w.box(SettlementBox::tolerable())->text(), QStringLiteral("25"));
+    QCOMPARE(w.pressureChoice()->checkedId(), static_cast<int>(ServicePressure::Qamm));
+}
+
+void SettlementWindowTest::aTypedValueReachesTheTable() {
+    Opened o;
+    SettlementWindow& w = o.window;
+    QTest::keyClicks(w.box(kNu), QStringLiteral("0.3"));
+    QTest::keyClicks(w.box(kE), QStringLiteral("5"));
+    // No Enter, no change of focus: the table is there.
+    QVERIFY(!w.refusal()->isVisible());
+    QVERIFY(w.table()->isVisible());
+    QCOMPARE(w.model()->rowCount(), 2);
+    QCOMPARE(w.model()->columnCount(), 3);
+    const QString at5 = shown(w, 0, 0);
+    QVERIFY(!at5.isEmpty());
+    QCOMPARE(at5, o.form.cellText(SettlementTable::Oedometric, 1, 1));
+    QTest::keyClicks(w.box(kE), QStringLiteral("0"));  // 50
+    QCOMPARE(shown(w, 0, 0), o.form.cellText(SettlementTable::Oedometric, 1, 1));
+    QVERIFY(shown(w, 0, 0) != at5);
+    QVERIFY(o.prompts.messages().isEmpty());
+
+    w.views()->setCurrentIndex(3);
+    QCOMPARE(w.model()->shownTable(), SettlementTable::LimitedBearing);
+    w.copyButton()->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             o.form.copyText(SettlementTable::LimitedBearing));
+}
+
+void SettlementWindowTest::aCommaIsRefusedAsTyped() {
+    Opened o;
+    QLineEdit* tolerable = o.window.box(SettlementBox::tolerable());
+    tolerable->clear();
+    QTest::keyClicks(tolerable, QStringLiteral("2,5"));
+    QCOMPARE(tolerable->text(), QStringLiteral("25"));
+    QCOMPARE(o.prompts.messages(), QStringList{QString::fromUtf8(settlement_entry::kUsePoint)});
+    QCOMPARE(o.project.state().Settlement.tolerableMm, std::string("25"));
+}
+
+void SettlementWindowTest::escAndChiudiClose() {
+    Opened o;
+    // Opened, it has the focus: Esc reaches it at once.
+    QVERIFY(QTest::qWaitForWindowActive(&o.window));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                : static_cast<QWidget*>(&o.window),
+                    Qt::Key_Escape);
+    QVERIFY(!o.window.isVisible());
+    o.window.showSettlements();
+    QVERIFY(QTest::qWaitForWindowExposed(&o.window));
+    o.window.closeButton()->click();
+    QVERIFY(!o.window.isVisible());
+}
+
+void SettlementWindowTest::theGraphTab() {
+    Opened o;
+    SettlementWindow& w = o.window;
+    QTest::keyClicks(w.box(kNu), QStringLiteral("0.3"));
+    QTest::keyClicks(w.box(kE), QStringLiteral("5"));
+    w.views()->setCurrentIndex(SettlementWindow::kGraphTab);
+    QVERIFY(w.graph()->isVisible());
+    QVERIFY(!w.table()->isVisible());
+    QVERIFY(w.graph()->model().drawable);
+    QVERIFY(!w.copyButton()->isEnabled());
+    if (!qEnvironmentVariableIsEmpty("TERVAL_SHOTS"))
+        w.grab().save(qEnvironmentVariable("TERVAL_SHOTS") + QStringLiteral("/sui-graph.png"));
+    w.views()->setCurrentIndex(3);
+    QTest::qWait(50);  // the layout settles on the table
+    if (!qEnvironmentVariableIsEmpty("TERVAL_SHOTS"))
+        w.grab().save(qEnvironmentVariable("TERVAL_SHOTS") + QStringLiteral("/sui-window.png"));
+}
+
+QTEST_MAIN(SettlementWindowTest)
+#include "settlement_window_test.moc"
