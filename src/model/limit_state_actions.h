@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 // The characteristic actions of the limit-state check at the centre of the footing's base: one row
 // per kind of action, four components each. Per metre of footing (kN/m, kNm/m) for the strip.
@@ -21,6 +22,8 @@ enum class ActionComponent {
     MomentL,     // M_L, kNm: moves the load along L
 };
 inline constexpr int kActionComponents = 4;
+// The cells of the actions table, row by row.
+inline constexpr std::size_t kActionCells = std::size_t{kActionRows} * kActionComponents;
 
 struct ActionValues {
     std::array<double, kActionComponents> of{};  // by ActionComponent

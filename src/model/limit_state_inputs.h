@@ -40,7 +40,7 @@ struct LimitStateInputs {
     std::array<std::string, kLimitStateBoxes> texts{"",  "20", "0.3", "1", "1", "1",
                                                     "1", "1",  "1",   "1", "1", "1"};
     // The actions table, row by row; an empty cell reads 0.
-    std::array<std::string, kActionRows * kActionComponents> actions{};
+    std::array<std::string, kActionCells> actions{};
     HorizontalAlong along = HorizontalAlong::B;
 
     std::string& text(LimitStateBox box) { return texts[static_cast<int>(box)]; }

@@ -46,7 +46,7 @@ std::string actionsText(const LimitStateInputs& in) {
 }
 
 const char* applyActionsText(LimitStateInputs& in, std::string_view text) {
-    std::array<std::string, kActionRows * kActionComponents> table{};
+    std::array<std::string, kActionCells> table{};
     std::array<bool, kActionRows> seen{};
     std::string_view rest = trimmed(text);
     while (!rest.empty()) {

@@ -61,7 +61,7 @@ class LimitStateWindow : public QWidget, private LimitStateFormView {
     QComboBox* combinations_ = nullptr;
     std::array<QLineEdit*, kLimitStateBoxes> boxes_{};
     std::array<QLabel*, kLimitStateBoxes> captions_{};
-    std::array<QLineEdit*, kActionRows * kActionComponents> actions_{};
+    std::array<QLineEdit*, kActionCells> actions_{};
     std::array<QLabel*, kActionRows> actionRows_{};
     std::array<QLabel*, kActionComponents> actionColumns_{};
     QGroupBox* actionsGroup_ = nullptr;
