@@ -48,7 +48,9 @@ void paintSettlementGraph(GraphSurface& s, const SettlementGraphModel& m, const 
         s.text(left - s.textWidth(t) - line / 2, py(q) - line / 2, t);
     }
     const double step = widthStep(m);
-    for (double x = std::ceil(x0 / step - 1e-9) * step; x <= x1 + 1e-9; x += step) {
+    // Counted in whole steps: a sum of steps would drift from the numbers it prints.
+    for (int i = static_cast<int>(std::ceil(x0 / step - 1e-9)); i * step <= x1 + 1e-9; ++i) {
+        const double x = i * step;
         s.line(px(x), top, px(x), bottom, paletteColour(kGrey));
         const QString t = number(x, locale);
         s.text(px(x) - s.textWidth(t) / 2, bottom + line / 4, t);

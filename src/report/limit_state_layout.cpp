@@ -89,7 +89,8 @@ double drawTextTable(PageCanvas& c, double y, const TextTable& t) {
     const double rows = static_cast<double>(t.rows.size() + 1);
     const double gridBottom = y + kTableRow * rows;
     c.box(0, y, W, gridBottom - y);
-    for (size_t r = 1; r < t.rows.size() + 1; ++r) c.lineBy(0, y + kTableRow * r, W, 0);
+    for (size_t r = 1; r < t.rows.size() + 1; ++r)
+        c.lineBy(0, y + kTableRow * static_cast<double>(r), W, 0);
     double x = 0;
     for (size_t i = 0; i + 1 < t.widths.size(); ++i) {
         x += t.widths[i];
@@ -97,7 +98,7 @@ double drawTextTable(PageCanvas& c, double y, const TextTable& t) {
     }
     tableRow(c, y, t.widths, t.header, true);
     for (size_t r = 0; r < t.rows.size(); ++r)
-        tableRow(c, y + kTableRow * (r + 1), t.widths, t.rows[r], false);
+        tableRow(c, y + kTableRow * static_cast<double>(r + 1), t.widths, t.rows[r], false);
     if (t.note.isEmpty()) return gridBottom;
     fitFont(c, t.note, W - 100, 8, false, true);
     c.text(50, gridBottom + 40, t.note);

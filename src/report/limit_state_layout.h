@@ -60,7 +60,9 @@ struct LinesBox {
     std::vector<QString> lines;
     double points = 9;
     bool italic = false;
-    double height() const { return kTitleHeight + 100 + kLineStep * lines.size(); }
+    double height() const {
+        return kTitleHeight + 100 + kLineStep * static_cast<double>(lines.size());
+    }
 };
 double drawLinesBox(PageCanvas& c, double y, const LinesBox& box);
 

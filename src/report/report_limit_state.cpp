@@ -107,7 +107,8 @@ std::vector<QString> utilisationLegend(bool twoRuns) {
 }
 
 double utilisationTableHeight(bool twoRuns) {
-    return kGridTableHeight + 40 + kLineStep * utilisationLegend(twoRuns).size();
+    return kGridTableHeight + 40 +
+           kLineStep * static_cast<double>(utilisationLegend(twoRuns).size());
 }
 
 double drawUtilisationTable(PageCanvas& c, const ProjectState& st, const QLocale& locale,

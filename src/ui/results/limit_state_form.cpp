@@ -118,7 +118,7 @@ bool LimitStateForm::boxVisible(LimitStateBox box) const {
 }
 
 QString LimitStateForm::typeBoxText(LimitStateBox box, const QString& typed) {
-    const QString text = withoutComma(typed, prompts_);
+    QString text = withoutComma(typed, prompts_);
     if (acceptedAsTyped(box, text)) {
         pendingBoxes_.erase(box);
         project_.setLimitStateText(box, text);
@@ -158,7 +158,7 @@ bool LimitStateForm::actionEditable(ActionCell cell) const {
 }
 
 QString LimitStateForm::typeActionText(ActionCell cell, const QString& typed) {
-    const QString text = withoutComma(typed, prompts_);
+    QString text = withoutComma(typed, prompts_);
     const int place = LimitStateInputs::placeOf(cell);
     if (!entry::checkActionText(text.toStdString()).message) {
         pendingActions_.erase(place);

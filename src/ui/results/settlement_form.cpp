@@ -93,7 +93,7 @@ bool SettlementForm::setBoxText(SettlementBox box, const QString& text) {
 }
 
 QString SettlementForm::typeBoxText(SettlementBox box, const QString& typed) {
-    const QString text = withoutComma(typed, prompts_);
+    QString text = withoutComma(typed, prompts_);
     const entry::EntryResult r = check(box, text);
     // An empty ratio or s_amm is no value at all: it waits like a refused one.
     const bool mayBeEmpty = box.kind == SettlementBox::Kind::Layer;
