@@ -34,7 +34,9 @@ for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
 done
 # The stripped programs in the package still run.
 dpkg-deb -x "$deb" "$tmp/root"
-"$tmp/root/usr/bin/terval-batch" --help | grep -q "^Usage: terval-batch" || {
+# Read whole before it is matched: grep -q would close the pipe on the first line, and the help's
+# later writes would then fail (a failed write is an error the program reports).
+help=$("$tmp/root/usr/bin/terval-batch" --help) && grep -q "^Usage: terval-batch" <<<"$help" || {
   echo "terval-batch from the package does not run"; fail=1; }
 # lintian, where installed (setup.sh installs it), finds no error; its other findings are shown.
 if command -v lintian >/dev/null 2>&1; then

@@ -20,7 +20,9 @@ for program in terval terval-batch; do
   [ -x "$p/bin/$program" ] || { echo "bin/$program is not executable"; fail=1; }
 done
 # The installed batch program runs on its own, away from the build tree.
-"$p/bin/terval-batch" --help | grep -q "^Usage: terval-batch" || {
+# Read whole before it is matched: grep -q would close the pipe on the first line, and the help's
+# later writes would then fail (a failed write is an error the program reports).
+help=$("$p/bin/terval-batch" --help) && grep -q "^Usage: terval-batch" <<<"$help" || {
   echo "installed terval-batch --help failed"; fail=1; }
 
 check_type() {
