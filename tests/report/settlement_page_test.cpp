@@ -69,7 +69,7 @@ TEST(SettlementPage, FollowsTheCheckAndIsNumberedWithIt) {
 TEST(SettlementPage, NothingOutsideThePage) {
     const Settled s("ntc2018");
     const RecordingCanvas c = s.draw();
-    const std::vector<Op>& page = checkPages(c).back();
+    const std::vector<Op> page = checkPages(c).back();
     const auto footer = std::find_if(
         page.begin(), page.end(), [](const Op& op) { return op.kind == Op::Box && op.y == 14800; });
     ASSERT_NE(footer, page.end());

@@ -143,7 +143,12 @@ LimitStateWindow::LimitStateWindow(LimitStateForm& form)
     endRefill();
 }
 
-LimitStateWindow::~LimitStateWindow() { form_.setView(nullptr); }
+LimitStateWindow::~LimitStateWindow() {
+    // The boxes lose their focus while the children are destroyed, after this window has stopped
+    // being one: nothing they signal may reach it.
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+    form_.setView(nullptr);
+}
 
 QGroupBox* LimitStateWindow::buildActions() {
     actionsGroup_ = new QGroupBox(this);

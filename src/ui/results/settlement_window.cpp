@@ -120,7 +120,12 @@ SettlementWindow::SettlementWindow(SettlementForm& form)
     endRefill();
 }
 
-SettlementWindow::~SettlementWindow() { form_.setView(nullptr); }
+SettlementWindow::~SettlementWindow() {
+    // The boxes lose their focus while the children are destroyed, after this window has stopped
+    // being one: nothing they signal may reach it.
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+    form_.setView(nullptr);
+}
 
 QLineEdit* SettlementWindow::box(SettlementBox b) const { return boxes_[b.place()]; }
 
