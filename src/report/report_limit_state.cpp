@@ -37,7 +37,7 @@ QString areaFormula(MethodCode method) {
         case MethodCode::BrinchHansen:
         case MethodCode::Vesic:
         case MethodCode::Ec7AnnexD:
-            return u("A' = B' × L' (mq), B' = B − 2 eB, L' = L − 2 eL");
+            return u("A' = B' × L' (mq), B' ≤ L' i lati B − 2 eB e L − 2 eL");
     }
     return {};
 }
