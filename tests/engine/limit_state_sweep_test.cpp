@@ -323,6 +323,22 @@ TEST(LimitStateSweep, RaisingG1MovesTheResistance) {
     EXPECT_NEAR(heavyWidth, 2 - 2 * 130 / (1.3 * 2120), 1e-6);
 }
 
+// The check reads the Qamm table's undrained factors: Vesic, B 2 m, L 3 m, D 1 m on cu 4 t/m2 down
+// to 1.5 m, then 6 (c = 5 over the zone), γ 1.9, EC7 DA1-1 (soil and γR at 1), Hk 100 kN along B:
+// Hd = 135 kN = 13.766 t, Ic = 1.6 · 13.766 / (6 · 5 · 5.14) = 0.14284 and
+// qlim = 5.14 · 5 (1 + 0.2 − 0.14284) + 1.9 = 29.069 t/m2 (the multiplicative Ic gave 10.711).
+TEST(LimitStateSweep, UndrainedInclinedActionSubtractsTheAdditiveInclinationFactor) {
+    const SweepInputs in = sweepInputsOf(stateOf(MethodCode::Vesic, Drainage::Undrained,
+                                                 {{1.5, 4, 0, 1.9}, {0, 6, 0, 1.9}},
+                                                 {"200", "200", "50", "100", "100", "50"}, "300"));
+    CharacteristicActions a = verticals(500, 0, 0);
+    a[ActionRow::PermanentStructural][ActionComponent::Horizontal] = 100;
+    const LimitStateResult ls =
+        runLimitStateCheck(in, settingsOf(LimitStateCombination::Ec7Da1Comb1, a));
+    ASSERT_TRUE(ls.cell(0, 0).qlim);
+    EXPECT_NEAR(*ls.cell(0, 0).qlim, 29.06902, 5e-5);
+}
+
 // Vesic 2 x 2 m at D 0.5 m on sand φ′ 35°, c′ 0, γ 1.9 t/m3, EC7 DA1-1, G1 750 kN with M_L
 // 600 kNm, Q 300 kN, γf 0: Nd = 1.35 · 750 + 1.5 · 300 = 1462.5 kN, eL = 1.35 · 600 / 1462.5 =
 // 0.5538 m, L′ = 0.8923 m below B′ = 2 m. The shorter side is the width: by hand, with
