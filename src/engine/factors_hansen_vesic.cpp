@@ -107,11 +107,12 @@ void undrainedFactors(const CellConditions& in, CellFactors& f, double k, float 
         f.Sc = 0.2 * sides.shorter / sides.longer;
         return;
     }
+    // The additive form (Vesic 1975; Brinch Hansen 1970): ic = m H / (A′ cu Nc), subtracted from
+    // 1 + sc + dc, and an inclined load drops the shape term. At most 1: once H takes the whole
+    // resistance A′ cu Nc, or no cohesion resists it, nothing is left of 1 − ic.
     f.Sc = 0;
-    // Without cohesion the inclined load has nothing to resist it: no inclination term.
     const double resistance = area * in.cohesion * f.Nc;
-    f.Ic = resistance > 0 ? 1 - m * in.loadHorizontal / resistance : 0.0;
-    if (f.Ic < 0) f.Ic = 0;
+    f.Ic = resistance > 0 ? std::min(1.0, m * in.loadHorizontal / resistance) : 1.0;
 }
 
 }  // namespace

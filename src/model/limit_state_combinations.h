@@ -47,10 +47,12 @@ using C = LimitStateCombination;
 // name, {γG1, γG2, γQ, γφ', γc', γcu, γR, γG2,fav, γR,h}, seismic, typed by the user, both of DA1.
 // γR,h on sliding: NTC 2018 Tab. 6.4.I and 7.11.II (1.1); EN 1997-1 Annex A Tab. A.5 (R1 1.0,
 // R2 1.1, R3 1.0). A favourable G2 takes 0.8 in NTC 2018 Tab. 6.2.I, 1.0 in EN 1997-1 Tab. A.3.
+// The seismic combination takes every action at 1 (NTC 2018 §2.5.3 eq. 2.5.5), a favourable G2
+// too, and its resistances from Tab. 7.11.II (§7.11.5.3.1).
 // clang-format off
 inline constexpr std::array<CombinationInfo, 8> kCombinations{{
     {C::Ntc2018, "ntc2018", {1.3, 1.5, 1.5, 1.0, 1.0, 1.0, 2.3, 0.8, 1.1}, false, false, false},
-    {C::Ntc2018Seismic, "ntc2018-seismic", {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 2.3, 0.8, 1.1}, true, false, false},
+    {C::Ntc2018Seismic, "ntc2018-seismic", {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 2.3, 1.0, 1.1}, true, false, false},
     // DA1 as one choice: its own factors are never used, each of its two runs takes its own.
     {C::Ec7Da1, "ec7-da1", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, false, false, true},
     {C::Ec7Da1Comb1, "ec7-da1-1", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, false, false, false},

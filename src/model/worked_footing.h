@@ -12,7 +12,8 @@ struct WorkedFooting {
     float widthB = 0, depthD = 0;  // m
     double overburden = 0;         // q′ at the base, t/m2
     int baseLayer = 0;             // the layer at the base, from 0
-    // The load the factors read: t, and its angle from the vertical in degrees.
+    // The load the factors read: t, and its angle from the vertical in degrees; the side of the
+    // footing H lies along as the user gave it.
     LoadOption load = LoadOption::Vertical;
     double loadVertical = 0, loadHorizontal = 0;
     float loadAngle = 0;

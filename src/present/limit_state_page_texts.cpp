@@ -10,8 +10,7 @@ QString clausesText(LimitStateCombination combination, MethodCode method) {
         case C::Ntc2018:
             return QString::fromUtf8("NTC 2018 §6.4.2.1, Tab. 6.2.I, 6.2.II, 6.4.I");
         case C::Ntc2018Seismic:
-            return QString::fromUtf8(
-                "NTC 2018 §6.4.2.1, Tab. 6.2.I, 6.2.II, 6.4.I; §7.11.5.3.1, Tab. 7.11.II");
+            return QString::fromUtf8("NTC 2018 §2.5.3 eq. 2.5.5; §7.11.5.3.1, Tab. 7.11.II");
         case C::Ec7Da1:
         case C::Ec7Da1Comb1:
         case C::Ec7Da1Comb2:

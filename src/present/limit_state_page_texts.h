@@ -12,9 +12,9 @@
 // the marks of the utilisation table and the verdicts.
 namespace terval {
 
-// The clauses a combination applies: "NTC 2018 §6.4.2.1, Tab. 6.2.I, 6.2.II, 6.4.I" (and
-// "§7.11.5.3.1, Tab. 7.11.II" when seismic); "EN 1997-1 §6.5.2-6.5.4, Allegato A" for the EC7
-// combinations, with "Allegato D" when the method is EC7 Annex D.
+// The clauses a combination applies: "NTC 2018 §6.4.2.1, Tab. 6.2.I, 6.2.II, 6.4.I"; seismic,
+// "NTC 2018 §2.5.3 eq. 2.5.5; §7.11.5.3.1, Tab. 7.11.II"; "EN 1997-1 §6.5.2-6.5.4, Allegato A"
+// for the EC7 combinations, with "Allegato D" when the method is EC7 Annex D.
 QString clausesText(LimitStateCombination combination, MethodCode method);
 
 // The governing utilisation of a cell: the larger of Nd / Rd and Hd / Rh,d; nothing without one.

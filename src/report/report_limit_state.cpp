@@ -30,14 +30,14 @@ QString areaFormula(MethodCode method) {
         case MethodCode::TerzaghiStrip:
             return u("A' = B' × 1 (mq per metro di fondazione), B' = B − 2 eB");
         case MethodCode::TerzaghiSquare:
-            return u("A' = B' × B (mq), B' = B − 2 eB");
+            return u("A' = B' × L' (mq), B' ≤ L' i lati B − 2 eB e B − 2 eL");
         case MethodCode::TerzaghiCircular:
             return u("A' = 2 [R² acos(e/R) − e √(R² − e²)] (mq), R = B/2, e = eB");
         case MethodCode::Meyerhof:
         case MethodCode::BrinchHansen:
         case MethodCode::Vesic:
         case MethodCode::Ec7AnnexD:
-            return u("A' = B' × L' (mq), B' = B − 2 eB, L' = L − 2 eL");
+            return u("A' = B' × L' (mq), B' ≤ L' i lati B − 2 eB e L − 2 eL");
     }
     return {};
 }

@@ -422,5 +422,24 @@ TEST(LimitStateBatch, RaisingG1MovesTheResistance) {
     EXPECT_GT(lightE, heavyE);
 }
 
+// Vesic 2 x 2 m at D 0.5 m, φ′ 35°, γ 1.9 t/m3, EC7 DA1-1, G1 750 kN with M_L 600 kNm, Q 300 kN,
+// γf 0: L′ = 0.892 m is the width. By hand qlim 77.60 t/m2, Rd 1358 kN, Nd / Rd = 1462.5 / 1358
+// = 1.077, fails (with B′ = 2 m in ½ γ B′ Nγ: 119.12 t/m2, 2085 kN, 0.70, passed).
+TEST(LimitStateBatch, AMomentAlongLMakesLPrimeTheWidth) {
+    const Outcome r = run({"--method", "vesic", "--format", "json", "--limit-state", "ec7-da1-1",
+                           "--actions", "g1=750,0,0,600;q=300", "--footing-unit-weight", "0"},
+                          QStringLiteral(TERVAL_BATCH_DATA "/vesic_moment_pad.qam"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QJsonObject cell = QJsonDocument::fromJson(QByteArray::fromStdString(r.out))
+                                 .object()["limit_state"]
+                                 .toObject()["cells"]
+                                 .toArray()[0]
+                                 .toObject();
+    EXPECT_NEAR(cell["qlim"].toDouble(), 77.6035, 5e-5);
+    EXPECT_NEAR(cell["rd_kn"].toDouble(), 1358.15, 5e-3);
+    EXPECT_NEAR(cell["bearing_utilisation"].toDouble(), 1.07684, 5e-6);
+    EXPECT_EQ(cell["verdict"], "fails-bearing");
+}
+
 }  // namespace
 }  // namespace terval

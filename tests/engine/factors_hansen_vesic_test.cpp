@@ -162,24 +162,28 @@ INSTANTIATE_TEST_SUITE_P(
         FactorCase{"UndrainedTiltAndSlope",
                    tilted(baseCell(kHansen, Drainage::Undrained), 10, 20),
                    {{TERVAL_FACTOR(Bc), 0.068027, 5e-7}, {TERVAL_FACTOR(Gc), 0.136054, 5e-7}}},
-        // m = 1.66667, H = 10 t, A = 8 m², c = 5 t/m2.
+        // m = 1.66667, H = 10 t, A = 8 m², c = 5 t/m2: the additive Ic = m H / (A c Nc) =
+        // 16.6667 / 205.6 = 0.08106 (the multiplicative 1 − 0.08106 = 0.91894 made the formula
+        // lose nearly all its cohesion term under any H).
         FactorCase{
             "UndrainedInclined",
             inclined(baseCell(kHansen, Drainage::Undrained), LoadOption::InclinedL, 100, 10, 5),
-            {{TERVAL_FACTOR(Ic), 0.91894, 5e-6}, {TERVAL_FACTOR(Sc), 0, 0}}},
+            {{TERVAL_FACTOR(Ic), 1.6666666f * 10.0 / (8 * 5 * 5.14), 1e-15},
+             {TERVAL_FACTOR(Sc), 0, 0}}},
         FactorCase{
             "UndrainedVesicAlongL",
             inclined(baseCell(kVesic, Drainage::Undrained), LoadOption::InclinedL, 100, 10, 5),
-            {{TERVAL_FACTOR(Ic), 1 - 1.33333 * 10 / 205.6, 5e-6}}},
+            {{TERVAL_FACTOR(Ic), 1.3333334f * 10.0 / (8 * 5 * 5.14), 1e-15}}},
+        // H above A c Nc / m takes the whole cohesion term: Ic stops at 1.
         FactorCase{
             "UndrainedLargeHorizontal",
             inclined(baseCell(kVesic, Drainage::Undrained), LoadOption::InclinedB, 100, 500, 5),
-            {{TERVAL_FACTOR(Ic), 0, 0}}},
+            {{TERVAL_FACTOR(Ic), 1, 0}}},
         // No cohesion: nothing resists the horizontal component.
         FactorCase{
             "UndrainedNoCohesion",
             inclined(baseCell(kHansen, Drainage::Undrained), LoadOption::InclinedL, 100, 10, 0),
-            {{TERVAL_FACTOR(Ic), 0, 0}, {TERVAL_FACTOR(Sc), 0, 0}}}),
+            {{TERVAL_FACTOR(Ic), 1, 0}, {TERVAL_FACTOR(Sc), 0, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HansenVesicFactors, UndrainedQammOfAVerticalLoad) {

@@ -323,5 +323,77 @@ TEST(LimitStateSweep, RaisingG1MovesTheResistance) {
     EXPECT_NEAR(heavyWidth, 2 - 2 * 130 / (1.3 * 2120), 1e-6);
 }
 
+// The check reads the Qamm table's undrained factors: Vesic, B 2 m, L 3 m, D 1 m on cu 4 t/m2 down
+// to 1.5 m, then 6 (c = 5 over the zone), γ 1.9, EC7 DA1-1 (soil and γR at 1), Hk 100 kN along B:
+// Hd = 135 kN = 13.766 t, Ic = 1.6 · 13.766 / (6 · 5 · 5.14) = 0.14284 and
+// qlim = 5.14 · 5 (1 + 0.2 − 0.14284) + 1.9 = 29.069 t/m2 (the multiplicative Ic gave 10.711).
+TEST(LimitStateSweep, UndrainedInclinedActionSubtractsTheAdditiveInclinationFactor) {
+    const SweepInputs in = sweepInputsOf(stateOf(MethodCode::Vesic, Drainage::Undrained,
+                                                 {{1.5, 4, 0, 1.9}, {0, 6, 0, 1.9}},
+                                                 {"200", "200", "50", "100", "100", "50"}, "300"));
+    CharacteristicActions a = verticals(500, 0, 0);
+    a[ActionRow::PermanentStructural][ActionComponent::Horizontal] = 100;
+    const LimitStateResult ls =
+        runLimitStateCheck(in, settingsOf(LimitStateCombination::Ec7Da1Comb1, a));
+    ASSERT_TRUE(ls.cell(0, 0).qlim);
+    EXPECT_NEAR(*ls.cell(0, 0).qlim, 29.06902, 5e-5);
+}
+
+// Vesic 2 x 2 m at D 0.5 m on sand φ′ 35°, c′ 0, γ 1.9 t/m3, EC7 DA1-1, G1 750 kN with M_L
+// 600 kNm, Q 300 kN, γf 0: Nd = 1.35 · 750 + 1.5 · 300 = 1462.5 kN, eL = 1.35 · 600 / 1462.5 =
+// 0.5538 m, L′ = 0.8923 m below B′ = 2 m. The shorter side is the width: by hand, with
+// Nq = 33.296, Nγ = 48.029, B′/L′ = 0.4462, k = 0.5 / 2,
+// qlim = 0.95 Nq sq dq + ½ 1.9 · 0.8923 Nγ sγ = 77.6035 t/m2, Rd = qlim · 9.80665 · 1.7846 =
+// 1358.15 kN, Nd / Rd = 1.0768: fails. B − 2 eB = 2 m in ½ γ B′ Nγ and the zone gave qlim
+// 119.12 t/m2, Rd 2085 kN, 0.70: passed.
+CharacteristicActions padWithMomentAlongL() {
+    CharacteristicActions a = verticals(750, 0, 300);
+    a[ActionRow::PermanentStructural][ActionComponent::MomentL] = 600;
+    return a;
+}
+
+SweepInputs vesicPad() {
+    return sweepInputsOf(stateOf(MethodCode::Vesic, Drainage::Drained, {{0, 0, 35, 1.9}},
+                                 {"200", "200", "10", "50", "50", "10"}, "200"));
+}
+
+TEST(LimitStateSweep, TheShorterEffectiveSideIsTheWidth) {
+    LimitStateSettings s = settingsOf(LimitStateCombination::Ec7Da1Comb1, padWithMomentAlongL());
+    s.footingUnitWeight = 0;
+    const LimitStateResult ls = runLimitStateCheck(vesicPad(), s);
+    ASSERT_EQ(ls.widths, 1);
+    ASSERT_EQ(ls.depths, 1);
+    const LimitStateCell& cell = ls.cell(0, 0);
+    EXPECT_EQ(cell.reducedWidth, static_cast<float>(2 - 2 * 810 / 1462.5));
+    EXPECT_EQ(cell.reducedLength, 2.0f);
+    EXPECT_NEAR(cell.area, 2 * (2 - 2 * 810 / 1462.5), 1e-6);
+    EXPECT_NEAR(*cell.qlim, 77.6035, 5e-5);
+    EXPECT_NEAR(*cell.rd, 1358.15, 5e-3);
+    EXPECT_NEAR(*cell.utilisation, 1.07684, 5e-6);
+    EXPECT_EQ(cell.verdict, Verdict::FailsBearing);
+}
+
+// Turning the footing turns nothing: M_L with H along B gives the cell of M_B with H along L.
+TEST(LimitStateSweep, ASwappedWidthKeepsTheSideOfTheHorizontalAction) {
+    const auto cellOf = [](ActionComponent moment, HorizontalAlong along) {
+        CharacteristicActions a = verticals(750, 0, 300);
+        a[ActionRow::PermanentStructural][moment] = 600;
+        a[ActionRow::PermanentStructural][ActionComponent::Horizontal] = 200;
+        LimitStateSettings s = settingsOf(LimitStateCombination::Ec7Da1Comb1, a);
+        s.footingUnitWeight = 0;
+        s.along = along;
+        return runLimitStateCheck(vesicPad(), s).cell(0, 0);
+    };
+    const LimitStateCell alongL = cellOf(ActionComponent::MomentL, HorizontalAlong::B);
+    const LimitStateCell alongB = cellOf(ActionComponent::MomentB, HorizontalAlong::L);
+    ASSERT_TRUE(alongL.qlim && alongB.qlim);
+    EXPECT_EQ(alongL.reducedWidth, alongB.reducedWidth);
+    EXPECT_EQ(alongL.reducedLength, alongB.reducedLength);
+    EXPECT_EQ(*alongL.qlim, *alongB.qlim);
+    EXPECT_EQ(*alongL.rd, *alongB.rd);
+    // Across the long side instead, m = (2 + B′/L′) / (1 + B′/L′) is larger and qlim smaller.
+    EXPECT_LT(*cellOf(ActionComponent::MomentL, HorizontalAlong::L).qlim, *alongL.qlim);
+}
+
 }  // namespace
 }  // namespace terval

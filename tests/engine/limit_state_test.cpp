@@ -26,7 +26,8 @@ struct CombinationRow {
 TEST(LimitStateCombinations, TheTableAsWritten) {
     const std::vector<CombinationRow> expected = {
         {"ntc2018", {1.3, 1.5, 1.5, 1.0, 1.0, 1.0, 2.3, 0.8, 1.1}, false},
-        {"ntc2018-seismic", {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 2.3, 0.8, 1.1}, true},
+        // NTC 2018 eq. 2.5.5: every action at 1, a favourable G2 too.
+        {"ntc2018-seismic", {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 2.3, 1.0, 1.1}, true},
         {"ec7-da1", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, false},
         {"ec7-da1-1", {1.35, 1.35, 1.5, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, false},
         {"ec7-da1-2", {1.0, 1.0, 1.3, 1.25, 1.25, 1.4, 1.0, 1.0, 1.0}, false},
@@ -379,7 +380,8 @@ TEST(DesignActions, FactoredRowsWithTheFootingWeight) {
 }
 
 // Seismic: Nd = 500 + 120 + 100 + 0.3 · 200 + 1000 = 1780, Hd = 100 + 0.3 · 50 + 1000 = 1115;
-// Nfav = 500 + 120 + 0.8 · 100 = 700 (the seismic vertical left out).
+// Nfav = 500 + 120 + 100 = 720, G2 unfactored as every action of NTC 2018 eq. 2.5.5 (the seismic
+// vertical left out).
 TEST(DesignActions, SeismicCombinationTakesPsi2AndTheSeismicRow) {
     LimitStateSettings s;
     s.factors = factorsOf(LimitStateCombination::Ntc2018Seismic);
@@ -391,7 +393,7 @@ TEST(DesignActions, SeismicCombinationTakesPsi2AndTheSeismicRow) {
     EXPECT_DOUBLE_EQ(d->horizontal, 1115);
     EXPECT_DOUBLE_EQ(d->momentB, 1040);
     EXPECT_DOUBLE_EQ(d->momentL, 1009);
-    EXPECT_DOUBLE_EQ(d->favourable, 700);
+    EXPECT_DOUBLE_EQ(d->favourable, 720);
 }
 
 TEST(DesignActions, AMomentWithoutVerticalLoadHasNoResultant) {

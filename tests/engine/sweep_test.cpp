@@ -318,9 +318,8 @@ TEST(RunSweep, OneCellOfEachMethodAgainstAHandCalculation) {
          12.950000000000001f, 12.95f},
         {MethodCode::Meyerhof, Drainage::Undrained, LoadOption::InclinedL, 8.79015639635274f,
          8.79f},
-        {MethodCode::BrinchHansen, Drainage::Undrained, LoadOption::InclinedL, 2.2965225447848243f,
-         2.30f},
-        {MethodCode::Vesic, Drainage::Undrained, LoadOption::InclinedL, 2.1250548094926516f, 2.13f},
+        {MethodCode::BrinchHansen, Drainage::Undrained, LoadOption::InclinedL, 9.148512f, 9.15f},
+        {MethodCode::Vesic, Drainage::Undrained, LoadOption::InclinedL, 9.31998f, 9.32f},
     };
     for (const HandCase& c : cases) {
         const bool drained = c.check == Drainage::Drained;
@@ -360,9 +359,8 @@ TEST(RunSweep, OneCellOfEachMethodInLayeredSoil) {
          16.45f},
         {MethodCode::Meyerhof, Drainage::Undrained, LoadOption::InclinedL, 10.753491401672363f,
          10.75f},
-        {MethodCode::BrinchHansen, Drainage::Undrained, LoadOption::InclinedL, 1.6767442226409912f,
-         1.68f},
-        {MethodCode::Vesic, Drainage::Undrained, LoadOption::InclinedL, 1.5052765607833862f, 1.51f},
+        {MethodCode::BrinchHansen, Drainage::Undrained, LoadOption::InclinedL, 11.098733f, 11.10f},
+        {MethodCode::Vesic, Drainage::Undrained, LoadOption::InclinedL, 11.270201f, 11.27f},
     };
     for (const HandCase& c : cases) {
         const bool drained = c.check == Drainage::Drained;
@@ -382,6 +380,45 @@ TEST(RunSweep, OneCellOfEachMethodInLayeredSoil) {
                   drained ? 1.51231050491333f : 1.788888931274414f)
             << label;
         EXPECT_EQ(s.Result.OverburdenByDepth[0], 1.7 * 0.7f) << label;
+    }
+}
+
+// Vesic and Brinch Hansen undrained, B 2 m, L 3 m, D 1 m, cu 4 t/m2 down to 1.5 m, then 6: over
+// the zone from 1 to 2 m c = 5; γ 1.9 (q = 1.9), V 100 t, H parallel to B, m = (2 + 2/3) /
+// (1 + 2/3) = 1.6, Fs 3. By hand, Qamm = (5.14 c (1 + Sc + Dc − Ic) + q) / 3 with Dc = 0.4 · 0.5:
+//   vertical, Sc = 0.2 · 2/3, Ic = 0: 12.06 t/m2;
+//   inclined, Sc = 0, Ic = 1.6 H / (6 · 5 · 5.14): 10.91 t/m2 at H = 0.01 t, 10.74 at 2 t and
+//   10.02 at 10 t.
+// The multiplicative Ic = 1 − 1.6 H / 154.2 gave 2.35, 2.52 and 3.24: 80 % of the capacity lost to
+// any H at all, and regained as H grew.
+TEST(RunSweep, UndrainedInclinedLoadSubtractsTheAdditiveInclinationFactor) {
+    const struct {
+        MethodCode method;
+        LoadOption load;
+        double horizontal;
+        float qamm;
+        float cell;
+    } cases[] = {
+        {MethodCode::Vesic, LoadOption::Vertical, 0, 12.055555f, 12.06f},
+        {MethodCode::Vesic, LoadOption::InclinedB, 0.01, 10.912444f, 10.91f},
+        {MethodCode::Vesic, LoadOption::InclinedB, 2, 10.735556f, 10.74f},
+        {MethodCode::Vesic, LoadOption::InclinedB, 10, 10.024445f, 10.02f},
+        {MethodCode::BrinchHansen, LoadOption::Vertical, 0, 12.055555f, 12.06f},
+        {MethodCode::BrinchHansen, LoadOption::InclinedL, 0.01, 10.912444f, 10.91f},
+        {MethodCode::BrinchHansen, LoadOption::InclinedL, 10, 10.024445f, 10.02f},
+    };
+    for (const auto& c : cases) {
+        ProjectState s =
+            makeState(c.method, Drainage::Undrained, {"200", "200", "50", "100", "100", "50"},
+                      "300", {{1.5, 4, 0, 1.9}, {0, 6, 0, 1.9}});
+        s.Selections.load = c.load;
+        s.LoadVertical = 100;
+        s.LoadHorizontal = c.horizontal;
+        RunSweep(s);
+        const std::string label =
+            std::to_string(static_cast<int>(c.method)) + " H " + std::to_string(c.horizontal);
+        EXPECT_EQ(s.Result.QammMax, c.qamm) << label;
+        EXPECT_EQ(s.Result.Grids.QammGrid.at(0, 0), c.cell) << label;
     }
 }
 

@@ -119,14 +119,17 @@ TEST(LimitStatePage, SeismicAndDa1PagesAreLaidOut) {
         EXPECT_EQ(applyActionsText(st.LimitState, "g1=800,50,20,0;q=300,20;e=0,80,40"), nullptr);
         return st;
     };
+    // Every action at 1 (NTC 2018 eq. 2.5.5), a favourable G2 too.
+    const char* const seismicFactors =
+        "Coefficienti parziali:   γG1 = 1   γG2 = 1   γQ = 1   γφ' = 1   γc' = 1   γcu = 1   "
+        "γR = 2,3   γG2,fav = 1   γR,h = 1,1";
     const struct {
         const char* combination;
         std::vector<const char*> texts;
     } cases[] = {
         {"ntc2018-seismic",
          {"COMBINAZIONE: NTC 2018 - combinazione sismica SLV",
-          "Norme applicate:   NTC 2018 §6.4.2.1, Tab. 6.2.I, 6.2.II, 6.4.I; §7.11.5.3.1, "
-          "Tab. 7.11.II",
+          "Norme applicate:   NTC 2018 §2.5.3 eq. 2.5.5; §7.11.5.3.1, Tab. 7.11.II", seismicFactors,
           "AZIONI DELLA COMBINAZIONE SISMICA NEL CENTRO DELLA BASE (kN, kNm)", "E azione sismica",
           "γ, ψ2", "φ'd", "3,00 - ∞"}},
         {"ec7-da1",

@@ -66,8 +66,9 @@ TEST(LimitStatePage, HeadingFactorsActionsAndTables) {
             "γcu = 1   γR = 2,3   γG2,fav = 0,8   γR,h = 1,1"),
           u("AZIONI CARATTERISTICHE NEL CENTRO DELLA BASE (kN, kNm)"),
           u("G1 permanenti strutturali"), u("200"), u("1,3"), u("260,00"),
-          u("qRd = qlim × 9,80665 / γR (kPa)"), u("A' = B' × B (mq), B' = B − 2 eB"),
-          u("Rd = qRd × A' (kN)"), u("SPAZIO RISERVATO DATI PERSONALI")})
+          u("qRd = qlim × 9,80665 / γR (kPa)"),
+          u("A' = B' × L' (mq), B' ≤ L' i lati B − 2 eB e B − 2 eL"), u("Rd = qRd × A' (kN)"),
+          u("SPAZIO RISERVATO DATI PERSONALI")})
         EXPECT_TRUE(pageTwoHas(c, text)) << text.toStdString();
     EXPECT_FALSE(pageTwoHas(c, u("Coefficiente sismico orizzontale:   kh = 0")));
     EXPECT_FALSE(pageTwoHas(c, u("E azione sismica")));

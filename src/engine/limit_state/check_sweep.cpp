@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/limit_state/check_math.h"
 #include "engine/overburden.h"
@@ -70,6 +71,18 @@ class CheckRun {
         load.eccentricityB = eB;
         reducedB = reducedWidthOf(width, eB);
         reducedL = method == MethodCode::TerzaghiCircular ? reducedB : single(length - 2 * eL);
+        // The width is the shorter effective side (EN 1997-1 Annex D, B′ ≤ L′): where eL leaves
+        // L′ below B′ it is L′ in every term, the zone and the depth factor alike, and the
+        // horizontal action keeps its side. The strip's typed L is no side of its section.
+        if (method != MethodCode::TerzaghiStrip && reducedL < reducedB) {
+            std::swap(reducedB, reducedL);
+            load.eccentricityB = eL;
+            if (load.load == LoadOption::InclinedB) {
+                load.load = LoadOption::InclinedL;
+            } else if (load.load == LoadOption::InclinedL) {
+                load.load = LoadOption::InclinedB;
+            }
+        }
     }
 
     LimitStateCell cellAt(const DepthLevel& level, float width, CellValues& values,
@@ -211,7 +224,12 @@ std::optional<WorkedFooting> workedLimitStateCell(const SweepInputs& base,
         worked.depthD = depth;
         worked.overburden = level.atDepth.overburden;
         worked.baseLayer = soilProfileOf(run.inputs()).layerAt(depth);
+        // The side of the footing H lies along, as typed, though the factors may have read it
+        // along the other side once L′ became the width.
         worked.load = load.load;
+        if (load.load != LoadOption::Vertical)
+            worked.load = settings.along == HorizontalAlong::B ? LoadOption::InclinedB
+                                                               : LoadOption::InclinedL;
         worked.loadVertical = load.vertical;
         worked.loadHorizontal = load.horizontal;
         worked.loadAngle = load.loadAngle;

@@ -58,6 +58,9 @@ TEST(LimitStateForm, OpeningChoosesNtc2018AndNoCheckShowsNoFactors) {
 
     f.form.chooseCombination(kSeismic);
     EXPECT_TRUE(f.form.boxVisible(Box::Psi2));
+    EXPECT_EQ(f.form.factorsText(),
+              QString::fromUtf8("γG1 = 1   γG2 = 1   γQ = 1   γφ' = 1   γc' = 1   γcu = 1   "
+                                "γR = 2.3   γG2,fav = 1   γR,h = 1.1"));
     EXPECT_TRUE(f.form.actionRowVisible(ActionRow::Seismic));
     EXPECT_EQ(f.form.actionsHeading(),
               "Azioni caratteristiche - combinazione sismica SLV (kN/m, kNm/m)");
