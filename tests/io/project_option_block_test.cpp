@@ -369,6 +369,7 @@ TEST_F(ProjectOptionBlock, KeysTheProgramDoesNotKnowAreKeptAndMisspeltOnesNamed)
                                path("p.qam") +
                                ": limit-state-action (forse limit-state-actions), Limit-State "
                                "(forse limit-state)"}));
+    ASSERT_EQ(f.prompts.shown.size(), 2u);
     EXPECT_EQ(f.prompts.shown.front().icon, MessageIcon::Exclamation);
     EXPECT_EQ(f.form.method(), MethodCode::Vesic);
     EXPECT_EQ(f.form.text(Box::Month), "3");
