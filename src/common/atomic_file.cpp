@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <ctime>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <vector>
 
