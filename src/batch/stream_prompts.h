@@ -14,6 +14,8 @@ class StreamPrompts final : public UserPrompts {
     explicit StreamPrompts(std::ostream& err) : err_(err) {}
 
     void message(const QString& text, MessageIcon icon) override;
+    // Written as a message is, and not counted: computing goes on.
+    void warning(const QString& text) override { writeLine(text); }
     bool askYesNo(const QString& text) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& defaultText) override;
     void beep() override {}
@@ -22,7 +24,7 @@ class StreamPrompts final : public UserPrompts {
     bool printDialog(QPrinter& printer) override;
     void setBusy(bool) override {}
 
-    // Messages written so far: every message of a box's rule is a refusal.
+    // Messages written so far, warnings apart: every message of a box's rule is a refusal.
     int messageCount() const { return messageCount_; }
 
   private:

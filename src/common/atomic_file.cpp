@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -101,19 +103,33 @@ bool isTemporaryOf(const QByteArray& entry, const QByteArray& prefix) {
            std::all_of(tag.begin(), tag.end(), isHexDigit);
 }
 
+// Whether another process holds the lock a writer takes on its temporary file.
+bool isLocked(const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return locked;
+}
+
 // A save killed before its rename leaves its temporary file; the next save of the target removes
-// it. Only regular files are touched, never a link.
+// it. Another process writing the same target at this moment owns a temporary file too: only one
+// untouched for kStaleTemporaryAge and unlocked is taken for left behind. Only regular files are
+// touched, never a link.
 void removeStaleTemporaries(const QByteArray& folder, const QByteArray& name, FileSteps& steps) {
     DIR* dir = ::opendir(folder.constData());
     if (!dir) return;
     const QByteArray prefix = temporaryPrefixOf(name);
+    const time_t now = ::time(nullptr);
     std::vector<QByteArray> stale;
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArray entryName(entry->d_name);
         if (!isTemporaryOf(entryName, prefix)) continue;
         const QByteArray path = folder + '/' + entryName;
         struct stat info {};
-        if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode)) stale.push_back(path);
+        if (::lstat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (now - info.st_mtime < kStaleTemporaryAge || isLocked(path)) continue;
+        stale.push_back(path);
     }
     ::closedir(dir);
     for (const QByteArray& path : stale) steps.remove(path);
@@ -178,6 +194,8 @@ ReplaceOutcome replaceFile(const QString& name, QByteArrayView bytes, FileSteps&
     errno = 0;
     const int fd = createBeside(targetPath, steps, tempPath);
     if (fd < 0) return failed(errno);
+    // Held until the close: another writer's clean-up leaves a locked temporary file alone.
+    (void)::flock(fd, LOCK_EX | LOCK_NB);
     errno = 0;
     bool ok = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, bytes, steps) &&
               steps.sync(fd);

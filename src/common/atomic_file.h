@@ -26,6 +26,10 @@ class FileSteps {
 // The real calls.
 FileSteps& systemFileSteps();
 
+// How long, in seconds, a temporary file beside a target stays untouched before a save of the same
+// target takes it for one an interrupted save left behind.
+inline constexpr int kStaleTemporaryAge = 300;
+
 // How a replacement ended.
 enum class ReplaceOutcome {
     Failed,       // the target is as it was
@@ -44,7 +48,8 @@ inline constexpr const char* kUnconfirmedWriteMessage =
 // folder; when a step before the rename fails, the new file is removed and `target` is left as it
 // was. An existing target's permissions are kept, and a target the user may not write is not
 // replaced. Through a link, live or dangling, the file it points to is written and the link stays.
-// A temporary file of the same target that an interrupted save left behind is removed.
+// A temporary file of the same target that an interrupted save left behind (unlocked and not
+// modified for kStaleTemporaryAge) is removed; one another writer is writing stays.
 // `failure`, when given, receives on Failed the errno of the step that failed (EIO when the step
 // gave none), so that the message can say why.
 ReplaceOutcome replaceFile(const QString& target, QByteArrayView bytes,

@@ -25,6 +25,10 @@ class UserPrompts {
 
     // A message box with an OK button.
     virtual void message(const QString& text, MessageIcon icon) = 0;
+    // A notice that refuses nothing, the work going on as it was: a message with the exclamation
+    // icon, which a person who cannot be shown one (no window) reads but does not count as a
+    // refusal.
+    virtual void warning(const QString& text) { message(text, MessageIcon::Exclamation); }
     // A question with Yes and No buttons, the question icon and No as the default; true for Yes.
     virtual bool askYesNo(const QString& text) = 0;
     // A question with Sì, No and Annulla buttons, the question icon and Sì as the default;

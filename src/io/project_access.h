@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include "common/user_prompts.h"
 #include "io/project_options.h"
@@ -55,6 +56,21 @@ class ProjectAccess {
         (void)options;
         return true;
     }
+    // Whether a key is one of those further keys, and the names they are written under.
+    virtual bool isExtraOptionKey(const QString& key) const {
+        (void)key;
+        return false;
+    }
+    virtual QStringList extraOptionKeys() const { return {}; }
+
+    // The lines of the block the program does not know (a later version's keys, other blocks),
+    // kept with the project as its file held them and written back after the known keys.
+    virtual QStringList keptOptionLines() const { return {}; }
+    virtual void keepOptionLines(const QStringList& lines) { (void)lines; }
+
+    // Before a file is read into it: the project as the program starts, so that what the file
+    // holds is all there is.
+    virtual void startAfresh() {}
 
     virtual const ProjectState& state() const = 0;
     virtual UserPrompts& prompts() = 0;

@@ -39,6 +39,7 @@ ProjectFileContent contentOf(const ProjectAccess& window) {
     content.drainageText = window.boxText(Box::DrainageCode);
     content.layers = window.state().Layers;
     content.options = projectOptionsOf(window);
+    content.keptLines = window.keptOptionLines();
     return content;
 }
 
@@ -116,6 +117,38 @@ ProjectOptions withOverrides(ProjectOptions options, const ProjectOptions& overr
     return options;
 }
 
+// The block's lines the program does not know, in file order: its unknown keys, then the other
+// blocks.
+QStringList unknownLines(const ProjectAccess& window, const ProjectFileReading& reading) {
+    QStringList kept;
+    if (!reading.options) return kept;
+    for (size_t i = 0; i < reading.options->size(); ++i) {
+        if (!isKnownOptionKey(window, (*reading.options)[i].key))
+            kept << reading.optionLines[static_cast<qsizetype>(i)];
+    }
+    return kept + reading.otherBlocks;
+}
+
+// What the person should know of a block that was read in full: a repeated block, keys that look
+// like misspelt known keys.
+void warnOfBlock(ProjectAccess& window, const ProjectFileReading& reading, const QString& path) {
+    if (reading.optionHeaders > 1) {
+        window.prompts().warning(QString::fromUtf8(kRepeatedBlockMessage) + path +
+                                 QString::fromUtf8(kRepeatedBlockNote));
+    }
+    if (!reading.options) return;
+    const std::vector<MisspeltKey> misspelt = misspeltKeys(window, *reading.options);
+    if (misspelt.empty()) return;
+    QStringList named;
+    for (size_t i = 0; i < misspelt.size() && i < size_t{kMisspeltKeysNamed}; ++i)
+        named << misspelt[i].key + QStringLiteral(" (forse ") + misspelt[i].meant + u')';
+    QString text = QString::fromUtf8(kMisspeltKeysMessage) + path + QStringLiteral(": ") +
+                   named.join(QStringLiteral(", "));
+    if (misspelt.size() > size_t{kMisspeltKeysNamed})
+        text += QStringLiteral(" e altre ") + QString::number(misspelt.size() - kMisspeltKeysNamed);
+    window.prompts().warning(text);
+}
+
 // False when a field was missing or unreadable.
 bool apply(ProjectAccess& window, const ProjectFileReading& reading,
            const ProjectOptions& overrides) {
@@ -183,10 +216,16 @@ bool LoadProject(ProjectAccess& window, const QString& path, const ProjectOption
     if (path.isEmpty()) return false;
     BusyPointer busy(window.prompts());
     bool failed = true;
-    if (const std::optional<QByteArray> bytes = readBounded(path)) {
+    const std::optional<QByteArray> bytes = readBounded(path);
+    // A file refused whole leaves the project as it was; one that is read replaces it all.
+    if (bytes && readProjectFields(*bytes)) {
+        window.startAfresh();
         const WindowBeforeLoad before{window.layerCount(), window.boxText(Box::DrainageCode)};
         if (const auto reading = readProjectFile(*bytes, before, window.locale())) {
             failed = !apply(window, *reading, overrides);
+            window.keepOptionLines(unknownLines(window, *reading));
+            busy.release();
+            warnOfBlock(window, *reading, path);
         }
     }
     busy.release();

@@ -18,6 +18,15 @@ inline constexpr const char* kSaveFailedMessage = "Errore durante il salvataggio
 inline constexpr const char* kUnsavableTextMessage =
     "Impossibile salvare il file: caratteri non ammessi nella casella ";
 inline constexpr const char* kOpenFailedMessage = "Impossibile aprire il file ";
+// Warnings of Open: the first followed by the file's name and kRepeatedBlockNote, the second by
+// the file's name, ": " and the keys, each with the known key it resembles ("(forse ...)").
+inline constexpr const char* kRepeatedBlockMessage = "Blocco [terval] ripetuto nel file ";
+inline constexpr const char* kRepeatedBlockNote =
+    ": i blocchi sono letti come uno solo, e di una chiave ripetuta vale l'ultima";
+inline constexpr const char* kMisspeltKeysMessage =
+    "Chiavi non riconosciute (conservate, ma non lette) nel file ";
+// How many misspelt keys the warning names; "e altre N" counts the rest.
+inline constexpr int kMisspeltKeysNamed = 5;
 
 // The save dialog (it asks before overwriting); empty when the user cancels.
 QString AskSaveFileName(UserPrompts& prompts);
@@ -30,9 +39,13 @@ QString AskSaveFileName(UserPrompts& prompts);
 bool SaveProject(ProjectAccess& window, const QString& path, FileSteps& steps = systemFileSteps());
 
 // Reads the project at `path` into the window's boxes, whose rules rebuild the project state.
+// A file that can be read starts the project afresh (as the program starts), so that nothing of
+// the project before stays: what the file holds is all there is.
 // The options of its [terval] block are selected first, with `overrides` in place of the file's
-// value of the same key (terval-batch's command line); a file without the block leaves the options
-// as they are, but for the overrides. True when every field was read; false, after the message,
+// value of the same key (terval-batch's command line). Lines of the block the program does not
+// know are kept with the project, to be saved as they were; a warning names keys that look like
+// misspelt known keys, and a repeated block. True when every field was read; false, after the
+// message,
 // when the file could not be opened or read in full, or is not a regular file (a FIFO or a device
 // is refused without waiting). An empty path does nothing and gives false.
 bool LoadProject(ProjectAccess& window, const QString& path, const ProjectOptions& overrides = {});

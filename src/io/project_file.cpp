@@ -11,6 +11,7 @@ namespace terval {
 namespace {
 
 constexpr char kCtrlZ = 0x1A;
+constexpr QByteArrayView kUtf8Mark("\xEF\xBB\xBF");
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
@@ -104,10 +105,11 @@ std::optional<QByteArray> writeProjectFile(const ProjectFileContent& content,
         }
     }
 
-    if (!content.options.empty()) {
+    if (!content.options.empty() || !content.keptLines.empty()) {
         lines << QString::fromLatin1(kOptionBlockHeader);
         for (const ProjectOption& option : content.options)
             lines << asOneLine(option.key + u'=' + option.value);
+        for (const QString& line : content.keptLines) lines << asOneLine(line);
     }
 
     QByteArray bytes;
@@ -121,6 +123,8 @@ std::optional<QByteArray> writeProjectFile(const ProjectFileContent& content,
 
 std::optional<QStringList> readProjectFields(QByteArrayView bytes) {
     if (bytes.size() > kMaxProjectFileBytes) return std::nullopt;
+    const bool utf8Marked = bytes.startsWith(kUtf8Mark);
+    if (utf8Marked) bytes = bytes.sliced(kUtf8Mark.size());
     // Editors of the older program's time ended a text file with Ctrl-Z.
     if (!bytes.isEmpty() && bytes.back() == kCtrlZ) bytes.chop(1);
     // Every line a save writes, ours or the older program's, ends; a last line without its end
@@ -131,7 +135,8 @@ std::optional<QStringList> readProjectFields(QByteArrayView bytes) {
     for (const char b : bytes) {
         if (isBinaryByte(static_cast<unsigned char>(b))) return std::nullopt;
     }
-    const QString text = fromWindows1252(bytes);
+    const QString text =
+        utf8Marked && bytes.isValidUtf8() ? QString::fromUtf8(bytes) : fromWindows1252(bytes);
 
     QStringList fields;
     qsizetype start = 0;
@@ -152,11 +157,15 @@ std::optional<ProjectFileReading> readProjectFile(QByteArrayView bytes,
     if (!fields) return std::nullopt;
     ProjectFileReading reading;
     // Searched past line 20 only: a box text may be anything, a layer value never is the header.
-    const qsizetype header =
-        fields->indexOf(QString::fromLatin1(kOptionBlockHeader), kProjectBoxCount + 2);
-    if (header >= 0) {
-        reading.options = readOptionLines(fields->sliced(header + 1));
-        fields->resize(header);
+    qsizetype at = kProjectBoxCount + 2;
+    while (at < fields->size() && !isOptionBlockHeader(fields->at(at))) ++at;
+    if (at < fields->size()) {
+        OptionBlock block = readOptionBlock(fields->sliced(at));
+        reading.options = std::move(block.options);
+        reading.optionLines = std::move(block.lines);
+        reading.otherBlocks = std::move(block.otherBlocks);
+        reading.optionHeaders = block.headers;
+        fields->resize(at);
     }
     FieldCursor cursor(*fields);
     auto note = [&reading](const auto& field) {

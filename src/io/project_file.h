@@ -44,6 +44,8 @@ struct ProjectFileContent {
     QString drainageText;
     std::array<SoilLayer, kMaxLayers> layers{};
     ProjectOptions options;
+    // Lines a file held that the program does not know, written as they were after the options.
+    QStringList keptLines;
 };
 
 // The first box, in file order, whose text Windows-1252 cannot hold (a "φ", a Persian decimal
@@ -61,8 +63,9 @@ std::optional<QByteArray> writeProjectFile(const ProjectFileContent& content,
 // holding control characters no text file has (NUL and the like), which marks it as binary, or
 // cut short: its last line has no line end (a Ctrl-Z after it is dropped first), or a file of
 // CR LF lines ends in a lone CR.
-// The bytes are always Windows-1252: guessing UTF-8 from a leading mark would misread a file whose
-// first text happens to start with the same three characters.
+// The bytes are Windows-1252, as every save writes them. A file that starts with the UTF-8
+// byte-order mark was saved by a text editor of today: the mark is no part of the first field,
+// and the rest is read as UTF-8 when it is UTF-8 (as Windows-1252 otherwise).
 std::optional<QStringList> readProjectFields(QByteArrayView bytes);
 
 // Texts for one row of the layer table; empty where the field was missing or unreadable.
@@ -89,10 +92,14 @@ struct ProjectFileReading {
     std::vector<LayerRowTexts> rows;  // one per row the list shows after line 19, for a layer block
     bool failed = false;              // a field was missing or unreadable, or line 19 named no item
     std::optional<ProjectOptions> options;  // the [terval] block; empty when the file has none
+    QStringList optionLines;  // the line of each option as it stood, by options' order
+    QStringList otherBlocks;  // the lines of other blocks after it, as they stood
+    int optionHeaders = 0;    // its headers: more than one when the file repeats the block
 };
 
 // Reads a whole file the way a load does; empty when readProjectFields refuses it. The [terval]
-// block starts at the first line after line 20 that is its header; the layer block ends there. The
+// block starts at the first line after line 20 that is its header (in any case of letters); the
+// layer block ends there. The
 // number fields (the layer count and the layer values) take the point or the comma as the decimal
 // separator, whichever system wrote the file, and no thousands separator.
 std::optional<ProjectFileReading> readProjectFile(QByteArrayView bytes,

@@ -1,7 +1,10 @@
 #include "io/project_option_keys.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
+#include <array>
 
 namespace terval {
 
@@ -11,6 +14,12 @@ const QLatin1String kTestNumberKey("test-number");
 const QLatin1String kDayKey("day");
 const QLatin1String kMonthKey("month");
 const QLatin1String kYearKey("year");
+
+bool isMainKey(const QString& key) {
+    return key == QLatin1String(kMethodKey) || key == QLatin1String(kWaterTableKey) ||
+           key == QLatin1String(kLoadKey) || key == kTestNumberKey || key == kDayKey ||
+           key == kMonthKey || key == kYearKey;
+}
 
 // How a main key of the [terval] block was taken: applied, not a main key (offered to the
 // window's extra keys), or a main key with a value that cannot be read (a failed field).
@@ -80,13 +89,14 @@ ProjectOptions projectOptionsOf(const ProjectAccess& window) {
 bool applyProjectOptions(ProjectAccess& window, const ProjectOptions& options) {
     bool allRead = true;
     ProjectOptions extras;
+    // Where each key is given last, found in one pass: a block may hold a great many keys.
+    QHash<QString, size_t> last;
+    last.reserve(static_cast<qsizetype>(options.size()));
+    for (size_t i = 0; i < options.size(); ++i) last.insert(options[i].key, i);
     for (size_t i = 0; i < options.size(); ++i) {
         const ProjectOption& option = options[i];
         // A key given twice counts once, the last one: an earlier refused value is no fault.
-        const bool givenAgain =
-            std::any_of(options.begin() + static_cast<std::ptrdiff_t>(i) + 1, options.end(),
-                        [&](const ProjectOption& o) { return o.key == option.key; });
-        if (givenAgain) continue;
+        if (last.value(option.key) != i) continue;
         switch (applyOne(window, option.key, option.value)) {
             case OptionOutcome::Applied:
                 break;
@@ -99,6 +109,71 @@ bool applyProjectOptions(ProjectAccess& window, const ProjectOptions& options) {
         }
     }
     return window.applyExtraOptions(extras) && allRead;
+}
+
+bool isKnownOptionKey(const ProjectAccess& window, const QString& key) {
+    return isMainKey(key) || window.isExtraOptionKey(key);
+}
+
+namespace {
+
+// Keys longer than this are no misspelling of a key of the block.
+constexpr qsizetype kLongestLikelyKey = 64;
+
+// The optimal string alignment distance of two short texts (a swap of neighbours counts one),
+// or `limit` + 1 as soon as it must exceed `limit`.
+int editDistance(QStringView a, QStringView b, int limit) {
+    if (std::abs(a.size() - b.size()) > limit) return limit + 1;
+    const qsizetype n = b.size();
+    std::vector<int> before(n + 1), previous(n + 1), current(n + 1);
+    for (qsizetype j = 0; j <= n; ++j) previous[j] = static_cast<int>(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        current[0] = static_cast<int>(i);
+        int rowBest = current[0];
+        for (qsizetype j = 1; j <= n; ++j) {
+            const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            int d = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d = std::min(d, before[j - 2] + 1);
+            current[j] = d;
+            rowBest = std::min(rowBest, d);
+        }
+        if (rowBest > limit) return limit + 1;
+        std::swap(before, previous);
+        std::swap(previous, current);
+    }
+    return previous[n];
+}
+
+}  // namespace
+
+std::vector<MisspeltKey> misspeltKeys(const ProjectAccess& window, const ProjectOptions& keys) {
+    QStringList known = {QLatin1String(kMethodKey),
+                         QLatin1String(kWaterTableKey),
+                         QLatin1String(kLoadKey),
+                         kTestNumberKey,
+                         kDayKey,
+                         kMonthKey,
+                         kYearKey};
+    known += window.extraOptionKeys();
+    std::vector<MisspeltKey> found;
+    QSet<QString> seen;
+    for (const ProjectOption& option : keys) {
+        const QString& key = option.key;
+        if (key.size() > kLongestLikelyKey || seen.contains(key) || isKnownOptionKey(window, key))
+            continue;
+        seen.insert(key);
+        const QString folded = key.toLower();
+        // A letter off in a short key, two in a longer one.
+        const int limit = folded.size() <= 5 ? 1 : 2;
+        for (const QString& name : known) {
+            if (folded == name || editDistance(folded, name, limit) <= limit) {
+                found.push_back({key, name});
+                break;
+            }
+        }
+    }
+    return found;
 }
 
 }  // namespace terval

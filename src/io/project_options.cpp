@@ -47,17 +47,32 @@ std::optional<LoadOption> loadNamed(const QString& name) {
     return std::nullopt;
 }
 
-ProjectOptions readOptionLines(const QStringList& lines) {
-    ProjectOptions options;
+bool isOptionBlockHeader(const QString& line) {
+    return line.compare(QLatin1String(kOptionBlockHeader), Qt::CaseInsensitive) == 0;
+}
+
+OptionBlock readOptionBlock(const QStringList& lines) {
+    OptionBlock block;
+    bool ours = false;
     for (const QString& line : lines) {
-        if (line.startsWith(u'[') && line.endsWith(u']')) break;
+        if (isOptionBlockHeader(line)) {
+            ours = true;
+            ++block.headers;
+            continue;
+        }
+        if (line.startsWith(u'[') && line.endsWith(u']')) ours = false;
+        if (!ours) {
+            if (!line.isEmpty()) block.otherBlocks << line;
+            continue;
+        }
         const qsizetype eq = line.indexOf(u'=');
         if (eq <= 0) continue;
         const QString key = line.first(eq).trimmed();
         if (key.isEmpty()) continue;
-        options.push_back({key, line.sliced(eq + 1).trimmed()});
+        block.options.push_back({key, line.sliced(eq + 1).trimmed()});
+        block.lines << line;
     }
-    return options;
+    return block;
 }
 
 }  // namespace terval

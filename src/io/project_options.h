@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -34,8 +35,20 @@ QString loadName(LoadOption load);
 QString yesNoName(bool yes);
 std::optional<LoadOption> loadNamed(const QString& name);
 
-// The lines after the header, read: blanks around key and value dropped, a line without "=" or
-// with an empty key skipped. A line that opens another block ("[...]") ends this one.
-ProjectOptions readOptionLines(const QStringList& lines);
+// Whether a line is the block's header: "[terval]" in any case of letters.
+bool isOptionBlockHeader(const QString& line);
+
+// The block as a file holds it, from its first header to the end of the file.
+struct OptionBlock {
+    ProjectOptions options;   // the key=value lines of every "[terval]" block, in file order
+    QStringList lines;        // the line of each option as it stood (blanks around it dropped)
+    QStringList otherBlocks;  // each other block ("[...]" and its lines), as it stood
+    int headers = 0;          // the "[terval]" headers among the lines, the first one included
+};
+
+// The lines from the first header on, read: blanks around key and value dropped, a line without
+// "=" or with an empty key skipped. A line that opens another block ("[...]") ends this one until
+// a header opens it again; the other blocks are kept whole.
+OptionBlock readOptionBlock(const QStringList& lines);
 
 }  // namespace terval

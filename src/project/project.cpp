@@ -239,6 +239,7 @@ void Project::clearProject() {
              {LayerBox::Bottom, LayerBox::Cohesion, LayerBox::Phi, LayerBox::Gamma})
             setLayerText(column, row, QString());
     setLayerText(LayerBox::Top, kMaxLayers, QString());
+    keptFileLines_.clear();
     // The limit-state check belongs to the project too.
     state_.LimitState = LimitStateInputs{};
     state_.Settlement = SettlementInputs{};
@@ -248,6 +249,17 @@ void Project::clearProject() {
     recomputeSettlements();
     emit cleared();
     // A new project starts here: nothing in it is unsaved yet.
+    markUnmodified();
+}
+
+void Project::startAfresh() {
+    ChangeScope scope(*this);
+    clearProject();
+    setMethod(MethodCode::TerzaghiStrip);
+    setWaterTable(false);
+    setLoad(LoadOption::Vertical);
+    for (Box box : {Box::TestNumber, Box::Day, Box::Month}) setText(box, QStringLiteral("1"));
+    chooseWorkedCell(std::nullopt);
     markUnmodified();
 }
 

@@ -106,6 +106,15 @@ class Project : public QObject {
     bool newProject();
     // New without its question, for a caller that asked its own.
     void clearProject();
+    // Before a file is read: New's clearing, then the options, the lists and the check's cell as
+    // the program starts, which New leaves as they were. Nothing of this project stays for the
+    // file's project to inherit.
+    void startAfresh();
+
+    // Lines of a project file's block that the program does not know, kept as the file held
+    // them to be saved back; New and the next file drop them.
+    const QStringList& keptFileLines() const { return keptFileLines_; }
+    void keepFileLines(const QStringList& lines) { keptFileLines_ = lines; }
     // Exit's question; true when the program must end.
     bool exitRequested();
     // The Calculate checks in their order, then the sweep (once) and the limit-state check of the
@@ -249,6 +258,7 @@ class Project : public QObject {
     int sweepRuns_ = 0;
     int limitStateRuns_ = 0;
 
+    QStringList keptFileLines_;
     bool modified_ = false;
     LimitStateInputs savedLimitState_;  // as last opened, saved or started
     SettlementInputs savedSettlement_;  // as last opened, saved or started

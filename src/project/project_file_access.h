@@ -66,6 +66,22 @@ class ProjectFileAccess : public ProjectAccess {
         return check && settlements;
     }
 
+    bool isExtraOptionKey(const QString& key) const override {
+        const std::string name = key.toStdString();
+        return isLimitStateFileKey(name) || isSettlementFileKey(name);
+    }
+    QStringList extraOptionKeys() const override {
+        QStringList names;
+        for (const std::string_view name : limitStateFileKeyNames())
+            names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        for (const std::string& name : settlementFileKeyNames())
+            names << QString::fromStdString(name);
+        return names;
+    }
+    QStringList keptOptionLines() const override { return project_.keptFileLines(); }
+    void keepOptionLines(const QStringList& lines) override { project_.keepFileLines(lines); }
+    void startAfresh() override { project_.startAfresh(); }
+
     const ProjectState& state() const override { return project_.state(); }
     UserPrompts& prompts() override { return project_.prompts(); }
     QLocale locale() const override { return project_.locale(); }

@@ -59,9 +59,12 @@ bool replaceWithReport(const QString& path, const QByteArray& pdf, bool complete
     // A page with a part missing is not worth replacing the file on disk with.
     if (!complete)
         return fail(QStringLiteral("Stampa interrotta: il file ") + path + " non è stato scritto");
-    const ReplaceOutcome outcome = replaceFile(path, pdf, steps);
+    int reason = 0;
+    const ReplaceOutcome outcome = replaceFile(path, pdf, steps, &reason);
+    // The file and the system's reason, as a failed save says them.
     if (outcome == ReplaceOutcome::Failed)
-        return fail(QString::fromUtf8(kPdfWriteFailedMessage) + path);
+        return fail(QString::fromUtf8(kPdfWriteFailedMessage) + path + QStringLiteral(": ") +
+                    systemReason(reason));
     if (outcome == ReplaceOutcome::Unconfirmed && warning)
         *warning = QString::fromUtf8(kUnconfirmedWriteMessage) + path;
     return true;

@@ -13,6 +13,7 @@ namespace terval {
 // The name the report's print job and PDF file carry.
 inline constexpr const char* kReportDocumentName = "Report Terval";
 
+// Followed by the file's name and, after ": ", the system's reason.
 inline constexpr const char* kPdfWriteFailedMessage = "Errore durante la scrittura del file PDF ";
 
 // A4 portrait with side margins of 0, which put x = 0 at (P - W)/2 from the sheet's edge: the page

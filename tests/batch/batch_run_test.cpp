@@ -11,10 +11,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <bit>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <sstream>
 
+#include "common/atomic_file.h"
 #include "present/table_output.h"
 
 namespace terval {
@@ -161,6 +163,21 @@ TEST_F(BatchRun, ReadsTheWaterDepthFromTheFileWhenTheWaterTableIsPresent) {
     const QJsonObject dryJson =
         QJsonDocument::fromJson(QByteArray::fromStdString(dry.out)).object();
     EXPECT_EQ(dryJson["cells"].toArray()[0].toObject()["q"].toDouble(), 1.0);
+}
+
+// A key of the block that looks like a misspelt one, and a repeated block, are named on standard
+// error; the table is computed from the rest, as the window opens it.
+TEST_F(BatchRun, MisspeltKeysAndARepeatedBlockAreNamedAndTheTableComputed) {
+    const QString file = withBlock(
+        "method=terzaghi-square\r\nfuture-key=42\r\nMethod=vesic\r\n[terval]\r\nloda=x\r\n");
+    const Outcome r = run({file});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, run({"--method", "terzaghi-square", kProject}).out);
+    EXPECT_EQ(r.err, "Blocco [terval] ripetuto nel file " + file.toStdString() +
+                         ": i blocchi sono letti come uno solo, e di una chiave ripetuta vale "
+                         "l'ultima\n"
+                         "Chiavi non riconosciute (conservate, ma non lette) nel file " +
+                         file.toStdString() + ": Method (forse method), loda (forse load)\n");
 }
 
 // The options saved in the file are the defaults; the command line overrides them.
@@ -442,11 +459,24 @@ TEST_F(BatchRun, AReportThatCannotBeWrittenExitsWith74AndKeepsTheOldFile) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("vecchio");
     }
-    for (const QString& pdf : {QStringLiteral("/dev/full"), dir.filePath("manca/r.pdf")}) {
-        const Outcome r = run({"--method", "terzaghi-square", "--pdf", pdf, kProject});
-        EXPECT_EQ(r.status, 74) << pdf.toStdString();
-        EXPECT_EQ(r.err, "Errore durante la scrittura del file PDF " + pdf.toStdString() + "\n");
+    // Each with the system's reason, as a failed save gives it.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("cartella.pdf"));
+    const struct {
+        QString pdf;
+        int reason;
+    } cases[] = {
+        {QStringLiteral("/dev/full"), EINVAL},  // a device is not replaced by a file
+        {dir.filePath("manca/r.pdf"), ENOENT},
+        {dir.filePath("cartella.pdf"), EISDIR},
+        {dir.filePath(QString(252, u'r') + ".pdf"), ENAMETOOLONG},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run({"--method", "terzaghi-square", "--pdf", c.pdf, kProject});
+        EXPECT_EQ(r.status, 74) << c.pdf.toStdString();
+        EXPECT_EQ(r.err, "Errore durante la scrittura del file PDF " + c.pdf.toStdString() + ": " +
+                             systemReason(c.reason).toStdString() + "\n");
     }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"vecchio.pdf"});
     // The same file under two names is still the project.
     const QString link = dir.filePath("link.qam");
     ASSERT_TRUE(QFile::link(kProject, link));

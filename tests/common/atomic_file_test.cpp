@@ -1,13 +1,18 @@
 #include "common/atomic_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <array>
+#include <ctime>
 
 #include "file_bytes.h"
 
@@ -46,13 +51,23 @@ TEST_F(ReplaceFile, NamesOfEveryLengthAreSaved) {
     EXPECT_EQ(entries().size(), 4);
 }
 
+// Sets the file's times `seconds` back, as a temporary file left there that long ago.
+void age(const QString& file, int seconds) {
+    const timeval then{::time(nullptr) - seconds, 0};
+    const std::array<timeval, 2> times{then, then};
+    ASSERT_EQ(::utimes(QFile::encodeName(file).constData(), times.data()), 0) << file.toStdString();
+}
+
 // A save killed before its rename left its temporary file: the next save of the same target
 // removes it, and leaves those of other targets alone.
 TEST_F(ReplaceFile, AnInterruptedSavesTemporaryFileIsRemovedByTheNext) {
     const QStringList stale = {".p.qam.1a2b3c4d.tmp", ".p.qam.f.tmp"};
     const QStringList kept = {".p.qam.tmp", ".p.qam.xyz.tmp", ".q.qam.1a2b3c4d.tmp",
                               ".p.qam.123456789.tmp"};
-    for (const QString& name : stale + kept) writeAll(path(name), "resto");
+    for (const QString& name : stale + kept) {
+        writeAll(path(name), "resto");
+        age(path(name), kStaleTemporaryAge + 1);
+    }
     ASSERT_TRUE(QFile::link(path("altro"), path(".p.qam.00000001.tmp")));
     EXPECT_EQ(replaceFile(path("p.qam"), "nuovo\r\n"), ReplaceOutcome::Replaced);
     QStringList expected = kept;
@@ -60,6 +75,29 @@ TEST_F(ReplaceFile, AnInterruptedSavesTemporaryFileIsRemovedByTheNext) {
              << "p.qam";
     expected.sort();
     EXPECT_EQ(entries(), expected);
+}
+
+// Two writers of one target: the temporary file of the one still writing (just written, or
+// locked) survives the other's clean-up; one left untouched long enough and unlocked goes.
+TEST_F(ReplaceFile, AnotherWritersTemporaryFileSurvivesTheCleanUp) {
+    const QString fresh = path(".r.pdf.0000abcd.tmp");
+    const QString locked = path(".r.pdf.0000beef.tmp");
+    const QString old = path(".r.pdf.00000bad.tmp");
+    for (const QString& name : {fresh, locked, old}) writeAll(name, "%PDF-parte");
+    age(locked, kStaleTemporaryAge + 60);
+    age(old, kStaleTemporaryAge + 1);
+    const int fd = ::open(QFile::encodeName(locked).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+
+    EXPECT_EQ(replaceFile(path("r.pdf"), "%PDF"), ReplaceOutcome::Replaced);
+    EXPECT_TRUE(QFileInfo::exists(fresh));
+    EXPECT_TRUE(QFileInfo::exists(locked));
+    EXPECT_FALSE(QFileInfo::exists(old));
+    ::close(fd);
+    EXPECT_EQ(replaceFile(path("r.pdf"), "%PDF"), ReplaceOutcome::Replaced);
+    EXPECT_FALSE(QFileInfo::exists(locked));
+    EXPECT_EQ(readAll(fresh), "%PDF-parte");
 }
 
 // A link is followed, live or dangling: the file it names is written and the link stays.

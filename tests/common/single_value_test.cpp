@@ -10,8 +10,11 @@
 namespace terval {
 namespace {
 
+using test::arabic;
 using test::english;
+using test::french;
 using test::italian;
+using test::persian;
 
 struct Case {
     const char* text;
@@ -20,7 +23,8 @@ struct Case {
 };
 
 // The text must read as a number in the user's format; the value is its leading number with the
-// point for decimals, so Italian "2.5" (twenty-five there) is 2.5. A comma never reads.
+// point for decimals, so Italian "2.5" (twenty-five there) is 2.5. A comma never reads. Formats
+// without the point read it as these boxes ask, for decimals.
 TEST(SingleValue, ReadsTheLeadingNumberAndRefusesAComma) {
     const Case cases[] = {
         {"2.5", 2.5, false}, {"150", 150, false}, {" 3 ", 3, false},     {"-2", -2, false},
@@ -29,7 +33,7 @@ TEST(SingleValue, ReadsTheLeadingNumberAndRefusesAComma) {
         {"", {}, false},     {"1e3", {}, false},  {"2.5cm", {}, false},  {"-", {}, false},
         {"abc,5", {}, true},
     };
-    for (const QLocale& locale : {italian(), english()}) {
+    for (const QLocale& locale : {italian(), english(), french(), persian(), arabic()}) {
         for (const Case& c : cases) {
             const SingleValue read = readSingleValue(QString::fromUtf8(c.text), locale);
             EXPECT_EQ(read.value, c.value)

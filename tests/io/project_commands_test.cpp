@@ -262,11 +262,15 @@ TEST_F(ProjectCommands, ATruncatedFileKeepsTheFieldsReadAndGivesTheMessage) {
     EXPECT_FALSE(LoadProject(f.window, path("corto.qam")));
     EXPECT_EQ(f.form.text(Box::Client), "Impresa Bianchi");
     EXPECT_EQ(f.form.text(Box::WidthStep), "50");
-    EXPECT_EQ(f.form.text(Box::Length), "800");  // the file ended before it
-    EXPECT_EQ(f.form.text(Box::SafetyFactor), "2");
-    EXPECT_EQ(f.form.layerCountText(), "");
+    // The file ended before them: the new project's, not the one open before.
+    EXPECT_EQ(f.form.text(Box::Length), "");
+    EXPECT_EQ(f.form.text(Box::SafetyFactor), "");
+    EXPECT_EQ(f.form.layerCountText(), "1");
     EXPECT_EQ(f.prompts.messages(), QStringList{kOpenFailed + path("corto.qam")});
-    EXPECT_EQ(f.form.windowCaption(), MainForm(f.prompts, kItalian).windowCaption());
+    // The caption of a new project, not the file's.
+    MainForm cleared(f.prompts, kItalian);
+    cleared.clearProject();
+    EXPECT_EQ(f.form.windowCaption(), cleared.windowCaption());
 }
 
 // A file whose last line has no line end was cut short ("200" would read as "2"): refused whole,
@@ -334,8 +338,8 @@ TEST_F(ProjectCommands, ASaveRefusesATextTheFileCannotHold) {
         {kItalian, Box::Site, QString::fromUtf8("Muro φ 30"), "Cantiere"},
         {kItalian, Box::Client, QString::fromUtf8("Łukasz"), "Committente"},
         {kItalian, Box::Locality, QString::fromUtf8("Città \U0001F600"), "Località"},
-        {QLocale(QLocale::Persian, QLocale::Iran), Box::SafetyFactor,
-         "2" + QString(QChar(0x066B)) + "5", "Fattore di sicurezza"},
+        {QLocale(QLocale::Persian, QLocale::Iran), Box::Site,
+         QString::fromUtf8("Lotto ") + QChar(0x06F5), "Cantiere"},  // a Persian digit
         {kItalian, Box::Locality, QString::fromUtf8("Città € Œ"), nullptr},
     };
     const QByteArray old = "vecchio progetto\r\n";

@@ -146,6 +146,21 @@ TEST(ProjectFileReader, ReadsTheOlderProgramsAccentedTexts) {
     EXPECT_EQ(r.boxTexts[2], QString::fromUtf8("Località Prati"));
 }
 
+// A text editor of today marks a file it saved as UTF-8 with a byte-order mark: it is no part of
+// the client's name, and the texts after it read as UTF-8 (as Windows-1252 when they are not).
+TEST(ProjectFileReader, SkipsAUtf8ByteOrderMark) {
+    const QByteArray mark = "\xEF\xBB\xBF";
+    QByteArray utf8 = kExampleFile;
+    utf8.replace("Localit\xE0", "Localit\xC3\xA0");
+    for (const QByteArray& bytes : {mark + kExampleFile, mark + utf8}) {
+        const ProjectFileReading r = readProjectFile(bytes, {0, "1"}, kItalian).value();
+        EXPECT_FALSE(r.failed);
+        EXPECT_EQ(r.boxTexts[0], "Impresa Bianchi");
+        EXPECT_EQ(r.boxTexts[2], QString::fromUtf8("Località Prati"));
+        EXPECT_EQ(r.rows.size(), 2u);
+    }
+}
+
 TEST(ProjectFileReader, UndrainedReadsThreeFieldsPerRow) {
     ProjectFileContent c = exampleContent();
     c.drainageText = "2";

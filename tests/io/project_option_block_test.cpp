@@ -122,7 +122,8 @@ TEST_F(ProjectOptionBlock, TestNumberAndDateReopenAsSaved) {
     EXPECT_EQ(loaded.form.text(Box::Year), "2003");
 }
 
-// A file of the older form opens as before; saving it keeps its bytes and appends the block.
+// A file of the older form opens with the options a new project starts with, whatever the window
+// held; saving it keeps its bytes and appends the block.
 TEST_F(ProjectOptionBlock, AnOlderFileLoadsAsBeforeAndSavingAppendsTheBlock) {
     writeAll(path("vecchio.qam"), test::kExampleFile);
     Form f;
@@ -132,11 +133,11 @@ TEST_F(ProjectOptionBlock, AnOlderFileLoadsAsBeforeAndSavingAppendsTheBlock) {
     f.form.setText(Box::Year, "1999");
     f.form.setText(Box::TestNumber, "7");
     ASSERT_TRUE(LoadProject(f.window, path("vecchio.qam")));
-    EXPECT_EQ(f.form.method(), MethodCode::Vesic);
-    EXPECT_TRUE(f.form.waterTablePresent());
-    EXPECT_EQ(f.form.load(), LoadOption::InclinedB);
-    EXPECT_EQ(f.form.text(Box::Year), "1999");
-    EXPECT_EQ(f.form.text(Box::TestNumber), "7");
+    EXPECT_EQ(f.form.method(), MethodCode::TerzaghiStrip);
+    EXPECT_FALSE(f.form.waterTablePresent());
+    EXPECT_EQ(f.form.load(), LoadOption::Vertical);
+    EXPECT_EQ(f.form.text(Box::Year), "");
+    EXPECT_EQ(f.form.text(Box::TestNumber), "1");
 
     Form plain;
     ASSERT_TRUE(LoadProject(plain.window, path("vecchio.qam")));
@@ -212,10 +213,11 @@ TEST_F(ProjectOptionBlock, TheLimitStateCheckReopensAsSaved) {
     ASSERT_TRUE(LoadProject(loaded.window, path("p.qam")));
     EXPECT_EQ(loaded.form.state().LimitState, check);
 
-    // An older file holds no check: the one in the window stays, as the options do; New clears it.
+    // An older file holds no check: it opens without one; New clears the check too.
     writeAll(path("vecchio.qam"), test::kExampleFile);
     ASSERT_TRUE(LoadProject(loaded.window, path("vecchio.qam")));
-    EXPECT_EQ(loaded.form.state().LimitState, check);
+    EXPECT_EQ(loaded.form.state().LimitState, LimitStateInputs{});
+    ASSERT_TRUE(LoadProject(loaded.window, path("p.qam")));
     loaded.form.clearProject();
     EXPECT_EQ(loaded.form.state().LimitState, LimitStateInputs{});
 }
@@ -277,13 +279,124 @@ TEST_F(ProjectOptionBlock, TheSettlementsReopenAsSaved) {
     EXPECT_EQ(bad.form.state().Settlement.tolerableMm, "12");
 }
 
-TEST_F(ProjectOptionBlock, AnUnknownKeyIsIgnored) {
+TEST_F(ProjectOptionBlock, AnUnknownKeyIsKeptWithoutAWord) {
     writeAll(path("p.qam"),
              test::kExampleFile + "[terval]\r\nbase-tilt=yes\r\nmethod=brinch-hansen\r\n");
     Form f;
     EXPECT_TRUE(LoadProject(f.window, path("p.qam")));
     EXPECT_TRUE(f.prompts.shown.empty());
     EXPECT_EQ(f.form.method(), MethodCode::BrinchHansen);
+    ASSERT_TRUE(SaveProject(f.window, path("p.qam")));
+    EXPECT_TRUE(readAll(path("p.qam")).endsWith(test::kStartLimitStateKeys + "base-tilt=yes\r\n"));
+}
+
+// A project opened after another starts from a new project's state: nothing of the first one (its
+// options, test number and date, its check, its settlements) reaches the second, on screen or in
+// its file. Each second file opens as it does in a window that opened nothing before.
+TEST_F(ProjectOptionBlock, AProjectOpenedAfterAnotherInheritsNothing) {
+    Form first;
+    first.fill();
+    first.form.clickMethod(MethodCode::Vesic);
+    first.form.clickWaterTable(true);
+    first.form.clickLoad(LoadOption::InclinedB);
+    first.form.setText(Box::TestNumber, "7");
+    first.form.setText(Box::Day, "12");
+    first.form.setText(Box::Month, "5");
+    first.form.setText(Box::Year, "1999");
+    Project& a = first.form.project();
+    a.chooseCombination("ntc2018");
+    ASSERT_TRUE(a.setLimitStateActionsText("g1=600,50;q=100"));
+    ASSERT_TRUE(a.setLimitStateText(LimitStateBox::SeismicCoefficient, "0.1"));
+    ASSERT_TRUE(a.setSettlementLayerText(0, SettlementLayerBox::Young, "15"));
+    ASSERT_TRUE(a.setSettlementLayerText(0, SettlementLayerBox::Poisson, "0.3"));
+    a.chooseServicePressure(ServicePressure::Actions);
+    ASSERT_TRUE(SaveProject(first.window, path("a.qam")));
+    ASSERT_TRUE(readAll(path("a.qam")).contains("settlement-pressure=actions"));
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } seconds[] = {
+        {"older program's file", test::kExampleFile},
+        {"block without check or settlements",
+         test::kExampleFile + "[terval]\r\nmethod=meyerhof\r\nyear=2024\r\n"},
+    };
+    for (const auto& second : seconds) {
+        SCOPED_TRACE(second.name);
+        writeAll(path("b.qam"), second.bytes);
+        Form fresh;
+        ASSERT_TRUE(LoadProject(fresh.window, path("b.qam")));
+        ASSERT_TRUE(SaveProject(fresh.window, path("fresh.qam")));
+
+        Form after;
+        ASSERT_TRUE(LoadProject(after.window, path("a.qam")));
+        ASSERT_TRUE(LoadProject(after.window, path("b.qam")));
+        EXPECT_TRUE(after.prompts.shown.empty());
+        const ProjectState& got = after.form.state();
+        const ProjectState& want = fresh.form.state();
+        EXPECT_EQ(got.LimitState, want.LimitState);
+        EXPECT_EQ(got.Settlement, want.Settlement);
+        EXPECT_EQ(after.form.method(), fresh.form.method());
+        EXPECT_EQ(after.form.waterTablePresent(), false);
+        EXPECT_EQ(after.form.load(), LoadOption::Vertical);
+        for (const Box box : {Box::TestNumber, Box::Day, Box::Month, Box::Year, Box::WaterDepth})
+            EXPECT_EQ(after.form.text(box), fresh.form.text(box)) << static_cast<int>(box);
+        EXPECT_EQ(after.table(), fresh.table());
+        // Ctrl+S writes the second project only.
+        ASSERT_TRUE(SaveProject(after.window, path("after.qam")));
+        EXPECT_EQ(readAll(path("after.qam")), readAll(path("fresh.qam")));
+        EXPECT_FALSE(readAll(path("after.qam")).contains("settlement"));
+    }
+}
+
+// Lines of the block the program does not know are kept and written back as they were, after the
+// known keys: a later version's key, keys in another case or misspelt, a settlement layer past the
+// layer count, other blocks. Misspelt keys and a repeated block are named at Open, which reads
+// the rest all the same.
+TEST_F(ProjectOptionBlock, KeysTheProgramDoesNotKnowAreKeptAndMisspeltOnesNamed) {
+    writeAll(path("p.qam"), test::kExampleFile +
+                                "[Terval]\r\nmethod=vesic\r\nfuture-key=42\r\n"
+                                "limit-state-action=\r\n Limit-State = ntc2018 \r\n"
+                                "settlement-layer-5=30,0.3,\r\n[altro]\r\nx=1\r\n"
+                                "[terval]\r\nmonth=3\r\n");
+    Form f;
+    ASSERT_TRUE(LoadProject(f.window, path("p.qam")));
+    EXPECT_EQ(f.prompts.messages(),
+              QStringList({"Blocco [terval] ripetuto nel file " + path("p.qam") +
+                               ": i blocchi sono letti come uno solo, e di una chiave ripetuta "
+                               "vale l'ultima",
+                           "Chiavi non riconosciute (conservate, ma non lette) nel file " +
+                               path("p.qam") +
+                               ": limit-state-action (forse limit-state-actions), Limit-State "
+                               "(forse limit-state)"}));
+    ASSERT_EQ(f.prompts.shown.size(), 2u);
+    EXPECT_EQ(f.prompts.shown.front().icon, MessageIcon::Exclamation);
+    EXPECT_EQ(f.form.method(), MethodCode::Vesic);
+    EXPECT_EQ(f.form.text(Box::Month), "3");
+    EXPECT_EQ(f.form.state().LimitState.combination, "");
+    EXPECT_EQ(f.form.state().Settlement.layers[4].young, "30");
+
+    ASSERT_TRUE(SaveProject(f.window, path("p.qam")));
+    const QByteArray saved = readAll(path("p.qam"));
+    EXPECT_EQ(saved, test::kExampleFile +
+                         "[terval]\r\nmethod=vesic\r\nwater-table=no\r\nload=vertical\r\n"
+                         "test-number=1\r\nday=1\r\nmonth=3\r\nyear=\r\n" +
+                         test::kStartLimitStateKeys +
+                         "settlement-layer-1=,,\r\nsettlement-layer-2=,,\r\n"
+                         "settlement-layer-3=,,\r\nsettlement-layer-4=,,\r\n"
+                         "settlement-layer-5=30,0.3,\r\nsettlement-pressure=qamm\r\n"
+                         "settlement-influence-ratio=0.2\r\nsettlement-tolerable=25\r\n"
+                         "future-key=42\r\nlimit-state-action=\r\nLimit-State = ntc2018\r\n"
+                         "[altro]\r\nx=1\r\n");
+    // Opened and saved again, the file stays as it is.
+    Form again;
+    ASSERT_TRUE(LoadProject(again.window, path("p.qam")));
+    ASSERT_TRUE(SaveProject(again.window, path("again.qam")));
+    EXPECT_EQ(readAll(path("again.qam")), saved);
+    // New drops them with the rest of the project.
+    again.form.clearProject();
+    ASSERT_TRUE(SaveProject(again.window, path("new.qam")));
+    EXPECT_FALSE(readAll(path("new.qam")).contains("future-key"));
 }
 
 // terval-batch's command line: its options replace the file's, the others stay the file's.

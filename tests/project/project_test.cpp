@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "form_fixture.h"
+#include "locales.h"
 #include "project/limit_state/entry_rules.h"
 #include "scripted_prompts.h"
 
@@ -206,6 +207,44 @@ TEST(Project, LayerBoxesTakeOnlyWhatTheFileCanHold) {
         EXPECT_EQ(project.layerText(c.column, 0), c.refusal ? QString() : c.text);
         EXPECT_EQ(prompts.messages(),
                   c.refusal ? QStringList{QString::fromUtf8(c.refusal)} : QStringList());
+    }
+}
+
+// The single-value boxes take the point for decimals, as their message asks, in every number
+// format: also where the format has no use for the point (French, Persian, Arabic).
+TEST(Project, SingleValueBoxesTakeThePointInEveryNumberFormat) {
+    // The eccentricities first, while the footing is wide enough for them.
+    const Box boxes[] = {
+        Box::EccentricityB, Box::EccentricityL, Box::SafetyFactor, Box::WidthMin,
+        Box::Length,        Box::DepthMin,      Box::LoadVertical, Box::LoadHorizontalOrAngle,
+        Box::WaterDepth};
+    for (const QLocale& locale :
+         {test::italian(), test::english(), test::french(), test::persian(), test::arabic()}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        ScriptedPrompts prompts;
+        Project project(prompts, locale);
+        test::fillValidProject(project);
+        prompts.clear();
+        for (const Box box : boxes) {
+            SCOPED_TRACE(static_cast<int>(box));
+            project.setText(box, QStringLiteral("2.5"));
+            EXPECT_EQ(project.text(box), QStringLiteral("2.5"));
+            EXPECT_EQ(prompts.messages(), QStringList());
+            // The comma, and the format's own decimal separator, as the comma is.
+            for (const QString& refused :
+                 {QStringLiteral("3,5"), "3" + locale.decimalPoint() + "5"}) {
+                if (refused == QStringLiteral("3.5")) continue;
+                project.setText(box, refused);
+                EXPECT_EQ(project.text(box), QString());
+                EXPECT_EQ(prompts.messages(),
+                          QStringList{QStringLiteral("Usare il punto per separare i decimali")});
+                prompts.clear();
+            }
+        }
+        project.setText(Box::SafetyFactor, QStringLiteral("2.5"));
+        project.setText(Box::WidthMin, QStringLiteral("150.5"));
+        EXPECT_EQ(project.state().SafetyFactorX10, 25);
+        EXPECT_EQ(project.state().WidthB, 1.505f);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cerrno>
 
 #include "common/number_text.h"
 #include "project/sweep/state_sweep.h"
@@ -100,8 +101,9 @@ TEST(ReportPdf, ExportAsksLikePrintAndWritesTheBatchPage) {
     prompts.inputAnswers = {QString("5")};
     prompts.fileNames = {dir.filePath("manca/r.pdf")};
     EXPECT_EQ(exportReportPdf(st, printScaleY, siteInputs(), prompts), PrintOutcome::NotWritten);
-    EXPECT_EQ(prompts.messages(), QStringList{"Errore durante la scrittura del file PDF " +
-                                              dir.filePath("manca/r.pdf")});
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"Errore durante la scrittura del file PDF " +
+                          dir.filePath("manca/r.pdf") + ": " + systemReason(ENOENT)});
 }
 
 // The preview draws on its printer through the print job's canvas: on a PDF printer, the page of
@@ -155,14 +157,17 @@ TEST(ReportPdf, RefusedStepOrUnwritableFile) {
 
     const QString unwritable = dir.filePath("missing/dir/report.pdf");
     EXPECT_FALSE(writeReportPdf(unwritable, st, siteInputs(), 1, &error));
-    EXPECT_EQ(error, "Errore durante la scrittura del file PDF " + unwritable);
+    EXPECT_EQ(error, "Errore durante la scrittura del file PDF " + unwritable + ": " +
+                         systemReason(ENOENT));
 }
 
 // Part of the file written, then the disk is full: the old report stays as it was.
 class DiskFullAfterHalf : public FileSteps {
   public:
     qint64 write(int fd, const char* data, qint64 size) override {
-        return ++calls == 1 ? FileSteps::write(fd, data, size / 2) : -1;
+        if (++calls == 1) return FileSteps::write(fd, data, size / 2);
+        errno = ENOSPC;
+        return -1;
     }
     int calls = 0;
 };
@@ -181,7 +186,8 @@ TEST(ReportPdf, AFullDiskLeavesTheOldReport) {
     QString error;
     EXPECT_FALSE(writeReportPdf(path, st, siteInputs(), 5, &error, steps));
     EXPECT_EQ(steps.calls, 2);
-    EXPECT_EQ(error, "Errore durante la scrittura del file PDF " + path);
+    EXPECT_EQ(error,
+              "Errore durante la scrittura del file PDF " + path + ": " + systemReason(ENOSPC));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 
 #include "report/print_progress_window.h"
 #include "report/report_page.h"
@@ -348,7 +349,10 @@ class PdfFilePrompts : public ScriptedPrompts {
 // Every write fails, as on a full disk.
 class FullDisk : public FileSteps {
   public:
-    qint64 write(int, const char*, qint64) override { return -1; }
+    qint64 write(int, const char*, qint64) override {
+        errno = ENOSPC;
+        return -1;
+    }
 };
 
 QByteArray fileBytes(const QString& path) {
@@ -370,7 +374,8 @@ TEST(PrintToPdfFile, WritesTheWholeFileOrKeepsTheOldOneAndSaysSo) {
     EXPECT_EQ(runPrintJob(makeState(MethodCode::Vesic), italianInputs(), prompts, 1, options),
               PrintOutcome::NotWritten);
     EXPECT_EQ(fileBytes(path), "vecchio");
-    EXPECT_EQ(prompts.messages(), QStringList{"Errore durante la scrittura del file PDF " + path});
+    EXPECT_EQ(prompts.messages(), QStringList{"Errore durante la scrittura del file PDF " + path +
+                                              ": " + systemReason(ENOSPC)});
     EXPECT_EQ(prompts.shown.back().icon, MessageIcon::Exclamation);
 
     const QString missingFolder = dir.filePath("manca/report.pdf");
@@ -378,8 +383,8 @@ TEST(PrintToPdfFile, WritesTheWholeFileOrKeepsTheOldOneAndSaysSo) {
     EXPECT_EQ(runPrintJob(makeState(MethodCode::Vesic), italianInputs(), elsewhere, 1,
                           PrintOptions{false, {}}),
               PrintOutcome::NotWritten);
-    EXPECT_EQ(elsewhere.messages(),
-              QStringList{"Errore durante la scrittura del file PDF " + missingFolder});
+    EXPECT_EQ(elsewhere.messages(), QStringList{"Errore durante la scrittura del file PDF " +
+                                                missingFolder + ": " + systemReason(ENOENT)});
 
     PdfFilePrompts written(path);
     EXPECT_EQ(runPrintJob(makeState(MethodCode::Vesic), italianInputs(), written, 1,

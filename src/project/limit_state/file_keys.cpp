@@ -136,6 +136,15 @@ std::vector<FileKey> limitStateFileKeys(const LimitStateInputs& in) {
 
 bool isLimitStateFileKey(std::string_view key) { return keyInfoOf(key) != nullptr; }
 
+std::vector<std::string_view> limitStateFileKeyNames() {
+    std::vector<std::string_view> names;
+    for (const KeyInfo& k : kKeys) {
+        names.emplace_back(k.key);
+        if (k.formerly) names.emplace_back(k.formerly);
+    }
+    return names;
+}
+
 bool applyLimitStateFileKey(LimitStateInputs& in, std::string_view key, std::string_view value) {
     const KeyInfo* k = keyInfoOf(key);
     if (!k) return false;

@@ -30,6 +30,8 @@ std::vector<FileKey> limitStateFileKeys(const LimitStateInputs& inputs);
 
 // Whether a key belongs to the check.
 bool isLimitStateFileKey(std::string_view key);
+// Every key of the check, in both spellings, those read from older files only included.
+std::vector<std::string_view> limitStateFileKeyNames();
 
 // One key of the check into the inputs; false for a key that is not the check's (the inputs stay
 // as they were) or for a value the window's box would refuse (that box is emptied, as the window

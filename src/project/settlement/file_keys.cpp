@@ -78,7 +78,11 @@ bool applyText(std::string& box, std::string_view value,
 std::vector<FileKey> settlementFileKeys(const SettlementInputs& in, int layerCount) {
     std::vector<FileKey> keys;
     if (in == SettlementInputs{}) return keys;
-    const int n = std::clamp(layerCount, 1, kMaxLayers);
+    int n = std::clamp(layerCount, 1, kMaxLayers);
+    // A layer beyond the count keeps what it holds (a file's settlement-layer-5 in a project of
+    // two layers, the moduli typed before the count was lowered): a save must not drop it.
+    for (int i = n; i < kMaxLayers; ++i)
+        if (in.layers[i] != SettlementLayerTexts{}) n = i + 1;
     for (int i = 0; i < n; ++i) {
         const SettlementLayerTexts& t = in.layers[i];
         keys.emplace_back(std::string(kLayerPrefix) + std::to_string(i + 1),
@@ -88,6 +92,15 @@ std::vector<FileKey> settlementFileKeys(const SettlementInputs& in, int layerCou
     keys.emplace_back(kRatioKey, in.influenceRatio);
     keys.emplace_back(kTolerableKey, in.tolerableMm);
     return keys;
+}
+
+std::vector<std::string> settlementFileKeyNames() {
+    std::vector<std::string> names;
+    for (int i = 1; i <= kMaxLayers; ++i)
+        names.push_back(std::string(kLayerPrefix) + std::to_string(i));
+    for (const std::string_view key : {kPressureKey, kRatioKey, kTolerableKey})
+        names.emplace_back(key);
+    return names;
 }
 
 bool isSettlementFileKey(std::string_view key) {

@@ -15,7 +15,8 @@ using FileKey = std::pair<std::string, std::string>;
 
 // Every key of the settlements, in the order they are written:
 //   settlement-layer-1 ... -N     E,nu,Eed of each of the project's N layers, as typed (Eed may
-//                                 be empty: from E and ν)
+//                                 be empty: from E and ν), and of a layer beyond them that holds
+//                                 a text (a file's, or one typed before the count was lowered)
 //   settlement-pressure           qamm or actions
 //   settlement-influence-ratio    the ratio as typed
 //   settlement-tolerable          s_amm, mm, as typed
@@ -25,6 +26,8 @@ std::vector<FileKey> settlementFileKeys(const SettlementInputs& inputs, int laye
 
 // Whether a key belongs to the settlements (settlement-layer-N with any N included).
 bool isSettlementFileKey(std::string_view key);
+// Every key of the settlements, settlement-layer-1 to -10 included.
+std::vector<std::string> settlementFileKeyNames();
 
 // One key into the inputs; false for a key that is not the settlements' (the inputs stay as they
 // were) or for a value the window's box would refuse (that box is emptied, as the window empties
