@@ -43,10 +43,12 @@ std::string limitStateViewText(const LimitStateResult& result, LimitStateView vi
                                const LimitStateTableFrame& frame, bool circle,
                                const QLocale& locale);
 
-// The shown table as CSV, the frame of every grid table: the numbers of the numeric views as the
-// shortest decimal with the point, the verdicts and the runs as their texts.
+// The shown table as "Esporta CSV..." writes it, in the table window's dialect for `locale`
+// (localeCsvDialect): the corner names the view and its unit ("qRd (kPa) - D / B (cm)"), each
+// cell reads as the window shows it.
 std::string limitStateViewCsv(const LimitStateResult& result, LimitStateView view,
-                              const LimitStateTableFrame& frame, bool circle);
+                              const LimitStateTableFrame& frame, bool circle,
+                              const QLocale& locale);
 
 // "Azioni caratteristiche (kN)" or, in the seismic combination, "Azioni caratteristiche -
 // combinazione sismica SLV (kN)"; kN/m per metre of footing.

@@ -6,6 +6,7 @@
 #include "common/exact_number.h"
 #include "common/number_text.h"
 #include "present/grid_csv.h"
+#include "present/table_output.h"
 
 namespace terval {
 
@@ -69,11 +70,15 @@ std::string textTable(const SettlementResult& r, const LimitStateTableFrame& fra
 }
 
 template <typename Cell>
-std::string csvTable(const SettlementResult& r, const LimitStateTableFrame& frame, Cell cell) {
-    return gridCsv(frame.size, frame.widthsCm, frame.depthsCm, [&](int k, int n) {
-        if (k >= r.widths || n >= r.depths) return std::string();
-        return cell(r.cell(k, n));
-    });
+std::string csvTable(const SettlementResult& r, const LimitStateTableFrame& frame, Cell cell,
+                     const CsvDialect& dialect = {}) {
+    return gridCsv(
+        frame.size, frame.widthsCm, frame.depthsCm,
+        [&](int k, int n) {
+            if (k >= r.widths || n >= r.depths) return std::string();
+            return cell(r.cell(k, n));
+        },
+        dialect);
 }
 
 }  // namespace
@@ -92,22 +97,20 @@ const char* settlementTableTitle(SettlementTable table) {
     return "";
 }
 
-QString settlementCellText(const SettlementCell& cell, SettlementTable table,
-                           const QLocale& locale) {
+QString settlementValueText(const SettlementCell& cell, SettlementTable table,
+                            const QLocale& locale) {
     const std::optional<double> v = valueOf(cell, table);
     if (!v) return {};
-    switch (table) {
-        case SettlementTable::Oedometric:
-        case SettlementTable::Elastic:
-            return formatPicture(*v, "0.0", locale);
-        case SettlementTable::Subgrade:
-            return formatPicture(*v, "0", locale);
-        case SettlementTable::LimitedBearing:
-            return formatPicture(*v, "0.0", locale) + (cell.governs == SettlementGoverns::Settlement
-                                                           ? QStringLiteral(" *")
-                                                           : QString());
-    }
-    return {};
+    return formatPicture(*v, table == SettlementTable::Subgrade ? "0" : "0.0", locale);
+}
+
+QString settlementCellText(const SettlementCell& cell, SettlementTable table,
+                           const QLocale& locale) {
+    QString text = settlementValueText(cell, table, locale);
+    if (table == SettlementTable::LimitedBearing && !text.isEmpty() &&
+        cell.governs == SettlementGoverns::Settlement)
+        text += QStringLiteral(" *");
+    return text;
 }
 
 std::string settlementTableAsText(const SettlementResult& result, const LimitStateTableFrame& frame,
@@ -116,15 +119,28 @@ std::string settlementTableAsText(const SettlementResult& result, const LimitSta
 }
 
 std::string settlementTableAsCsv(const SettlementResult& result, const LimitStateTableFrame& frame,
-                                 SettlementTable table) {
-    std::string out = csvTable(result, frame, [&](const SettlementCell& c) {
-        const std::optional<double> v = valueOf(c, table);
-        return v ? exactNumber(*v) : std::string();
-    });
+                                 SettlementTable table, const QLocale& locale) {
+    CsvDialect dialect = localeCsvDialect(locale);
+    const auto withCorner = [&](const QString& title) {
+        dialect.corner = csvShownText(title + QStringLiteral(" - D / B (cm)"), dialect);
+        return dialect;
+    };
+    std::string out = csvTable(
+        result, frame,
+        [&](const SettlementCell& c) {
+            return csvShownText(settlementValueText(c, table, locale), dialect);
+        },
+        withCorner(QString::fromUtf8(settlementTableTitle(table))));
     if (table != SettlementTable::LimitedBearing) return out;
-    return out + "\r\n" + csvTable(result, frame, [](const SettlementCell& c) {
-               return c.hasValue ? std::string(governsName(c.governs)) : std::string();
-           });
+    return out + "\r\n" +
+           csvTable(
+               result, frame,
+               [](const SettlementCell& c) {
+                   if (!c.hasValue) return std::string();
+                   return std::string(c.governs == SettlementGoverns::Settlement ? "cedimento"
+                                                                                 : "Qamm");
+               },
+               withCorner(QStringLiteral("Governa")));
 }
 
 std::string settlementsAsText(const SettlementResult& result, const LimitStateTableFrame& frame,

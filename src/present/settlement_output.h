@@ -29,16 +29,21 @@ const char* settlementTableTitle(SettlementTable table);
 // without that value.
 QString settlementCellText(const SettlementCell& cell, SettlementTable table,
                            const QLocale& locale);
+// The same number without the mark.
+QString settlementValueText(const SettlementCell& cell, SettlementTable table,
+                            const QLocale& locale);
 
 // One table as the window's Copia puts it on the clipboard: tab-separated with the table's
 // headers, one row per line, without its title.
 std::string settlementTableAsText(const SettlementResult& result, const LimitStateTableFrame& frame,
                                   SettlementTable table, const QLocale& locale);
 
-// One table as the window's "Esporta CSV..." writes it, as in settlementsAsCsv; the limited
-// table is followed by the table of what governs each cell.
+// One table as the window's "Esporta CSV..." writes it, in the table window's dialect for `locale`
+// (localeCsvDialect): the corner names the table and its unit ("Cedimento edometrico s_oed (mm) -
+// D / B (cm)"), each number in the window's picture without the mark; the limited table is
+// followed, after an empty record, by what governs each cell ("cedimento" or "Qamm").
 std::string settlementTableAsCsv(const SettlementResult& result, const LimitStateTableFrame& frame,
-                                 SettlementTable table);
+                                 SettlementTable table, const QLocale& locale);
 
 // The four tables, each after its title line and a blank line between them, tab-separated with
 // the table's headers; under the last, what its mark means.

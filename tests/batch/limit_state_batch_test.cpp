@@ -75,8 +75,8 @@ TEST(LimitStateBatch, CsvWritesTheShortestValuesWithThePoint) {
               "50,373.1430250181198,373.1430250181198,373.1430250181198,373.1430250181198,");
 }
 
-// Widths summed in single precision from 50 by 10 cm are a hair off the decimals; both tables
-// head their columns with the same seven significant digits.
+// Widths summed in single precision from 50 by 10 cm are a hair off the decimals (70.00001); both
+// tables head their columns as the table window does, in whole cm (before: "70.00001").
 TEST(LimitStateBatch, CsvHeadersAreTheQammTables) {
     QTemporaryDir dir;
     const QString fine = dir.filePath("fine.qam");
@@ -88,7 +88,7 @@ TEST(LimitStateBatch, CsvHeadersAreTheQammTables) {
     ASSERT_EQ(qamm.status, 0) << qamm.err;
     ASSERT_EQ(check.status, 0) << check.err;
     const std::string header = qamm.out.substr(0, qamm.out.find("\r\n"));
-    EXPECT_EQ(header, ",50,60,70.00001,80.00001,90.00001,100,110,120,130,140,150");
+    EXPECT_EQ(header, ",50,60,70,80,90,100,110,120,130,140,150");
     EXPECT_EQ(check.out.substr(0, check.out.find("\r\n")), header);
 }
 

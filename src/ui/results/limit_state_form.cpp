@@ -296,8 +296,8 @@ bool LimitStateForm::exportCsv(LimitStateView view) {
     if (!computed_) return false;
     const QString path = prompts_.saveFileName(QString::fromLatin1(kCsvFileFilter));
     if (path.isEmpty()) return false;
-    const std::string csv = limitStateViewCsv(result(), view, frame_,
-                                              state_.MethodCode == MethodCode::TerzaghiCircular);
+    const std::string csv = limitStateViewCsv(
+        result(), view, frame_, state_.MethodCode == MethodCode::TerzaghiCircular, locale_);
     prompts_.setBusy(true);
     const ReplaceOutcome outcome =
         replaceFile(path, QByteArrayView(csv.data(), static_cast<qsizetype>(csv.size())));

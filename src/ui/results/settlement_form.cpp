@@ -199,7 +199,7 @@ bool SettlementForm::exportCsv(SettlementTable table) {
     if (!computed_) return false;
     const QString path = prompts_.saveFileName(QString::fromLatin1(kCsvFileFilter));
     if (path.isEmpty()) return false;
-    const std::string csv = settlementTableAsCsv(result(), frame_, table);
+    const std::string csv = settlementTableAsCsv(result(), frame_, table, locale_);
     prompts_.setBusy(true);
     const ReplaceOutcome outcome =
         replaceFile(path, QByteArrayView(csv.data(), static_cast<qsizetype>(csv.size())));
