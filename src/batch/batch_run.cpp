@@ -12,6 +12,7 @@
 #include "present/limit_state_output.h"
 #include "present/settlement_output.h"
 #include "present/table_output.h"
+#include "project/limit_state/check_settings.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/partial_factors.h"
 #include "project/limit_state/project_check.h"
@@ -87,9 +88,9 @@ bool applyLimitStateOptions(Project& project, const BatchOptions& o) {
         project.chooseHorizontalAlong(*o.horizontalAlong == u"l" ? HorizontalAlong::L
                                                                  : HorizontalAlong::B);
     if (o.factors) {
-        // The line's factors come in the table's order.
+        // The line's factors come in the table's order: the seven listed, then γG2,fav and γR,h.
         qsizetype i = 0;
-        for (const auto& factor : listedPartialFactors()) {
+        for (const auto& factor : partialFactorTable().first(static_cast<size_t>(o.factors->size()))) {
             if (!project.setLimitStateText(factor.box, (*o.factors)[i++])) return false;
         }
     }
@@ -133,15 +134,33 @@ bool chooseCellCm(Project& project, std::pair<int, int> cellCm, UserPrompts& pro
     const std::optional<int> k = placeOf(widths, cellCm.first);
     const std::optional<int> n = placeOf(depths, cellCm.second);
     if (!k || !n) {
-        prompts.message(QStringLiteral("--cell: la tabella non ha la colonna B = %1 cm e la riga "
-                                       "D = %2 cm")
-                            .arg(cellCm.first)
-                            .arg(cellCm.second),
+        // Only what is missing.
+        QStringList missing;
+        if (!k) missing << QStringLiteral("la colonna B = %1 cm").arg(cellCm.first);
+        if (!n) missing << QStringLiteral("la riga D = %1 cm").arg(cellCm.second);
+        prompts.message(QStringLiteral("--cell: la tabella non ha ") +
+                            missing.join(QStringLiteral(" e ")),
                         MessageIcon::Information);
         return false;
     }
     project.chooseWorkedCell(std::pair{*k, *n});
     return true;
+}
+
+// The row E counts in the seismic combination only (the window hides it elsewhere): given with
+// another, it is said to be left out rather than dropped without a word.
+void noteIgnoredSeismicRow(const LimitStateInputs& inputs, std::ostream& err) {
+    const std::optional<LimitStateCombination> chosen = chosenCombination(inputs);
+    if (!chosen || combinationInfoOf(*chosen).seismic) return;
+    const CharacteristicActions actions = characteristicActionsOf(inputs);
+    for (int c = 0; c < kActionComponents; ++c) {
+        if (actions[ActionRow::Seismic][static_cast<ActionComponent>(c)] != 0) {
+            err << "terval-batch: the row e of the actions (seismic) applies only to "
+                   "ntc2018-seismic: left out of "
+                << inputs.combination << '\n';
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -231,6 +250,14 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
         return kBatchRefused;
     }
 
+    // A footing to work out needs a check that works it out.
+    if (options.cellCm && !withCheck) {
+        err << "terval-batch: --cell applies only to a limit-state check (--limit-state, or one "
+               "saved in the file)\n"
+            << "Try 'terval-batch --help'.\n";
+        return kBatchUsage;
+    }
+    if (withCheck) noteIgnoredSeismicRow(saved, err);
     if (options.cellCm && withCheck && !chooseCellCm(project, *options.cellCm, prompts))
         return kBatchRefused;
     if (options.pdfPath) return writePdfReport(project, *options.pdfPath, options.scaleY, err);

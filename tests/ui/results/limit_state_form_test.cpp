@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "common/exact_number.h"
 #include "project/limit_state/entry_rules.h"
 #include "project_fixture.h"
 #include "scripted_prompts.h"
