@@ -1,6 +1,7 @@
 #include "batch/batch_run.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 
 #include "batch/batch_options.h"
@@ -19,6 +20,7 @@
 #include "project/project.h"
 #include "project/project_file_access.h"
 #include "project/project_texts.h"
+#include "project/settlement/entry_rules.h"
 #include "project/sweep/state_inputs.h"
 
 namespace terval {
@@ -100,14 +102,22 @@ bool applyLimitStateOptions(Project& project, const BatchOptions& o) {
 
 // The settlement inputs the line gives, each through the settlement window's rule; false when one
 // refused its text (the project has then written the box's message).
-bool applySettlementOptions(Project& project, const BatchOptions& o) {
+bool applySettlementOptions(Project& project, const BatchOptions& o, UserPrompts& prompts) {
     if (o.moduli) {
         constexpr SettlementLayerBox boxes[] = {
             SettlementLayerBox::Young, SettlementLayerBox::Poisson, SettlementLayerBox::Oedometric};
         for (size_t layer = 0; layer < o.moduli->size(); ++layer) {
             for (size_t i = 0; i < std::size(boxes); ++i) {
-                if (!project.setSettlementLayerText(static_cast<int>(layer), boxes[i],
-                                                    (*o.moduli)[layer][i]))
+                const QString& text = (*o.moduli)[layer][i];
+                // The message names the layer and the box, as the settlement window's does.
+                if (const char* message =
+                        settlement_entry::checkLayerText(boxes[i], text.toStdString()).message) {
+                    prompts.message(settlementLayerBoxHead(static_cast<int>(layer), boxes[i]) +
+                                        QString::fromUtf8(message),
+                                    MessageIcon::Information);
+                    return false;
+                }
+                if (!project.setSettlementLayerText(static_cast<int>(layer), boxes[i], text))
                     return false;
             }
         }
@@ -221,7 +231,7 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
                 << "Try 'terval-batch --help'.\n";
             return kBatchUsage;
         }
-        if (!applySettlementOptions(project, options)) return kBatchRefused;
+        if (!applySettlementOptions(project, options, prompts)) return kBatchRefused;
         if (!options.limitState && !applyLimitStateOptions(project, options)) return kBatchRefused;
     }
     if (!project.calculate()) return kBatchRefused;
@@ -245,7 +255,9 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
         options.settlements ? project.settlementResult() : nullptr;
     if (options.settlements && !settlements) {
         const char* why = project.settlementRefusal();
-        prompts.message(QString::fromUtf8(why ? why : project_texts::kNoValue),
+        prompts.message(settlementRefusalText(why ? why : project_texts::kNoValue,
+                                              project.state().Settlement,
+                                              std::clamp(project.state().LayerCount, 1, kMaxLayers)),
                         MessageIcon::Information);
         return kBatchRefused;
     }

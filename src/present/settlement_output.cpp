@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "present/grid_csv.h"
 #include "present/table_output.h"
+#include "project/settlement/entry_rules.h"
 
 namespace terval {
 
@@ -82,6 +83,31 @@ std::string csvTable(const SettlementResult& r, const LimitStateTableFrame& fram
 }
 
 }  // namespace
+
+QString settlementLayerBoxHead(int layer, SettlementLayerBox box) {
+    const char* name = box == SettlementLayerBox::Young     ? "E"
+                       : box == SettlementLayerBox::Poisson ? "ν"
+                                                            : "Eed";
+    return QStringLiteral("Strato %1, %2: ").arg(layer + 1).arg(QString::fromUtf8(name));
+}
+
+QString settlementRefusalText(const char* message, const SettlementInputs& inputs, int layerCount) {
+    namespace entry = settlement_entry;
+    const QString text = QString::fromUtf8(message);
+    // The project says what is wrong; the reading says where.
+    const entry::SettlementReading reading = entry::readSettlementInputs(inputs, layerCount);
+    if (!reading.message) return text;
+    switch (reading.field) {
+        case entry::SettlementField::Layer:
+            return reading.layer >= 0 ? settlementLayerBoxHead(reading.layer, reading.box) + text
+                                      : text;
+        case entry::SettlementField::InfluenceRatio:
+            return QStringLiteral("Rapporto di influenza: ") + text;
+        case entry::SettlementField::Tolerable:
+            return QString::fromUtf8("Cedimento ammissibile s_amm: ") + text;
+    }
+    return text;
+}
 
 const char* settlementTableTitle(SettlementTable table) {
     switch (table) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <string>
 
+#include "model/settlement_inputs.h"
 #include "model/settlement_result.h"
 #include "model/settlement_settings.h"
 #include "model/table_size.h"
@@ -20,6 +21,14 @@ enum class SettlementTable {
     Subgrade,        // k, kN/m3
     LimitedBearing,  // min(Qamm, q_s), kPa, marked where the settlement governs
 };
+
+// Why the settlements show nothing (the project's refusal `message`), naming the box the reading
+// of `inputs` stopped at as the window does: "Strato 2, E: ...", "Rapporto di influenza: ...",
+// "Cedimento ammissibile s_amm: ...".
+QString settlementRefusalText(const char* message, const SettlementInputs& inputs, int layerCount);
+
+// "Strato 2, E: ": the head of a message about a layer's box (`layer` from 0).
+QString settlementLayerBoxHead(int layer, SettlementLayerBox box);
 
 // The title of a table as the window lists it and the report prints it (UTF-8).
 const char* settlementTableTitle(SettlementTable table);

@@ -13,9 +13,9 @@ namespace {
 // and ψ2, whose 0 would drop the footing's weight or ψ2 Q out of Nd (unsafe): an empty one is its
 // default, as a new project starts (20 kN/m3, 0.3).
 double valueOf(const LimitStateInputs& in, LimitStateBox box) {
+    static const LimitStateInputs kStart;
     const bool defaulted = box == LimitStateBox::FootingUnitWeight || box == LimitStateBox::Psi2;
-    const std::string& text =
-        in.text(box).empty() && defaulted ? LimitStateInputs{}.text(box) : in.text(box);
+    const std::string& text = in.text(box).empty() && defaulted ? kStart.text(box) : in.text(box);
     return limit_state_entry::readPointNumber(text).value_or(0.0);
 }
 
