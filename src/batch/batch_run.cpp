@@ -269,7 +269,13 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
             << "Try 'terval-batch --help'.\n";
         return kBatchUsage;
     }
-    if (withCheck) noteIgnoredSeismicRow(saved, err);
+    if (withCheck) {
+        noteIgnoredSeismicRow(saved, err);
+        // The same numbers read as kN/m on the strip: said where the user reads the outputs.
+        if (hasActions(saved) && actionsPerMetre(project.method()))
+            err << "terval-batch: terzaghi-strip reads the actions per metre of footing (kN/m, "
+                   "kNm/m; M_L not used)\n";
+    }
     if (options.cellCm && withCheck && !chooseCellCm(project, *options.cellCm, prompts))
         return kBatchRefused;
     if (options.pdfPath) return writePdfReport(project, *options.pdfPath, options.scaleY, err);

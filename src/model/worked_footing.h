@@ -6,9 +6,15 @@
 
 namespace terval {
 
+// Why the check's pages work out a footing: the user chose its cell (the window's tables, the
+// batch's --cell, the project file), or the default: the smallest passing width at the smallest
+// depth, the widest when none passes there.
+enum class WorkedFootingChoice { Chosen, SmallestPassing, WidestNonePassing };
+
 // One cell of the limit-state check worked out in full, for the page that shows a chosen footing.
 struct WorkedFooting {
     int k = 0, n = 0;              // its place in the table
+    WorkedFootingChoice choice = WorkedFootingChoice::SmallestPassing;
     float widthB = 0, depthD = 0;  // m
     double overburden = 0;         // q′ at the base, t/m2
     int baseLayer = 0;             // the layer at the base, from 0

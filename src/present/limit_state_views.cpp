@@ -134,6 +134,11 @@ QStringList limitStateLegend(bool circle, bool twoRuns, const QLocale& locale) {
     return lines;
 }
 
+QString perMetreActionsNote() {
+    return u("Terzaghi nastriforme: le azioni sono lette per metro di fondazione (kN/m, kNm/m) e "
+             "M_L non è usato; un carico dell'intera fondazione va diviso per la sua lunghezza");
+}
+
 QString kinematicZeroNote(double kh, const QLocale& locale) {
     return u("kh = ") + shortestDouble(kh, locale) +
            u(" ≥ tan φ'd in alcune celle: lì i fattori cinematici zq e zγ sono zero (NTC 2018 "

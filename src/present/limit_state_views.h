@@ -57,6 +57,10 @@ QString actionsHeading(bool perMetre, bool seismic);
 // The legend of the marks under the tables (the colours are the window's own), a line each.
 QStringList limitStateLegend(bool circle, bool twoRuns, const QLocale& locale);
 
+// Said wherever the strip's actions are shown (the window, the report): they are per metre of
+// footing, which a load of the whole footing in kN is not.
+QString perMetreActionsNote();
+
 // Said under the tables when kh ≥ tan φ'd somewhere: the kinematic factors zq and zγ are 0 there.
 QString kinematicZeroNote(double kh, const QLocale& locale);
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "common/exact_number.h"
 #include "model/table_size.h"
 #include "project/limit_state/check_settings.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/partial_factors.h"
+#include "present/worked_footing_texts.h"
 #include "project/sweep/state_inputs.h"
 #include "ui/results/table_export.h"
 
@@ -217,6 +217,10 @@ QString LimitStateForm::refusal() const {
     return message ? u(message) : QString();
 }
 
+QString LimitStateForm::perMetreNote() const {
+    return perMetre() && combination() ? perMetreActionsNote() : QString();
+}
+
 QString LimitStateForm::kinematicNote() const {
     if (!computed_ || !seismic() || state_.Selections.check != Drainage::Drained) return {};
     const LimitStateSettings s = settings();
@@ -284,6 +288,21 @@ CellMark LimitStateForm::mark(LimitStateView view, int row, int column) const {
 
 void LimitStateForm::chooseCell(int row, int column) {
     project_.chooseWorkedCell(std::pair<int, int>{column - 1, row - 1});
+}
+
+std::pair<int, int> LimitStateForm::workedCell() const {
+    const auto [k, n] = project_.workedCell();
+    return {n + 1, k + 1};
+}
+
+QString LimitStateForm::workedFootingNote() const {
+    if (!computed_) return {};
+    const auto [k, n] = project_.workedCell();
+    if (k < 0 || n < 0 || static_cast<size_t>(k) >= frame_.widthsCm.size() ||
+        static_cast<size_t>(n) >= frame_.depthsCm.size())
+        return {};
+    return terval::workedFootingNote(frame_.widthsCm[k], frame_.depthsCm[n],
+                                     project_.workedCellChoice(), locale_);
 }
 
 QString LimitStateForm::copyText(LimitStateView view) const {

@@ -38,6 +38,7 @@ class LimitStateWindow : public QWidget, private LimitStateFormView {
     LimitStateTableModel* model() const { return model_; }
     QLabel* note() const { return note_; }
     QLabel* refusal() const { return refusal_; }
+    QLabel* workedFooting() const { return workedFooting_; }
     QPushButton* copyButton() const { return copyButton_; }
     QPushButton* exportButton() const { return exportButton_; }
     QPushButton* closeButton() const { return closeButton_; }
@@ -56,6 +57,7 @@ class LimitStateWindow : public QWidget, private LimitStateFormView {
     void connectBox(QLineEdit* edit, LimitStateBox box);
     void connectAction(QLineEdit* edit, ActionCell cell);
     LimitStateView currentView() const;
+    void showWorkedCell();
 
     LimitStateForm& form_;
     QComboBox* combinations_ = nullptr;
@@ -73,6 +75,7 @@ class LimitStateWindow : public QWidget, private LimitStateFormView {
     QTableView* table_ = nullptr;
     LimitStateTableModel* model_ = nullptr;
     QLabel* refusal_ = nullptr;
+    QLabel* workedFooting_ = nullptr;
     QLabel* legend_ = nullptr;
     QPushButton* copyButton_ = nullptr;
     QPushButton* exportButton_ = nullptr;
