@@ -92,7 +92,8 @@ bool applyLimitStateOptions(Project& project, const BatchOptions& o) {
     if (o.factors) {
         // The line's factors come in the table's order: the seven listed, then γG2,fav and γR,h.
         qsizetype i = 0;
-        for (const auto& factor : partialFactorTable().first(static_cast<size_t>(o.factors->size()))) {
+        for (const auto& factor :
+             partialFactorTable().first(static_cast<size_t>(o.factors->size()))) {
             if (!project.setLimitStateText(factor.box, (*o.factors)[i++])) return false;
         }
     }
@@ -148,9 +149,9 @@ bool chooseCellCm(Project& project, std::pair<int, int> cellCm, UserPrompts& pro
         QStringList missing;
         if (!k) missing << QStringLiteral("la colonna B = %1 cm").arg(cellCm.first);
         if (!n) missing << QStringLiteral("la riga D = %1 cm").arg(cellCm.second);
-        prompts.message(QStringLiteral("--cell: la tabella non ha ") +
-                            missing.join(QStringLiteral(" e ")),
-                        MessageIcon::Information);
+        prompts.message(
+            QStringLiteral("--cell: la tabella non ha ") + missing.join(QStringLiteral(" e ")),
+            MessageIcon::Information);
         return false;
     }
     project.chooseWorkedCell(std::pair{*k, *n});
@@ -255,10 +256,10 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
         options.settlements ? project.settlementResult() : nullptr;
     if (options.settlements && !settlements) {
         const char* why = project.settlementRefusal();
-        prompts.message(settlementRefusalText(why ? why : project_texts::kNoValue,
-                                              project.state().Settlement,
-                                              std::clamp(project.state().LayerCount, 1, kMaxLayers)),
-                        MessageIcon::Information);
+        prompts.message(
+            settlementRefusalText(why ? why : project_texts::kNoValue, project.state().Settlement,
+                                  std::clamp(project.state().LayerCount, 1, kMaxLayers)),
+            MessageIcon::Information);
         return kBatchRefused;
     }
 

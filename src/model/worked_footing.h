@@ -14,7 +14,6 @@ enum class WorkedFootingChoice { Chosen, SmallestPassing, WidestNonePassing };
 // One cell of the limit-state check worked out in full, for the page that shows a chosen footing.
 struct WorkedFooting {
     int k = 0, n = 0;              // its place in the table
-    WorkedFootingChoice choice = WorkedFootingChoice::SmallestPassing;
     float widthB = 0, depthD = 0;  // m
     double overburden = 0;         // q′ at the base, t/m2
     int baseLayer = 0;             // the layer at the base, from 0
@@ -29,6 +28,7 @@ struct WorkedFooting {
     CellFactors factors;
     double zc = 1, zq = 1, zy = 1;  // kinematic factors
     LimitStateCell cell;
+    WorkedFootingChoice choice = WorkedFootingChoice::SmallestPassing;  // why this footing
 };
 
 }  // namespace terval

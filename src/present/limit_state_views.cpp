@@ -105,8 +105,8 @@ std::string limitStateViewCsv(const LimitStateResult& r, LimitStateView view,
                               const LimitStateTableFrame& frame, bool circle,
                               const QLocale& locale) {
     CsvDialect dialect = localeCsvDialect(locale);
-    dialect.corner = csvShownText(limitStateViewTitle(view) + QStringLiteral(" - D / B (cm)"),
-                                  dialect);
+    dialect.corner =
+        csvShownText(limitStateViewTitle(view) + QStringLiteral(" - D / B (cm)"), dialect);
     return gridCsv(
         frame.size, frame.widthsCm, frame.depthsCm,
         [&](int k, int n) {
@@ -135,8 +135,9 @@ QStringList limitStateLegend(bool circle, bool twoRuns, const QLocale& locale) {
 }
 
 QString perMetreActionsNote() {
-    return u("Terzaghi nastriforme: le azioni sono lette per metro di fondazione (kN/m, kNm/m) e "
-             "M_L non è usato; un carico dell'intera fondazione va diviso per la sua lunghezza");
+    return u(
+        "Terzaghi nastriforme: le azioni sono lette per metro di fondazione (kN/m, kNm/m) e "
+        "M_L non è usato; un carico dell'intera fondazione va diviso per la sua lunghezza");
 }
 
 QString kinematicZeroNote(double kh, const QLocale& locale) {

@@ -41,9 +41,9 @@ bool drawReportDocument(PageCanvas& canvas, const ProjectState& state, const Rep
         const bool settlements = inputs.settlements && inputs.settlementSettings;
         // A chosen check without a result has one page that says why.
         const bool refused = !inputs.limitState && !inputs.limitStateRefusal.isEmpty();
-        const int checkPages =
-            inputs.limitState ? limitStatePageCount(state, inputs, *inputs.limitState)
-                              : (refused ? 1 : 0);
+        const int checkPages = inputs.limitState
+                                   ? limitStatePageCount(state, inputs, *inputs.limitState)
+                                   : (refused ? 1 : 0);
         const int settlementPages = settlements
                                         ? settlementPageCount(state, inputs, *inputs.settlements,
                                                               *inputs.settlementSettings)

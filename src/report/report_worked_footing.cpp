@@ -53,9 +53,9 @@ LinesBox workedFootingBox(const ProjectState& st, const QLocale& locale,
     auto& lines = box.lines;
     // Why this footing, so that a failing one worked out is never read as the design's.
     const bool fails = cell.verdict != Verdict::Passes && cell.verdict != Verdict::NoValue;
-    lines.push_back(u("Fondazione sviluppata:   ") + workedFootingReason(w.choice) +
-                    (fails && w.choice == WorkedFootingChoice::Chosen ? u(", non verificata")
-                                                                       : QString()));
+    lines.push_back(
+        u("Fondazione sviluppata:   ") + workedFootingReason(w.choice) +
+        (fails && w.choice == WorkedFootingChoice::Chosen ? u(", non verificata") : QString()));
 
     QString geometry = u("Geometria:   B = ") + num(w.widthB, "0.00", locale) + u(" m");
     if (!perMetre) geometry += u("   L = ") + num(lengthOf(st, w), "0.00", locale) + u(" m");

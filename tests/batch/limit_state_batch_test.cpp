@@ -405,7 +405,9 @@ TEST(LimitStateBatch, TheChecksOptionsOutOfPlace) {
 }
 
 QJsonObject checkOf(const Outcome& r) {
-    return QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object()["limit_state"].toObject();
+    return QJsonDocument::fromJson(QByteArray::fromStdString(r.out))
+        .object()["limit_state"]
+        .toObject();
 }
 
 // An empty γf or ψ2 is the default (20 kN/m3, 0.3), as the usage says: before, it read 0 and the
@@ -420,10 +422,10 @@ TEST(LimitStateBatch, AnEmptyUnitWeightOrPsi2IsTheDefault) {
          {"--limit-state", "ntc2018-seismic", "--actions", "g1=100;q=100", "--psi2", ""}},
     };
     for (const auto& c : cases) {
-        const Outcome given = run(QStringList{"--method", "terzaghi-square", "--format", "json"} +
-                                  c.given);
-        const Outcome empty = run(QStringList{"--method", "terzaghi-square", "--format", "json"} +
-                                  c.empty);
+        const Outcome given =
+            run(QStringList{"--method", "terzaghi-square", "--format", "json"} + c.given);
+        const Outcome empty =
+            run(QStringList{"--method", "terzaghi-square", "--format", "json"} + c.empty);
         ASSERT_EQ(empty.status, 0) << empty.err;
         EXPECT_EQ(empty.out, given.out) << c.empty.join(' ').toStdString();
     }
@@ -442,8 +444,8 @@ TEST(LimitStateBatch, AnEmptyUnitWeightOrPsi2IsTheDefault) {
 // The row E counts in the seismic combination only; elsewhere standard error says that it is left
 // out (before, nothing was said).
 TEST(LimitStateBatch, TheSeismicRowOutsideTheSeismicCombinationIsNoted) {
-    const QStringList line = {"--method", "terzaghi-square", "--limit-state", "ntc2018",
-                              "--actions", "g1=100;e=50"};
+    const QStringList line = {"--method", "terzaghi-square", "--limit-state",
+                              "ntc2018",  "--actions",       "g1=100;e=50"};
     const Outcome r = run(line);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err,

@@ -213,7 +213,8 @@ TEST(SettlementBatch, RefusalsExitTwoWithTheBoxsMessage) {
         const char* err;
     } cases[] = {
         // The layer's boxes are named as the window names them (before: the message alone).
-        {{"--moduli", "-5,0.3"}, "Strato 1, E: Il modulo di Young E deve essere maggiore di zero\n"},
+        {{"--moduli", "-5,0.3"},
+         "Strato 1, E: Il modulo di Young E deve essere maggiore di zero\n"},
         {{"--moduli", "10,0.6"},
          "Strato 1, \u03bd: Il coefficiente di Poisson \u03bd deve essere compreso tra 0 e 0.5\n"},
         {{"--moduli", "10,0.5"},

@@ -218,9 +218,8 @@ bool applyLimitStateFileKeys(LimitStateInputs& in, const std::vector<FileKey>& k
     for (size_t i = 0; i < kKeys.size(); ++i) {
         if (last[i] && !applyLimitStateFileKey(in, kKeys[i].key, *last[i])) read = false;
     }
-    const auto factorsKey = std::find_if(kKeys.begin(), kKeys.end(), [](const KeyInfo& k) {
-        return k.role == KeyRole::Factors;
-    });
+    const auto factorsKey = std::find_if(
+        kKeys.begin(), kKeys.end(), [](const KeyInfo& k) { return k.role == KeyRole::Factors; });
     const bool factorsGiven = last[static_cast<size_t>(factorsKey - kKeys.begin())] != nullptr;
     const std::optional<LimitStateCombination> chosen = combinationByName(in.combination);
     if (combination && chosen && combinationInfoOf(*chosen).userTyped && !factorsGiven) {

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "model/table_size.h"
+#include "present/worked_footing_texts.h"
 #include "project/limit_state/check_settings.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/partial_factors.h"
-#include "present/worked_footing_texts.h"
 #include "project/sweep/state_inputs.h"
 #include "ui/results/table_export.h"
 

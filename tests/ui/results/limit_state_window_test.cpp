@@ -181,12 +181,12 @@ void LimitStateWindowTest::keepsTheWorkedCellWhenTheTablesAreRebuilt() {
     QTest::keyClicks(o.window.actionBox(kG1N), QStringLiteral("600"));
     const std::pair<int, int> byDefault = o.project.workedCell();
     QVERIFY(byDefault != (std::pair{0, 0}));
-    QCOMPARE(o.project.workedCellChoice(), WorkedFootingChoice::SmallestPassing);
+    QVERIFY(o.project.workedCellChoice() == WorkedFootingChoice::SmallestPassing);
     o.form.refresh();
     o.window.table()->setFocus();
     QTest::keyClick(o.window.table(), Qt::Key_Space);
     QCOMPARE(o.project.workedCell(), byDefault);
-    QCOMPARE(o.project.state().LimitState.workedCell, std::string());
+    QVERIFY(o.project.state().LimitState.workedCell.empty());
     const auto [row, column] = o.form.workedCell();
     QCOMPARE(o.window.table()->currentIndex(), o.window.model()->index(row - 1, column - 1));
     QVERIFY(o.window.workedFooting()->isVisible());
@@ -198,7 +198,7 @@ void LimitStateWindowTest::keepsTheWorkedCellWhenTheTablesAreRebuilt() {
 
     o.window.table()->setCurrentIndex(o.window.model()->index(1, 2));
     QCOMPARE(o.project.workedCell(), (std::pair{2, 1}));
-    QCOMPARE(o.project.state().LimitState.workedCell, std::string("200,100"));
+    QVERIFY(o.project.state().LimitState.workedCell == "200,100");
     QCOMPARE(o.window.workedFooting()->text(),
              QStringLiteral("Fondazione sviluppata nella relazione: B = 200 cm, D = 100 cm (la "
                             "cella scelta nelle tabelle della verifica); un clic su una cella la "
