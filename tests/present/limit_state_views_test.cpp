@@ -99,7 +99,7 @@ TEST(LimitStateViews, ShownTableAsTextAndCsv) {
     EXPECT_EQ(limitStateViewCsv(r, View::Verdict, frame, true, it),
               "Verifica - D / B (cm);100;150;200\r\n50;Nd > Rd;OK;Hd > Rh,d\r\n");
     // A field holding the separator is quoted.
-    EXPECT_EQ(limitStateViewCsv(r, View::Sliding, frame, false, QLocale::c()).substr(0, 27),
+    EXPECT_EQ(limitStateViewCsv(r, View::Sliding, frame, false, QLocale::c()).substr(0, 28),
               "\"Hd / Rh,d - D / B (cm)\",100");
 }
 
