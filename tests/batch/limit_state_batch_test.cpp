@@ -216,7 +216,7 @@ TEST(LimitStateBatch, RefusedValuesExitWithTwoAndTheWindowsMessage) {
          "IL METODO DI TERZAGHI NON CONSIDERA L'INCLINAZIONE DEL CARICO: CON AZIONI ORIZZONTALI "
          "SCEGLIERE MEYERHOF, BRINCH HANSEN, VESIC O EC7 - ALLEGATO D\n"},
         {{"--limit-state", "ntc2018", "--cell", "999,50", "--pdf", "/tmp/terval-never.pdf"},
-         "--cell: la tabella non ha la colonna B = 999 cm e la riga D = 50 cm\n"},
+         "--cell: la tabella non ha la colonna B = 999 cm\n"},
     };
     for (const Case& c : cases) {
         const Outcome r = run(c.arguments);

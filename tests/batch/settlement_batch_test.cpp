@@ -233,7 +233,10 @@ TEST(SettlementBatch, RefusalsExitTwoWithTheBoxsMessage) {
         {{"--moduli", kTiny + ",0.3"}, kNoSettlement},
         {{"--moduli", "10,0.3", "--influence-ratio", kTiny}, kNoSettlement},
         {{"--moduli", "10,0.3", "--tolerable-settlement", kHuge}, kNoSettlement},
-        {{"--moduli", kHuge + ",0.49"}, kNoSettlement},  // Eed from E and ν overflows
+        // Eed from E and ν overflows: before, exit 0 and tables of 0.
+        {{"--moduli", kHuge + ",0.49"},
+         "Strato 1, Eed: Il modulo edometrico Eed ricavato da E e \u03bd \u00e8 troppo grande: "
+         "inserire Eed\n"},
     };
     for (const auto& c : cases) {
         const Outcome r =

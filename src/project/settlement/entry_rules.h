@@ -24,6 +24,8 @@ inline constexpr const char* kOedometricAboveZero =
     "Il modulo edometrico Eed deve essere maggiore di zero";
 inline constexpr const char* kOedometricNeeded =
     "Con ν = 0.5 il modulo edometrico Eed deve essere inserito";
+inline constexpr const char* kOedometricTooLarge =
+    "Il modulo edometrico Eed ricavato da E e ν è troppo grande: inserire Eed";
 inline constexpr const char* kInfluenceRatioRange =
     "Il rapporto di influenza deve essere maggiore di zero e non superiore a 1";
 inline constexpr const char* kTolerableAboveZero =

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/exact_number.h"
 #include "model/table_size.h"
 #include "present/worked_footing_texts.h"
 #include "project/limit_state/check_settings.h"
