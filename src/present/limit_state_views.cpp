@@ -136,8 +136,8 @@ QStringList limitStateLegend(bool circle, bool twoRuns, const QLocale& locale) {
 
 QString perMetreActionsNote() {
     return u(
-        "Terzaghi nastriforme: le azioni sono lette per metro di fondazione (kN/m, kNm/m) e "
-        "M_L non è usato; un carico dell'intera fondazione va diviso per la sua lunghezza");
+        "Terzaghi nastriforme: le azioni sono per metro di fondazione (kN/m, kNm/m); M_L "
+        "non è usato");
 }
 
 QString kinematicZeroNote(double kh, const QLocale& locale) {

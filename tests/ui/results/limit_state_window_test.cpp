@@ -205,6 +205,7 @@ void LimitStateWindowTest::keepsTheWorkedCellWhenTheTablesAreRebuilt() {
                             "cambia"));
     o.form.refresh();
     QCOMPARE(o.window.table()->currentIndex(), o.window.model()->index(1, 2));
+    o.window.grab().save("/tmp/ci_window.png");  // LOOK-TMP
 }
 
 void LimitStateWindowTest::opensBesideTheTable_data() {
