@@ -69,16 +69,6 @@ TEST(LimitStatePage, ARefusedCheckPrintsWhy) {
     RecordingCanvas c;
     EXPECT_TRUE(drawReportDocument(c, st, inputs, 5));
     EXPECT_EQ(checkPages(c).size(), 1U);
-    {  // LOOK-TMP
-        QString error;
-        writeReportPdf("/tmp/ci_refused.pdf", st, inputs, 5, &error);
-        ProjectState strip = makeState(MethodCode::TerzaghiStrip, Drainage::Drained, {});
-        RunSweep(strip);
-        strip.LimitState.combination = "ntc2018";
-        applyActionsText(strip.LimitState, "g1=600");
-        LimitStateResult sc;
-        writeReportPdf("/tmp/ci_strip.pdf", strip, inputsOf(strip, sc), 5, &error);
-    }
     for (const char* text :
          {"VERIFICA AGLI STATI LIMITE ULTIMI: METODO DI TERZAGHI", "VERIFICA NON ESEGUITA",
           "La combinazione scelta non dà valori con i dati attuali: le pagine della verifica non "

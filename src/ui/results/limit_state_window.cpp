@@ -80,6 +80,9 @@ LimitStateWindow::LimitStateWindow(LimitStateForm& form)
     designAction_ = new QLabel(this);
     designAction_->setObjectName(QStringLiteral("LblEd"));
     layout->addWidget(designAction_);
+    perMetre_ = new QLabel(this);
+    perMetre_->setObjectName(QStringLiteral("LblPerMetro"));
+    layout->addWidget(perMetre_);
     note_ = noteLabel(this);
     note_->setObjectName(QStringLiteral("LblNota"));
     layout->addWidget(note_);
@@ -360,12 +363,13 @@ void LimitStateWindow::endRefill() {
 
     factorsInUse_->setText(form_.factorsText());
     designAction_->setText(form_.designActionText());
+    perMetre_->setText(form_.perMetreNote());
+    perMetre_->setVisible(!perMetre_->text().isEmpty());
     QStringList notes;
     if (form_.pending())
         notes << QStringLiteral(
             "Valore non accettato in una casella: le tabelle sono quelle dei valori precedenti "
             "(Invio per il messaggio)");
-    if (const QString perMetre = form_.perMetreNote(); !perMetre.isEmpty()) notes << perMetre;
     if (const QString kinematic = form_.kinematicNote(); !kinematic.isEmpty()) notes << kinematic;
     note_->setText(notes.join(u'\n'));
     note_->setVisible(!notes.isEmpty());

@@ -39,6 +39,7 @@ class LimitStateWindow : public QWidget, private LimitStateFormView {
     QLabel* note() const { return note_; }
     QLabel* refusal() const { return refusal_; }
     QLabel* workedFooting() const { return workedFooting_; }
+    QLabel* perMetre() const { return perMetre_; }
     QPushButton* copyButton() const { return copyButton_; }
     QPushButton* exportButton() const { return exportButton_; }
     QPushButton* closeButton() const { return closeButton_; }
@@ -70,6 +71,7 @@ class LimitStateWindow : public QWidget, private LimitStateFormView {
     QButtonGroup* along_ = nullptr;
     QLabel* factorsInUse_ = nullptr;
     QLabel* designAction_ = nullptr;
+    QLabel* perMetre_ = nullptr;  // the strip's actions are per metre
     QLabel* note_ = nullptr;
     QTabBar* tabs_ = nullptr;
     QTableView* table_ = nullptr;

@@ -176,9 +176,9 @@ void LimitStateWindowTest::showsTheRefusalInsteadOfTheTables() {
 // chose it. The window says which footing drives the report, and a click chooses another.
 void LimitStateWindowTest::keepsTheWorkedCellWhenTheTablesAreRebuilt() {
     Opened o;
-    // G1 600 kN/m: B 100 fails at D 50, B 150 is the smallest passing width.
+    // G1 300 kN/m: B 100 fails at D 50, B 150 is the smallest passing width.
     o.window.actionBox(kG1N)->setFocus();
-    QTest::keyClicks(o.window.actionBox(kG1N), QStringLiteral("600"));
+    QTest::keyClicks(o.window.actionBox(kG1N), QStringLiteral("300"));
     const std::pair<int, int> byDefault = o.project.workedCell();
     QVERIFY(byDefault != (std::pair{0, 0}));
     QVERIFY(o.project.workedCellChoice() == WorkedFootingChoice::SmallestPassing);
@@ -186,6 +186,9 @@ void LimitStateWindowTest::keepsTheWorkedCellWhenTheTablesAreRebuilt() {
     o.window.table()->setFocus();
     QTest::keyClick(o.window.table(), Qt::Key_Space);
     QCOMPARE(o.project.workedCell(), byDefault);
+    // The strip reads the actions per metre, and says so (before, only the units did).
+    QVERIFY(o.window.perMetre()->isVisible());
+    QCOMPARE(o.window.perMetre()->text(), perMetreActionsNote());
     QVERIFY(o.project.state().LimitState.workedCell.empty());
     const auto [row, column] = o.form.workedCell();
     QCOMPARE(o.window.table()->currentIndex(), o.window.model()->index(row - 1, column - 1));
@@ -205,7 +208,6 @@ void LimitStateWindowTest::keepsTheWorkedCellWhenTheTablesAreRebuilt() {
                             "cambia"));
     o.form.refresh();
     QCOMPARE(o.window.table()->currentIndex(), o.window.model()->index(1, 2));
-    o.window.grab().save("/tmp/ci_window.png");  // LOOK-TMP
 }
 
 void LimitStateWindowTest::opensBesideTheTable_data() {
