@@ -93,7 +93,7 @@ QString settlementLayerBoxHead(int layer, SettlementLayerBox box) {
 
 QString settlementRefusalText(const char* message, const SettlementInputs& inputs, int layerCount) {
     namespace entry = settlement_entry;
-    const QString text = QString::fromUtf8(message);
+    QString text = QString::fromUtf8(message);
     // The project says what is wrong; the reading says where.
     const entry::SettlementReading reading = entry::readSettlementInputs(inputs, layerCount);
     if (!reading.message) return text;
