@@ -60,6 +60,8 @@ namespace {
 std::optional<QString> limitStateConflict(const BatchOptions& o) {
     const bool actions = o.g1 || o.g2 || o.q || o.actions;
     if (o.cellCm && !o.pdfPath) return QStringLiteral("--cell applies only to --pdf");
+    if (o.cellCm && o.noLimitState)
+        return QStringLiteral("--cell applies only to a limit-state check");
     if (!o.limitState) {
         // The settlements under the service actions take the check's actions and unit weight.
         if (o.kh || o.factors || o.horizontalAlong || o.psi2) {
@@ -248,9 +250,10 @@ std::variant<BatchOptions, BatchHelp, BatchUsageError> parseBatchArguments(
         } else if (arg == u"--tolerable-settlement") {
             options.tolerableSettlement = *value;
         } else if (arg == u"--factors") {
+            // The seven of the file's factor list, then optionally gG2fav and gRh.
             options.factors = value->split(u',');
-            if (options.factors->size() != 7) {
-                return BatchUsageError{QStringLiteral("--factors needs seven values")};
+            if (options.factors->size() != 7 && options.factors->size() != 9) {
+                return BatchUsageError{QStringLiteral("--factors needs seven or nine values")};
             }
         } else {
             options.scaleY = *value;
@@ -320,12 +323,18 @@ QString batchUsage() {
         "                  default the file's, else 0): the utilisation follows the\n"
         "                  qRd table\n"
         "  --horizontal-along b|l  the side the horizontal actions are parallel to\n"
-        "  --footing-unit-weight KN_M3  unit weight of footing and backfill (default 20)\n"
+        "  --footing-unit-weight KN_M3  unit weight of footing and backfill (default\n"
+        "                  20, also when empty)\n"
         "  --kh K          horizontal seismic coefficient, 0 <= K < 1 (ntc2018-seismic)\n"
-        "  --psi2 P        psi2 of the variable action, 0 to 1 (ntc2018-seismic; 0.3)\n"
-        "  --factors gG1,gG2,gQ,gphi,gc,gcu,gR  the seven factors of custom, each > 0\n"
-        "  --cell B_CM,D_CM  the footing the report's check page works out (--pdf;\n"
-        "                  default the smallest passing width at the smallest depth)\n"
+        "  --psi2 P        psi2 of the variable action, 0 to 1 (ntc2018-seismic; default\n"
+        "                  0.3, also when empty); the row e of --actions counts only\n"
+        "                  in ntc2018-seismic (elsewhere a note on standard error)\n"
+        "  --factors gG1,gG2,gQ,gphi,gc,gcu,gR[,gG2fav,gRh]  the factors of custom,\n"
+        "                  each > 0: seven, or nine with gG2fav and gRh (else the\n"
+        "                  file's, or 1)\n"
+        "  --cell B_CM,D_CM  the footing the report's check page works out (--pdf\n"
+        "                  with a check; default the one saved in the file, else the\n"
+        "                  smallest passing width at the smallest depth)\n"
         "  --no-limit-state  the Qamm table even when the file holds a check\n"
         "  --settlements   the settlements (SLE) of the table with the file's inputs:\n"
         "                  text and csv write s_oed, s_el (mm), k (kN/m3) and the\n"

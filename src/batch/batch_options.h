@@ -30,7 +30,7 @@ struct BatchOptions {
     std::optional<QString> limitState;
     bool noLimitState = false;  // --no-limit-state: the Qamm table even when the file holds a check
     std::optional<QString> g1, g2, q, kh;
-    std::optional<QStringList> factors;        // --factors, seven texts
+    std::optional<QStringList> factors;        // --factors, seven or nine texts
     std::optional<QString> actions;            // --actions, the table as one text
     std::optional<QString> horizontalAlong;    // "b" or "l"
     std::optional<QString> footingUnitWeight;  // γf, kN/m3

@@ -1,6 +1,7 @@
 #include "batch/batch_run.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 
 #include "batch/batch_options.h"
@@ -12,12 +13,14 @@
 #include "present/limit_state_output.h"
 #include "present/settlement_output.h"
 #include "present/table_output.h"
+#include "project/limit_state/check_settings.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/partial_factors.h"
 #include "project/limit_state/project_check.h"
 #include "project/project.h"
 #include "project/project_file_access.h"
 #include "project/project_texts.h"
+#include "project/settlement/entry_rules.h"
 #include "project/sweep/state_inputs.h"
 
 namespace terval {
@@ -87,9 +90,10 @@ bool applyLimitStateOptions(Project& project, const BatchOptions& o) {
         project.chooseHorizontalAlong(*o.horizontalAlong == u"l" ? HorizontalAlong::L
                                                                  : HorizontalAlong::B);
     if (o.factors) {
-        // The line's factors come in the table's order.
+        // The line's factors come in the table's order: the seven listed, then γG2,fav and γR,h.
         qsizetype i = 0;
-        for (const auto& factor : listedPartialFactors()) {
+        for (const auto& factor :
+             partialFactorTable().first(static_cast<size_t>(o.factors->size()))) {
             if (!project.setLimitStateText(factor.box, (*o.factors)[i++])) return false;
         }
     }
@@ -99,14 +103,22 @@ bool applyLimitStateOptions(Project& project, const BatchOptions& o) {
 
 // The settlement inputs the line gives, each through the settlement window's rule; false when one
 // refused its text (the project has then written the box's message).
-bool applySettlementOptions(Project& project, const BatchOptions& o) {
+bool applySettlementOptions(Project& project, const BatchOptions& o, UserPrompts& prompts) {
     if (o.moduli) {
         constexpr SettlementLayerBox boxes[] = {
             SettlementLayerBox::Young, SettlementLayerBox::Poisson, SettlementLayerBox::Oedometric};
         for (size_t layer = 0; layer < o.moduli->size(); ++layer) {
             for (size_t i = 0; i < std::size(boxes); ++i) {
-                if (!project.setSettlementLayerText(static_cast<int>(layer), boxes[i],
-                                                    (*o.moduli)[layer][i]))
+                const QString& text = (*o.moduli)[layer][i];
+                // The message names the layer and the box, as the settlement window's does.
+                if (const char* message =
+                        settlement_entry::checkLayerText(boxes[i], text.toStdString()).message) {
+                    prompts.message(settlementLayerBoxHead(static_cast<int>(layer), boxes[i]) +
+                                        QString::fromUtf8(message),
+                                    MessageIcon::Information);
+                    return false;
+                }
+                if (!project.setSettlementLayerText(static_cast<int>(layer), boxes[i], text))
                     return false;
             }
         }
@@ -133,15 +145,33 @@ bool chooseCellCm(Project& project, std::pair<int, int> cellCm, UserPrompts& pro
     const std::optional<int> k = placeOf(widths, cellCm.first);
     const std::optional<int> n = placeOf(depths, cellCm.second);
     if (!k || !n) {
-        prompts.message(QStringLiteral("--cell: la tabella non ha la colonna B = %1 cm e la riga "
-                                       "D = %2 cm")
-                            .arg(cellCm.first)
-                            .arg(cellCm.second),
-                        MessageIcon::Information);
+        // Only what is missing.
+        QStringList missing;
+        if (!k) missing << QStringLiteral("la colonna B = %1 cm").arg(cellCm.first);
+        if (!n) missing << QStringLiteral("la riga D = %1 cm").arg(cellCm.second);
+        prompts.message(
+            QStringLiteral("--cell: la tabella non ha ") + missing.join(QStringLiteral(" e ")),
+            MessageIcon::Information);
         return false;
     }
     project.chooseWorkedCell(std::pair{*k, *n});
     return true;
+}
+
+// The row E counts in the seismic combination only (the window hides it elsewhere): given with
+// another, it is said to be left out rather than dropped without a word.
+void noteIgnoredSeismicRow(const LimitStateInputs& inputs, std::ostream& err) {
+    const std::optional<LimitStateCombination> chosen = chosenCombination(inputs);
+    if (!chosen || combinationInfoOf(*chosen).seismic) return;
+    const CharacteristicActions actions = characteristicActionsOf(inputs);
+    for (int c = 0; c < kActionComponents; ++c) {
+        if (actions[ActionRow::Seismic][static_cast<ActionComponent>(c)] != 0) {
+            err << "terval-batch: the row e of the actions (seismic) applies only to "
+                   "ntc2018-seismic: left out of "
+                << inputs.combination << '\n';
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -202,7 +232,7 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
                 << "Try 'terval-batch --help'.\n";
             return kBatchUsage;
         }
-        if (!applySettlementOptions(project, options)) return kBatchRefused;
+        if (!applySettlementOptions(project, options, prompts)) return kBatchRefused;
         if (!options.limitState && !applyLimitStateOptions(project, options)) return kBatchRefused;
     }
     if (!project.calculate()) return kBatchRefused;
@@ -226,11 +256,27 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
         options.settlements ? project.settlementResult() : nullptr;
     if (options.settlements && !settlements) {
         const char* why = project.settlementRefusal();
-        prompts.message(QString::fromUtf8(why ? why : project_texts::kNoValue),
-                        MessageIcon::Information);
+        prompts.message(
+            settlementRefusalText(why ? why : project_texts::kNoValue, project.state().Settlement,
+                                  std::clamp(project.state().LayerCount, 1, kMaxLayers)),
+            MessageIcon::Information);
         return kBatchRefused;
     }
 
+    // A footing to work out needs a check that works it out.
+    if (options.cellCm && !withCheck) {
+        err << "terval-batch: --cell applies only to a limit-state check (--limit-state, or one "
+               "saved in the file)\n"
+            << "Try 'terval-batch --help'.\n";
+        return kBatchUsage;
+    }
+    if (withCheck) {
+        noteIgnoredSeismicRow(saved, err);
+        // The same numbers read as kN/m on the strip: said where the user reads the outputs.
+        if (hasActions(saved) && actionsPerMetre(project.method()))
+            err << "terval-batch: terzaghi-strip reads the actions per metre of footing (kN/m, "
+                   "kNm/m; M_L not used)\n";
+    }
     if (options.cellCm && withCheck && !chooseCellCm(project, *options.cellCm, prompts))
         return kBatchRefused;
     if (options.pdfPath) return writePdfReport(project, *options.pdfPath, options.scaleY, err);

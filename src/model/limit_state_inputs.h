@@ -42,6 +42,9 @@ struct LimitStateInputs {
     // The actions table, row by row; an empty cell reads 0.
     std::array<std::string, kActionCells> actions{};
     HorizontalAlong along = HorizontalAlong::B;
+    // The footing the report works out, chosen in the check's tables: "B_CM,D_CM" as the table's
+    // headers show them; empty: the default (the smallest passing width at the smallest depth).
+    std::string workedCell;
 
     std::string& text(LimitStateBox box) { return texts[static_cast<int>(box)]; }
     const std::string& text(LimitStateBox box) const { return texts[static_cast<int>(box)]; }

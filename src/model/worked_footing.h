@@ -6,6 +6,11 @@
 
 namespace terval {
 
+// Why the check's pages work out a footing: the user chose its cell (the window's tables, the
+// batch's --cell, the project file), or the default: the smallest passing width at the smallest
+// depth, the widest when none passes there.
+enum class WorkedFootingChoice { Chosen, SmallestPassing, WidestNonePassing };
+
 // One cell of the limit-state check worked out in full, for the page that shows a chosen footing.
 struct WorkedFooting {
     int k = 0, n = 0;              // its place in the table
@@ -24,6 +29,7 @@ struct WorkedFooting {
     CellFactors factors;
     double zc = 1, zq = 1, zy = 1;  // kinematic factors
     LimitStateCell cell;
+    WorkedFootingChoice choice = WorkedFootingChoice::SmallestPassing;  // why this footing
 };
 
 }  // namespace terval

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "common/number_text.h"
+#include "present/qamm_table.h"
 
 namespace terval {
 
@@ -13,16 +14,33 @@ std::string csvNumber(float value, const CsvDialect& dialect) {
     return text;
 }
 
+std::string csvField(const std::string& text, const CsvDialect& dialect) {
+    if (text.find_first_of(std::string{dialect.separator, '"', '\r', '\n'}) == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string csvShownText(const QString& text, const CsvDialect& dialect) {
+    return csvField(text.toStdString(), dialect);
+}
+
 std::string gridCsv(const TableSize& size, const std::vector<float>& widthsCm,
                     const std::vector<float>& depthsCm,
                     const std::function<std::string(int k, int n)>& cell,
                     const CsvDialect& dialect) {
     const char sep = dialect.separator;
     std::string out = dialect.corner;
-    for (const float width : widthsCm) out += sep + csvNumber(width, dialect);
+    // The headers are whole cm: no decimal separator to choose.
+    const QLocale point = QLocale::c();
+    for (const float width : widthsCm) out += sep + headerCmText(width, point).toStdString();
     out += "\r\n";
     for (int n = 0; n < size.depths; ++n) {
-        out += csvNumber(depthsCm[n], dialect);
+        out += headerCmText(depthsCm[n], point).toStdString();
         for (int k = 0; k < size.columns - 1; ++k) {
             out += sep;
             if (k < size.widths) out += cell(k, n);

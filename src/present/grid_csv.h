@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,7 +19,8 @@ struct CsvDialect {
     std::string corner;
 };
 
-// RFC 4180 in `dialect`: the widths in cm after the corner cell, then one record per depth, the
+// RFC 4180 in `dialect`: the widths in cm (as the table's headers show them, headerCmText) after
+// the corner cell, then one record per depth, the
 // depth in cm and the text `cell` gives each cell of a computed width (empty for a width not
 // computed). `widthsCm` holds size.columns - 1 widths, `depthsCm` size.depths depths.
 std::string gridCsv(const TableSize& size, const std::vector<float>& widthsCm,
@@ -28,5 +30,13 @@ std::string gridCsv(const TableSize& size, const std::vector<float>& widthsCm,
 
 // A number of such a table: the window's general form, with the dialect's decimal separator.
 std::string csvNumber(float value, const CsvDialect& dialect = {});
+
+// A text as one field of `dialect`: quoted (its quotes doubled) when it holds the separator, a
+// quote or a line break.
+std::string csvField(const std::string& text, const CsvDialect& dialect = {});
+
+// A cell as a window shows it (its number in the window's picture and the user's decimal
+// separator, the same as the dialect's), as a field of `dialect`.
+std::string csvShownText(const QString& text, const CsvDialect& dialect);
 
 }  // namespace terval

@@ -1,9 +1,9 @@
 #include "present/limit_state_views.h"
 
-#include "common/exact_number.h"
 #include "common/number_text.h"
 #include "present/grid_csv.h"
 #include "present/limit_state_texts.h"
+#include "present/table_output.h"
 
 namespace terval {
 
@@ -17,22 +17,6 @@ QString frameHeader(const LimitStateTableFrame& frame, int row, int column) {
     if (column == 0 && row >= 1 && row - 1 < static_cast<int>(frame.rowHeaders.size()))
         return frame.rowHeaders[row - 1];
     return {};
-}
-
-// The number behind a cell of a numeric view.
-std::optional<double> numberOf(const LimitStateCell& c, LimitStateView view) {
-    switch (view) {
-        case LimitStateView::Resistance:
-            return c.qRd;
-        case LimitStateView::Bearing:
-            return c.utilisation;
-        case LimitStateView::Sliding:
-            return c.slidingUtilisation;
-        case LimitStateView::Verdict:
-        case LimitStateView::Governing:
-            break;
-    }
-    return std::nullopt;
 }
 
 bool inResult(const LimitStateResult& r, int k, int n) {
@@ -118,15 +102,17 @@ std::string limitStateViewText(const LimitStateResult& r, LimitStateView view,
 }
 
 std::string limitStateViewCsv(const LimitStateResult& r, LimitStateView view,
-                              const LimitStateTableFrame& frame, bool circle) {
-    const QLocale point = QLocale::c();
-    return gridCsv(frame.size, frame.widthsCm, frame.depthsCm, [&](int k, int n) {
-        if (!inResult(r, k, n)) return std::string();
-        if (view == LimitStateView::Verdict || view == LimitStateView::Governing)
-            return limitStateCellText(r, view, k, n, circle, point).toStdString();
-        const std::optional<double> v = numberOf(r.cell(k, n), view);
-        return v ? exactNumber(*v) : std::string();
-    });
+                              const LimitStateTableFrame& frame, bool circle,
+                              const QLocale& locale) {
+    CsvDialect dialect = localeCsvDialect(locale);
+    dialect.corner =
+        csvShownText(limitStateViewTitle(view) + QStringLiteral(" - D / B (cm)"), dialect);
+    return gridCsv(
+        frame.size, frame.widthsCm, frame.depthsCm,
+        [&](int k, int n) {
+            return csvShownText(limitStateCellText(r, view, k, n, circle, locale), dialect);
+        },
+        dialect);
 }
 
 QString actionsHeading(bool perMetre, bool seismic) {
@@ -146,6 +132,12 @@ QStringList limitStateLegend(bool circle, bool twoRuns, const QLocale& locale) {
             "Combinazione: Comb. 1 = EC7 - DA1 Comb. 1 (A1+M1+R1), Comb. 2 = EC7 - DA1 "
             "Comb. 2 (A2+M2+R1), quella che governa la cella");
     return lines;
+}
+
+QString perMetreActionsNote() {
+    return u(
+        "Terzaghi nastriforme: le azioni sono per metro di fondazione (kN/m, kNm/m); M_L "
+        "non è usato");
 }
 
 QString kinematicZeroNote(double kh, const QLocale& locale) {

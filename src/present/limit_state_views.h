@@ -43,10 +43,12 @@ std::string limitStateViewText(const LimitStateResult& result, LimitStateView vi
                                const LimitStateTableFrame& frame, bool circle,
                                const QLocale& locale);
 
-// The shown table as CSV, the frame of every grid table: the numbers of the numeric views as the
-// shortest decimal with the point, the verdicts and the runs as their texts.
+// The shown table as "Esporta CSV..." writes it, in the table window's dialect for `locale`
+// (localeCsvDialect): the corner names the view and its unit ("qRd (kPa) - D / B (cm)"), each
+// cell reads as the window shows it.
 std::string limitStateViewCsv(const LimitStateResult& result, LimitStateView view,
-                              const LimitStateTableFrame& frame, bool circle);
+                              const LimitStateTableFrame& frame, bool circle,
+                              const QLocale& locale);
 
 // "Azioni caratteristiche (kN)" or, in the seismic combination, "Azioni caratteristiche -
 // combinazione sismica SLV (kN)"; kN/m per metre of footing.
@@ -54,6 +56,10 @@ QString actionsHeading(bool perMetre, bool seismic);
 
 // The legend of the marks under the tables (the colours are the window's own), a line each.
 QStringList limitStateLegend(bool circle, bool twoRuns, const QLocale& locale);
+
+// Said wherever the strip's actions are shown (the window, the report): they are per metre of
+// footing, which a load of the whole footing in kN is not.
+QString perMetreActionsNote();
 
 // Said under the tables when kh ≥ tan φ'd somewhere: the kinematic factors zq and zγ are 0 there.
 QString kinematicZeroNote(double kh, const QLocale& locale);

@@ -12,10 +12,12 @@ namespace terval {
 
 QString tableCaption(MethodCode method) { return QLatin1String(methodRow(method).tableCaption); }
 
+QString headerCmText(float cm, const QLocale& locale) {
+    return std::isfinite(cm) ? formatPicture(cm, "00", locale) : QString();
+}
+
 QString tableHeaderText(const char* prefix, float cm, const QLocale& locale) {
-    QString text = QString::fromLatin1(prefix);
-    if (std::isfinite(cm)) text += formatPicture(cm, "00", locale);
-    return text;
+    return QString::fromLatin1(prefix) + headerCmText(cm, locale);
 }
 
 TableHeaders tableHeadersOf(const ProjectState& state, int rows, int columns,

@@ -13,6 +13,11 @@ namespace terval {
 // The caption of the table window for a method.
 QString tableCaption(MethodCode method);
 
+// The number of a header, B or D in cm, as the table shows it (whole cm: a width summed in single
+// precision, 70.00001, shows 70); empty for a value that is not a number. Every copy of a table
+// over the B x D grid, CSV included, heads it so.
+QString headerCmText(float cm, const QLocale& locale);
+
 // A header of the table: "B = 200", "D = 100" (cm), the prefix alone for a value that is not one.
 QString tableHeaderText(const char* prefix, float cm, const QLocale& locale);
 

@@ -6,6 +6,8 @@
 #include "common/exact_number.h"
 #include "common/number_text.h"
 #include "present/grid_csv.h"
+#include "present/table_output.h"
+#include "project/settlement/entry_rules.h"
 
 namespace terval {
 
@@ -69,14 +71,43 @@ std::string textTable(const SettlementResult& r, const LimitStateTableFrame& fra
 }
 
 template <typename Cell>
-std::string csvTable(const SettlementResult& r, const LimitStateTableFrame& frame, Cell cell) {
-    return gridCsv(frame.size, frame.widthsCm, frame.depthsCm, [&](int k, int n) {
-        if (k >= r.widths || n >= r.depths) return std::string();
-        return cell(r.cell(k, n));
-    });
+std::string csvTable(const SettlementResult& r, const LimitStateTableFrame& frame, Cell cell,
+                     const CsvDialect& dialect = {}) {
+    return gridCsv(
+        frame.size, frame.widthsCm, frame.depthsCm,
+        [&](int k, int n) {
+            if (k >= r.widths || n >= r.depths) return std::string();
+            return cell(r.cell(k, n));
+        },
+        dialect);
 }
 
 }  // namespace
+
+QString settlementLayerBoxHead(int layer, SettlementLayerBox box) {
+    const char* name = box == SettlementLayerBox::Young     ? "E"
+                       : box == SettlementLayerBox::Poisson ? "ν"
+                                                            : "Eed";
+    return QStringLiteral("Strato %1, %2: ").arg(layer + 1).arg(QString::fromUtf8(name));
+}
+
+QString settlementRefusalText(const char* message, const SettlementInputs& inputs, int layerCount) {
+    namespace entry = settlement_entry;
+    QString text = QString::fromUtf8(message);
+    // The project says what is wrong; the reading says where.
+    const entry::SettlementReading reading = entry::readSettlementInputs(inputs, layerCount);
+    if (!reading.message) return text;
+    switch (reading.field) {
+        case entry::SettlementField::Layer:
+            return reading.layer >= 0 ? settlementLayerBoxHead(reading.layer, reading.box) + text
+                                      : text;
+        case entry::SettlementField::InfluenceRatio:
+            return QStringLiteral("Rapporto di influenza: ") + text;
+        case entry::SettlementField::Tolerable:
+            return QString::fromUtf8("Cedimento ammissibile s_amm: ") + text;
+    }
+    return text;
+}
 
 const char* settlementTableTitle(SettlementTable table) {
     switch (table) {
@@ -92,22 +123,20 @@ const char* settlementTableTitle(SettlementTable table) {
     return "";
 }
 
-QString settlementCellText(const SettlementCell& cell, SettlementTable table,
-                           const QLocale& locale) {
+QString settlementValueText(const SettlementCell& cell, SettlementTable table,
+                            const QLocale& locale) {
     const std::optional<double> v = valueOf(cell, table);
     if (!v) return {};
-    switch (table) {
-        case SettlementTable::Oedometric:
-        case SettlementTable::Elastic:
-            return formatPicture(*v, "0.0", locale);
-        case SettlementTable::Subgrade:
-            return formatPicture(*v, "0", locale);
-        case SettlementTable::LimitedBearing:
-            return formatPicture(*v, "0.0", locale) + (cell.governs == SettlementGoverns::Settlement
-                                                           ? QStringLiteral(" *")
-                                                           : QString());
-    }
-    return {};
+    return formatPicture(*v, table == SettlementTable::Subgrade ? "0" : "0.0", locale);
+}
+
+QString settlementCellText(const SettlementCell& cell, SettlementTable table,
+                           const QLocale& locale) {
+    QString text = settlementValueText(cell, table, locale);
+    if (table == SettlementTable::LimitedBearing && !text.isEmpty() &&
+        cell.governs == SettlementGoverns::Settlement)
+        text += QStringLiteral(" *");
+    return text;
 }
 
 std::string settlementTableAsText(const SettlementResult& result, const LimitStateTableFrame& frame,
@@ -116,15 +145,28 @@ std::string settlementTableAsText(const SettlementResult& result, const LimitSta
 }
 
 std::string settlementTableAsCsv(const SettlementResult& result, const LimitStateTableFrame& frame,
-                                 SettlementTable table) {
-    std::string out = csvTable(result, frame, [&](const SettlementCell& c) {
-        const std::optional<double> v = valueOf(c, table);
-        return v ? exactNumber(*v) : std::string();
-    });
+                                 SettlementTable table, const QLocale& locale) {
+    CsvDialect dialect = localeCsvDialect(locale);
+    const auto withCorner = [&](const QString& title) {
+        dialect.corner = csvShownText(title + QStringLiteral(" - D / B (cm)"), dialect);
+        return dialect;
+    };
+    std::string out = csvTable(
+        result, frame,
+        [&](const SettlementCell& c) {
+            return csvShownText(settlementValueText(c, table, locale), dialect);
+        },
+        withCorner(QString::fromUtf8(settlementTableTitle(table))));
     if (table != SettlementTable::LimitedBearing) return out;
-    return out + "\r\n" + csvTable(result, frame, [](const SettlementCell& c) {
-               return c.hasValue ? std::string(governsName(c.governs)) : std::string();
-           });
+    return out + "\r\n" +
+           csvTable(
+               result, frame,
+               [](const SettlementCell& c) {
+                   if (!c.hasValue) return std::string();
+                   return std::string(c.governs == SettlementGoverns::Settlement ? "cedimento"
+                                                                                 : "Qamm");
+               },
+               withCorner(QStringLiteral("Governa")));
 }
 
 std::string settlementsAsText(const SettlementResult& result, const LimitStateTableFrame& frame,

@@ -4,6 +4,7 @@
 #include <QString>
 #include <string>
 
+#include "model/settlement_inputs.h"
 #include "model/settlement_result.h"
 #include "model/settlement_settings.h"
 #include "model/table_size.h"
@@ -21,6 +22,14 @@ enum class SettlementTable {
     LimitedBearing,  // min(Qamm, q_s), kPa, marked where the settlement governs
 };
 
+// Why the settlements show nothing (the project's refusal `message`), naming the box the reading
+// of `inputs` stopped at as the window does: "Strato 2, E: ...", "Rapporto di influenza: ...",
+// "Cedimento ammissibile s_amm: ...".
+QString settlementRefusalText(const char* message, const SettlementInputs& inputs, int layerCount);
+
+// "Strato 2, E: ": the head of a message about a layer's box (`layer` from 0).
+QString settlementLayerBoxHead(int layer, SettlementLayerBox box);
+
 // The title of a table as the window lists it and the report prints it (UTF-8).
 const char* settlementTableTitle(SettlementTable table);
 
@@ -29,16 +38,21 @@ const char* settlementTableTitle(SettlementTable table);
 // without that value.
 QString settlementCellText(const SettlementCell& cell, SettlementTable table,
                            const QLocale& locale);
+// The same number without the mark.
+QString settlementValueText(const SettlementCell& cell, SettlementTable table,
+                            const QLocale& locale);
 
 // One table as the window's Copia puts it on the clipboard: tab-separated with the table's
 // headers, one row per line, without its title.
 std::string settlementTableAsText(const SettlementResult& result, const LimitStateTableFrame& frame,
                                   SettlementTable table, const QLocale& locale);
 
-// One table as the window's "Esporta CSV..." writes it, as in settlementsAsCsv; the limited
-// table is followed by the table of what governs each cell.
+// One table as the window's "Esporta CSV..." writes it, in the table window's dialect for `locale`
+// (localeCsvDialect): the corner names the table and its unit ("Cedimento edometrico s_oed (mm) -
+// D / B (cm)"), each number in the window's picture without the mark; the limited table is
+// followed, after an empty record, by what governs each cell ("cedimento" or "Qamm").
 std::string settlementTableAsCsv(const SettlementResult& result, const LimitStateTableFrame& frame,
-                                 SettlementTable table);
+                                 SettlementTable table, const QLocale& locale);
 
 // The four tables, each after its title line and a blank line between them, tab-separated with
 // the table's headers; under the last, what its mark means.

@@ -152,10 +152,13 @@ class Project : public QObject {
     // on Terzaghi's table); null when it runs or no table was computed.
     const char* limitStateRefusal() const;
     // The footing the check's page works out: the cell chosen (the window's current cell, the
-    // batch's --cell) or, by default, the smallest passing width at the smallest depth (the
-    // widest when none passes there). Out of the table: the default.
+    // batch's --cell, as the project file saved it) or, by default, the smallest passing width at
+    // the smallest depth (the widest when none passes there). A chosen cell is kept by its B and D
+    // in cm with the check's inputs (saved with the project); one out of the table, or nothing
+    // chosen, is the default. Choosing the cell already worked out changes nothing.
     void chooseWorkedCell(std::optional<std::pair<int, int>> cell);
     std::pair<int, int> workedCell() const;
+    WorkedFootingChoice workedCellChoice() const;
     std::optional<WorkedFooting> workedFooting() const;
     // --- Settlements (SLE) ---------------------------------------------------------------------
     // A box of the settlement window typed: accepted (the settlements run again), or refused with
@@ -236,6 +239,7 @@ class Project : public QObject {
     bool incomplete(Box box);
     bool inconsistent();
     bool calculateChecks();
+    std::optional<std::pair<int, int>> chosenWorkedCell() const;
 
     QString& layerCell(LayerBox column, int row);
 
@@ -254,7 +258,6 @@ class Project : public QObject {
     std::optional<SweepInputs> calculatedInputs_;
     LimitStateResult limitStateResult_;
     bool limitStateComputed_ = false;
-    std::optional<std::pair<int, int>> workedCell_;
     int sweepRuns_ = 0;
     int limitStateRuns_ = 0;
 

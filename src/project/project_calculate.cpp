@@ -1,10 +1,15 @@
 // The Calculate command: the gate between the boxes and the sweep, and the runs it starts.
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "common/number_math.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/project_check.h"
 #include "project/project.h"
 #include "project/project_scope.h"
 #include "project/project_texts.h"
+#include "project/sweep/state_inputs.h"
 #include "project/sweep/state_sweep.h"
 
 namespace terval {
@@ -195,22 +200,72 @@ const char* Project::limitStateRefusal() const {
     return limitStateCheckRefusal(state_.LimitState, calculatedInputs_->Method);
 }
 
-void Project::chooseWorkedCell(std::optional<std::pair<int, int>> cell) { workedCell_ = cell; }
+namespace {
+
+// A table's header in whole cm, as the table shows it and --cell and the file name it.
+int headerCm(float cm) { return static_cast<int>(std::lround(cm)); }
+
+}  // namespace
+
+std::optional<std::pair<int, int>> Project::chosenWorkedCell() const {
+    const LimitStateResult& r = limitStateResult_;
+    const std::string& text = state_.LimitState.workedCell;
+    const size_t comma = text.find(',');
+    if (!limitStateComputed_ || comma == std::string::npos) return std::nullopt;
+    const auto placeOf = [](const std::vector<float>& headers,
+                            const std::string& cm) -> std::optional<int> {
+        for (size_t i = 0; i < headers.size(); ++i)
+            if (std::isfinite(headers[i]) && std::to_string(headerCm(headers[i])) == cm)
+                return static_cast<int>(i);
+        return std::nullopt;
+    };
+    const std::optional<int> k = placeOf(headerWidthsCm(state_, r.widths), text.substr(0, comma));
+    const std::optional<int> n = placeOf(headerDepthsCm(state_, r.depths), text.substr(comma + 1));
+    if (!k || !n) return std::nullopt;
+    return std::pair{*k, *n};
+}
+
+void Project::chooseWorkedCell(std::optional<std::pair<int, int>> cell) {
+    ChangeScope scope(*this);
+    const LimitStateResult& r = limitStateResult_;
+    if (!cell) {
+        state_.LimitState.workedCell.clear();
+        return;
+    }
+    const auto [k, n] = *cell;
+    if (!limitStateComputed_ || k < 0 || n < 0 || k >= r.widths || n >= r.depths ||
+        *cell == workedCell())
+        return;
+    const std::vector<float> widths = headerWidthsCm(state_, r.widths);
+    const std::vector<float> depths = headerDepthsCm(state_, r.depths);
+    if (!std::isfinite(widths[k]) || !std::isfinite(depths[n])) return;
+    state_.LimitState.workedCell =
+        std::to_string(headerCm(widths[k])) + ',' + std::to_string(headerCm(depths[n]));
+}
 
 std::pair<int, int> Project::workedCell() const {
     const LimitStateResult& r = limitStateResult_;
     if (!limitStateComputed_ || r.widths <= 0 || r.depths <= 0) return {0, 0};
-    if (workedCell_ && workedCell_->first >= 0 && workedCell_->first < r.widths &&
-        workedCell_->second >= 0 && workedCell_->second < r.depths)
-        return *workedCell_;
+    if (const std::optional<std::pair<int, int>> chosen = chosenWorkedCell()) return *chosen;
     return {r.smallestPassing.empty() ? r.widths - 1 : r.smallestPassing[0].value_or(r.widths - 1),
             0};
+}
+
+WorkedFootingChoice Project::workedCellChoice() const {
+    if (chosenWorkedCell()) return WorkedFootingChoice::Chosen;
+    const LimitStateResult& r = limitStateResult_;
+    return !r.smallestPassing.empty() && r.smallestPassing[0]
+               ? WorkedFootingChoice::SmallestPassing
+               : WorkedFootingChoice::WidestNonePassing;
 }
 
 std::optional<WorkedFooting> Project::workedFooting() const {
     if (!limitStateComputed_ || !calculatedInputs_) return std::nullopt;
     const auto [k, n] = workedCell();
-    return workedCellOf(state_.LimitState, *calculatedInputs_, limitStateResult_, k, n);
+    std::optional<WorkedFooting> worked =
+        workedCellOf(state_.LimitState, *calculatedInputs_, limitStateResult_, k, n);
+    if (worked) worked->choice = workedCellChoice();
+    return worked;
 }
 
 }  // namespace terval

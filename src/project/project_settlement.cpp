@@ -1,4 +1,6 @@
 // The settlements (SLE): their entry rules and the run over the table of the last Calculate.
+#include <algorithm>
+
 #include "engine/settlement/settlement_sweep.h"
 #include "project/limit_state/check_settings.h"
 #include "project/project.h"
@@ -95,6 +97,12 @@ void Project::recomputeSettlements() {
                         actions[ActionRow::Variable][ActionComponent::Vertical];
     settings.footingUnitWeight = limitStateSettingsOf(state_.LimitState).footingUnitWeight;
     runSettlements(*calculatedInputs_, state_.Result, settings, settlementResult_);
+    // Four empty tables would read as a result: refused as a table without a value is.
+    if (std::none_of(settlementResult_.cells.begin(), settlementResult_.cells.end(),
+                     [](const SettlementCell& c) { return c.hasValue; })) {
+        settlementRefusal_ = entry::kNoSettlementValue;
+        return;
+    }
     settlementSettings_ = settings;
 }
 

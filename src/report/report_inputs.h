@@ -40,6 +40,9 @@ struct ReportInputs {
     QLocale locale = QLocale::system();
     // The project's limit-state check, printed on a second page; none without a check.
     const LimitStateResult* limitState = nullptr;
+    // Why the chosen check has no result (a horizontal action on Terzaghi's formulas, ...): its
+    // pages are replaced by one that says so. Empty with a result or without a check.
+    QString limitStateRefusal;
     // The footing the check's pages work out; none without a check.
     std::optional<WorkedFooting> workedFooting;
     // What each run of the check shares (its design soil and the rows' design actions): one, or

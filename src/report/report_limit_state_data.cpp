@@ -3,6 +3,7 @@
 #include "common/number_text.h"
 #include "present/limit_state_page_texts.h"
 #include "present/limit_state_texts.h"
+#include "present/limit_state_views.h"
 #include "project/limit_state/check_settings.h"
 #include "report/limit_state_layout.h"
 
@@ -64,6 +65,7 @@ LinesBox checkDataBox(const ProjectState& st, const QLocale& locale,
     if (first.seismic)
         lines.push_back(QStringLiteral("Coefficiente sismico orizzontale:   kh = ") +
                         shortestDouble(first.kh, locale));
+    if (perMetre) lines.push_back(perMetreActionsNote());
     return box;
 }
 

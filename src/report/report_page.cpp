@@ -39,8 +39,11 @@ bool drawReportDocument(PageCanvas& canvas, const ProjectState& state, const Rep
         drawReportPage(canvas, state, inputs, stepY);
         // A report of one page stays as it always was; more pages are numbered.
         const bool settlements = inputs.settlements && inputs.settlementSettings;
-        const int checkPages =
-            inputs.limitState ? limitStatePageCount(state, inputs, *inputs.limitState) : 0;
+        // A chosen check without a result has one page that says why.
+        const bool refused = !inputs.limitState && !inputs.limitStateRefusal.isEmpty();
+        const int checkPages = inputs.limitState
+                                   ? limitStatePageCount(state, inputs, *inputs.limitState)
+                                   : (refused ? 1 : 0);
         const int settlementPages = settlements
                                         ? settlementPageCount(state, inputs, *inputs.settlements,
                                                               *inputs.settlementSettings)
@@ -50,6 +53,9 @@ bool drawReportDocument(PageCanvas& canvas, const ProjectState& state, const Rep
         if (inputs.limitState) {
             canvas.newPage();
             drawLimitStatePage(canvas, state, inputs, *inputs.limitState, 2, pages);
+        } else if (refused) {
+            canvas.newPage();
+            drawLimitStateRefusalPage(canvas, state, inputs.limitStateRefusal, 2, pages);
         }
         if (settlements) {
             canvas.newPage();

@@ -45,6 +45,11 @@ void drawFooter(PageCanvas& canvas);
 void drawLimitStatePage(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
                         const LimitStateResult& result, int pageNumber = 0, int pages = 0);
 
+// In place of the check's pages when a combination is chosen and its check has no result: one
+// page that says so and why (`reason`, the check's refusal). Numbered as drawLimitStatePage.
+void drawLimitStateRefusalPage(PageCanvas& canvas, const ProjectState& state, const QString& reason,
+                               int pageNumber = 0, int pages = 0);
+
 // How many pages the check's part takes (its layout does not depend on the canvas's measures).
 int limitStatePageCount(const ProjectState& state, const ReportInputs& inputs,
                         const LimitStateResult& result);

@@ -5,6 +5,7 @@
 #include "model/method_table.h"
 #include "present/limit_state_page_texts.h"
 #include "present/limit_state_texts.h"
+#include "present/worked_footing_texts.h"
 #include "project/limit_state/check_settings.h"
 #include "report/limit_state_layout.h"
 
@@ -50,6 +51,11 @@ LinesBox workedFootingBox(const ProjectState& st, const QLocale& locale,
                 u(" cm   D = ") + num(w.depthD * 100.0, "0", locale) + u(" cm");
     if (runs.size() > 1) box.title += u("   (governa la Comb. %1)").arg(governing + 1);
     auto& lines = box.lines;
+    // Why this footing, so that a failing one worked out is never read as the design's.
+    const bool fails = cell.verdict != Verdict::Passes && cell.verdict != Verdict::NoValue;
+    lines.push_back(
+        u("Fondazione sviluppata:   ") + workedFootingReason(w.choice) +
+        (fails && w.choice == WorkedFootingChoice::Chosen ? u(", non verificata") : QString()));
 
     QString geometry = u("Geometria:   B = ") + num(w.widthB, "0.00", locale) + u(" m");
     if (!perMetre) geometry += u("   L = ") + num(lengthOf(st, w), "0.00", locale) + u(" m");

@@ -22,7 +22,10 @@ inline ReportInputs reportInputsOf(const Project& project) {
     inputs.locale = project.locale();
     inputs.limitState = project.limitStateResult();
     inputs.workedFooting = project.workedFooting();
-    if (inputs.limitState) inputs.limitStateRuns = runDesignValuesOf(project.state());
+    if (inputs.limitState)
+        inputs.limitStateRuns = runDesignValuesOf(project.state());
+    else if (const char* refusal = project.limitStateRefusal())
+        inputs.limitStateRefusal = QString::fromUtf8(refusal);
     if (project.settlementResult() && project.settlementSettings()) {
         inputs.settlements = project.settlementResult();
         inputs.settlementSettings = project.settlementSettings();

@@ -75,8 +75,8 @@ TEST(LimitStateBatch, CsvWritesTheShortestValuesWithThePoint) {
               "50,373.1430250181198,373.1430250181198,373.1430250181198,373.1430250181198,");
 }
 
-// Widths summed in single precision from 50 by 10 cm are a hair off the decimals; both tables
-// head their columns with the same seven significant digits.
+// Widths summed in single precision from 50 by 10 cm are a hair off the decimals (70.00001); both
+// tables head their columns as the table window does, in whole cm (before: "70.00001").
 TEST(LimitStateBatch, CsvHeadersAreTheQammTables) {
     QTemporaryDir dir;
     const QString fine = dir.filePath("fine.qam");
@@ -88,7 +88,7 @@ TEST(LimitStateBatch, CsvHeadersAreTheQammTables) {
     ASSERT_EQ(qamm.status, 0) << qamm.err;
     ASSERT_EQ(check.status, 0) << check.err;
     const std::string header = qamm.out.substr(0, qamm.out.find("\r\n"));
-    EXPECT_EQ(header, ",50,60,70.00001,80.00001,90.00001,100,110,120,130,140,150");
+    EXPECT_EQ(header, ",50,60,70,80,90,100,110,120,130,140,150");
     EXPECT_EQ(check.out.substr(0, check.out.find("\r\n")), header);
 }
 
@@ -216,7 +216,7 @@ TEST(LimitStateBatch, RefusedValuesExitWithTwoAndTheWindowsMessage) {
          "IL METODO DI TERZAGHI NON CONSIDERA L'INCLINAZIONE DEL CARICO: CON AZIONI ORIZZONTALI "
          "SCEGLIERE MEYERHOF, BRINCH HANSEN, VESIC O EC7 - ALLEGATO D\n"},
         {{"--limit-state", "ntc2018", "--cell", "999,50", "--pdf", "/tmp/terval-never.pdf"},
-         "--cell: la tabella non ha la colonna B = 999 cm e la riga D = 50 cm\n"},
+         "--cell: la tabella non ha la colonna B = 999 cm\n"},
     };
     for (const Case& c : cases) {
         const Outcome r = run(c.arguments);
@@ -335,7 +335,9 @@ TEST(LimitStateBatch, WrongCommandLinesExitWith64) {
         {"--limit-state", "ntc2018", "--factors", "1,1,1,1,1,1,1"},
         {"--limit-state", "custom"},
         {"--limit-state", "custom", "--factors", "1,1,1,1,1,1"},
+        {"--limit-state", "custom", "--factors", "1,1,1,1,1,1,1,1"},
         {"--limit-state", "ntc2018", "--no-limit-state"},
+        {"--pdf", "r.pdf", "--no-limit-state", "--cell", "100,50"},
     };
     for (const QStringList& arguments : wrong) {
         const Outcome r = run(arguments);
@@ -400,6 +402,113 @@ TEST(LimitStateBatch, TheChecksOptionsOutOfPlace) {
         EXPECT_EQ(r.status, 64) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(r.err, std::string("terval-batch: ") + c.err + "\nTry 'terval-batch --help'.\n");
     }
+}
+
+QJsonObject checkOf(const Outcome& r) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(r.out))
+        .object()["limit_state"]
+        .toObject();
+}
+
+// An empty γf or ψ2 is the default (20 kN/m3, 0.3), as the usage says: before, it read 0 and the
+// footing's weight (at D 50, B 100: 20 × 0.5 × 1 = 10 kN) or ψ2 Q dropped out of Nd.
+TEST(LimitStateBatch, AnEmptyUnitWeightOrPsi2IsTheDefault) {
+    const struct {
+        QStringList given, empty;
+    } cases[] = {
+        {{"--limit-state", "ntc2018", "--g1", "100"},
+         {"--limit-state", "ntc2018", "--g1", "100", "--footing-unit-weight", ""}},
+        {{"--limit-state", "ntc2018-seismic", "--actions", "g1=100;q=100"},
+         {"--limit-state", "ntc2018-seismic", "--actions", "g1=100;q=100", "--psi2", ""}},
+    };
+    for (const auto& c : cases) {
+        const Outcome given =
+            run(QStringList{"--method", "terzaghi-square", "--format", "json"} + c.given);
+        const Outcome empty =
+            run(QStringList{"--method", "terzaghi-square", "--format", "json"} + c.empty);
+        ASSERT_EQ(empty.status, 0) << empty.err;
+        EXPECT_EQ(empty.out, given.out) << c.empty.join(' ').toStdString();
+    }
+    // At D 50, B 100: Nd = 1.3 (100 + 10) = 143 kN; seismic, 100 + 10 + 0.3 × 100 = 140 kN.
+    const auto nd = [](const QStringList& arguments) {
+        return checkOf(run(QStringList{"--method", "terzaghi-square", "--format", "json"} +
+                           arguments))["cells"]
+            .toArray()[0]
+            .toObject()["n_d_kn"]
+            .toDouble();
+    };
+    EXPECT_DOUBLE_EQ(nd(cases[0].empty), 143);
+    EXPECT_DOUBLE_EQ(nd(cases[1].empty), 140);
+}
+
+// The row E counts in the seismic combination only; elsewhere standard error says that it is left
+// out (before, nothing was said).
+TEST(LimitStateBatch, TheSeismicRowOutsideTheSeismicCombinationIsNoted) {
+    const QStringList line = {"--method", "terzaghi-square", "--limit-state",
+                              "ntc2018",  "--actions",       "g1=100;e=50"};
+    const Outcome r = run(line);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err,
+              "terval-batch: the row e of the actions (seismic) applies only to ntc2018-seismic: "
+              "left out of ntc2018\n");
+    EXPECT_EQ(r.out, run({"--method", "terzaghi-square", "--limit-state", "ntc2018", "--actions",
+                          "g1=100"})
+                         .out);
+    EXPECT_EQ(run({"--method", "terzaghi-square", "--limit-state", "ntc2018-seismic", "--actions",
+                   "g1=100;e=50"})
+                  .err,
+              "");
+}
+
+// custom's γG2,fav and γR,h through the line: --factors takes seven (as before) or nine.
+TEST(LimitStateBatch, FactorsTakeSevenOrNine) {
+    const Outcome nine = run({"--method", "terzaghi-square", "--format", "json", "--limit-state",
+                              "custom", "--factors", "1.3,1.5,1.5,1,1,1,2.3,0.5,1.25"});
+    ASSERT_EQ(nine.status, 0) << nine.err;
+    const QJsonObject factors = checkOf(nine)["factors"].toObject();
+    EXPECT_EQ(factors["gR"], 2.3);
+    EXPECT_EQ(factors["gG2fav"], 0.5);
+    EXPECT_EQ(factors["gRh"], 1.25);
+    const Outcome seven = run({"--method", "terzaghi-square", "--format", "json", "--limit-state",
+                               "custom", "--factors", "1.3,1.5,1.5,1,1,1,2.3"});
+    ASSERT_EQ(seven.status, 0) << seven.err;
+    EXPECT_EQ(checkOf(seven)["factors"].toObject()["gG2fav"], 1);
+    const Outcome refused = run({"--method", "terzaghi-square", "--limit-state", "custom",
+                                 "--factors", "1.3,1.5,1.5,1,1,1,2.3,0.5,0"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "Il coefficiente deve essere maggiore di zero\n");
+}
+
+// --cell is for a check's worked footing: without one it is refused, not ignored; a footing not in
+// the table names what is missing (before: "la colonna B = 125 cm e la riga D = 50 cm" when only
+// the column was).
+TEST(LimitStateBatch, TheCellNeedsACheckAndNamesWhatIsMissing) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("r.pdf");
+    const Outcome plain = run({"--method", "terzaghi-square", "--pdf", pdf, "--cell", "100,50"});
+    EXPECT_EQ(plain.status, 64);
+    EXPECT_EQ(plain.err,
+              "terval-batch: --cell applies only to a limit-state check (--limit-state, or one "
+              "saved in the file)\nTry 'terval-batch --help'.\n");
+    EXPECT_FALSE(QFile::exists(pdf));
+    const struct {
+        const char* cell;
+        const char* err;
+    } cases[] = {
+        {"125,50", "--cell: la tabella non ha la colonna B = 125 cm\n"},
+        {"100,75", "--cell: la tabella non ha la riga D = 75 cm\n"},
+        {"125,75", "--cell: la tabella non ha la colonna B = 125 cm e la riga D = 75 cm\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run({"--method", "terzaghi-square", "--pdf", pdf, "--limit-state",
+                               "ntc2018", "--cell", c.cell});
+        EXPECT_EQ(r.status, 2) << c.cell;
+        EXPECT_EQ(r.err, c.err);
+    }
+    EXPECT_EQ(run({"--method", "terzaghi-square", "--pdf", pdf, "--limit-state", "ntc2018",
+                   "--cell", "140,100"})
+                  .status,
+              0);
 }
 
 // The inclination and the eccentricity are those of the design actions: raising N of G1 under the

@@ -199,25 +199,44 @@ TEST(SettlementBatch, TheFilesInputsAreTheDefaults) {
     EXPECT_EQ(run({}, saved).out, run({"--method", "terzaghi-square"}).out);
 }
 
+// 1e-308 and 1e308 written out: the boxes take no exponent.
+const QString kTiny = QStringLiteral("0.") + QString(307, u'0') + QStringLiteral("1");
+const QString kHuge = QStringLiteral("1") + QString(308, u'0');
+constexpr const char* kNoSettlement =
+    "NESSUN VALORE CALCOLABILE. Con questi dati nessuna combinazione di B e D d\u00e0 un "
+    "cedimento: controllare i moduli, il rapporto di influenza e il cedimento ammissibile\n";
+
 // A value the settlement window refuses, or settlements that cannot run: its message, exit 2.
 TEST(SettlementBatch, RefusalsExitTwoWithTheBoxsMessage) {
     const struct {
         QStringList arguments;
         const char* err;
     } cases[] = {
-        {{"--moduli", "-5,0.3"}, "Il modulo di Young E deve essere maggiore di zero\n"},
+        // The layer's boxes are named as the window names them (before: the message alone).
+        {{"--moduli", "-5,0.3"},
+         "Strato 1, E: Il modulo di Young E deve essere maggiore di zero\n"},
         {{"--moduli", "10,0.6"},
-         "Il coefficiente di Poisson \u03bd deve essere compreso tra 0 e 0.5\n"},
+         "Strato 1, \u03bd: Il coefficiente di Poisson \u03bd deve essere compreso tra 0 e 0.5\n"},
         {{"--moduli", "10,0.5"},
-         "Con \u03bd = 0.5 il modulo edometrico Eed deve essere inserito\n"},
-        {{"--moduli", "10,0.3,0"}, "Il modulo edometrico Eed deve essere maggiore di zero\n"},
+         "Strato 1, Eed: Con \u03bd = 0.5 il modulo edometrico Eed deve essere inserito\n"},
+        {{"--moduli", "10,0.3,0"},
+         "Strato 1, Eed: Il modulo edometrico Eed deve essere maggiore di zero\n"},
         {{"--moduli", "10,0.3", "--influence-ratio", "1.5"},
          "Il rapporto di influenza deve essere maggiore di zero e non superiore a 1\n"},
         {{"--moduli", "10,0.3", "--tolerable-settlement", "0"},
          "Il cedimento ammissibile deve essere maggiore di zero\n"},
         {{"--moduli", "10,0.3", "--tolerable-settlement", "2,5"},
          "Usare il punto per separare i decimali\n"},
-        {{}, "Inserire il modulo di Young E dello strato\n"},
+        {{}, "Strato 1, E: Inserire il modulo di Young E dello strato\n"},
+        // Inputs each accepted with which no cell settles by a number: before, exit 0 and four
+        // empty tables.
+        {{"--moduli", kTiny + ",0.3"}, kNoSettlement},
+        {{"--moduli", "10,0.3", "--influence-ratio", kTiny}, kNoSettlement},
+        {{"--moduli", "10,0.3", "--tolerable-settlement", kHuge}, kNoSettlement},
+        // Eed from E and ν overflows: before, exit 0 and tables of 0.
+        {{"--moduli", kHuge + ",0.49"},
+         "Strato 1, Eed: Il modulo edometrico Eed ricavato da E e \u03bd \u00e8 troppo grande: "
+         "inserire Eed\n"},
     };
     for (const auto& c : cases) {
         const Outcome r =

@@ -88,8 +88,19 @@ TEST(LimitStateViews, ShownTableAsTextAndCsv) {
     frame.depthsCm = {50};
     EXPECT_EQ(limitStateViewText(r, View::Verdict, frame, false, QLocale::c()),
               "\tB = 100\tB = 150\tB = 200\nD = 50\tNd > Rd\tOK\tHd > Rh,d\n");
-    EXPECT_EQ(limitStateViewCsv(r, View::Sliding, frame, false),
-              ",100,150,200\r\n50,,0.25,1.5\r\n");
+    // "Esporta CSV..." as the table window's: the user's decimal separator (and ';' between
+    // fields where it is the comma), the view and its unit in the corner, the cells as shown.
+    // Before, every locale got ",100,150,200\r\n50,,0.25,1.5\r\n".
+    const QLocale it(QLocale::Italian, QLocale::Italy);
+    EXPECT_EQ(limitStateViewCsv(r, View::Sliding, frame, false, it),
+              "Hd / Rh,d - D / B (cm);100;150;200\r\n50;;0,25;1,50\r\n");
+    EXPECT_EQ(limitStateViewCsv(r, View::Resistance, frame, false, QLocale::c()),
+              "qRd (kPa) - D / B (cm),100,150,200\r\n50,0.0,412.3,412.3\r\n");
+    EXPECT_EQ(limitStateViewCsv(r, View::Verdict, frame, true, it),
+              "Verifica - D / B (cm);100;150;200\r\n50;Nd > Rd;OK;Hd > Rh,d\r\n");
+    // A field holding the separator is quoted.
+    EXPECT_EQ(limitStateViewCsv(r, View::Sliding, frame, false, QLocale::c()).substr(0, 28),
+              "\"Hd / Rh,d - D / B (cm)\",100");
 }
 
 }  // namespace

@@ -71,6 +71,23 @@ TEST(SettlementOutput, CsvTablesAndWhatGoverns) {
               ",100,150,200,250\r\n50,settlement,bearing,,\r\n");
 }
 
+// The window's "Esporta CSV...": the table window's dialect, the table and its unit in the corner,
+// the window's pictures, what governs in Italian. Before: ',' and the point in every locale, the
+// shortest decimals ("13.66"), "settlement" and "bearing", no units. Headers summed in single
+// precision read as the table's (300.0001 is 300).
+TEST(SettlementOutput, WindowCsvInTheUsersDialectWithUnits) {
+    LimitStateTableFrame f = frame();
+    f.widthsCm = {100, 150, 200, 300.0001F};
+    const QLocale it(QLocale::Italian, QLocale::Italy);
+    EXPECT_EQ(settlementTableAsCsv(threeCells(), f, SettlementTable::Oedometric, it),
+              "Cedimento edometrico s_oed (mm) - D / B (cm);100;150;200;300\r\n"
+              "50;13,7;0,0;;\r\n");
+    EXPECT_EQ(settlementTableAsCsv(threeCells(), f, SettlementTable::LimitedBearing, QLocale::c()),
+              "Qamm limitato dal cedimento (kPa) - D / B (cm),100,150,200,300\r\n"
+              "50,231.6,200.0,,\r\n\r\n"
+              "Governa - D / B (cm),100,150,200,300\r\n50,cedimento,Qamm,,\r\n");
+}
+
 TEST(SettlementOutput, JsonWithTheIssuesKeys) {
     SettlementSettings s;
     s.layers[0] = {15, 0.5, 5};

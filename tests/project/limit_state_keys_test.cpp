@@ -104,6 +104,35 @@ TEST(LimitStateKeys, ValuesTheWindowWouldRefuseEmptyTheirBox) {
     EXPECT_FALSE(isLimitStateFileKey("limit-state-other"));
 }
 
+// The footing the report works out is saved once chosen, as B and D in cm, and read back; a file
+// without the key (every file before it) has the default footing. An unreadable value is refused
+// and leaves the default.
+TEST(LimitStateKeys, TheWorkedCellIsSavedOnceChosen) {
+    LimitStateInputs in = customInputs();
+    const std::vector<FileKey> unchosen = limitStateFileKeys(in);
+    EXPECT_TRUE(std::none_of(unchosen.begin(), unchosen.end(), [](const FileKey& k) {
+        return k.first == "limit-state-worked-cell";
+    }));
+    in.workedCell = "150,50";
+    const std::vector<FileKey> keys = limitStateFileKeys(in);
+    EXPECT_EQ(keys.back(), (FileKey{"limit-state-worked-cell", "150,50"}));
+    LimitStateInputs back;
+    EXPECT_TRUE(applyLimitStateFileKeys(back, keys));
+    EXPECT_EQ(back, in);
+
+    for (const char* value : {" 150 , 050", "150,50"}) {
+        LimitStateInputs read;
+        EXPECT_TRUE(applyLimitStateFileKey(read, "limit-state-worked-cell", value)) << value;
+        EXPECT_EQ(read.workedCell, "150,50") << value;
+    }
+    for (const char* value : {"150", "150,50,2", "-1,50", "1.5,50", "a,b", "150;50"}) {
+        LimitStateInputs read;
+        read.workedCell = "100,50";
+        EXPECT_FALSE(applyLimitStateFileKey(read, "limit-state-worked-cell", value)) << value;
+        EXPECT_EQ(read.workedCell, "") << value;
+    }
+}
+
 // The actions as one text: rows in any order, a missing row or trailing number 0 (left empty),
 // an empty number kept empty, blanks dropped; written back row by row up to each row's last value.
 TEST(LimitStateKeys, TheActionsText) {

@@ -117,6 +117,43 @@ TEST(Project, TerzaghiRefusesAHorizontalAction) {
     EXPECT_EQ(project.workedCell(), (std::pair{1, 1}));
 }
 
+// The chosen footing belongs to the project: kept by its headers in cm with the check's inputs,
+// so that it is saved and reopened (before, it lived in the project object only and every file
+// reopened on the default), and the report knows why it works out that footing.
+TEST(Project, TheChosenWorkedCellIsSavedWithTheCheck) {
+    ScriptedPrompts prompts;
+    Project project(prompts, kItalian);
+    test::fillValidProject(project);
+    ASSERT_TRUE(project.calculate());
+    project.chooseCombination("ntc2018");
+    ASSERT_TRUE(project.setLimitStateActionsText("g1=300"));
+    project.markUnmodified();
+    const std::pair<int, int> byDefault = project.workedCell();
+    EXPECT_NE(project.workedCellChoice(), WorkedFootingChoice::Chosen);
+    // Choosing the footing already worked out chooses nothing.
+    project.chooseWorkedCell(byDefault);
+    EXPECT_EQ(project.state().LimitState.workedCell, "");
+    EXPECT_FALSE(project.isModified());
+
+    project.chooseWorkedCell(std::pair{2, 1});
+    EXPECT_TRUE(project.isModified());
+    EXPECT_EQ(project.workedCellChoice(), WorkedFootingChoice::Chosen);
+    ASSERT_TRUE(project.workedFooting());
+    EXPECT_EQ(project.workedFooting()->choice, WorkedFootingChoice::Chosen);
+    const std::string saved = project.state().LimitState.workedCell;
+    EXPECT_EQ(saved, "200,100");  // B 100 to 300 by 50, D 50 to 200 by 50
+
+    ScriptedPrompts otherPrompts;
+    Project reopened(otherPrompts, kItalian);
+    test::fillValidProject(reopened);
+    ASSERT_TRUE(reopened.applyLimitStateKeys(limitStateFileKeys(project.state().LimitState)));
+    ASSERT_TRUE(reopened.calculate());
+    EXPECT_EQ(reopened.workedCell(), (std::pair{2, 1}));
+    // Out of the table (other ranges), the default again.
+    project.chooseWorkedCell(std::nullopt);
+    EXPECT_EQ(project.workedCell(), byDefault);
+}
+
 // The options reach the windows as signals, whoever chose them (a window, a file).
 TEST(Project, OptionsAreAnnouncedOnceWhenTheyChange) {
     ScriptedPrompts prompts;

@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "limit_state_page_fixture.h"
+#include "present/limit_state_views.h"
+#include "project/limit_state/entry_rules.h"
 #include "report/qt_page_canvas.h"
 #include "report/report_pdf.h"
 
@@ -54,6 +56,72 @@ TEST(LimitStatePage, NoSecondPageWithoutACheckToShow) {
         EXPECT_TRUE(complete) << c.name;
         EXPECT_EQ(newPageOf(canvas), canvas.ops.end()) << c.name;
     }
+}
+
+// A chosen check without a result (a horizontal action on Terzaghi's formulas) no longer drops its
+// pages without a word: one page says that the check was not run, and why.
+TEST(LimitStatePage, ARefusedCheckPrintsWhy) {
+    ProjectState st = clayPad("ntc2018", "g1=200,40");
+    LimitStateResult check;
+    ReportInputs inputs = inputsOf(st, check);
+    ASSERT_EQ(inputs.limitState, nullptr);
+    inputs.limitStateRefusal = u(limit_state_entry::kMethodTakesNoInclination);
+    RecordingCanvas c;
+    EXPECT_TRUE(drawReportDocument(c, st, inputs, 5));
+    EXPECT_EQ(checkPages(c).size(), 1U);
+    for (const char* text :
+         {"VERIFICA AGLI STATI LIMITE ULTIMI: METODO DI TERZAGHI", "VERIFICA NON ESEGUITA",
+          "La combinazione scelta non dà valori con i dati attuali: le pagine della verifica non "
+          "sono stampate.",
+          "IL METODO DI TERZAGHI NON CONSIDERA L'INCLINAZIONE DEL CARICO: CON AZIONI ORIZZONTALI "
+          "SCEGLIERE MEYERHOF,",
+          "BRINCH HANSEN, VESIC O EC7 - ALLEGATO D", "Pagina 2 di 2"})
+        EXPECT_TRUE(pageTwoHas(c, u(text))) << text;
+}
+
+// The worked footing says why it is the one worked out.
+TEST(LimitStatePage, TheWorkedFootingSaysWhyItIsWorkedOut) {
+    LimitStateResult check;
+    ProjectState st = clayPad();
+    ReportInputs inputs = inputsOf(st, check);
+    ASSERT_TRUE(inputs.workedFooting);
+    const struct {
+        WorkedFootingChoice choice;
+        const char* line;
+    } cases[] = {
+        {WorkedFootingChoice::SmallestPassing,
+         "Fondazione sviluppata:   la larghezza minima verificata alla profondità minima"},
+        {WorkedFootingChoice::WidestNonePassing,
+         "Fondazione sviluppata:   nessuna larghezza verificata alla profondità minima: la più "
+         "larga"},
+        {WorkedFootingChoice::Chosen,
+         "Fondazione sviluppata:   la cella scelta nelle tabelle della verifica"},
+    };
+    for (const auto& cs : cases) {
+        inputs.workedFooting->choice = cs.choice;
+        RecordingCanvas c;
+        drawReportDocument(c, st, inputs, 5);
+        EXPECT_TRUE(pageTwoHas(c, u(cs.line))) << cs.line;
+    }
+    // A chosen footing that fails says so.
+    inputs.workedFooting = workedCellOf(st.LimitState, sweepInputsOf(st), check, 0, 0);
+    ASSERT_NE(check.cell(0, 0).verdict, Verdict::Passes);
+    inputs.workedFooting->choice = WorkedFootingChoice::Chosen;
+    RecordingCanvas c;
+    drawReportDocument(c, st, inputs, 5);
+    EXPECT_TRUE(pageTwoHas(
+        c, u("Fondazione sviluppata:   la cella scelta nelle tabelle della verifica, non "
+             "verificata")));
+}
+
+// The strip reads the actions per metre: the report says so.
+TEST(LimitStatePage, TheStripSaysItsActionsArePerMetre) {
+    ProjectState st = makeState(MethodCode::TerzaghiStrip, Drainage::Drained, {});
+    RunSweep(st);
+    st.LimitState.combination = "ntc2018";
+    ASSERT_EQ(applyActionsText(st.LimitState, "g1=600"), nullptr);
+    EXPECT_TRUE(pageTwoHas(document(st), perMetreActionsNote()));
+    EXPECT_FALSE(pageTwoHas(document(clayPad()), perMetreActionsNote()));
 }
 
 TEST(LimitStatePage, HeadingFactorsActionsAndTables) {

@@ -9,9 +9,14 @@ namespace terval {
 
 namespace {
 
-// The value of a box already accepted; an empty box is 0 (an action or kh not given).
+// The value of a box already accepted; an empty box is 0 (an action or kh not given), but for γf
+// and ψ2, whose 0 would drop the footing's weight or ψ2 Q out of Nd (unsafe): an empty one is its
+// default, as a new project starts (20 kN/m3, 0.3).
 double valueOf(const LimitStateInputs& in, LimitStateBox box) {
-    return limit_state_entry::readPointNumber(in.text(box)).value_or(0.0);
+    static const LimitStateInputs kStart;
+    const bool defaulted = box == LimitStateBox::FootingUnitWeight || box == LimitStateBox::Psi2;
+    const std::string& text = in.text(box).empty() && defaulted ? kStart.text(box) : in.text(box);
+    return limit_state_entry::readPointNumber(text).value_or(0.0);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "project/limit_state/file_keys.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <optional>
 #include <span>
 
@@ -15,7 +17,7 @@ namespace entry = limit_state_entry;
 
 namespace {
 
-enum class KeyRole { Combination, VerticalAction, Actions, Box, Along, Factors };
+enum class KeyRole { Combination, VerticalAction, Actions, Box, Along, Factors, WorkedCell };
 
 struct KeyInfo {
     const char* key;       // as written
@@ -30,7 +32,7 @@ using B = LimitStateBox;
 
 // In the order they are read, and written. G1k, G2k and Qk of files saved before the actions
 // table are N of its rows; a table given as well comes after them and replaces them.
-const std::array<KeyInfo, 12> kKeys{{
+const std::array<KeyInfo, 13> kKeys{{
     {"limit-state", "limit_state", KeyRole::Combination},
     {"limit-state-g1",
      "limit_state_g1",
@@ -53,6 +55,7 @@ const std::array<KeyInfo, 12> kKeys{{
     {"limit-state-gamma-r-sliding", nullptr, KeyRole::Box, B::FactorRSliding},
     {"limit-state-horizontal-along", nullptr, KeyRole::Along},
     {"limit-state-factors", "limit_state_factors", KeyRole::Factors},
+    {"limit-state-worked-cell", nullptr, KeyRole::WorkedCell},
 }};
 
 const KeyInfo* keyInfoOf(std::string_view key) {
@@ -64,6 +67,24 @@ const KeyInfo* keyInfoOf(std::string_view key) {
 std::string_view withoutBlanks(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+// "150,50": two whole numbers of cm, as --cell takes them; blanks around each allowed.
+std::optional<std::string> workedCellText(std::string_view value) {
+    const size_t comma = value.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    std::string text;
+    for (const std::string_view part : {value.substr(0, comma), value.substr(comma + 1)}) {
+        const std::string_view digits = withoutBlanks(part);
+        int cm = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), cm);
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
+            cm < 0)
+            return std::nullopt;
+        if (!text.empty()) text += ',';
+        text += std::to_string(cm);
+    }
     return text;
 }
 
@@ -129,6 +150,10 @@ std::vector<FileKey> limitStateFileKeys(const LimitStateInputs& in) {
             case KeyRole::Factors:
                 keys.emplace_back(k.key, factorListOf(in));
                 break;
+            case KeyRole::WorkedCell:
+                // A file of a project whose cell was never chosen stays as before.
+                if (!in.workedCell.empty()) keys.emplace_back(k.key, in.workedCell);
+                break;
         }
     }
     return keys;
@@ -180,6 +205,12 @@ bool applyLimitStateFileKey(LimitStateInputs& in, std::string_view key, std::str
             return true;
         case KeyRole::Factors:
             return applyFactorList(in, value);
+        case KeyRole::WorkedCell: {
+            // Empty, or unreadable: the default footing.
+            const std::optional<std::string> cell = workedCellText(value);
+            in.workedCell = cell.value_or(std::string());
+            return value.empty() || cell.has_value();
+        }
     }
     return false;
 }
@@ -196,7 +227,9 @@ bool applyLimitStateFileKeys(LimitStateInputs& in, const std::vector<FileKey>& k
     for (size_t i = 0; i < kKeys.size(); ++i) {
         if (last[i] && !applyLimitStateFileKey(in, kKeys[i].key, *last[i])) read = false;
     }
-    const bool factorsGiven = last.back() != nullptr;
+    const auto factorsKey = std::find_if(
+        kKeys.begin(), kKeys.end(), [](const KeyInfo& k) { return k.role == KeyRole::Factors; });
+    const bool factorsGiven = last[static_cast<size_t>(factorsKey - kKeys.begin())] != nullptr;
     const std::optional<LimitStateCombination> chosen = combinationByName(in.combination);
     if (combination && chosen && combinationInfoOf(*chosen).userTyped && !factorsGiven) {
         clearFactors(in);

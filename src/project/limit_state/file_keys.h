@@ -23,6 +23,8 @@ using FileKey = std::pair<std::string, std::string>;
 //   limit-state-gamma-r-sliding      γR,h of the custom combination
 //   limit-state-horizontal-along     b or l: the side the horizontal actions are parallel to
 //   limit-state-factors              the seven listed custom factors (listedPartialFactors())
+//   limit-state-worked-cell          B_CM,D_CM: the footing the report works out, written only
+//                                    once chosen (without it, the default footing)
 // Files saved before the actions table hold limit-state-g1, -g2 and -q: N of G1, G2 and Q. Files
 // saved before the keys took the block's hyphens spell the older ones with underscores
 // (limit_state_g1); both spellings read the same.

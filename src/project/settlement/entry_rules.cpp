@@ -91,8 +91,12 @@ SettlementReading readSettlementInputs(const SettlementInputs& in, int layerCoun
         // without drainage, and only a typed Eed says how it consolidates.
         if (!eed.value && *nu.value >= 0.5)
             return refuse(SettlementLayerBox::Oedometric, kOedometricNeeded);
-        s.layers[i] = {*e.value, *nu.value,
-                       eed.value ? *eed.value : oedometricFromElastic(*e.value, *nu.value)};
+        const double oedometric =
+            eed.value ? *eed.value : oedometricFromElastic(*e.value, *nu.value);
+        // E near the largest double with ν near 0.5: the derived Eed is no number.
+        if (!std::isfinite(oedometric))
+            return refuse(SettlementLayerBox::Oedometric, kOedometricTooLarge);
+        s.layers[i] = {*e.value, *nu.value, oedometric};
     }
     const EntryResult ratio = checkInfluenceRatioText(in.influenceRatio);
     if (!ratio.value) {

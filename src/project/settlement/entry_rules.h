@@ -24,11 +24,18 @@ inline constexpr const char* kOedometricAboveZero =
     "Il modulo edometrico Eed deve essere maggiore di zero";
 inline constexpr const char* kOedometricNeeded =
     "Con ν = 0.5 il modulo edometrico Eed deve essere inserito";
+inline constexpr const char* kOedometricTooLarge =
+    "Il modulo edometrico Eed ricavato da E e ν è troppo grande: inserire Eed";
 inline constexpr const char* kInfluenceRatioRange =
     "Il rapporto di influenza deve essere maggiore di zero e non superiore a 1";
 inline constexpr const char* kTolerableAboveZero =
     "Il cedimento ammissibile deve essere maggiore di zero";
 inline constexpr const char* kUsePoint = limit_state_entry::kUsePoint;
+// Inputs each accepted whose run gives no cell a value (a modulus or a ratio so small, or a
+// tolerable settlement so large, that every number overflows).
+inline constexpr const char* kNoSettlementValue =
+    "NESSUN VALORE CALCOLABILE. Con questi dati nessuna combinazione di B e D dà un cedimento: "
+    "controllare i moduli, il rapporto di influenza e il cedimento ammissibile";
 
 // Eed from E and ν (isotropic elasticity, laterally confined): E (1 − ν)/((1 + ν)(1 − 2ν)).
 // Defined for 0 ≤ ν < 0.5 only.

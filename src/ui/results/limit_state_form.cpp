@@ -4,6 +4,7 @@
 
 #include "common/exact_number.h"
 #include "model/table_size.h"
+#include "present/worked_footing_texts.h"
 #include "project/limit_state/check_settings.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/partial_factors.h"
@@ -217,6 +218,10 @@ QString LimitStateForm::refusal() const {
     return message ? u(message) : QString();
 }
 
+QString LimitStateForm::perMetreNote() const {
+    return perMetre() && combination() ? perMetreActionsNote() : QString();
+}
+
 QString LimitStateForm::kinematicNote() const {
     if (!computed_ || !seismic() || state_.Selections.check != Drainage::Drained) return {};
     const LimitStateSettings s = settings();
@@ -286,6 +291,21 @@ void LimitStateForm::chooseCell(int row, int column) {
     project_.chooseWorkedCell(std::pair<int, int>{column - 1, row - 1});
 }
 
+std::pair<int, int> LimitStateForm::workedCell() const {
+    const auto [k, n] = project_.workedCell();
+    return {n + 1, k + 1};
+}
+
+QString LimitStateForm::workedFootingNote() const {
+    if (!computed_) return {};
+    const auto [k, n] = project_.workedCell();
+    if (k < 0 || n < 0 || static_cast<size_t>(k) >= frame_.widthsCm.size() ||
+        static_cast<size_t>(n) >= frame_.depthsCm.size())
+        return {};
+    return terval::workedFootingNote(frame_.widthsCm[k], frame_.depthsCm[n],
+                                     project_.workedCellChoice(), locale_);
+}
+
 QString LimitStateForm::copyText(LimitStateView view) const {
     if (!computed_) return {};
     return QString::fromStdString(limitStateViewText(
@@ -296,8 +316,8 @@ bool LimitStateForm::exportCsv(LimitStateView view) {
     if (!computed_) return false;
     const QString path = prompts_.saveFileName(QString::fromLatin1(kCsvFileFilter));
     if (path.isEmpty()) return false;
-    const std::string csv = limitStateViewCsv(result(), view, frame_,
-                                              state_.MethodCode == MethodCode::TerzaghiCircular);
+    const std::string csv = limitStateViewCsv(
+        result(), view, frame_, state_.MethodCode == MethodCode::TerzaghiCircular, locale_);
     prompts_.setBusy(true);
     const ReplaceOutcome outcome =
         replaceFile(path, QByteArrayView(csv.data(), static_cast<qsizetype>(csv.size())));

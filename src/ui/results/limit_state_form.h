@@ -98,6 +98,8 @@ class LimitStateForm {
     QString refusal() const;
     // kh ≥ tan φ'd in some cell of the seismic check: the kinematic factors are 0 there.
     QString kinematicNote() const;
+    // The strip with a check: its actions are per metre of footing.
+    QString perMetreNote() const;
     QStringList legend() const;
 
     // "Ed = 485 kN" (or kN/m), empty without actions.
@@ -115,8 +117,12 @@ class LimitStateForm {
     QString headerText(int row, int column) const;
     QString cellText(LimitStateView view, int row, int column) const;
     CellMark mark(LimitStateView view, int row, int column) const;
-    // The current cell of the tables: the footing the report works out.
+    // The current cell of the tables: the footing the report works out, kept with the project.
     void chooseCell(int row, int column);
+    // The footing the report works out, as the tables' row and column (headers at 0), and the
+    // note under the tables that says so.
+    std::pair<int, int> workedCell() const;
+    QString workedFootingNote() const;
     // Copia: the view tab-separated; "Esporta CSV...": its CSV through the save dialog, false when
     // cancelled or not written (after its message).
     QString copyText(LimitStateView view) const;

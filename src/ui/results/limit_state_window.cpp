@@ -80,6 +80,9 @@ LimitStateWindow::LimitStateWindow(LimitStateForm& form)
     designAction_ = new QLabel(this);
     designAction_->setObjectName(QStringLiteral("LblEd"));
     layout->addWidget(designAction_);
+    perMetre_ = new QLabel(this);
+    perMetre_->setObjectName(QStringLiteral("LblPerMetro"));
+    layout->addWidget(perMetre_);
     note_ = noteLabel(this);
     note_->setObjectName(QStringLiteral("LblNota"));
     layout->addWidget(note_);
@@ -108,6 +111,11 @@ LimitStateWindow::LimitStateWindow(LimitStateForm& form)
     bold.setBold(true);
     refusal_->setFont(bold);
     layout->addWidget(refusal_, 1);
+    // The current cell is the footing the report works out: said under the tables.
+    workedFooting_ = new QLabel(this);
+    workedFooting_->setObjectName(QStringLiteral("LblFondazioneRelazione"));
+    workedFooting_->setWordWrap(true);
+    layout->addWidget(workedFooting_);
     layout->addWidget(buildLegend());
 
     auto* buttons = new QHBoxLayout;
@@ -134,7 +142,9 @@ LimitStateWindow::LimitStateWindow(LimitStateForm& form)
             [this](int) { model_->showView(currentView()); });
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
-                if (current.isValid()) form_.chooseCell(current.row() + 1, current.column() + 1);
+                if (!current.isValid()) return;
+                form_.chooseCell(current.row() + 1, current.column() + 1);
+                workedFooting_->setText(form_.workedFootingNote());
             });
     // The model is reset on each refill: the selection model stays the same object.
 
@@ -353,6 +363,8 @@ void LimitStateWindow::endRefill() {
 
     factorsInUse_->setText(form_.factorsText());
     designAction_->setText(form_.designActionText());
+    perMetre_->setText(form_.perMetreNote());
+    perMetre_->setVisible(!perMetre_->text().isEmpty());
     QStringList notes;
     if (form_.pending())
         notes << QStringLiteral(
@@ -379,6 +391,22 @@ void LimitStateWindow::endRefill() {
     copyButton_->setEnabled(form_.computed() && !form_.pending());
     exportButton_->setEnabled(form_.computed() && !form_.pending());
     legend_->setText(form_.legend().join(u'\n'));
+    showWorkedCell();
+}
+
+// The model was reset: the current cell is the footing the report works out again, not the first
+// cell the view would take when it gets the focus.
+void LimitStateWindow::showWorkedCell() {
+    const QString note = form_.workedFootingNote();
+    workedFooting_->setText(note);
+    workedFooting_->setVisible(!note.isEmpty() && table_->isVisibleTo(this));
+    if (note.isEmpty()) return;
+    const auto [row, column] = form_.workedCell();
+    const QModelIndex index = model_->index(row - 1, column - 1);
+    if (!index.isValid() || table_->currentIndex() == index) return;
+    const QSignalBlocker block(table_->selectionModel());
+    table_->setCurrentIndex(index);
+    table_->viewport()->update();
 }
 
 }  // namespace terval

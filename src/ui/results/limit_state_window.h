@@ -38,6 +38,8 @@ class LimitStateWindow : public QWidget, private LimitStateFormView {
     LimitStateTableModel* model() const { return model_; }
     QLabel* note() const { return note_; }
     QLabel* refusal() const { return refusal_; }
+    QLabel* workedFooting() const { return workedFooting_; }
+    QLabel* perMetre() const { return perMetre_; }
     QPushButton* copyButton() const { return copyButton_; }
     QPushButton* exportButton() const { return exportButton_; }
     QPushButton* closeButton() const { return closeButton_; }
@@ -56,6 +58,7 @@ class LimitStateWindow : public QWidget, private LimitStateFormView {
     void connectBox(QLineEdit* edit, LimitStateBox box);
     void connectAction(QLineEdit* edit, ActionCell cell);
     LimitStateView currentView() const;
+    void showWorkedCell();
 
     LimitStateForm& form_;
     QComboBox* combinations_ = nullptr;
@@ -68,11 +71,13 @@ class LimitStateWindow : public QWidget, private LimitStateFormView {
     QButtonGroup* along_ = nullptr;
     QLabel* factorsInUse_ = nullptr;
     QLabel* designAction_ = nullptr;
+    QLabel* perMetre_ = nullptr;  // the strip's actions are per metre
     QLabel* note_ = nullptr;
     QTabBar* tabs_ = nullptr;
     QTableView* table_ = nullptr;
     LimitStateTableModel* model_ = nullptr;
     QLabel* refusal_ = nullptr;
+    QLabel* workedFooting_ = nullptr;
     QLabel* legend_ = nullptr;
     QPushButton* copyButton_ = nullptr;
     QPushButton* exportButton_ = nullptr;

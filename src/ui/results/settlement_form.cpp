@@ -36,18 +36,6 @@ QString withoutComma(const QString& text, UserPrompts& prompts) {
     return QString(text).remove(QLatin1Char(','));
 }
 
-const char* columnName(SettlementLayerBox box) {
-    switch (box) {
-        case SettlementLayerBox::Young:
-            return "E";
-        case SettlementLayerBox::Poisson:
-            return "ν";
-        case SettlementLayerBox::Oedometric:
-            return "Eed";
-    }
-    return "";
-}
-
 }  // namespace
 
 SettlementForm::SettlementForm(Project& project, const QLocale& locale)
@@ -135,20 +123,7 @@ void SettlementForm::refresh() {
 
 QString SettlementForm::refusal() const {
     const char* message = project_.settlementRefusal();
-    if (!message) return {};
-    // The project says what is wrong; the reading says where.
-    const entry::SettlementReading reading =
-        entry::readSettlementInputs(state_.Settlement, layerCount());
-    if (reading.message && reading.field == entry::SettlementField::Layer && reading.layer >= 0)
-        return QStringLiteral("Strato %1, %2: ")
-                   .arg(reading.layer + 1)
-                   .arg(u(columnName(reading.box))) +
-               u(message);
-    if (reading.message && reading.field == entry::SettlementField::InfluenceRatio)
-        return QStringLiteral("Rapporto di influenza: ") + u(message);
-    if (reading.message && reading.field == entry::SettlementField::Tolerable)
-        return u("Cedimento ammissibile s_amm: ") + u(message);
-    return u(message);
+    return message ? settlementRefusalText(message, state_.Settlement, layerCount()) : QString();
 }
 
 QStringList SettlementForm::legend() const {
@@ -199,7 +174,7 @@ bool SettlementForm::exportCsv(SettlementTable table) {
     if (!computed_) return false;
     const QString path = prompts_.saveFileName(QString::fromLatin1(kCsvFileFilter));
     if (path.isEmpty()) return false;
-    const std::string csv = settlementTableAsCsv(result(), frame_, table);
+    const std::string csv = settlementTableAsCsv(result(), frame_, table, locale_);
     prompts_.setBusy(true);
     const ReplaceOutcome outcome =
         replaceFile(path, QByteArrayView(csv.data(), static_cast<qsizetype>(csv.size())));

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "common/exact_number.h"
 #include "project/limit_state/entry_rules.h"
 #include "project_fixture.h"
 #include "scripted_prompts.h"
@@ -223,9 +222,10 @@ TEST(LimitStateForm, ExportsTheShownViewAndChoosesTheWorkedCell) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> records = file.readAll().split('\n');
     ASSERT_GE(records.size(), 3);
-    EXPECT_EQ(records[0], ",100,150,200\r");
+    EXPECT_EQ(records[0], "Nd / Rd - D / B (cm),100,150,200\r");
     const LimitStateCell& cell = f.form.result().cell(0, 1);
-    EXPECT_TRUE(records[2].startsWith("100," + exactNumber(*cell.utilisation) + ","))
+    EXPECT_TRUE(records[2].startsWith(
+        "100," + utilisationText(*cell.utilisation, QLocale::c()).toLatin1() + ","))
         << records[2].toStdString();
 
     f.form.chooseCell(2, 3);

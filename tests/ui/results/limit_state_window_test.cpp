@@ -51,6 +51,7 @@ class LimitStateWindowTest : public QObject {
     void escAndChiudiClose();
     void copiesTheShownTable();
     void showsTheRefusalInsteadOfTheTables();
+    void keepsTheWorkedCellWhenTheTablesAreRebuilt();
     void opensBesideTheTable_data();
     void opensBesideTheTable();
 };
@@ -168,6 +169,45 @@ void LimitStateWindowTest::showsTheRefusalInsteadOfTheTables() {
              QString::fromUtf8(limit_state_entry::kMethodTakesNoInclination));
     QVERIFY(o.window.table()->isHidden());
     QVERIFY(!o.window.exportButton()->isEnabled());
+}
+
+// Rebuilding the tables (a Calculate, a new value) and giving the table the focus leave the
+// footing the report works out as it was: before, the view took its first cell (B 100, D 50) and
+// chose it. The window says which footing drives the report, and a click chooses another.
+void LimitStateWindowTest::keepsTheWorkedCellWhenTheTablesAreRebuilt() {
+    Opened o;
+    // G1 300 kN/m: B 100 fails at D 50, B 150 is the smallest passing width.
+    o.window.actionBox(kG1N)->setFocus();
+    QTest::keyClicks(o.window.actionBox(kG1N), QStringLiteral("300"));
+    const std::pair<int, int> byDefault = o.project.workedCell();
+    QVERIFY(byDefault != (std::pair{0, 0}));
+    QVERIFY(o.project.workedCellChoice() == WorkedFootingChoice::SmallestPassing);
+    o.form.refresh();
+    o.window.table()->setFocus();
+    QTest::keyClick(o.window.table(), Qt::Key_Space);
+    QCOMPARE(o.project.workedCell(), byDefault);
+    // The strip reads the actions per metre, and says so (before, only the units did).
+    QVERIFY(o.window.perMetre()->isVisible());
+    QCOMPARE(o.window.perMetre()->text(), perMetreActionsNote());
+    QVERIFY(o.project.state().LimitState.workedCell.empty());
+    const auto [row, column] = o.form.workedCell();
+    QCOMPARE(o.window.table()->currentIndex(), o.window.model()->index(row - 1, column - 1));
+    QVERIFY(o.window.workedFooting()->isVisible());
+    QCOMPARE(o.window.workedFooting()->text(),
+             QString::fromUtf8("Fondazione sviluppata nella relazione: B = %1 cm, D = 50 cm (la "
+                               "larghezza minima verificata alla profondità minima); un clic su "
+                               "una cella la cambia")
+                 .arg(50 * byDefault.first + 100));
+
+    o.window.table()->setCurrentIndex(o.window.model()->index(1, 2));
+    QCOMPARE(o.project.workedCell(), (std::pair{2, 1}));
+    QVERIFY(o.project.state().LimitState.workedCell == "200,100");
+    QCOMPARE(o.window.workedFooting()->text(),
+             QStringLiteral("Fondazione sviluppata nella relazione: B = 200 cm, D = 100 cm (la "
+                            "cella scelta nelle tabelle della verifica); un clic su una cella la "
+                            "cambia"));
+    o.form.refresh();
+    QCOMPARE(o.window.table()->currentIndex(), o.window.model()->index(1, 2));
 }
 
 void LimitStateWindowTest::opensBesideTheTable_data() {

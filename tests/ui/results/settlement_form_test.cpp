@@ -47,6 +47,22 @@ TEST(SettlementForm, WithoutModuliTheRefusalNamesTheBox) {
     EXPECT_TRUE(f.form.computed());
 }
 
+// Values each accepted with which no cell settles by a number (E of 1e-308 MPa): the window says
+// why instead of showing four empty tables (before, no refusal and empty tables).
+TEST(SettlementForm, NoCellWithAValueSaysWhy) {
+    Fixture f;
+    f.type(kNu, "0.3");
+    f.type(kE, ("0." + std::string(307, '0') + "1").c_str());
+    f.form.refresh();
+    EXPECT_FALSE(f.form.computed());
+    EXPECT_EQ(f.form.refusal(), QString::fromUtf8(entry::kNoSettlementValue));
+    EXPECT_TRUE(f.prompts.messages().isEmpty());
+    f.type(kE, "5");
+    f.form.refresh();
+    EXPECT_TRUE(f.form.computed());
+    EXPECT_EQ(f.form.refusal(), QString());
+}
+
 // Each key the rule accepts reaches the tables at once; a refused one waits for Enter.
 TEST(SettlementForm, ATypedValueReachesTheTablesAsTyped) {
     Fixture f;
