@@ -28,8 +28,8 @@ struct LimitStateTableFrame {
 LimitStateTableFrame limitStateFrameOf(const ProjectState& state, const TableSize& size,
                                        const QLocale& locale);
 
-// The qRd table as the window shows it (tab-separated, the table's headers), and with actions the
-// utilisation table after a blank line.
+// The qRd table as the window shows it (tab-separated, the table's headers), and with actions its
+// Nd / Rd view after a blank line.
 std::string limitStateAsText(const LimitStateResult& result, bool withActions,
                              const LimitStateTableFrame& frame, const QLocale& locale);
 
