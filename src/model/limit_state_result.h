@@ -60,7 +60,8 @@ struct LimitStateCell {
 struct LimitStateResult {
     int widths = 0, depths = 0;  // as the Qamm table computes them
     std::optional<double> ed;    // the rows' design vertical action, kN (kN/m for the strip)
-    std::optional<double> secondEd;  // DA1: the second run's
+    // DA1: the second run's design vertical action.
+    std::optional<double> secondEd;
     // Cells by depth, then by increasing width: cell(k, n) = cells[n * widths + k].
     std::vector<LimitStateCell> cells;
     // Per depth, the index of the smallest width that passes.

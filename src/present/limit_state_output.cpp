@@ -171,9 +171,9 @@ std::string limitStateAsJson(std::optional<LimitStateCombination> combination,
             const LimitStateCell cell = inResult ? r.cell(k, n) : LimitStateCell{};
             // A cell without a value has no area worth reading either; a resultant beyond the
             // base has none: 0.
-            const std::optional<double> area =
-                cell.qlim || cell.outsideBase != OutsideBase::No ? std::optional<double>(cell.area)
-                                                                 : std::nullopt;
+            const std::optional<double> area = cell.qlim || cell.outsideBase != OutsideBase::No
+                                                   ? std::optional<double>(cell.area)
+                                                   : std::nullopt;
             out += ", \"qlim\": " + jsonNumber(cell.qlim);
             out += ", \"qlim_kpa\": " + jsonNumber(cell.qlimKpa);
             out += ", \"qrd_kpa\": " + jsonNumber(cell.qRd);

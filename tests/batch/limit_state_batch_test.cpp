@@ -261,8 +261,9 @@ QJsonObject limitStateOf(const Outcome& r) {
 // The drained copy of the project: c 0, φ 30°.
 QString drainedSand(const QTemporaryDir& dir) {
     const QString path = dir.filePath("sand.qam");
-    test::writeAll(path, test::readAll(kProject).replace("2\r\n 100000000000 \r\n 500 \r\n",
-                                                         "1\r\n 100000000000 \r\n 0 \r\n 3000 \r\n"));
+    test::writeAll(path,
+                   test::readAll(kProject).replace("2\r\n 100000000000 \r\n 500 \r\n",
+                                                   "1\r\n 100000000000 \r\n 0 \r\n 3000 \r\n"));
     return path;
 }
 
@@ -270,20 +271,24 @@ QString drainedSand(const QTemporaryDir& dir) {
 // ("NESSUN VALORE CALCOLABILE", exit 2) it was. M_B,d = 1.3 · 300 = 390 kNm over Nd = 130 kN puts
 // the resultant 3 m off the centre, beyond B/2 everywhere: no qRd, "e > B/2" in both tables.
 TEST(LimitStateBatch, EveryResultantBeyondTheBaseGivesTheFailingTable) {
-    const QStringList check{"--method", "vesic", "--limit-state", "ntc2018", "--actions",
-                            "g1=100,0,300", "--footing-unit-weight", "0"};
+    const QStringList check{"--method",  "vesic",        "--limit-state",         "ntc2018",
+                            "--actions", "g1=100,0,300", "--footing-unit-weight", "0"};
     const Outcome r = run(check);
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string row = "\te > B/2\te > B/2\te > B/2\te > B/2\t\n";
-    const std::string table = "\tB = 100\tB = 140\tB = 180\tB = 220\tB = 260\n"
-                              "D = 50" + row + "D = 100" + row + "D = 150" + row + "D = 200" + row;
+    const std::string table =
+        "\tB = 100\tB = 140\tB = 180\tB = 220\tB = 260\n"
+        "D = 50" +
+        row + "D = 100" + row + "D = 150" + row + "D = 200" + row;
     EXPECT_EQ(r.out, table + "\n" + table);
 
-    const Outcome csv = run(QStringList(check) << "--format" << "csv");
+    const Outcome csv = run(QStringList(check) << "--format"
+                                               << "csv");
     ASSERT_EQ(csv.status, 0) << csv.err;
     EXPECT_TRUE(csv.out.starts_with(",100,140,180,220,260\r\n50,,,,,\r\n")) << csv.out;
 
-    const Outcome json = run(QStringList(check) << "--format" << "json");
+    const Outcome json = run(QStringList(check) << "--format"
+                                                << "json");
     ASSERT_EQ(json.status, 0) << json.err;
     const QJsonObject cell = limitStateOf(json)["cells"].toArray()[0].toObject();
     for (const char* key : {"qlim", "qlim_kpa", "qrd_kpa", "utilisation", "bearing_utilisation"})
@@ -338,8 +343,8 @@ TEST(LimitStateBatch, NoVerticalActionGivesNoBearingFigure) {
         bool outside;
     } cases[] = {{"g1=0,0,10", true}, {"g1=0,10", false}};
     for (const auto& c : cases) {
-        const Outcome r = run({"--method", "vesic", "--format", "json", "--limit-state",
-                               "ntc2018", "--actions", c.actions, "--footing-unit-weight", "0"});
+        const Outcome r = run({"--method", "vesic", "--format", "json", "--limit-state", "ntc2018",
+                               "--actions", c.actions, "--footing-unit-weight", "0"});
         ASSERT_EQ(r.status, 0) << r.err;
         const QJsonObject cell = limitStateOf(r)["cells"].toArray()[0].toObject();
         EXPECT_EQ(cell["n_d_kn"], 0) << c.actions;
@@ -367,14 +372,14 @@ TEST(LimitStateBatch, Da1NamesEachRunAndTheOneWithoutResistanceGoverns) {
     EXPECT_EQ(runs[1].toObject()["combination"], "ec7-da1-2");
     EXPECT_EQ(runs[1].toObject()["ed_kn"], 100);
     EXPECT_EQ(runs[1].toObject()["factors"].toObject(), QJsonObject({{"gG1", 1.0},
-                                                                      {"gG2", 1.0},
-                                                                      {"gQ", 1.3},
-                                                                      {"gphi", 1.25},
-                                                                      {"gc", 1.25},
-                                                                      {"gcu", 1.4},
-                                                                      {"gR", 1.0},
-                                                                      {"gG2fav", 1.0},
-                                                                      {"gRh", 1.0}}));
+                                                                     {"gG2", 1.0},
+                                                                     {"gQ", 1.3},
+                                                                     {"gphi", 1.25},
+                                                                     {"gc", 1.25},
+                                                                     {"gcu", 1.4},
+                                                                     {"gR", 1.0},
+                                                                     {"gG2fav", 1.0},
+                                                                     {"gRh", 1.0}}));
     const QJsonObject cell = ls["cells"].toArray()[0].toObject();
     EXPECT_EQ(cell["governing"], "ec7-da1-2");
     EXPECT_EQ(cell["verdict"], "fails-eccentricity");

@@ -339,7 +339,8 @@ TEST(LimitStateCell, NoAreaGivesNoUtilisation) {
 }
 
 TEST(LimitStateCell, ActionsBeyondTheDoubleRangeHaveNoValue) {
-    const LimitStateCell cell = evaluate(vesicCell({60, 30, 10}), ntc2018(verticals(1.7e308, 0, 0)));
+    const LimitStateCell cell =
+        evaluate(vesicCell({60, 30, 10}), ntc2018(verticals(1.7e308, 0, 0)));
     EXPECT_FALSE(cell.ed);
     EXPECT_FALSE(cell.utilisation);
     EXPECT_EQ(cell.verdict, Verdict::NoValue);
@@ -524,8 +525,7 @@ INSTANTIATE_TEST_SUITE_P(
         // √(0.8² + 0.6²) = 1 m = B/2.
         OutsideCase{"CircleResultant", MethodCode::TerzaghiCircular, 100, 80, 60,
                     OutsideBase::AcrossB},
-        OutsideCase{"NoVerticalUnderAMoment", MethodCode::Vesic, 0, 10, 0,
-                    OutsideBase::AcrossB}),
+        OutsideCase{"NoVerticalUnderAMoment", MethodCode::Vesic, 0, 10, 0, OutsideBase::AcrossB}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Nd = 0 under H alone bears nothing: no Nd / Rd (it read 0, a safe-looking figure).

@@ -102,10 +102,10 @@ class CheckRun {
         c.baseFriction = level.baseFriction;
         c.baseUndrainedStrength = level.baseUndrainedStrength;
         // H and A′ cu in t, as the factors read them.
-        c.beyondSlidingBound = !values.hasValue && design_.Check == Drainage::Undrained &&
-                               methodRow(method).undrainedSlidingBound &&
-                               load.horizontal > static_cast<double>(reducedB) * reducedL *
-                                                     values.soil.cohesion;
+        c.beyondSlidingBound =
+            !values.hasValue && design_.Check == Drainage::Undrained &&
+            methodRow(method).undrainedSlidingBound &&
+            load.horizontal > static_cast<double>(reducedB) * reducedL * values.soil.cohesion;
         return evaluateLimitStateCell(c, settings_);
     }
 

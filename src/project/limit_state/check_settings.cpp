@@ -65,7 +65,8 @@ bool limitStateHasValue(const LimitStateResult& result, bool withActions) {
     };
     // With actions, a verdict is the answer: a table of cells that all fail, without a finite
     // Nd / Rd anywhere (every resultant beyond B/2, kh ≥ tan φ'd everywhere), is one.
-    if (withActions) return any([](const LimitStateCell& c) { return c.verdict != Verdict::NoValue; });
+    if (withActions)
+        return any([](const LimitStateCell& c) { return c.verdict != Verdict::NoValue; });
     return any([](const LimitStateCell& c) { return c.qRd.has_value(); });
 }
 
