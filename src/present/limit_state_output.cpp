@@ -51,6 +51,9 @@ template <typename Value>
 std::string csvTable(const LimitStateResult& r, const LimitStateTableFrame& frame, Value value) {
     return gridCsv(frame.size, frame.widthsCm, frame.depthsCm, [&](int k, int n) {
         if (k >= r.widths || n >= r.depths) return std::string();
+        // A resultant beyond the base has no figure, and says why.
+        if (r.cell(k, n).outsideBase != OutsideBase::No)
+            return outsideBaseText(r.cell(k, n).outsideBase).toStdString();
         const std::optional<double> v = value(r.cell(k, n));
         return v ? exactNumber(*v) : std::string();
     });

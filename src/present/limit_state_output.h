@@ -34,7 +34,8 @@ std::string limitStateAsText(const LimitStateResult& result, bool withActions,
                              const LimitStateTableFrame& frame, const QLocale& locale);
 
 // The same tables as CSV: the widths in cm after an empty cell, one record per depth, the shortest
-// decimal of each value with the point; empty where a cell has no value.
+// decimal of each value with the point; "e > B/2" where the resultant leaves the base, empty where
+// a cell has no value.
 std::string limitStateAsCsv(const LimitStateResult& result, bool withActions,
                             const LimitStateTableFrame& frame);
 

@@ -129,7 +129,8 @@ std::string limitStateViewCsv(const LimitStateResult& r, LimitStateView view,
     const QLocale point = QLocale::c();
     return gridCsv(frame.size, frame.widthsCm, frame.depthsCm, [&](int k, int n) {
         if (!inResult(r, k, n)) return std::string();
-        if (view == LimitStateView::Verdict || view == LimitStateView::Governing)
+        if (view == LimitStateView::Verdict || view == LimitStateView::Governing ||
+            r.cell(k, n).outsideBase != OutsideBase::No)
             return limitStateCellText(r, view, k, n, circle, point).toStdString();
         const std::optional<double> v = numberOf(r.cell(k, n), view);
         return v ? exactNumber(*v) : std::string();

@@ -103,10 +103,11 @@ std::vector<QString> utilisationLegend(bool twoRuns) {
         u("Valore = max(Nd / Rd, Hd / Rh,d).   Grassetto con * = larghezza minima verificata per "
           "ogni profondità;   tra parentesi = non verificata"),
         u("Verifiche non soddisfatte:   P = portanza (Nd > Rd)   S = scorrimento (Hd > Rh,d)   "
-          "E = eccentricità (oltre B/3, L/3)"),
-        u("e > B/2, e > L/2 = risultante fuori dalla base: A' = 0, Rd = 0, nessun qRd;   - = "
-          "portanza senza Nd / Rd finito (Rd = 0 o nessuna resistenza)")};
+          "E = eccentricità (oltre B/3, L/3)")};
     if (twoRuns) lines.back() += u("   ² = governa la Comb. 2 (senza segno: la Comb. 1)");
+    lines.push_back(
+        u("e > B/2, e > L/2 = risultante fuori dalla base (A' = 0, Rd = 0, nessun qRd);   - = "
+          "portanza non verificata senza Nd / Rd finito"));
     return lines;
 }
 

@@ -285,7 +285,9 @@ TEST(LimitStateBatch, EveryResultantBeyondTheBaseGivesTheFailingTable) {
     const Outcome csv = run(QStringList(check) << "--format"
                                                << "csv");
     ASSERT_EQ(csv.status, 0) << csv.err;
-    EXPECT_TRUE(csv.out.starts_with(",100,140,180,220,260\r\n50,,,,,\r\n")) << csv.out;
+    EXPECT_TRUE(
+        csv.out.starts_with(",100,140,180,220,260\r\n50,e > B/2,e > B/2,e > B/2,e > B/2,\r\n"))
+        << csv.out;
 
     const Outcome json = run(QStringList(check) << "--format"
                                                 << "json");
@@ -341,7 +343,8 @@ TEST(LimitStateBatch, NoVerticalActionGivesNoBearingFigure) {
     const struct {
         const char* actions;
         bool outside;
-    } cases[] = {{"g1=0,0,10", true}, {"g1=0,10", false}};
+        const char* verdict;
+    } cases[] = {{"g1=0,0,10", true, "fails-eccentricity"}, {"g1=0,10", false, "passes"}};
     for (const auto& c : cases) {
         const Outcome r = run({"--method", "vesic", "--format", "json", "--limit-state", "ntc2018",
                                "--actions", c.actions, "--footing-unit-weight", "0"});
@@ -350,7 +353,7 @@ TEST(LimitStateBatch, NoVerticalActionGivesNoBearingFigure) {
         EXPECT_EQ(cell["n_d_kn"], 0) << c.actions;
         EXPECT_TRUE(cell["utilisation"].isNull()) << c.actions;
         EXPECT_EQ(cell["qrd_kpa"].isNull(), c.outside) << c.actions;
-        if (c.outside) EXPECT_EQ(cell["verdict"], "fails-eccentricity");
+        EXPECT_EQ(cell["verdict"], c.verdict) << c.actions;
     }
 }
 

@@ -470,7 +470,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LimitStateCell, EccentricityFailureNamedFirst) {
     CharacteristicActions a = verticals(100, 0, 0);
-    a[ActionRow::PermanentStructural][ActionComponent::MomentB] = 100;  // eB = 1 m > 2/3 m
+    // eB = 0.8 m > B/3 = 2/3 m; at B/2 = 1 m the base would have no area left to bear.
+    a[ActionRow::PermanentStructural][ActionComponent::MomentB] = 80;
     const LimitStateCell cell = evaluate(vesicCell({60, 30, 10}), ntc2018(a));
     EXPECT_FALSE(cell.eccentricityPasses);
     EXPECT_TRUE(cell.bearingPasses);

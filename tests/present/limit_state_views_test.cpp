@@ -110,6 +110,14 @@ TEST(LimitStateViews, NoBearingFigureBeyondTheBaseOrTheUndrainedBound) {
                 << static_cast<int>(c.view) << ' ' << k;
     }
     EXPECT_EQ(viewMarkOf(r, View::Bearing, 0, 0), CellMark::Fails);
+    LimitStateTableFrame frame;
+    frame.size.rows = 2;
+    frame.size.columns = 3;
+    frame.size.widths = 2;
+    frame.size.depths = 1;
+    frame.widthsCm = {100, 150};
+    frame.depthsCm = {50};
+    EXPECT_EQ(limitStateViewCsv(r, View::Resistance, frame, false), ",100,150\r\n50,e > B/2,\r\n");
     r.cells[0].outsideBase = OutsideBase::AlongL;
     EXPECT_EQ(limitStateCellText(r, View::Resistance, 0, 0, true, it), "e > L/2");
 }
