@@ -82,13 +82,13 @@ QString limitStateCellText(const LimitStateResult& r, LimitStateView view, int k
     if (!inResult(r, k, n)) return {};
     const LimitStateCell& c = r.cell(k, n);
     // A resultant beyond the base leaves no bearing figure: the formula's would read a width < 0.
-    const QString outside = outsideBaseText(c.outsideBase);
+    const bool outside = c.outsideBase != OutsideBase::No;
     switch (view) {
         case LimitStateView::Resistance:
-            if (!outside.isEmpty()) return outside;
+            if (outside) return outsideBaseText(c.outsideBase);
             return c.qRd ? resistanceText(*c.qRd, locale) : QString();
         case LimitStateView::Bearing:
-            if (!outside.isEmpty()) return outside;
+            if (outside) return outsideBaseText(c.outsideBase);
             if (c.utilisation) return utilisationText(*c.utilisation, locale);
             // Beyond the method's undrained bound (EN 1997-1 D.3) the formula has no value.
             if (fails(c.verdict) && !c.bearingPasses && !c.rd) return u("Hd > A' cu");
@@ -98,7 +98,8 @@ QString limitStateCellText(const LimitStateResult& r, LimitStateView view, int k
             return c.slidingResistance && *c.slidingResistance == 0 ? QStringLiteral("Rh,d = 0")
                                                                     : QString();
         case LimitStateView::Verdict:
-            if (c.verdict == Verdict::FailsEccentricity && !outside.isEmpty()) return outside;
+            if (c.verdict == Verdict::FailsEccentricity && outside)
+                return outsideBaseText(c.outsideBase);
             return verdictText(c.verdict, circle, locale);
         case LimitStateView::Governing:
             return c.verdict == Verdict::NoValue && !c.qRd ? QString() : governingText(c.governing);
