@@ -8,8 +8,8 @@
 
 #include "model/limit_state_result.h"
 #include "model/limit_state_settings.h"
-#include "model/table_size.h"
 #include "model/project_state.h"
+#include "model/table_size.h"
 
 // The check's tables as they leave the program (terval-batch, an export), written from the
 // check's results alone.
