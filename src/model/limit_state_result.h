@@ -17,6 +17,11 @@ enum class Verdict { NoValue, Passes, FailsBearing, FailsSliding, FailsEccentric
 
 inline bool fails(Verdict v) { return v != Verdict::NoValue && v != Verdict::Passes; }
 
+// Where the resultant of a cell's design actions leaves the base (EN 1997-1 §6.5.4): eB ≥ B/2 (the
+// circle's e ≥ B/2, or Nd ≤ 0 under a moment: the resultant at infinity), or eL ≥ L/2. The base
+// then has no effective area: A′ = 0 and Rd = 0, whatever the formula reads from B′ ≤ 0.
+enum class OutsideBase { No, AcrossB, AlongL };
+
 // The design actions of one cell (kN and m; per metre for the strip).
 struct CellDesignActions {
     double weight = 0;         // Wk = γf · D · plan area
@@ -42,6 +47,7 @@ struct LimitStateCell {
     std::optional<double> ed;                  // the rows' design vertical action, weight apart, kN
     std::optional<CellDesignActions> actions;  // with actions
     float reducedWidth = 0, reducedLength = 0;  // B′, L′ the resistance was computed with, m
+    OutsideBase outsideBase = OutsideBase::No;  // with actions; no qlim, qRd or Nd / Rd then
     std::optional<double> utilisation;          // bearing: Nd / Rd, with actions and Rd > 0
     std::optional<double> slidingResistance;    // Rh,d, kN, with actions and a horizontal one
     std::optional<double> slidingUtilisation;   // Hd / Rh,d, with Rh,d > 0
@@ -54,6 +60,8 @@ struct LimitStateCell {
 struct LimitStateResult {
     int widths = 0, depths = 0;  // as the Qamm table computes them
     std::optional<double> ed;    // the rows' design vertical action, kN (kN/m for the strip)
+    // DA1: the second run's design vertical action.
+    std::optional<double> secondEd;
     // Cells by depth, then by increasing width: cell(k, n) = cells[n * widths + k].
     std::vector<LimitStateCell> cells;
     // Per depth, the index of the smallest width that passes.

@@ -27,6 +27,9 @@ struct MethodRow {
     bool eccentricities = true;  // the load may be eccentric (Frame11)
     bool slopeAndTilt = false;   // ground slope and base tilt (Frame12), and their factors
     bool depthAndInclinationFactors = false;
+    // Undrained, the inclination factor holds for H ≤ A′ cu only (EN 1997-1 D.3): beyond it the
+    // base slides before it bears, and the check's cell has no bearing resistance.
+    bool undrainedSlidingBound = false;
 };
 
 // In the order of the main window's option buttons, two to a row.
@@ -108,7 +111,8 @@ inline constexpr std::array<MethodRow, 7> kMethods = {{
      .inclinedLoadL = true,
      .inclinedLoadB = true,
      .slopeAndTilt = true,
-     .depthAndInclinationFactors = true},
+     .depthAndInclinationFactors = true,
+     .undrainedSlidingBound = true},
 }};
 
 // The row of a method; nullptr for a code no method has (a corrupt file's number).

@@ -3,6 +3,7 @@
 #include "common/exact_number.h"
 #include "present/grid_csv.h"
 #include "present/limit_state_texts.h"
+#include "present/limit_state_views.h"
 #include "present/qamm_table.h"
 #include "project/limit_state/partial_factors.h"
 #include "project/sweep/state_inputs.h"
@@ -26,10 +27,10 @@ QString headerText(const LimitStateTableFrame& frame, int row, int column) {
     return {};
 }
 
-// A table with its header row and column; `value` gives a cell's number, `text` its picture.
-template <typename Value, typename Text>
-std::string textTable(const LimitStateResult& r, const LimitStateTableFrame& frame, Value value,
-                      Text text) {
+// A table with its header row and column, each cell as the window's view shows it: a resultant
+// beyond the base reads "e > B/2", a resistance of 0 "Rd = 0".
+std::string textTable(const LimitStateResult& r, const LimitStateTableFrame& frame,
+                      LimitStateView view, const QLocale& locale) {
     std::string out;
     for (int row = 0; row < frame.size.rows; ++row) {
         for (int column = 0; column < frame.size.columns; ++column) {
@@ -38,9 +39,7 @@ std::string textTable(const LimitStateResult& r, const LimitStateTableFrame& fra
                 out += headerText(frame, row, column).toStdString();
                 continue;
             }
-            const int k = column - 1, n = row - 1;
-            if (k >= r.widths || n >= r.depths) continue;
-            if (const std::optional<double> v = value(r.cell(k, n))) out += text(*v).toStdString();
+            out += limitStateCellText(r, view, column - 1, row - 1, false, locale).toStdString();
         }
         out += '\n';
     }
@@ -52,6 +51,9 @@ template <typename Value>
 std::string csvTable(const LimitStateResult& r, const LimitStateTableFrame& frame, Value value) {
     return gridCsv(frame.size, frame.widthsCm, frame.depthsCm, [&](int k, int n) {
         if (k >= r.widths || n >= r.depths) return std::string();
+        // A resultant beyond the base has no figure, and says why.
+        if (r.cell(k, n).outsideBase != OutsideBase::No)
+            return outsideBaseText(r.cell(k, n).outsideBase).toStdString();
         const std::optional<double> v = value(r.cell(k, n));
         return v ? exactNumber(*v) : std::string();
     });
@@ -101,16 +103,38 @@ std::string designActionsJson(const LimitStateCell& c) {
 }
 std::optional<double> utilisationOf(const LimitStateCell& c) { return c.utilisation; }
 
+std::string factorsJson(const PartialFactors& factors) {
+    std::string out = "{";
+    bool first = true;
+    for (const PartialFactorInfo& factor : partialFactorTable()) {
+        if (!first) out += ", ";
+        first = false;
+        out += std::string("\"") + factor.key + "\": " + exactNumber(factors.*factor.member);
+    }
+    return out + "}";
+}
+
+// "runs": each run of a two-run choice with its factors and Ed.
+std::string runsJson(std::span<const LimitStateCombination> runs, const LimitStateResult& r) {
+    std::string out = "    \"runs\": [";
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const CombinationInfo& info = combinationInfoOf(runs[i]);
+        out += i == 0 ? "\n" : ",\n";
+        out += std::string("      {\"combination\": \"") + info.name +
+               "\", \"factors\": " + factorsJson(info.factors) +
+               ", \"ed_kn\": " + jsonNumber(i == 0 ? r.ed : r.secondEd) + "}";
+    }
+    return out + "\n    ],\n";
+}
+
 }  // namespace
 
 std::string limitStateAsText(const LimitStateResult& result, bool withActions,
                              const LimitStateTableFrame& frame, const QLocale& locale) {
-    std::string out =
-        textTable(result, frame, resistanceOf, [&](double v) { return resistanceText(v, locale); });
+    std::string out = textTable(result, frame, LimitStateView::Resistance, locale);
     if (withActions) {
         out += '\n';
-        out += textTable(result, frame, utilisationOf,
-                         [&](double v) { return utilisationText(v, locale); });
+        out += textTable(result, frame, LimitStateView::Bearing, locale);
     }
     return out;
 }
@@ -133,17 +157,12 @@ std::string limitStateAsJson(std::optional<LimitStateCombination> combination,
     std::string out = "  \"limit_state\": {\n";
     out += std::string("    \"combination\": \"") +
            (combination ? combinationInfoOf(*combination).name : "") + "\",\n";
-    out += "    \"factors\": {";
-    bool firstFactor = true;
-    for (const PartialFactorInfo& factor : partialFactorTable()) {
-        if (!firstFactor) out += ", ";
-        firstFactor = false;
-        out +=
-            std::string("\"") + factor.key + "\": " + exactNumber(settings.factors.*factor.member);
-    }
-    out += "},\n";
+    out += "    \"factors\": " + factorsJson(settings.factors) + ",\n";
     out += "    \"kh\": " + jsonNumber(std::optional<double>(settings.kh)) + ",\n";
     out += "    \"ed_kn\": " + jsonNumber(r.ed) + ",\n";
+    // Two runs: `factors` and `ed_kn` above are the first's; each run's own, as the cells'
+    // "governing" names them.
+    if (runs.size() > 1) out += runsJson(runs, r);
     out += "    \"cells\": [";
     bool first = true;
     for (int n = 0; n < size.depths; ++n) {
@@ -153,9 +172,11 @@ std::string limitStateAsJson(std::optional<LimitStateCombination> combination,
             out += "\"k\": " + std::to_string(k) + ", \"n\": " + std::to_string(n);
             const bool inResult = k < r.widths && n < r.depths;
             const LimitStateCell cell = inResult ? r.cell(k, n) : LimitStateCell{};
-            // A cell without a value has no area worth reading either.
-            const std::optional<double> area =
-                cell.qlim ? std::optional<double>(cell.area) : std::nullopt;
+            // A cell without a value has no area worth reading either; a resultant beyond the
+            // base has none: 0.
+            const std::optional<double> area = cell.qlim || cell.outsideBase != OutsideBase::No
+                                                   ? std::optional<double>(cell.area)
+                                                   : std::nullopt;
             out += ", \"qlim\": " + jsonNumber(cell.qlim);
             out += ", \"qlim_kpa\": " + jsonNumber(cell.qlimKpa);
             out += ", \"qrd_kpa\": " + jsonNumber(cell.qRd);

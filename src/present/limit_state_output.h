@@ -8,8 +8,8 @@
 
 #include "model/limit_state_result.h"
 #include "model/limit_state_settings.h"
-#include "model/table_size.h"
 #include "model/project_state.h"
+#include "model/table_size.h"
 
 // The check's tables as they leave the program (terval-batch, an export), written from the
 // check's results alone.
@@ -28,13 +28,14 @@ struct LimitStateTableFrame {
 LimitStateTableFrame limitStateFrameOf(const ProjectState& state, const TableSize& size,
                                        const QLocale& locale);
 
-// The qRd table as the window shows it (tab-separated, the table's headers), and with actions the
-// utilisation table after a blank line.
+// The qRd table as the window shows it (tab-separated, the table's headers), and with actions its
+// Nd / Rd view after a blank line.
 std::string limitStateAsText(const LimitStateResult& result, bool withActions,
                              const LimitStateTableFrame& frame, const QLocale& locale);
 
 // The same tables as CSV: the widths in cm after an empty cell, one record per depth, the shortest
-// decimal of each value with the point; empty where a cell has no value.
+// decimal of each value with the point; "e > B/2" where the resultant leaves the base, empty where
+// a cell has no value.
 std::string limitStateAsCsv(const LimitStateResult& result, bool withActions,
                             const LimitStateTableFrame& frame);
 

@@ -27,6 +27,8 @@ QString clausesText(LimitStateCombination combination, MethodCode method) {
 }
 
 std::optional<double> governingUtilisation(const LimitStateCell& cell) {
+    // A bearing that fails without a finite Nd / Rd is the worst of the two: no number says it.
+    if (!cell.bearingPasses && !cell.utilisation && fails(cell.verdict)) return std::nullopt;
     if (cell.utilisation && cell.slidingUtilisation)
         return std::max(*cell.utilisation, *cell.slidingUtilisation);
     return cell.utilisation ? cell.utilisation : cell.slidingUtilisation;
@@ -44,7 +46,8 @@ QString failingChecksText(const LimitStateCell& cell) {
 QString utilisationCellText(const LimitStateCell& cell, CellMark mark, bool twoRuns,
                             const QLocale& locale) {
     const std::optional<double> ratio = governingUtilisation(cell);
-    const QString value = ratio ? utilisationText(*ratio, locale) : QStringLiteral("-");
+    QString value = ratio ? utilisationText(*ratio, locale) : QStringLiteral("-");
+    if (cell.outsideBase != OutsideBase::No) value = outsideBaseText(cell.outsideBase);
     QString text;
     switch (mark) {
         case CellMark::None:

@@ -17,12 +17,15 @@ namespace terval {
 // for the EC7 combinations, with "Allegato D" when the method is EC7 Annex D.
 QString clausesText(LimitStateCombination combination, MethodCode method);
 
-// The governing utilisation of a cell: the larger of Nd / Rd and Hd / Rh,d; nothing without one.
+// The governing utilisation of a cell: the larger of Nd / Rd and Hd / Rh,d; nothing without one,
+// or when the bearing fails without a finite Nd / Rd.
 std::optional<double> governingUtilisation(const LimitStateCell& cell);
 
 // A cell of the utilisation table as printed in black and white: the governing utilisation, "*"
 // on the smallest passing width, in brackets when it fails followed by a letter per failing check
 // (P bearing, S sliding, E eccentricity), and "²" where the second run of a two-run choice governs.
+// "-" in place of the value where the bearing fails without Nd / Rd, "e > B/2" where the resultant
+// leaves the base.
 QString utilisationCellText(const LimitStateCell& cell, CellMark mark, bool twoRuns,
                             const QLocale& locale);
 

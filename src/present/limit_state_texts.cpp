@@ -55,6 +55,18 @@ QString utilisationText(double utilisation, const QLocale& locale) {
     return formatPicture(utilisation, "0.00", locale);
 }
 
+QString outsideBaseText(OutsideBase outside) {
+    switch (outside) {
+        case OutsideBase::No:
+            break;
+        case OutsideBase::AcrossB:
+            return QStringLiteral("e > B/2");
+        case OutsideBase::AlongL:
+            return QStringLiteral("e > L/2");
+    }
+    return {};
+}
+
 CellMark cellMarkOf(const LimitStateResult& result, int k, int n) {
     if (k < 0 || n < 0 || k >= result.widths || n >= result.depths) return CellMark::None;
     switch (result.cell(k, n).verdict) {

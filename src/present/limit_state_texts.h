@@ -28,6 +28,10 @@ QString resistanceText(double qRd, const QLocale& locale);
 // A cell of the Ed / Rd table, two decimals.
 QString utilisationText(double utilisation, const QLocale& locale);
 
+// What a cell whose resultant leaves the base shows in place of qRd and Nd / Rd: "e > B/2" (the
+// circle's too, R = B/2) or "e > L/2"; empty when it does not.
+QString outsideBaseText(OutsideBase outside);
+
 // How a cell of the utilisation table is marked.
 enum class CellMark { None, Passes, Fails, SmallestPassing };
 CellMark cellMarkOf(const LimitStateResult& result, int k, int n);

@@ -65,17 +65,25 @@ QString limitStateCellText(const LimitStateResult& r, LimitStateView view, int k
                            bool circle, const QLocale& locale) {
     if (!inResult(r, k, n)) return {};
     const LimitStateCell& c = r.cell(k, n);
+    // A resultant beyond the base leaves no bearing figure: the formula's would read a width < 0.
+    const bool outside = c.outsideBase != OutsideBase::No;
     switch (view) {
         case LimitStateView::Resistance:
+            if (outside) return outsideBaseText(c.outsideBase);
             return c.qRd ? resistanceText(*c.qRd, locale) : QString();
         case LimitStateView::Bearing:
+            if (outside) return outsideBaseText(c.outsideBase);
             if (c.utilisation) return utilisationText(*c.utilisation, locale);
+            // Beyond the method's undrained bound (EN 1997-1 D.3) the formula has no value.
+            if (fails(c.verdict) && !c.bearingPasses && !c.rd) return u("Hd > A' cu");
             return c.actions && c.rd && *c.rd == 0 ? QStringLiteral("Rd = 0") : QString();
         case LimitStateView::Sliding:
             if (c.slidingUtilisation) return utilisationText(*c.slidingUtilisation, locale);
             return c.slidingResistance && *c.slidingResistance == 0 ? QStringLiteral("Rh,d = 0")
                                                                     : QString();
         case LimitStateView::Verdict:
+            if (c.verdict == Verdict::FailsEccentricity && outside)
+                return outsideBaseText(c.outsideBase);
             return verdictText(c.verdict, circle, locale);
         case LimitStateView::Governing:
             return c.verdict == Verdict::NoValue && !c.qRd ? QString() : governingText(c.governing);
@@ -126,6 +134,7 @@ QStringList limitStateLegend(bool circle, bool twoRuns, const QLocale& locale) {
         u("Nd > Rd: carico limite   Hd > Rh,d: scorrimento   ") +
             verdictText(Verdict::FailsEccentricity, circle, locale) +
             u(": eccentricità   Hd / Rh,d vuota: nessuna azione orizzontale"),
+        u("e > B/2, e > L/2: risultante fuori dalla base, A' = 0 e Rd = 0 (nessun qRd)"),
     };
     if (twoRuns)
         lines << u(

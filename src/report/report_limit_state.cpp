@@ -88,9 +88,11 @@ double drawResistanceTable(PageCanvas& c, const ProjectState& st, const QLocale&
     return drawCheckTable(c, st, locale, r, y,
                           QStringLiteral("RESISTENZA DI PROGETTO qRd (kPa) - B e D in cm"),
                           [&](int k, int n) -> std::optional<std::pair<QString, bool>> {
-                              const std::optional<double> qRd = r.cell(k, n).qRd;
-                              if (!qRd) return std::nullopt;
-                              return std::pair{resistanceText(*qRd, locale), false};
+                              const LimitStateCell& cell = r.cell(k, n);
+                              if (cell.outsideBase != OutsideBase::No)
+                                  return std::pair{outsideBaseText(cell.outsideBase), false};
+                              if (!cell.qRd) return std::nullopt;
+                              return std::pair{resistanceText(*cell.qRd, locale), false};
                           });
 }
 
@@ -103,6 +105,9 @@ std::vector<QString> utilisationLegend(bool twoRuns) {
         u("Verifiche non soddisfatte:   P = portanza (Nd > Rd)   S = scorrimento (Hd > Rh,d)   "
           "E = eccentricità (oltre B/3, L/3)")};
     if (twoRuns) lines.back() += u("   ² = governa la Comb. 2 (senza segno: la Comb. 1)");
+    lines.push_back(
+        u("e > B/2, e > L/2 = risultante fuori dalla base (A' = 0, Rd = 0, nessun qRd);   - = "
+          "portanza non verificata senza Nd / Rd finito"));
     return lines;
 }
 

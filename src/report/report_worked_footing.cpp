@@ -89,14 +89,20 @@ LinesBox workedFootingBox(const ProjectState& st, const QLocale& locale,
                     u(" t/mc   q' = ") + num(w.overburden, "0.00", locale) +
                     u(" t/mq   strato alla base: ") + QString::number(w.baseLayer + 1));
     lines.push_back(loadLine(st, locale, w));
-    lines.push_back(u("Termini della formula prima dei coefficienti cinematici (t/mq):   "
-                      "coesione Tc = ") +
-                    num(w.cohesionTerm, "0.00", locale) + u("   sovraccarico Tq = ") +
-                    num(w.overburdenTerm, "0.00", locale) + u("   peso proprio Tγ = ") +
-                    num(w.selfWeightTerm, "0.00", locale));
+    // Beyond the base the formula would read B′ ≤ 0: neither its terms nor qlim are worth printing.
+    const QString outside = outsideBaseText(cell.outsideBase);
+    if (outside.isEmpty())
+        lines.push_back(u("Termini della formula prima dei coefficienti cinematici (t/mq):   "
+                          "coesione Tc = ") +
+                        num(w.cohesionTerm, "0.00", locale) + u("   sovraccarico Tq = ") +
+                        num(w.overburdenTerm, "0.00", locale) + u("   peso proprio Tγ = ") +
+                        num(w.selfWeightTerm, "0.00", locale));
 
     QString resistance = u("Resistenza:   qlim = zc Tc + zq Tq + zγ Tγ = ");
-    if (cell.qlim && cell.qlimKpa && cell.qRd && cell.rd) {
+    if (!outside.isEmpty()) {
+        resistance = u("Resistenza:   ") + outside +
+                     u(": la risultante è fuori dalla base, A' = 0 e Rd = 0 (nessun qlim né qRd)");
+    } else if (cell.qlim && cell.qlimKpa && cell.qRd && cell.rd) {
         resistance += num(*cell.qlim, "0.00", locale) + u(" t/mq = ") +
                       num(*cell.qlimKpa, "0.0", locale) + u(" kPa   qRd = qlim / γR = ") +
                       num(*cell.qRd, "0.0", locale) + u(" kPa   Rd = qRd × A' = ") +
@@ -166,6 +172,8 @@ LinesBox verdictsBox(const ProjectState& st, const QLocale& locale, const Worked
                    num(*cell.rd, "0.00", locale) + force;
         if (cell.utilisation)
             bearing += u("   Nd / Rd = ") + utilisationText(*cell.utilisation, locale);
+    } else if (!cell.bearingPasses) {
+        bearing += u(", Hd > A' cu: la formula non ha resistenza (EN 1997-1 D.3)");
     }
     box.lines.push_back(bearing + u("   ") + verdictWord(cell.bearingPasses));
 

@@ -252,6 +252,147 @@ TEST(LimitStateBatch, ACheckWithoutAnyValueEndsTheRunWithTwo) {
     EXPECT_EQ(r.out, "");
 }
 
+QJsonObject limitStateOf(const Outcome& r) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(r.out))
+        .object()["limit_state"]
+        .toObject();
+}
+
+// The drained copy of the project: c 0, φ 30°.
+QString drainedSand(const QTemporaryDir& dir) {
+    const QString path = dir.filePath("sand.qam");
+    test::writeAll(path,
+                   test::readAll(kProject).replace("2\r\n 100000000000 \r\n 500 \r\n",
+                                                   "1\r\n 100000000000 \r\n 0 \r\n 3000 \r\n"));
+    return path;
+}
+
+// Every footing fails and none has a finite Nd / Rd: the table of failing cells, not the refusal
+// ("NESSUN VALORE CALCOLABILE", exit 2) it was. M_B,d = 1.3 · 300 = 390 kNm over Nd = 130 kN puts
+// the resultant 3 m off the centre, beyond B/2 everywhere: no qRd, "e > B/2" in both tables.
+TEST(LimitStateBatch, EveryResultantBeyondTheBaseGivesTheFailingTable) {
+    const QStringList check{"--method",  "vesic",        "--limit-state",         "ntc2018",
+                            "--actions", "g1=100,0,300", "--footing-unit-weight", "0"};
+    const Outcome r = run(check);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string row = "\te > B/2\te > B/2\te > B/2\te > B/2\t\n";
+    const std::string table =
+        "\tB = 100\tB = 140\tB = 180\tB = 220\tB = 260\n"
+        "D = 50" +
+        row + "D = 100" + row + "D = 150" + row + "D = 200" + row;
+    EXPECT_EQ(r.out, table + "\n" + table);
+
+    const Outcome csv = run(QStringList(check) << "--format"
+                                               << "csv");
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_TRUE(
+        csv.out.starts_with(",100,140,180,220,260\r\n50,e > B/2,e > B/2,e > B/2,e > B/2,\r\n"))
+        << csv.out;
+
+    const Outcome json = run(QStringList(check) << "--format"
+                                                << "json");
+    ASSERT_EQ(json.status, 0) << json.err;
+    const QJsonObject cell = limitStateOf(json)["cells"].toArray()[0].toObject();
+    for (const char* key : {"qlim", "qlim_kpa", "qrd_kpa", "utilisation", "bearing_utilisation"})
+        EXPECT_TRUE(cell[key].isNull()) << key;
+    EXPECT_EQ(cell["area_m2"], 0);
+    EXPECT_EQ(cell["rd_kn"], 0);
+    EXPECT_EQ(cell["e_b_m"], 3);
+    EXPECT_EQ(cell["verdict"], "fails-eccentricity");
+}
+
+// kh = 0.6 ≥ tan 30° on sand without cohesion: zq = zγ = 0, qRd = 0 and Rd = 0 in every cell, all
+// failing bearing; the run was refused.
+TEST(LimitStateBatch, KinematicFactorsOfZeroEverywhereGiveTheFailingTable) {
+    QTemporaryDir dir;
+    const Outcome r = run({"--method", "terzaghi-square", "--limit-state", "ntc2018-seismic",
+                           "--kh", "0.6", "--actions", "g1=100"},
+                          drainedSand(dir));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string resistance = "\t0,0\t0,0\t0,0\t0,0\t\n";
+    const std::string bearing = "\tRd = 0\tRd = 0\tRd = 0\tRd = 0\t\n";
+    const std::string head = "\tB = 100\tB = 140\tB = 180\tB = 220\tB = 260\n";
+    EXPECT_EQ(r.out, head + "D = 50" + resistance + "D = 100" + resistance + "D = 150" +
+                         resistance + "D = 200" + resistance + "\n" + head + "D = 50" + bearing +
+                         "D = 100" + bearing + "D = 150" + bearing + "D = 200" + bearing);
+}
+
+// Annex D undrained holds for H ≤ A' cu (EN 1997-1 D.3). Hd = 1.3 · 400 = 520 kN = 53.03 t;
+// A' cu = B · 5 m · 5 t/m2 = 25, 35, 45, 55 t for B 100 to 220: the first three are beyond and
+// had no verdict nor sliding check. They fail bearing and sliding: Rh,d = 5 B · 49.03325 / 1.1.
+TEST(LimitStateBatch, AnnexDBeyondItsUndrainedBoundFailsBearingAndSliding) {
+    const Outcome r = run({"--method", "ec7-annex-d", "--format", "json", "--limit-state",
+                           "ntc2018", "--actions", "g1=100,400"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QJsonArray cells = limitStateOf(r)["cells"].toArray();
+    for (int k = 0; k < 3; ++k) {
+        const QJsonObject cell = cells[k].toObject();
+        const double width = 1 + 0.4 * k;
+        EXPECT_EQ(cell["verdict"], "fails-bearing") << k;
+        EXPECT_TRUE(cell["rd_kn"].isNull()) << k;
+        EXPECT_NEAR(cell["sliding_utilisation"].toDouble(), 520 / (5 * width * 49.03325 / 1.1),
+                    1e-6)
+            << k;
+    }
+    EXPECT_FALSE(cells[3].toObject()["rd_kn"].isNull());
+}
+
+// Nd = 0 under a moment or a horizontal action: Nd / Rd read 0 beside "fails-eccentricity". The
+// moment puts the resultant at infinity, beyond the base; H alone leaves no bearing figure.
+TEST(LimitStateBatch, NoVerticalActionGivesNoBearingFigure) {
+    const struct {
+        const char* actions;
+        bool outside;
+        const char* verdict;
+    } cases[] = {{"g1=0,0,10", true, "fails-eccentricity"}, {"g1=0,10", false, "passes"}};
+    for (const auto& c : cases) {
+        const Outcome r = run({"--method", "vesic", "--format", "json", "--limit-state", "ntc2018",
+                               "--actions", c.actions, "--footing-unit-weight", "0"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const QJsonObject cell = limitStateOf(r)["cells"].toArray()[0].toObject();
+        EXPECT_EQ(cell["n_d_kn"], 0) << c.actions;
+        EXPECT_TRUE(cell["utilisation"].isNull()) << c.actions;
+        EXPECT_EQ(cell["qrd_kpa"].isNull(), c.outside) << c.actions;
+        EXPECT_EQ(cell["verdict"], c.verdict) << c.actions;
+    }
+}
+
+// DA1: G1 100 kN and M_B of Q 40 kNm, no footing weight. At B = 100: Comb. 1 eB = 1.5 · 40 /
+// 135 = 0.444 m fails the B/3 limit with a finite Nd / Rd, Comb. 2 eB = 1.3 · 40 / 100 = 0.52 m
+// is beyond B/2: it governs. The JSON keeps `factors` and `ed_kn` (Comb. 1's) and adds each run.
+TEST(LimitStateBatch, Da1NamesEachRunAndTheOneWithoutResistanceGoverns) {
+    const Outcome r = run({"--method", "vesic", "--format", "json", "--limit-state", "ec7-da1",
+                           "--actions", "g1=100;q=0,0,40", "--footing-unit-weight", "0"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QJsonObject ls = limitStateOf(r);
+    EXPECT_EQ(ls["ed_kn"], 135);
+    EXPECT_EQ(ls["factors"].toObject()["gG1"], 1.35);
+    const QJsonArray runs = ls["runs"].toArray();
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_EQ(runs[0].toObject()["combination"], "ec7-da1-1");
+    EXPECT_EQ(runs[0].toObject()["ed_kn"], 135);
+    EXPECT_EQ(runs[0].toObject()["factors"], ls["factors"]);
+    EXPECT_EQ(runs[1].toObject()["combination"], "ec7-da1-2");
+    EXPECT_EQ(runs[1].toObject()["ed_kn"], 100);
+    EXPECT_EQ(runs[1].toObject()["factors"].toObject(), QJsonObject({{"gG1", 1.0},
+                                                                     {"gG2", 1.0},
+                                                                     {"gQ", 1.3},
+                                                                     {"gphi", 1.25},
+                                                                     {"gc", 1.25},
+                                                                     {"gcu", 1.4},
+                                                                     {"gR", 1.0},
+                                                                     {"gG2fav", 1.0},
+                                                                     {"gRh", 1.0}}));
+    const QJsonObject cell = ls["cells"].toArray()[0].toObject();
+    EXPECT_EQ(cell["governing"], "ec7-da1-2");
+    EXPECT_EQ(cell["verdict"], "fails-eccentricity");
+    EXPECT_TRUE(cell["utilisation"].isNull());
+    // One run: no "runs".
+    EXPECT_FALSE(limitStateOf(run({"--method", "vesic", "--format", "json", "--limit-state",
+                                   "ec7-da1-2", "--actions", "g1=100"}))
+                     .contains("runs"));
+}
+
 // A check saved with the project runs as if it were on the command line; what the line gives
 // overrides the saved values, and --no-limit-state sets the check aside.
 TEST(LimitStateBatch, TheCheckSavedInTheFileIsTheDefault) {

@@ -340,7 +340,8 @@ TEST(LimitStateCell, NoAreaGivesNoUtilisation) {
 }
 
 TEST(LimitStateCell, ActionsBeyondTheDoubleRangeHaveNoValue) {
-    const LimitStateCell cell = evaluate(vesicCell({60, 30, 10}), ntc2018(verticals(1.7e308, 0, 0)));
+    const LimitStateCell cell =
+        evaluate(vesicCell({60, 30, 10}), ntc2018(verticals(1.7e308, 0, 0)));
     EXPECT_FALSE(cell.ed);
     EXPECT_FALSE(cell.utilisation);
     EXPECT_EQ(cell.verdict, Verdict::NoValue);
@@ -471,11 +472,94 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LimitStateCell, EccentricityFailureNamedFirst) {
     CharacteristicActions a = verticals(100, 0, 0);
-    a[ActionRow::PermanentStructural][ActionComponent::MomentB] = 100;  // eB = 1 m > 2/3 m
+    // eB = 0.8 m > B/3 = 2/3 m; at B/2 = 1 m the base would have no area left to bear.
+    a[ActionRow::PermanentStructural][ActionComponent::MomentB] = 80;
     const LimitStateCell cell = evaluate(vesicCell({60, 30, 10}), ntc2018(a));
     EXPECT_FALSE(cell.eccentricityPasses);
     EXPECT_TRUE(cell.bearingPasses);
     EXPECT_EQ(cell.verdict, Verdict::FailsEccentricity);
+}
+
+// --- A resultant beyond the base ---------------------------------------------------------------
+
+// The 2 x 4 m pad of vesicCell (terms 60, 30, 10 t/m2) under G1 = (N, 0, MB, ML), ntc2018, no
+// footing weight: Nd = 1.3 N, eB = MB / N, eL = ML / N. With eB ≥ B/2 = 1 m (the circle's e ≥ 1 m,
+// or no resultant) or eL ≥ L/2 = 2 m the base has no effective area: A′ = 0, Rd = 0, and no qlim,
+// qRd or Nd / Rd, where the cell used to print the formula's figures (qRd −35.9 kPa on B′ < 0)
+// and Nd / Rd = 0 under a moment without Nd.
+struct OutsideCase {
+    const char* name;
+    MethodCode method;
+    double n, mB, mL;
+    OutsideBase outside;
+};
+void PrintTo(const OutsideCase& c, std::ostream* os) { *os << c.name; }
+
+class Outside : public ::testing::TestWithParam<OutsideCase> {};
+
+TEST_P(Outside, NoBearingFigure) {
+    const OutsideCase& c = GetParam();
+    LimitStateCellInputs in = vesicCell({60, 30, 10});
+    in.method = c.method;
+    if (c.method == MethodCode::TerzaghiCircular) in.lengthL = in.widthB;
+    CharacteristicActions a;
+    a[ActionRow::PermanentStructural].of = {c.n, 0, c.mB, c.mL};
+    const LimitStateCell cell = evaluate(in, ntc2018(a));
+    EXPECT_EQ(cell.outsideBase, c.outside);
+    EXPECT_EQ(cell.verdict, Verdict::FailsEccentricity);
+    if (c.outside == OutsideBase::No) {
+        EXPECT_TRUE(cell.qRd && cell.utilisation);
+        return;
+    }
+    EXPECT_FALSE(cell.qlim || cell.qlimKpa || cell.qRd || cell.utilisation);
+    EXPECT_EQ(cell.area, 0);
+    EXPECT_EQ(cell.rd, 0.0);
+    EXPECT_FALSE(cell.bearingPasses);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LimitState, Outside,
+    ::testing::Values(
+        OutsideCase{"BeyondHalfB", MethodCode::Vesic, 100, 120, 0, OutsideBase::AcrossB},
+        OutsideCase{"AtHalfB", MethodCode::Vesic, 100, 100, 0, OutsideBase::AcrossB},
+        OutsideCase{"WithinHalfB", MethodCode::Vesic, 100, 99, 0, OutsideBase::No},
+        OutsideCase{"AtHalfL", MethodCode::Meyerhof, 100, 0, 200, OutsideBase::AlongL},
+        OutsideCase{"Strip", MethodCode::TerzaghiStrip, 100, 100, 0, OutsideBase::AcrossB},
+        // √(0.8² + 0.6²) = 1 m = B/2.
+        OutsideCase{"CircleResultant", MethodCode::TerzaghiCircular, 100, 80, 60,
+                    OutsideBase::AcrossB},
+        OutsideCase{"NoVerticalUnderAMoment", MethodCode::Vesic, 0, 10, 0, OutsideBase::AcrossB}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Nd = 0 under H alone bears nothing: no Nd / Rd (it read 0, a safe-looking figure).
+TEST(LimitStateCell, NoVerticalUnderAHorizontalGivesNoUtilisation) {
+    CharacteristicActions a;
+    a[ActionRow::PermanentStructural].of = {0, 50, 0, 0};
+    const LimitStateCell cell = evaluate(vesicCell({60, 30, 10}), ntc2018(a));
+    EXPECT_TRUE(cell.rd);
+    EXPECT_FALSE(cell.utilisation);
+    EXPECT_EQ(cell.outsideBase, OutsideBase::No);
+}
+
+// EN 1997-1 D.3 holds for H ≤ A′ cu: beyond it the formula has no value, and the cell used to get
+// no verdict at all. Hd = 1.3 · 200 = 260 kN against Rh,d = 5.25 · 10 / 1.1 = 47.7272727 kN.
+TEST(LimitStateCell, BeyondTheUndrainedSlidingBoundFailsBearingAndSliding) {
+    LimitStateCellInputs in = vesicCell({});
+    in.method = MethodCode::Ec7AnnexD;
+    in.check = Drainage::Undrained;
+    in.terms.reset();
+    in.baseUndrainedStrength = 10;
+    in.beyondSlidingBound = true;
+    CharacteristicActions a;
+    a[ActionRow::PermanentStructural].of = {100, 200, 0, 0};
+    const LimitStateCell cell = evaluate(in, ntc2018(a));
+    EXPECT_FALSE(cell.qRd || cell.rd || cell.utilisation);
+    EXPECT_FALSE(cell.bearingPasses);
+    EXPECT_FALSE(cell.slidingPasses);
+    EXPECT_NEAR(*cell.slidingUtilisation, 260 / (5.25 * 10 / 1.1), 1e-12);
+    EXPECT_EQ(cell.verdict, Verdict::FailsBearing);
+    in.beyondSlidingBound = false;
+    EXPECT_EQ(evaluate(in, ntc2018(a)).verdict, Verdict::NoValue);
 }
 
 TEST(Da1, TheFailingOrMoreUtilisedRunGoverns) {
@@ -494,6 +578,20 @@ TEST(Da1, TheFailingOrMoreUtilisedRunGoverns) {
     a.rd = 100;
     b.rd = 90;
     EXPECT_TRUE(secondGoverns(a, b));
+}
+
+// Of two failing runs, the one without a finite Nd / Rd (Rd = 0, a resultant beyond the base)
+// governs, whatever the other's utilisation or its own sliding figure.
+TEST(Da1, AFailingRunWithoutUtilisationGoverns) {
+    LimitStateCell finite, none;
+    finite.verdict = Verdict::FailsBearing;
+    finite.utilisation = 1.5;
+    none.verdict = Verdict::FailsEccentricity;
+    none.rd = 0;
+    none.slidingUtilisation = 0.3;
+    EXPECT_TRUE(secondGoverns(finite, none));
+    EXPECT_FALSE(secondGoverns(none, finite));
+    EXPECT_FALSE(secondGoverns(none, none));
 }
 
 // --- Smallest passing width --------------------------------------------------------------------

@@ -74,6 +74,54 @@ TEST(LimitStateViews, CellsAsShownWithTheirMarks) {
     EXPECT_EQ(verdictText(Verdict::FailsEccentricity, true, it), "e > 0,3 B");
 }
 
+// A resultant beyond the base shows "e > B/2" where qRd and Nd / Rd were, the sliding figure as it
+// is; a load beyond Annex D's undrained bound (Hd > A' cu) says so where Nd / Rd would be.
+TEST(LimitStateViews, NoBearingFigureBeyondTheBaseOrTheUndrainedBound) {
+    LimitStateResult r;
+    r.widths = 2;
+    r.depths = 1;
+    r.cells.resize(2);
+    LimitStateCell& outside = r.cells[0];
+    outside.outsideBase = OutsideBase::AcrossB;
+    outside.rd = 0;
+    outside.actions = CellDesignActions{};
+    outside.slidingResistance = 100;
+    outside.slidingUtilisation = 0.29;
+    outside.slidingPasses = true;
+    outside.verdict = Verdict::FailsEccentricity;
+    LimitStateCell& bound = r.cells[1];
+    bound.actions = CellDesignActions{};
+    bound.slidingResistance = 100;
+    bound.slidingUtilisation = 2.5;
+    bound.eccentricityPasses = true;
+    bound.verdict = Verdict::FailsBearing;
+    r.smallestPassing = {std::nullopt};
+    const QLocale it(QLocale::Italian, QLocale::Italy);
+    const struct {
+        View view;
+        const char* texts[2];
+    } cases[] = {{View::Resistance, {"e > B/2", ""}},
+                 {View::Bearing, {"e > B/2", "Hd > A' cu"}},
+                 {View::Sliding, {"0,29", "2,50"}},
+                 {View::Verdict, {"e > B/2", "Nd > Rd"}}};
+    for (const auto& c : cases) {
+        for (int k = 0; k < 2; ++k)
+            EXPECT_EQ(limitStateCellText(r, c.view, k, 0, false, it), QString::fromUtf8(c.texts[k]))
+                << static_cast<int>(c.view) << ' ' << k;
+    }
+    EXPECT_EQ(viewMarkOf(r, View::Bearing, 0, 0), CellMark::Fails);
+    LimitStateTableFrame frame;
+    frame.size.rows = 2;
+    frame.size.columns = 3;
+    frame.size.widths = 2;
+    frame.size.depths = 1;
+    frame.widthsCm = {100, 150};
+    frame.depthsCm = {50};
+    EXPECT_EQ(limitStateViewCsv(r, View::Resistance, frame, false), ",100,150\r\n50,e > B/2,\r\n");
+    r.cells[0].outsideBase = OutsideBase::AlongL;
+    EXPECT_EQ(limitStateCellText(r, View::Resistance, 0, 0, true, it), "e > L/2");
+}
+
 TEST(LimitStateViews, ShownTableAsTextAndCsv) {
     const LimitStateResult r = threeCells();
     LimitStateTableFrame frame;

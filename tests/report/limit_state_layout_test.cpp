@@ -44,9 +44,20 @@ TEST(LimitStatePage, UtilisationMarks) {
          "(-)PE"},
         {cellOf(Verdict::Passes, true, true, true, 0.5, {}, 1), CellMark::Passes, false, "0,50"},
         {cellOf(Verdict::NoValue, false, false, false, {}, {}, 0), CellMark::None, true, ""},
+        // Rd = 0 (kh ≥ tan φ'd on a soil without cohesion): the sliding figure below 1 is not the
+        // cell's utilisation.
+        {cellOf(Verdict::FailsBearing, false, true, true, {}, 0.3, 0), CellMark::Fails, false,
+         "(-)P"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(utilisationCellText(c.cell, c.mark, c.twoRuns, it), u(c.text)) << c.text;
+
+    // e ≥ B/2: it printed "(0,29)PE", the drained sliding figure of a base with no area.
+    LimitStateCell outside = cellOf(Verdict::FailsEccentricity, false, true, false, {}, 0.29, 0);
+    outside.outsideBase = OutsideBase::AcrossB;
+    EXPECT_EQ(utilisationCellText(outside, CellMark::Fails, false, it), u("(e > B/2)PE"));
+    outside.outsideBase = OutsideBase::AlongL;
+    EXPECT_EQ(utilisationCellText(outside, CellMark::Fails, false, it), u("(e > L/2)PE"));
 }
 
 // The bottom of what an operation draws.

@@ -166,6 +166,22 @@ TEST(LimitStatePage, HeadingFactorsActionsAndTables) {
     }
 }
 
+// M_B 400 kN m on G1 200: eB = 520 / (1.3 (200 + 20 D B²)) ≥ 1.67 m, beyond B/2 in every cell.
+// The pages printed qRd 161,8 from the formula and "(-)PE"; the worked footing qlim and qRd.
+TEST(LimitStatePage, AResultantBeyondTheBaseHasNoResistance) {
+    const RecordingCanvas c = document(clayPad("ntc2018", "g1=200,0,400"));
+    const std::vector<Op> cells = pageTwoCells(c);
+    ASSERT_EQ(cells.size(), 12u);
+    for (size_t i = 0; i < cells.size(); ++i)
+        EXPECT_EQ(cells[i].text, i < 6 ? u("e > B/2") : u("(e > B/2)PE")) << i;
+    EXPECT_TRUE(pageTwoHas(c, u("Resistenza:   e > B/2: la risultante è fuori dalla base, A' = 0 "
+                                "e Rd = 0 (nessun qlim né qRd)")));
+    for (const Op& op : pageTwoTexts(c)) {
+        EXPECT_FALSE(op.text.startsWith(u("Termini della formula"))) << op.text.toStdString();
+        EXPECT_FALSE(op.text.contains(u("qlim = zc"))) << op.text.toStdString();
+    }
+}
+
 TEST(LimitStatePage, WithoutActionsOnlyTheResistance) {
     const RecordingCanvas c = document(clayPad("ntc2018", ""));
     EXPECT_TRUE(pageTwoHas(c, u("Azioni caratteristiche (kN): non assegnate, "

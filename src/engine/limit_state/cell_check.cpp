@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/limit_state/check_math.h"
 
@@ -24,8 +25,11 @@ void checkBearing(const LimitStateCellInputs& in, const LimitStateSettings& sett
     if (!cell.qRd) return;
     cell.rd = finiteOrNothing(*cell.qRd * cell.area);
     if (!cell.rd || !cell.actions) return;
-    if (*cell.rd > 0) cell.utilisation = finiteOrNothing(cell.actions->vertical / *cell.rd);
-    cell.bearingPasses = cell.actions->vertical <= *cell.rd;
+    const CellDesignActions& a = *cell.actions;
+    // Nd ≤ 0 under a horizontal action bears nothing: Nd / Rd would read as a safe 0.
+    const bool bears = a.vertical > 0 || a.horizontal == 0;
+    if (*cell.rd > 0 && bears) cell.utilisation = finiteOrNothing(a.vertical / *cell.rd);
+    cell.bearingPasses = a.vertical <= *cell.rd;
 }
 
 void checkSliding(const LimitStateCellInputs& in, const LimitStateSettings& settings,
@@ -73,6 +77,24 @@ bool eccentricityWithinLimit(MethodCode method, double widthB, double lengthL, d
     }
 }
 
+OutsideBase outsideBaseOf(const LimitStateCellInputs& in) {
+    if (!in.actionsGiven || !in.actions) return OutsideBase::No;
+    const CellDesignActions& a = *in.actions;
+    if (a.noResultant) return OutsideBase::AcrossB;
+    const double halfB = static_cast<double>(in.widthB) / 2;
+    switch (in.method) {
+        case MethodCode::TerzaghiCircular:
+            return std::hypot(a.eccentricityB, a.eccentricityL) >= halfB ? OutsideBase::AcrossB
+                                                                         : OutsideBase::No;
+        case MethodCode::TerzaghiStrip:
+            return a.eccentricityB >= halfB ? OutsideBase::AcrossB : OutsideBase::No;
+        default:
+            if (a.eccentricityB >= halfB) return OutsideBase::AcrossB;
+            return a.eccentricityL >= static_cast<double>(in.lengthL) / 2 ? OutsideBase::AlongL
+                                                                          : OutsideBase::No;
+    }
+}
+
 LimitStateCell evaluateLimitStateCell(const LimitStateCellInputs& in,
                                       const LimitStateSettings& settings) {
     LimitStateCell cell;
@@ -80,11 +102,19 @@ LimitStateCell evaluateLimitStateCell(const LimitStateCellInputs& in,
     cell.reducedLength = in.reducedLength;
     cell.ed = in.ed;
     cell.actions = in.actions;
-    const double e =
-        in.actions ? std::hypot(in.actions->eccentricityB, in.actions->eccentricityL) : 0.0;
-    cell.area = effectiveArea(in.method, in.widthB, in.reducedWidth, in.reducedLength, e);
-    checkBearing(in, settings, cell);
-    if (!in.actionsGiven || !in.actions || !cell.rd) return cell;
+    cell.outsideBase = outsideBaseOf(in);
+    if (cell.outsideBase != OutsideBase::No) {
+        // The base lifts off whole: nothing bears, whatever the formula reads from B′ ≤ 0.
+        cell.rd = 0.0;
+    } else {
+        const double e =
+            in.actions ? std::hypot(in.actions->eccentricityB, in.actions->eccentricityL) : 0.0;
+        cell.area = effectiveArea(in.method, in.widthB, in.reducedWidth, in.reducedLength, e);
+        checkBearing(in, settings, cell);
+    }
+    // The load beyond the method's sliding bound leaves no resistance: the cell fails bearing.
+    const bool bearingKnown = cell.rd || in.beyondSlidingBound;
+    if (!in.actionsGiven || !in.actions || !bearingKnown) return cell;
     checkSliding(in, settings, cell);
     cell.eccentricityPasses =
         !in.actions->noResultant &&
@@ -104,8 +134,10 @@ std::optional<int> smallestPassingWidth(std::span<const LimitStateCell> row) {
 
 namespace {
 
-// How badly a cell fares: failing beats passing, then the larger utilisation.
+// How badly a cell fares: failing beats passing, then the larger utilisation; a failing cell
+// without a finite Nd / Rd (Rd = 0, or no resistance at all) fares worst.
 double severity(const LimitStateCell& c) {
+    if (fails(c.verdict) && !c.utilisation) return std::numeric_limits<double>::infinity();
     double worst = 0;
     if (c.utilisation) worst = std::max(worst, *c.utilisation);
     if (c.slidingUtilisation) worst = std::max(worst, *c.slidingUtilisation);

@@ -33,6 +33,9 @@ struct LimitStateCellInputs {
     std::optional<double> ed;          // the rows' design vertical action
     double baseFriction = 0;           // δd = φ′d of the layer at the base, degrees
     double baseUndrainedStrength = 0;  // cu,d of the layer at the base, kPa
+    // Hd beyond the method's undrained bound A′ cu (method_table.h): no terms, and the cell fails
+    // bearing rather than having no value.
+    bool beyondSlidingBound = false;
 };
 
 // qlim from the terms (scaled by the kinematic factors when kh > 0; with kh = 0 it is the sweep's
@@ -55,8 +58,12 @@ bool eccentricityWithinLimit(MethodCode method, double widthB, double lengthL, d
 // nothing when none does or no actions were given.
 std::optional<int> smallestPassingWidth(std::span<const LimitStateCell> row);
 
-// Which of two runs' cells governs (DA1): the one with a verdict, the failing one, else the more
-// utilised (bearing or sliding); without actions the smaller Rd.
+// Where the resultant leaves the base of the cell's footing; No without actions.
+OutsideBase outsideBaseOf(const LimitStateCellInputs& in);
+
+// Which of two runs' cells governs (DA1): the one with a verdict, the failing one, of two failing
+// the one without a finite Nd / Rd (no resistance at all), else the more utilised (bearing or
+// sliding); without actions the smaller Rd.
 bool secondGoverns(const LimitStateCell& first, const LimitStateCell& second);
 
 }  // namespace terval

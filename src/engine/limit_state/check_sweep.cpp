@@ -8,6 +8,7 @@
 #include "engine/overburden.h"
 #include "engine/soil_profile.h"
 #include "model/footing_plan.h"
+#include "model/method_table.h"
 #include "model/table_size.h"
 
 namespace terval {
@@ -113,6 +114,11 @@ class CheckRun {
         if (settings_.actions) c.ed = designAction(*settings_.actions, settings_);
         c.baseFriction = level.baseFriction;
         c.baseUndrainedStrength = level.baseUndrainedStrength;
+        // H and A′ cu in t, as the factors read them.
+        c.beyondSlidingBound =
+            !values.hasValue && design_.Check == Drainage::Undrained &&
+            methodRow(method).undrainedSlidingBound &&
+            load.horizontal > static_cast<double>(reducedB) * reducedL * values.soil.cohesion;
         return evaluateLimitStateCell(c, settings_);
     }
 
@@ -176,9 +182,14 @@ void runLimitStateCheck(const SweepInputs& base, std::span<const LimitStateSetti
     const size_t count = static_cast<size_t>(result.widths) * result.depths;
     result.cells.assign(count, LimitStateCell{});
     result.ed.reset();
+    result.secondEd.reset();
     if (runs.empty()) return;
+    const auto edOf = [](const LimitStateSettings& run) {
+        return run.actions ? designAction(*run.actions, run) : std::nullopt;
+    };
+    result.ed = edOf(runs.front());
+    if (runs.size() > 1) result.secondEd = edOf(runs[1]);
     const LimitStateSettings& first = runs.front();
-    result.ed = first.actions ? designAction(*first.actions, first) : std::nullopt;
 
     runOne(base, first, result.widths, result.depths, result.cells);
     if (runs.size() > 1) {

@@ -68,8 +68,11 @@ bool limitStateHasValue(const LimitStateResult& result, bool withActions) {
     const auto any = [&](auto has) {
         return std::any_of(result.cells.begin(), result.cells.end(), has);
     };
-    if (!any([](const LimitStateCell& c) { return c.qRd.has_value(); })) return false;
-    return !withActions || any([](const LimitStateCell& c) { return c.utilisation.has_value(); });
+    // With actions, a verdict is the answer: a table of cells that all fail, without a finite
+    // Nd / Rd anywhere (every resultant beyond B/2, kh ≥ tan φ'd everywhere), is one.
+    if (withActions)
+        return any([](const LimitStateCell& c) { return c.verdict != Verdict::NoValue; });
+    return any([](const LimitStateCell& c) { return c.qRd.has_value(); });
 }
 
 }  // namespace terval

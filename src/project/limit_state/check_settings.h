@@ -29,8 +29,8 @@ std::vector<LimitStateSettings> limitStateRunsOf(const LimitStateInputs& inputs)
 // The first run's settings.
 LimitStateSettings limitStateSettingsOf(const LimitStateInputs& inputs);
 
-// Whether the check's tables show any value: a resistance in some cell and, with actions, a
-// utilisation in some cell.
+// Whether the check's tables show any value: with actions a verdict in some cell (failing ones
+// count), without them a resistance in some cell.
 bool limitStateHasValue(const LimitStateResult& result, bool withActions);
 
 }  // namespace terval

@@ -244,14 +244,27 @@ QStringList LimitStateForm::legend() const {
     return limitStateLegend(state_.MethodCode == MethodCode::TerzaghiCircular, twoRuns(), locale_);
 }
 
+// EC7 - DA1 shows both runs, each named: each cell takes the run that governs it.
 QString LimitStateForm::designActionText() const {
     if (!computed_ || !result().ed) return {};
-    return terval::designActionText(*result().ed, perMetre(), locale_);
+    QString text = terval::designActionText(*result().ed, perMetre(), locale_);
+    if (!twoRuns()) return text;
+    text = governingText(0) + QStringLiteral(": ") + text;
+    if (result().secondEd)
+        text += QStringLiteral("     ") + governingText(1) + QStringLiteral(": ") +
+                terval::designActionText(*result().secondEd, perMetre(), locale_);
+    return text;
 }
 
 QString LimitStateForm::factorsText() const {
     if (!combination()) return {};
-    return partialFactorsText(settings().factors, locale_);
+    if (!twoRuns()) return partialFactorsText(settings().factors, locale_);
+    QStringList lines;
+    const std::vector<LimitStateSettings> runs = limitStateRunsOf(state_.LimitState);
+    for (size_t i = 0; i < runs.size(); ++i)
+        lines << governingText(static_cast<int>(i)) + QStringLiteral(": ") +
+                     partialFactorsText(runs[i].factors, locale_);
+    return lines.join(u'\n');
 }
 
 // --- Tables ------------------------------------------------------------------------------------

@@ -102,9 +102,11 @@ class LimitStateForm {
     QString perMetreNote() const;
     QStringList legend() const;
 
-    // "Ed = 485 kN" (or kN/m), empty without actions.
+    // "Ed = 485 kN" (or kN/m), empty without actions; EC7 - DA1: "Comb. 1: Ed = ...     Comb. 2:
+    // Ed = ...".
     QString designActionText() const;
-    // The factors in use: "γG1 = 1.3   γG2 = 1.5 ..."; empty without a combination.
+    // The factors in use: "γG1 = 1.3   γG2 = 1.5 ..."; empty without a combination. EC7 - DA1: a
+    // line per run, "Comb. 1: γG1 = 1,35 ..." and "Comb. 2: γG1 = 1 ...".
     QString factorsText() const;
 
     // --- Tables ---------------------------------------------------------------------------------

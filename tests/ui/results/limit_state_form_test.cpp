@@ -165,7 +165,14 @@ TEST(LimitStateForm, Da1NamesTheRunThatGovernsEachCell) {
     }
     // φ 30°: γφ' 1.25 of Comb. 2 costs more than the 1.35 on G1 of Comb. 1.
     EXPECT_TRUE(both[1]);
-    EXPECT_EQ(f.form.legend().size(), 2);
+    EXPECT_EQ(f.form.legend().size(), 3);
+    // Each run's factors and Ed, named as the cells name them: they showed Comb. 1's alone.
+    EXPECT_EQ(f.form.factorsText(),
+              QString::fromUtf8("Comb. 1: γG1 = 1.35   γG2 = 1.35   γQ = 1.5   γφ' = 1   γc' = 1   "
+                                "γcu = 1   γR = 1   γG2,fav = 1   γR,h = 1\n"
+                                "Comb. 2: γG1 = 1   γG2 = 1   γQ = 1.3   γφ' = 1.25   γc' = 1.25   "
+                                "γcu = 1.4   γR = 1   γG2,fav = 1   γR,h = 1"));
+    EXPECT_EQ(f.form.designActionText(), "Comb. 1: Ed = 202.50 kN/m     Comb. 2: Ed = 150.00 kN/m");
 }
 
 TEST(LimitStateForm, ARefusedCheckGivesItsMessageInsteadOfTables) {
