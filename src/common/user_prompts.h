@@ -25,6 +25,9 @@ class UserPrompts {
 
     // A message box with an OK button.
     virtual void message(const QString& text, MessageIcon icon) = 0;
+    // A note beside the box being typed into, for a key refused while the person goes on typing:
+    // it takes no keys, unlike a message box. Nothing where no one types.
+    virtual void note(const QString& text) { (void)text; }
     // A question with Yes and No buttons, the question icon and No as the default; true for Yes.
     virtual bool askYesNo(const QString& text) = 0;
     // A question with Sì, No and Annulla buttons, the question icon and Sì as the default;

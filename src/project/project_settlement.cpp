@@ -18,8 +18,6 @@ bool Project::setSettlementLayerText(int layer, SettlementLayerBox box, const QS
     if (const char* message = entry::checkLayerText(box, typed).message) {
         prompts_.beep();
         prompts_.message(QString::fromUtf8(message), MessageIcon::Information);
-        stored.clear();
-        recomputeSettlements();
         return false;
     }
     if (stored == typed) return true;
@@ -30,6 +28,7 @@ bool Project::setSettlementLayerText(int layer, SettlementLayerBox box, const QS
 
 namespace {
 
+// A refused text leaves the last accepted value in place.
 template <class Check>
 bool setSettlementBox(Project& project, UserPrompts& prompts, std::string& stored,
                       const QString& text, Check check) {
@@ -37,8 +36,6 @@ bool setSettlementBox(Project& project, UserPrompts& prompts, std::string& store
     if (const char* message = check(typed).message) {
         prompts.beep();
         prompts.message(QString::fromUtf8(message), MessageIcon::Information);
-        stored.clear();
-        project.recomputeSettlements();
         return false;
     }
     if (stored == typed) return true;

@@ -40,4 +40,8 @@ QPoint placeBeside(const QRect& area, const QRect& table, int commandsWidth, con
     return clampTo(table.left() + commandsWidth + kBesideGap, table.top() + 2 * kBesideGap);
 }
 
+QSize fitInArea(const QRect& area, const QSize& size, const QSize& decoration) {
+    return size.boundedTo((area.size() - decoration).expandedTo(QSize(1, 1)));
+}
+
 }  // namespace terval

@@ -46,7 +46,7 @@ class SettlementWindowTest : public QObject {
   private slots:
     void showsTheRefusalInsteadOfTheTables();
     void aTypedValueReachesTheTable();
-    void aCommaIsRefusedAsTyped();
+    void aCommaWaitsAndTakesNoKeys();
     void escAndChiudiClose();
     void theGraphTab();
 };
@@ -94,14 +94,24 @@ void SettlementWindowTest::aTypedValueReachesTheTable() {
              o.form.copyText(SettlementTable::LimitedBearing));
 }
 
-void SettlementWindowTest::aCommaIsRefusedAsTyped() {
+// Issue 26: a comma's message box took the keys after it. The keys stay in the box, the note
+// gives the rule's message, the value from before stays in force until Tab gives the message.
+void SettlementWindowTest::aCommaWaitsAndTakesNoKeys() {
     Opened o;
     QLineEdit* tolerable = o.window.box(SettlementBox::tolerable());
-    tolerable->clear();
+    const std::string before = o.project.state().Settlement.tolerableMm;
+    tolerable->setFocus();
+    tolerable->selectAll();
     QTest::keyClicks(tolerable, QStringLiteral("2,5"));
-    QCOMPARE(tolerable->text(), QStringLiteral("25"));
+    QCOMPARE(tolerable->text(), QStringLiteral("2,5"));
+    QVERIFY(o.prompts.messages().isEmpty());
+    QVERIFY(o.window.findChild<QLabel*>(QStringLiteral("LblNota"))
+                ->text()
+                .contains(QString::fromUtf8(settlement_entry::kUsePoint)));
+    QCOMPARE(o.project.state().Settlement.tolerableMm, before);
+    QTest::keyClick(tolerable, Qt::Key_Tab);
     QCOMPARE(o.prompts.messages(), QStringList{QString::fromUtf8(settlement_entry::kUsePoint)});
-    QCOMPARE(o.project.state().Settlement.tolerableMm, std::string("25"));
+    QCOMPARE(tolerable->text(), QString::fromStdString(before));
 }
 
 void SettlementWindowTest::escAndChiudiClose() {
