@@ -299,7 +299,7 @@ TEST(ScreenGraph, ADepthWithEveryCellEmptyIsLabelledAtItsFirstWidth) {
     const Ops ops = draw(s, 5);
     EXPECT_EQ(select(ops, isCurve).size(), 5u);
     expectOps(select(ops, isDepthLabel),
-              {text(300 - 9 * kChar, 19.9, "D = m 0,5"), text(23, -0.1, "D = m 0,75")});
+              {text(300 - 9 * kChar, 19.9, "D = m 0,5"), text(kLeft, -0.1, "D = m 0,75")});
 }
 
 TEST(ScreenGraph, CurvesPastTheWhiteOneAreLabelledButNotDrawn) {

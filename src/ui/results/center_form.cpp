@@ -41,7 +41,8 @@ QPoint placeBeside(const QRect& area, const QRect& table, int commandsWidth, con
 }
 
 QSize fitInArea(const QRect& area, const QSize& size, const QSize& decoration) {
-    return size.boundedTo((area.size() - decoration).expandedTo(QSize(1, 1)));
+    const QSize frame = decoration.isEmpty() ? QSize(16, 48) : decoration;
+    return size.boundedTo((area.size() - frame).expandedTo(QSize(1, 1)));
 }
 
 }  // namespace terval

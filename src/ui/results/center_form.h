@@ -17,7 +17,8 @@ void CenterForm(QWidget* window);
 QPoint placeBeside(const QRect& area, const QRect& table, int commandsWidth, const QSize& frame);
 
 // The size a window of `size` (its frame adding `decoration`) takes in the screen's `area`: its
-// own, made smaller where it does not fit, so that its buttons stay in view.
+// own, made smaller where it does not fit, so that its buttons stay in view. A window not yet
+// shown has no frame: an empty `decoration` stands for a title bar and borders.
 QSize fitInArea(const QRect& area, const QSize& size, const QSize& decoration);
 
 }  // namespace terval

@@ -49,7 +49,31 @@ class SettlementWindowTest : public QObject {
     void aCommaWaitsAndTakesNoKeys();
     void escAndChiudiClose();
     void theGraphTab();
+    void fitsTheScreen();
 };
+
+// Issue 26: with ten layers the window opened 966 x 961 on a 1366 x 768 screen, its buttons below
+// the screen's edge. It fits the screen it opens on, Chiudi in view, whichever view is shown.
+void SettlementWindowTest::fitsTheScreen() {
+    ScriptedPrompts prompts;
+    Project project{prompts, QLocale::c()};
+    QVERIFY(test::calculateSandStrip(project));
+    project.state().LayerCount = kMaxLayers;
+    SettlementForm form{project, QLocale::c()};
+    SettlementWindow window{form};
+    window.showSettlements();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect area = window.screen()->availableGeometry();
+    for (int tab : {0, SettlementWindow::kGraphTab}) {
+        window.views()->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        QVERIFY2(area.contains(window.geometry()),
+                 qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
+        const QRect chiudi(window.closeButton()->mapToGlobal(QPoint(0, 0)),
+                           window.closeButton()->size());
+        QVERIFY(area.contains(chiudi));
+    }
+}
 
 void SettlementWindowTest::showsTheRefusalInsteadOfTheTables() {
     Opened o;
