@@ -181,7 +181,7 @@ void LimitStateWindowTest::aLongFactorKeepsTheWidth() {
     QLineEdit* factorR = o.window.box(LimitStateBox::FactorR);
     factorR->setFocus();
     factorR->selectAll();
-    const QString text = QStringLiteral("1.") + QString(297, u'0') + QStringLiteral("1");
+    const QString text = QStringLiteral("1") + QString(299, u'0');  // 1e299
     QCOMPARE(text.size(), 300);
     QTest::keyClicks(factorR, text);
     QVERIFY(!o.form.pending());
