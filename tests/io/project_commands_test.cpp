@@ -537,7 +537,8 @@ TEST_F(ProjectCommands, TheDialogsSaveAndOpenTheChosenFile) {
     loaded.prompts.fileNames.push_back(path("scelto.qam"));
     ProjectSession(loaded.window).open();
     EXPECT_EQ(loaded.form.text(Box::Client), "Impresa Bianchi");
-    EXPECT_EQ(loaded.form.windowCaption(), "Terval 2000 PRO per Windows 9x/ME/2000/XP   scelto.qam");
+    EXPECT_EQ(loaded.form.windowCaption(),
+              "Terval 2000 PRO per Windows 9x/ME/2000/XP   scelto.qam");
 }
 
 }  // namespace

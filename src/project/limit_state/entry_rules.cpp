@@ -113,21 +113,15 @@ const char* actionsProblem(const CharacteristicActions& a) {
     return nullptr;
 }
 
-EntryResult checkFactorText(std::string_view text) {
-    return check(text, factorProblem);
-}
+EntryResult checkFactorText(std::string_view text) { return check(text, factorProblem); }
 
-EntryResult checkActionText(std::string_view text) {
-    return check(text, actionProblem);
-}
+EntryResult checkActionText(std::string_view text) { return check(text, actionProblem); }
 
 EntryResult checkSeismicCoefficientText(std::string_view text) {
     return check(text, seismicCoefficientProblem);
 }
 
-EntryResult checkUnitWeightText(std::string_view text) {
-    return check(text, unitWeightProblem);
-}
+EntryResult checkUnitWeightText(std::string_view text) { return check(text, unitWeightProblem); }
 
 EntryResult checkPsi2Text(std::string_view text) { return check(text, psi2Problem); }
 

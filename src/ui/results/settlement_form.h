@@ -32,7 +32,8 @@ struct SettlementBox {
                                    : 3 * kMaxLayers + static_cast<int>(kind);
     }
     static SettlementBox atPlace(int place) {
-        if (place < 3 * kMaxLayers) return of(place / 3, static_cast<SettlementLayerBox>(place % 3));
+        if (place < 3 * kMaxLayers)
+            return of(place / 3, static_cast<SettlementLayerBox>(place % 3));
         return {static_cast<Kind>(place - 3 * kMaxLayers), 0, SettlementLayerBox::Young};
     }
 };

@@ -254,7 +254,8 @@ class MainWindowTest : public QObject {
         form->setText(Box::Client, QStringLiteral("Rossi"));
         window->toolbarButtonClicked(QStringLiteral("New"));
         QCOMPARE(window->boxEdit(Box::Client)->text(), QString());
-        QCOMPARE(window->windowTitle(), QStringLiteral("Terval 2000 PRO per Windows 9x/ME/2000/XP"));
+        QCOMPARE(window->windowTitle(),
+                 QStringLiteral("Terval 2000 PRO per Windows 9x/ME/2000/XP"));
     }
 
     // Issue 26: five names of the program, from "per Windows 9x/ME/2000/XP" to "per Windows
@@ -266,7 +267,8 @@ class MainWindowTest : public QObject {
         SplashWindow splash;
         QStringList splashTexts;
         for (QLabel* label : splash.findChildren<QLabel*>()) splashTexts << label->text();
-        QVERIFY2(splashTexts.contains(QStringLiteral("Terval 2000 PRO")), qPrintable(splashTexts.join('|')));
+        QVERIFY2(splashTexts.contains(QStringLiteral("Terval 2000 PRO")),
+                 qPrintable(splashTexts.join('|')));
         QVERIFY(splashTexts.contains(QStringLiteral("per Windows 9x/ME/2000/XP")));
         QVERIFY(splashTexts.contains(QStringLiteral("Versione 1.0")));
 
@@ -274,7 +276,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(about.findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), title);
         QCOMPARE(about.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(),
                  QStringLiteral("Versione 1.0"));
-        const QString described = about.findChild<QLabel*>(QStringLiteral("lblDescription"))->text();
+        const QString described =
+            about.findChild<QLabel*>(QStringLiteral("lblDescription"))->text();
         for (const char* method :
              {"Terzaghi nastriforme", "Terzaghi plinto quadrato", "Terzaghi plinto circolare",
               "Meyerhof", "Brinch Hansen", "Vesic", "EC7 - Allegato D"})

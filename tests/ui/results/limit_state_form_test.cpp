@@ -154,7 +154,8 @@ TEST(LimitStateForm, ACommaOrALetterWaitsAndNoShorterNumberIsApplied) {
     Fixture f;
     f.form.chooseCombination(kNtc);
     ASSERT_TRUE(f.form.setActionText(kG1N, "600"));
-    for (const char* typed : {"6", "60", "600", "600,", "600,5"}) f.form.typeActionText(kG1N, typed);
+    for (const char* typed : {"6", "60", "600", "600,", "600,5"})
+        f.form.typeActionText(kG1N, typed);
     EXPECT_EQ(f.state.LimitState.action(kG1N), "600");
     EXPECT_EQ(f.form.actionText(kG1N), "600,5");
     EXPECT_EQ(f.form.pendingMessages(), QStringList{QString::fromUtf8(entry::kUsePoint)});
