@@ -29,6 +29,9 @@ class UserPrompts {
     // icon, which a person who cannot be shown one (no window) reads but does not count as a
     // refusal.
     virtual void warning(const QString& text) { message(text, MessageIcon::Exclamation); }
+    // A note beside the box being typed into, for a key refused while the person goes on typing:
+    // it takes no keys, unlike a message box. Nothing where no one types.
+    virtual void note(const QString& text) { (void)text; }
     // A question with Yes and No buttons, the question icon and No as the default; true for Yes.
     virtual bool askYesNo(const QString& text) = 0;
     // A question with Sì, No and Annulla buttons, the question icon and Sì as the default;

@@ -34,7 +34,14 @@ ScreenGraphLayout::ScreenGraphLayout(const GraphModel& model, QSizeF clientPx,
     if (!valid_) return;
     // A range of 0 (every Qamm the same whole number) cannot set a scale; one unit stands for it.
     const double range = model.scale.flat() ? 1.0 : model.scale.range();
-    width_ = model.xLast;
+    // Bmin - W("00000Qamm") to Bmax + W("0"): the widths take the whole area. (A width of Bmax
+    // from that left edge, the older program's, left a blank band at the right as wide as Bmin
+    // plus the labels: a third of the window for B 150 to 450.) One width alone keeps that.
+    const double marginPx =
+        measure.textWidth(QStringLiteral("00000Qamm")) + measure.textWidth(QStringLiteral("0"));
+    const double span = model.xLast - model.xFirst;
+    const double widthsShare = 1 - marginPx / clientPx.width();
+    width_ = span > 0 && widthsShare > 0.1 ? span / widthsShare : model.xLast;
     height_ = 1.1 * range;
     // The text measures follow the scale.
     const double xPerPx = width_ / clientPx.width();

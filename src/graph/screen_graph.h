@@ -18,8 +18,9 @@ QFont screenGraphFont();
 GraphStyle screenGraphStyle();
 
 // The window's coordinate system over a client area: x from `left` to the right by `width` cm,
-// y from `top` downwards by `height` t/m2, the area Bmax wide and 1.1 R high with room for the
-// texts, measured in the surface's font.
+// y from `top` downwards by `height` t/m2. The widths Bmin to Bmax fill the area, with room for
+// the value labels at their left and a character's at their right; the area is 1.1 R high with
+// room for the texts above. Texts are measured in the surface's font.
 class ScreenGraphLayout final : public GraphLayout {
   public:
     ScreenGraphLayout(const GraphModel& model, QSizeF clientPx, GraphSurface& measure);

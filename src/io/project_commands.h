@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "common/atomic_file.h"
+#include "common/titles.h"
 #include "common/user_prompts.h"
 #include "io/project_access.h"
 
@@ -10,8 +11,8 @@
 namespace terval {
 
 inline constexpr const char* kProjectFileFilter = "Files programma (*.qam)|*.qam|";
-inline constexpr const char* kSavedCaption = "TERVAL 2000 per Windows 95/98, ver. 2.0   ";
-inline constexpr const char* kLoadedCaption = "Terval 2000 PRO 1.0 per Windows 9x/ME   ";
+inline constexpr const char* kSavedCaption = kAppFileCaption;
+inline constexpr const char* kLoadedCaption = kAppFileCaption;
 // Followed by a blank, the file's name and, after ": ", the system's reason.
 inline constexpr const char* kSaveFailedMessage = "Errore durante il salvataggio del file";
 // Followed by the box's name (UTF-8).

@@ -134,7 +134,7 @@ class Project : public QObject {
     // the table of the last Calculate, the sweep does not.
     void recomputeLimitState();
     // A limit-state box typed: accepted (the check runs again), or refused with the box's message
-    // and the box emptied; false when refused. The point is the decimal separator.
+    // and its last accepted value kept; false when refused. The point is the decimal separator.
     bool setLimitStateText(LimitStateBox box, const QString& text);
     // A cell of the actions table typed, as setLimitStateText.
     bool setLimitStateAction(ActionCell cell, const QString& text);
@@ -162,8 +162,8 @@ class Project : public QObject {
     std::optional<WorkedFooting> workedFooting() const;
     // --- Settlements (SLE) ---------------------------------------------------------------------
     // A box of the settlement window typed: accepted (the settlements run again), or refused with
-    // its message (naming the box) and emptied; false when refused. The point is the decimal
-    // separator. `layer` counts from 0.
+    // its message (naming the box), its last accepted value kept; false when refused. The point
+    // is the decimal separator. `layer` counts from 0.
     bool setSettlementLayerText(int layer, SettlementLayerBox box, const QString& text);
     bool setSettlementInfluenceRatioText(const QString& text);
     bool setSettlementTolerableText(const QString& text);

@@ -25,11 +25,10 @@ bool Project::setLimitStateText(LimitStateBox box, const QString& text) {
     // A factor divides: an empty factor box is as meaningless as a zero one.
     if (isFactorBox(box) && !result.value && !result.message)
         result.message = entry::kFactorAboveZero;
+    // A refused text leaves the last accepted value in place: a typo is no reason to lose it.
     if (result.message) {
         prompts_.beep();
         prompts_.message(QString::fromUtf8(result.message), MessageIcon::Information);
-        stored.clear();
-        recomputeLimitState();
         return false;
     }
     if (stored == typed) return true;
@@ -45,8 +44,6 @@ bool Project::setLimitStateAction(ActionCell cell, const QString& text) {
     if (const char* message = entry::checkActionText(typed).message) {
         prompts_.beep();
         prompts_.message(QString::fromUtf8(message), MessageIcon::Information);
-        stored.clear();
-        recomputeLimitState();
         return false;
     }
     if (stored == typed) return true;

@@ -103,12 +103,13 @@ void Project::refuseLayer(LayerBox column, int row, const QString& message, Mess
 // --- Site data ---------------------------------------------------------------------------------
 
 // The project file and the older program cannot hold a comma here. Only the commas go: the rest
-// of what was typed or pasted stays.
+// of what was typed or pasted stays, and the keys typed after it reach the box (a note, not a
+// message box that would take them).
 void Project::siteTextRule(Box box) {
     QString t = text(box);
     if (!t.contains(QLatin1Char(','))) return;
     prompts_.beep();
-    prompts_.message(u(project_texts::kAvoidComma), MessageIcon::Information);
+    prompts_.note(u(project_texts::kAvoidComma));
     setText(box, t.remove(QLatin1Char(',')));
 }
 

@@ -20,8 +20,6 @@ bool Project::setSettlementLayerText(int layer, SettlementLayerBox box, const QS
     if (const char* message = entry::checkLayerText(box, typed).message) {
         prompts_.beep();
         prompts_.message(QString::fromUtf8(message), MessageIcon::Information);
-        stored.clear();
-        recomputeSettlements();
         return false;
     }
     if (stored == typed) return true;
@@ -32,6 +30,7 @@ bool Project::setSettlementLayerText(int layer, SettlementLayerBox box, const QS
 
 namespace {
 
+// A refused text leaves the last accepted value in place.
 template <class Check>
 bool setSettlementBox(Project& project, UserPrompts& prompts, std::string& stored,
                       const QString& text, Check check) {
@@ -39,8 +38,6 @@ bool setSettlementBox(Project& project, UserPrompts& prompts, std::string& store
     if (const char* message = check(typed).message) {
         prompts.beep();
         prompts.message(QString::fromUtf8(message), MessageIcon::Information);
-        stored.clear();
-        project.recomputeSettlements();
         return false;
     }
     if (stored == typed) return true;

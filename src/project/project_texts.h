@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "common/single_value.h"
+#include "common/titles.h"
 
 // The project's messages, questions and captions, kept in one place so the project model and the
 // windows agree.
@@ -49,7 +50,7 @@ inline constexpr const char* kAnnexDSlope =
     "Hansen o Vesic";
 
 // Captions
-inline constexpr const char* kNewCaption = "Terval 2000 PRO 1.0 per Windows 9X/ME";
+inline constexpr const char* kNewCaption = kAppTitle;
 inline constexpr const char* kUndefinedBottom = "indefinito";
 
 }  // namespace terval::project_texts

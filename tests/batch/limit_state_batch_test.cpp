@@ -191,7 +191,8 @@ TEST(LimitStateBatch, RefusedValuesExitWithTwoAndTheWindowsMessage) {
     };
     const Case cases[] = {
         {{"--limit-state", "ntc2018", "--g1", "-5"}, "Le azioni devono essere positive o nulle\n"},
-        {{"--limit-state", "ntc2018", "--q", "abc"}, "Le azioni devono essere positive o nulle\n"},
+        {{"--limit-state", "ntc2018", "--q", "abc"},
+         "Immettere un numero (cifre e il punto per i decimali)\n"},
         {{"--limit-state", "ntc2018", "--g2", "1,5"}, "Usare il punto per separare i decimali\n"},
         {{"--limit-state", "ntc2018-seismic", "--kh", "1"},
          "Il coefficiente sismico kh deve essere compreso tra 0 e 1 (escluso)\n"},

@@ -18,8 +18,9 @@ using test::RecordingSurface;
 using test::utf8;
 
 // Widths 50 to 300 cm by 50, depths 0.50 and 0.75 m, Qamm from 10.3 to 20. In a client area of
-// 600 x 550 pixels a pixel is 0.5 cm across and 0.02 t/m2 high, so L = 0.2, W(t) = 3 cm a
-// character, the left edge is at 50 - W("00000Qamm") = 23 and the top edge at 20 + 2 L = 20.4.
+// 600 x 550 pixels the widths fill all but W("00000Qamm0"), ten characters of 6 pixels: the area
+// is 250 / 0.9 cm wide, a character kChar = 2.78 cm, the left edge at 50 - 9 kChar = 25. A pixel
+// is 0.02 t/m2 high, so L = 0.2 and the top edge is at 20 + 2 L = 20.4.
 constexpr float kGap = std::numeric_limits<float>::quiet_NaN();
 
 // The cells of a sweep, n * widths + k; kGap marks a cell without a value (the sweep keeps 0
@@ -51,10 +52,13 @@ GraphSweep sample() {
 }
 
 const QSizeF kClient(600, 550);
+constexpr double kWidth = 250 / 0.9;
+constexpr double kChar = kWidth / 100;  // 6 of 600 pixels
+constexpr double kLeft = 50 - 9 * kChar;
 
 // The expected operations in the window's user coordinates (x in cm, y in t/m2), placed in pixels
 // by the sample's coordinate system.
-double px(double x) { return (x - 23) / 300 * 600; }
+double px(double x) { return (x - kLeft) / kWidth * 600; }
 double py(double y) { return (20.4 - y) / 11 * 550; }
 
 RecordingSurface::Op text(double x, double y, const char* t) {
@@ -139,9 +143,9 @@ TEST(ScreenGraph, CoordinateSystemAndEveryOperationInOrder) {
     RecordingSurface measure;
     const ScreenGraphLayout layout(model, kClient, measure);
     ASSERT_TRUE(layout.valid());
-    EXPECT_NEAR(layout.left(), 23, 1e-9);
+    EXPECT_NEAR(layout.left(), 25, 1e-9);
     EXPECT_NEAR(layout.top(), 20.4, 1e-9);
-    EXPECT_EQ(layout.width(), 300);
+    EXPECT_NEAR(layout.width(), kWidth, 1e-9);
     EXPECT_NEAR(layout.height(), 11, 1e-9);
     EXPECT_NEAR(layout.point({50, 20}).x(), 54, 1e-9);
     EXPECT_NEAR(layout.point({50, 20}).y(), 20, 1e-9);
@@ -149,37 +153,37 @@ TEST(ScreenGraph, CoordinateSystemAndEveryOperationInOrder) {
 
     expectOps(draw(sample(), 5), {
                                      text(50, 20.4, "DIMENSIONE B DELLA FONDAZIONE (cm)"),
-                                     text(23, 20, "Qamm"),
-                                     text(23, 19.8, "(t/mq)"),
+                                     text(kLeft, 20, "Qamm"),
+                                     text(kLeft, 19.8, "(t/mq)"),
                                      axis(50, 20, 300, 20),
                                      axis(50, 10, 50, 20),
                                      grid(50, 10, 300, 10),
-                                     text(35, 10.1, "10,0"),
+                                     text(50 - 5 * kChar, 10.1, "10,0"),
                                      grid(50, 15, 300, 15),
-                                     text(35, 15.1, "15,0"),
+                                     text(50 - 5 * kChar, 15.1, "15,0"),
                                      grid(50, 20, 300, 20),
-                                     text(35, 20.1, "20,0"),
+                                     text(50 - 5 * kChar, 20.1, "20,0"),
                                      grid(300, 10, 300, 20),
-                                     text(291, 20.2, "300"),
+                                     text(300 - 3 * kChar, 20.2, "300"),
                                      grid(250, 10, 250, 20),
-                                     text(241, 20.2, "250"),
+                                     text(250 - 3 * kChar, 20.2, "250"),
                                      grid(200, 10, 200, 20),
-                                     text(191, 20.2, "200"),
+                                     text(200 - 3 * kChar, 20.2, "200"),
                                      grid(150, 10, 150, 20),
-                                     text(141, 20.2, "150"),
+                                     text(150 - 3 * kChar, 20.2, "150"),
                                      grid(100, 10, 100, 20),
-                                     text(91, 20.2, "100"),
+                                     text(100 - 3 * kChar, 20.2, "100"),
                                      grid(50, 10, 50, 20),
-                                     text(41, 20.2, "50"),
+                                     text(50 - 3 * kChar, 20.2, "50"),
                                      curve(50, 12, 100, 14, 1),
                                      curve(100, 14, 150, 15, 1),
                                      curve(150, 15, 200, 16, 1),
                                      curve(200, 16, 250, 18, 1),
                                      curve(250, 18, 300, 20, 1),
-                                     text(273, 19.9, "D = m 0,5"),
+                                     text(300 - 9 * kChar, 19.9, "D = m 0,5"),
                                      curve(50, 11, 100, 12.5, 2),
                                      curve(200, 14, 250, 16, 2),
-                                     text(223, 15.9, "D = m 0,75"),
+                                     text(250 - 9 * kChar, 15.9, "D = m 0,75"),
                                  });
 }
 
@@ -224,12 +228,12 @@ TEST_P(ScreenHorizontalGrid, RunsFromQ0ByTheStepUpToQmax) {
         l.x1 = a.x(), l.y1 = a.y(), l.x2 = b.x(), l.y2 = b.y();
         lines.push_back(l);
         RecordingSurface::Op t = text(0, 0, c.labels[i]);
-        const QPointF at = layout.point({35, c.lines[i] + L / 2});
+        const QPointF at = layout.point({50 - 5 * kChar, c.lines[i] + L / 2});
         t.x1 = at.x(), t.y1 = at.y();
         labels.push_back(t);
     }
     expectOps(select(ops, isHorizontalGrid), lines);
-    const double labelX = layout.point({35, 0}).x();
+    const double labelX = layout.point({50 - 5 * kChar, 0}).x();
     Ops drawnLabels;
     for (const auto& op : ops)
         if (op.isText && std::abs(op.x1 - labelX) < 1e-9) drawnLabels.push_back(op);
@@ -266,10 +270,11 @@ TEST(ScreenGraph, VerticalGridStartsAtBmax) {
     const Ops ops = draw(s, 5);
     std::vector<double> xs;
     for (const auto& op : select(ops, isVerticalGrid)) xs.push_back(op.x1);
-    // 280 cm wide: a pixel is 280 / 600 cm.
-    const double left = 50 - 54 * 280.0 / 600;
+    // 230 cm of widths in 90% of 600 pixels.
+    const double width = 230 / 0.9;
+    const double left = 50 - 54 * width / 600;
     std::vector<double> expected;
-    for (double x : {280, 230, 180, 130, 80}) expected.push_back((x - left) / 280 * 600);
+    for (double x : {280, 230, 180, 130, 80}) expected.push_back((x - left) / width * 600);
     ASSERT_EQ(xs.size(), expected.size());
     for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], expected[i], 1e-9);
     std::vector<std::string> labels;
@@ -285,7 +290,7 @@ TEST(ScreenGraph, ASingleWidthDrawsNoLineAndLabelsEachCurveAtItsPoint) {
     const Ops ops = draw(s, 5);
     EXPECT_TRUE(select(ops, isCurve).empty());
     expectOps(select(ops, isDepthLabel),
-              {text(23, 11.9, "D = m 0,5"), text(23, 10.9, "D = m 0,75")});
+              {text(kLeft, 11.9, "D = m 0,5"), text(kLeft, 10.9, "D = m 0,75")});
 }
 
 TEST(ScreenGraph, ADepthWithEveryCellEmptyIsLabelledAtItsFirstWidth) {
@@ -294,7 +299,7 @@ TEST(ScreenGraph, ADepthWithEveryCellEmptyIsLabelledAtItsFirstWidth) {
     const Ops ops = draw(s, 5);
     EXPECT_EQ(select(ops, isCurve).size(), 5u);
     expectOps(select(ops, isDepthLabel),
-              {text(273, 19.9, "D = m 0,5"), text(23, -0.1, "D = m 0,75")});
+              {text(300 - 9 * kChar, 19.9, "D = m 0,5"), text(kLeft, -0.1, "D = m 0,75")});
 }
 
 TEST(ScreenGraph, CurvesPastTheWhiteOneAreLabelledButNotDrawn) {

@@ -111,7 +111,7 @@ TEST_F(ProjectCommands, SavesTheExampleFileByteForByte) {
     ASSERT_TRUE(f.prompts.messages().isEmpty()) << f.prompts.messages().join('|').toStdString();
     EXPECT_TRUE(SaveProject(f.window, path("esempio.qam")));
     EXPECT_EQ(readAll(path("esempio.qam")), test::kExampleFile + test::kStartBlock);
-    EXPECT_EQ(f.form.windowCaption(), "TERVAL 2000 per Windows 95/98, ver. 2.0   esempio.qam");
+    EXPECT_EQ(f.form.windowCaption(), "Terval 2000 PRO per Windows 9x/ME/2000/XP   esempio.qam");
     EXPECT_EQ(f.prompts.busyDepth, 0);
     EXPECT_EQ(f.prompts.busyCalls, 2);
 }
@@ -159,7 +159,7 @@ TEST_F(ProjectCommands, SaveThenLoadGivesBackEveryBoxAndLayer) {
         EXPECT_EQ(b.EccentricityB, 0.1);
         EXPECT_EQ(b.SlopeAngle, 5.0f);
         EXPECT_EQ(loaded.form.windowCaption(),
-                  "Terval 2000 PRO 1.0 per Windows 9x/ME   progetto.qam");
+                  "Terval 2000 PRO per Windows 9x/ME/2000/XP   progetto.qam");
         EXPECT_EQ(loaded.prompts.busyDepth, 0);
         EXPECT_EQ(loaded.prompts.busyCalls, 2);
     }
@@ -476,7 +476,7 @@ TEST_F(ProjectCommands, AFolderThatCannotBeSyncedSavesWithAWarning) {
                                             "sul disco: ") +
                           path("p.qam")});
     EXPECT_EQ(f.prompts.shown[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(f.form.windowCaption(), "TERVAL 2000 per Windows 95/98, ver. 2.0   p.qam");
+    EXPECT_EQ(f.form.windowCaption(), "Terval 2000 PRO per Windows 9x/ME/2000/XP   p.qam");
 }
 
 TEST_F(ProjectCommands, ASaveKeepsThePermissionsOfTheFileItReplaces) {
@@ -541,7 +541,8 @@ TEST_F(ProjectCommands, TheDialogsSaveAndOpenTheChosenFile) {
     loaded.prompts.fileNames.push_back(path("scelto.qam"));
     ProjectSession(loaded.window).open();
     EXPECT_EQ(loaded.form.text(Box::Client), "Impresa Bianchi");
-    EXPECT_EQ(loaded.form.windowCaption(), "Terval 2000 PRO 1.0 per Windows 9x/ME   scelto.qam");
+    EXPECT_EQ(loaded.form.windowCaption(),
+              "Terval 2000 PRO per Windows 9x/ME/2000/XP   scelto.qam");
 }
 
 }  // namespace

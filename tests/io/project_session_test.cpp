@@ -265,10 +265,10 @@ TEST_F(Session, AFileReadInPartIsNotTheFileASaveGoesTo) {
 TEST_F(Session, TheCaptionShowsTheFileName) {
     writeAll(path("p.qam"), test::kExampleFile);
     session.openPath(path("p.qam"));
-    EXPECT_EQ(form.windowCaption(), "Terval 2000 PRO 1.0 per Windows 9x/ME   p.qam");
+    EXPECT_EQ(form.windowCaption(), "Terval 2000 PRO per Windows 9x/ME/2000/XP   p.qam");
     prompts.fileNames = {path("q.qam")};
     session.saveAs();
-    EXPECT_EQ(form.windowCaption(), "TERVAL 2000 per Windows 95/98, ver. 2.0   q.qam");
+    EXPECT_EQ(form.windowCaption(), "Terval 2000 PRO per Windows 9x/ME/2000/XP   q.qam");
 }
 
 TEST_F(Session, TheRecentListHoldsTheLastFiveOpenedOrSavedNewestFirst) {

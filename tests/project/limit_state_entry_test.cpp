@@ -49,17 +49,19 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"0", kFactor, std::nullopt, kFactorAboveZero},
         EntryCase{"-1.3", kFactor, std::nullopt, kFactorAboveZero},
         EntryCase{"1,25", kFactor, std::nullopt, kUsePoint},
-        EntryCase{"1e3", kFactor, std::nullopt, kFactorAboveZero},
-        EntryCase{"inf", kFactor, std::nullopt, kFactorAboveZero},
-        EntryCase{"1.2.3", kFactor, std::nullopt, kFactorAboveZero},
-        EntryCase{".", kFactor, std::nullopt, kFactorAboveZero},
-        EntryCase{"1 5", kFactor, std::nullopt, kFactorAboveZero},
+        EntryCase{"1e3", kFactor, std::nullopt, kNotANumber},
+        EntryCase{"inf", kFactor, std::nullopt, kNotANumber},
+        EntryCase{"1.2.3", kFactor, std::nullopt, kNotANumber},
+        EntryCase{".", kFactor, std::nullopt, kNotANumber},
+        EntryCase{"1 5", kFactor, std::nullopt, kNotANumber},
         // Actions: ≥ 0.
         EntryCase{"0", kAction, 0.0, nullptr}, EntryCase{"-0", kAction, 0.0, nullptr},
         EntryCase{"1250.5", kAction, 1250.5, nullptr},
         EntryCase{"-10", kAction, std::nullopt, kActionsNotNegative},
         EntryCase{"12,5", kAction, std::nullopt, kUsePoint},
-        EntryCase{"kN", kAction, std::nullopt, kActionsNotNegative},
+        EntryCase{"kN", kAction, std::nullopt, kNotANumber},
+        // Issue 26: a typo is no negative action.
+        EntryCase{"12abc", kAction, std::nullopt, kNotANumber},
         // kh: 0 ≤ kh < 1.
         EntryCase{"0", kKh, 0.0, nullptr}, EntryCase{"0.1", kKh, 0.1, nullptr},
         EntryCase{"0.999", kKh, 0.999, nullptr},
@@ -70,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Entry, NumbersBeyondTheDoubleRangeAreRefused) {
     const std::string huge = "1" + std::string(400, '0');
     EXPECT_FALSE(readPointNumber(huge));
-    EXPECT_EQ(std::string(checkActionText(huge).message), kActionsNotNegative);
+    EXPECT_EQ(std::string(checkActionText(huge).message), kActionsTooLarge);
+    EXPECT_EQ(std::string(checkActionText("-" + huge).message), kActionsNotNegative);
 }
 
 TEST(Entry, ValuesReadElsewhere) {
@@ -79,7 +82,8 @@ TEST(Entry, ValuesReadElsewhere) {
     EXPECT_EQ(factorProblem(1e-9), nullptr);
     for (double bad : {0.0, -1.0, inf, nan}) EXPECT_STREQ(factorProblem(bad), kFactorAboveZero);
     EXPECT_EQ(actionProblem(0), nullptr);
-    for (double bad : {-1e-9, inf, nan}) EXPECT_STREQ(actionProblem(bad), kActionsNotNegative);
+    for (double bad : {-1e-9, -inf, nan}) EXPECT_STREQ(actionProblem(bad), kActionsNotNegative);
+    EXPECT_STREQ(actionProblem(inf), kActionsTooLarge);
     for (double bad : {1.0, -1e-9, nan}) {
         EXPECT_STREQ(seismicCoefficientProblem(bad), kSeismicCoefficientRange);
     }

@@ -156,7 +156,7 @@ TEST(LimitStateKeys, TheActionsText) {
         {"g1 800", kActionsTextForm},
         {"g1=1,2,3,4,5", kActionsTextForm},
         {"g1=-1", "Le azioni devono essere positive o nulle"},
-        {"q=2e9", "Le azioni devono essere positive o nulle"},
+        {"q=2e9", "Immettere un numero (cifre e il punto per i decimali)"},
         {"q=2000000000", "Le azioni non devono superare 1000000000 kN"},
     };
     for (const auto& r : refused) {

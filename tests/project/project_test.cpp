@@ -81,8 +81,9 @@ TEST(Project, TheCheckFollowsItsInputsWithoutANewSweep) {
     ASSERT_TRUE(project.limitStateResult()->ed);
     EXPECT_DOUBLE_EQ(*project.limitStateResult()->ed, 1.3 * 200);
 
+    // Refused: the last accepted value stays (issue 26).
     EXPECT_FALSE(project.setLimitStateAction(g1, "-1"));
-    EXPECT_EQ(project.state().LimitState.action(g1), "");
+    EXPECT_EQ(project.state().LimitState.action(g1), "200");
     EXPECT_EQ(prompts.messages(),
               QStringList{QString::fromUtf8("Le azioni devono essere positive o nulle")});
     EXPECT_EQ(project.sweepRuns(), 1);

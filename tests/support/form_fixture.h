@@ -16,7 +16,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 namespace terval::test {
 
 // What the prompts showed, in order, as one line: "beep", "info:<text>", "crit:<text>",
-// "excl:<text>", "ask:<text>", separated by " | ".
+// "excl:<text>", "ask:<text>", "note:<text>", separated by " | ".
 inline QString shownLine(const ScriptedPrompts& prompts) {
     QStringList parts;
     for (const auto& s : prompts.shown) {
@@ -34,6 +34,9 @@ inline QString shownLine(const ScriptedPrompts& prompts) {
             }
             case ScriptedPrompts::Shown::Question:
                 parts << QStringLiteral("ask:") + s.text;
+                break;
+            case ScriptedPrompts::Shown::Note:
+                parts << QStringLiteral("note:") + s.text;
                 break;
             default:
                 parts << QStringLiteral("dialog");

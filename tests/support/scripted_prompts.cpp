@@ -6,6 +6,10 @@ void ScriptedPrompts::message(const QString& text, MessageIcon icon) {
     shown.push_back({Shown::Message, text, icon, {}});
 }
 
+void ScriptedPrompts::note(const QString& text) {
+    shown.push_back({Shown::Note, text, MessageIcon::Information, {}});
+}
+
 bool ScriptedPrompts::askYesNo(const QString& text) {
     shown.push_back({Shown::Question, text, MessageIcon::Question, {}});
     if (yesNoAnswers.empty()) return false;
@@ -77,6 +81,13 @@ QStringList ScriptedPrompts::messages() const {
     QStringList texts;
     for (const auto& s : shown)
         if (s.kind == Shown::Message) texts << s.text;
+    return texts;
+}
+
+QStringList ScriptedPrompts::notes() const {
+    QStringList texts;
+    for (const auto& s : shown)
+        if (s.kind == Shown::Note) texts << s.text;
     return texts;
 }
 

@@ -17,6 +17,7 @@ class ScriptedPrompts : public UserPrompts {
     struct Shown {
         enum Kind {
             Message,
+            Note,
             Question,
             ThreeWayQuestion,
             Input,
@@ -32,6 +33,7 @@ class ScriptedPrompts : public UserPrompts {
     };
 
     void message(const QString& text, MessageIcon icon) override;
+    void note(const QString& text) override;
     bool askYesNo(const QString& text) override;
     Answer askYesNoCancel(const QString& text) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& defaultText) override;
@@ -60,6 +62,7 @@ class ScriptedPrompts : public UserPrompts {
 
     // Conveniences for assertions.
     QStringList messages() const;  // texts of message boxes only
+    QStringList notes() const;
     int beeps() const;
     void clear() { shown.clear(); }
 };

@@ -12,14 +12,35 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-EntryResult check(std::string_view text, const char* (*problem)(double), const char* refusal) {
+// One leading sign, digits, at most one point: the form of a number, whatever its size.
+bool hasNumberForm(std::string_view t) {
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) t.remove_prefix(1);
+    bool digit = false;
+    int points = 0;
+    for (char c : t) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c == '.')
+            ++points;
+        else
+            return false;
+    }
+    return digit && points <= 1;
+}
+
+EntryResult check(std::string_view text, const char* (*problem)(double)) {
     std::string_view t = text;
     while (!t.empty() && isBlank(t.front())) t.remove_prefix(1);
     while (!t.empty() && isBlank(t.back())) t.remove_suffix(1);
     if (t.empty()) return {};
     if (t.find(',') != std::string_view::npos) return {std::nullopt, kUsePoint};
     const std::optional<double> value = readPointNumber(t);
-    if (!value) return {std::nullopt, refusal};
+    if (!value) {
+        // Digits past what a double holds are a number out of the box's range, not a typo.
+        if (!hasNumberForm(t)) return {std::nullopt, kNotANumber};
+        const char* message = problem(t.front() == '-' ? -HUGE_VAL : HUGE_VAL);
+        return {std::nullopt, message ? message : kNotANumber};
+    }
     if (const char* message = problem(*value)) return {std::nullopt, message};
     return {*value == 0 ? 0.0 : *value, nullptr};
 }
@@ -63,7 +84,7 @@ const char* factorProblem(double value) {
 }
 
 const char* actionProblem(double value) {
-    if (!(std::isfinite(value) && value >= 0)) return kActionsNotNegative;
+    if (std::isnan(value) || value < 0) return kActionsNotNegative;
     return value <= kMaxActionKn ? nullptr : kActionsTooLarge;
 }
 
@@ -92,23 +113,17 @@ const char* actionsProblem(const CharacteristicActions& a) {
     return nullptr;
 }
 
-EntryResult checkFactorText(std::string_view text) {
-    return check(text, factorProblem, kFactorAboveZero);
-}
+EntryResult checkFactorText(std::string_view text) { return check(text, factorProblem); }
 
-EntryResult checkActionText(std::string_view text) {
-    return check(text, actionProblem, kActionsNotNegative);
-}
+EntryResult checkActionText(std::string_view text) { return check(text, actionProblem); }
 
 EntryResult checkSeismicCoefficientText(std::string_view text) {
-    return check(text, seismicCoefficientProblem, kSeismicCoefficientRange);
+    return check(text, seismicCoefficientProblem);
 }
 
-EntryResult checkUnitWeightText(std::string_view text) {
-    return check(text, unitWeightProblem, kUnitWeightRange);
-}
+EntryResult checkUnitWeightText(std::string_view text) { return check(text, unitWeightProblem); }
 
-EntryResult checkPsi2Text(std::string_view text) { return check(text, psi2Problem, kPsi2Range); }
+EntryResult checkPsi2Text(std::string_view text) { return check(text, psi2Problem); }
 
 EntryResult checkBoxText(LimitStateBox box, std::string_view text) {
     switch (box) {

@@ -18,6 +18,7 @@ inline constexpr const char* kActionsTooLarge = "Le azioni non devono superare 1
 inline constexpr const char* kSeismicCoefficientRange =
     "Il coefficiente sismico kh deve essere compreso tra 0 e 1 (escluso)";
 inline constexpr const char* kUsePoint = "Usare il punto per separare i decimali";
+inline constexpr const char* kNotANumber = "Immettere un numero (cifre e il punto per i decimali)";
 inline constexpr const char* kUnitWeightRange =
     "Il peso di volume fondazione + rinterro deve essere compreso tra 0 e 100 kN/m³";
 inline constexpr const char* kMethodTakesNoInclination =
@@ -41,6 +42,8 @@ std::optional<double> readPointNumber(std::string_view text);
 // design action stays a number.
 inline constexpr double kMaxActionKn = 1e9;
 
+// Each rule refuses a text with a comma with kUsePoint and a text that is no number ("12abc")
+// with kNotANumber, before its own range.
 // A partial factor (custom combination): a finite number > 0.
 EntryResult checkFactorText(std::string_view text);
 // A characteristic action (a cell of the actions table): a number from 0 (a negative one has no

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "common/titles.h"
+#include "model/method_table.h"
 
 namespace terval {
 
@@ -26,13 +27,20 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     title->setFont(titleFont);
     layout->addWidget(title);
 
-    auto* version = new QLabel(QStringLiteral("Versione 1.0"), this);
+    auto* version = new QLabel(QString::fromUtf8(kAppVersion), this);
+    version->setObjectName(QStringLiteral("lblVersion"));
     layout->addWidget(version);
 
+    // The methods as the main window's options name them, from the one table of methods.
+    QString methods;
+    for (const MethodRow& m : kMethods)
+        methods += QStringLiteral("\n  - ") + QString::fromUtf8(m.optionCaption);
     auto* credits = new QLabel(
         QString::fromUtf8("Calcolo della capacità portante ammissibile Qamm delle fondazioni "
-                          "superficiali\ncon i metodi di Terzaghi, Meyerhof, Brinch Hansen e "
-                          "Vesic.\n\nTerval - programma per l'ingegneria geotecnica."),
+                          "superficiali con i metodi:") +
+            methods +
+            QString::fromUtf8("\n\nVerifica agli stati limite ultimi e cedimenti (SLE).\n\n"
+                              "Terval - programma per l'ingegneria geotecnica."),
         this);
     credits->setObjectName(QStringLiteral("lblDescription"));
     layout->addWidget(credits);

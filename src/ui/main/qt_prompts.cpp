@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
+#include <QToolTip>
 #include <QTranslator>
 
 #include "common/titles.h"
@@ -50,6 +51,12 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
 void QtPrompts::message(const QString& text, MessageIcon icon) {
     QMessageBox box(boxIcon(icon), title(), text, QMessageBox::Ok, owner(parent_));
     box.exec();
+}
+
+void QtPrompts::note(const QString& text) {
+    QWidget* box = QApplication::focusWidget();
+    if (!box) return;
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), text, box);
 }
 
 bool QtPrompts::askYesNo(const QString& text) {

@@ -22,6 +22,8 @@ class QtPrompts : public UserPrompts {
     void setParent(QWidget* parent) { parent_ = parent; }
 
     void message(const QString& text, MessageIcon icon) override;
+    // The pointer's tip under the box that has the focus.
+    void note(const QString& text) override;
     bool askYesNo(const QString& text) override;
     Answer askYesNoCancel(const QString& text) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& defaultText) override;

@@ -47,9 +47,9 @@ SplashWindow::SplashWindow(QWidget* parent)
     auto* product = addLabel(frame, QString::fromUtf8(kAppShortTitle), 27.75, QColor(255, 0, 0),
                              Qt::AlignCenter, QRect(10, 30, w - 20, 60));
     product->setObjectName(QStringLiteral("lblProductName"));
-    addLabel(frame, QStringLiteral("per Microsoft Windows 9x / ME / 2000 / XP"), 12, Qt::black,
-             Qt::AlignCenter, QRect(10, 100, w - 20, 26));
-    addLabel(frame, QStringLiteral("Versione 1.0"), 12, Qt::black, Qt::AlignCenter,
+    addLabel(frame, QString::fromUtf8(kAppSystems), 12, Qt::black, Qt::AlignCenter,
+             QRect(10, 100, w - 20, 26));
+    addLabel(frame, QString::fromUtf8(kAppVersion), 12, Qt::black, Qt::AlignCenter,
              QRect(10, 130, w - 20, 26));
     addLabel(frame,
              QString::fromUtf8("Terval - calcolo della capacità portante\n"

@@ -40,4 +40,9 @@ QPoint placeBeside(const QRect& area, const QRect& table, int commandsWidth, con
     return clampTo(table.left() + commandsWidth + kBesideGap, table.top() + 2 * kBesideGap);
 }
 
+QSize fitInArea(const QRect& area, const QSize& size, const QSize& decoration) {
+    const QSize frame = decoration.isEmpty() ? QSize(16, 48) : decoration;
+    return size.boundedTo((area.size() - frame).expandedTo(QSize(1, 1)));
+}
+
 }  // namespace terval

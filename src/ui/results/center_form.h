@@ -16,4 +16,9 @@ void CenterForm(QWidget* window);
 // `commandsWidth` pixels at its left; always inside `area`. Centred in `area` without a table.
 QPoint placeBeside(const QRect& area, const QRect& table, int commandsWidth, const QSize& frame);
 
+// The size a window of `size` (its frame adding `decoration`) takes in the screen's `area`: its
+// own, made smaller where it does not fit, so that its buttons stay in view. A window not yet
+// shown has no frame: an empty `decoration` stands for a title bar and borders.
+QSize fitInArea(const QRect& area, const QSize& size, const QSize& decoration);
+
 }  // namespace terval

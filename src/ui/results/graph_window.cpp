@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "graph/graph_image.h"
@@ -21,7 +22,7 @@ constexpr const char* kImageWriteFailed = "Errore durante la scrittura del file 
 GraphWindow::GraphWindow(ProjectState& state, std::string& printScaleY, UserPrompts& prompts,
                          const QLocale& locale, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       state_(state),
       printScaleY_(printScaleY),
       prompts_(prompts),
@@ -31,6 +32,8 @@ GraphWindow::GraphWindow(ProjectState& state, std::string& printScaleY, UserProm
     setWindowTitle(QString::fromLatin1(kGraphDesignCaption));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Opened maximised; restored, a size that fits the smallest screens.
+    resize(800, 540);
     setWindowState(Qt::WindowMaximized);
 
     auto* save = new QAction(QStringLiteral("Salva immagine..."), this);
@@ -109,14 +112,12 @@ bool GraphWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void GraphWindow::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    // The window stays maximised: the user can neither restore nor minimise it.
-    if (event->type() == QEvent::WindowStateChange && isVisible() &&
-        windowState() != Qt::WindowMaximized) {
-        QMetaObject::invokeMethod(
-            this, [this] { setWindowState(Qt::WindowMaximized); }, Qt::QueuedConnection);
+void GraphWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
     }
+    QWidget::keyPressEvent(event);
 }
 
 void GraphWindow::paintEvent(QPaintEvent*) {

@@ -27,15 +27,6 @@ bool acceptedAsTyped(LimitStateBox box, const QString& text) {
     return !r.message && (r.value || !isFactorBox(box));
 }
 
-// A comma is the one key whose refusal cannot wait: the point is the separator of these boxes
-// whatever the system's, and the main window refuses it as typed too.
-QString withoutComma(const QString& text, UserPrompts& prompts) {
-    if (!text.contains(QLatin1Char(','))) return text;
-    prompts.beep();
-    prompts.message(u(entry::kUsePoint), MessageIcon::Information);
-    return QString(text).remove(QLatin1Char(','));
-}
-
 }  // namespace
 
 LimitStateForm::LimitStateForm(Project& project, const QLocale& locale)
@@ -83,17 +74,15 @@ void LimitStateForm::chooseCombination(int index) {
     // A text waiting in a box belongs to the inputs of the combination left.
     pendingBoxes_.clear();
     pendingActions_.clear();
+    boxBefore_.clear();
+    actionBefore_.clear();
     const auto all = limitStateCombinations();
     project_.chooseCombination(
         index >= 1 && index <= static_cast<int>(all.size()) ? all[index - 1].name : "");
     refresh();
 }
 
-void LimitStateForm::open() {
-    if (!combination())
-        project_.chooseCombination(combinationInfoOf(LimitStateCombination::Ntc2018).name);
-    refresh();
-}
+void LimitStateForm::open() { refresh(); }
 
 // --- Boxes -------------------------------------------------------------------------------------
 
@@ -118,23 +107,48 @@ bool LimitStateForm::boxVisible(LimitStateBox box) const {
     return true;
 }
 
-QString LimitStateForm::typeBoxText(LimitStateBox box, const QString& typed) {
-    QString text = withoutComma(typed, prompts_);
+namespace {
+
+// Whether a refused text grows out of the text applied: that one was typed on the way to it
+// ("2" of "2,3", "12" of "12abc"), not meant, and must not stay applied.
+bool typedOnTheWay(const std::string& applied, const QString& refused) {
+    return refused.startsWith(QString::fromStdString(applied));
+}
+
+}  // namespace
+
+// A text the rule refuses puts back the value the box had before this edit when it grows out of
+// the text applied; one that replaced it ("-" over "1500") leaves that value, the last accepted.
+void LimitStateForm::typeBoxText(LimitStateBox box, const QString& text) {
+    std::string& before = boxBefore_.try_emplace(box, state_.LimitState.text(box)).first->second;
+    const std::string& applied = state_.LimitState.text(box);
     if (acceptedAsTyped(box, text)) {
         pendingBoxes_.erase(box);
         project_.setLimitStateText(box, text);
     } else {
         pendingBoxes_[box] = text;
+        if (!typedOnTheWay(applied, text))
+            before = applied;
+        else if (applied != before)
+            project_.setLimitStateText(box, QString::fromStdString(before));
     }
     refresh();
-    return text;
 }
 
 bool LimitStateForm::setBoxText(LimitStateBox box, const QString& text) {
     pendingBoxes_.erase(box);
+    boxBefore_.erase(box);
     const bool accepted = project_.setLimitStateText(box, text);
     refresh();
     return accepted;
+}
+
+void LimitStateForm::leaveBox(LimitStateBox box) {
+    if (const auto p = pendingBoxes_.find(box); p != pendingBoxes_.end()) {
+        setBoxText(box, QString(p->second));
+        return;
+    }
+    boxBefore_.erase(box);
 }
 
 // --- Actions table -----------------------------------------------------------------------------
@@ -158,24 +172,53 @@ bool LimitStateForm::actionEditable(ActionCell cell) const {
     return !(perMetre() && cell.component == ActionComponent::MomentL);
 }
 
-QString LimitStateForm::typeActionText(ActionCell cell, const QString& typed) {
-    QString text = withoutComma(typed, prompts_);
+void LimitStateForm::typeActionText(ActionCell cell, const QString& text) {
     const int place = LimitStateInputs::placeOf(cell);
+    std::string& before =
+        actionBefore_.try_emplace(place, state_.LimitState.action(cell)).first->second;
+    const std::string& applied = state_.LimitState.action(cell);
     if (!entry::checkActionText(text.toStdString()).message) {
         pendingActions_.erase(place);
         project_.setLimitStateAction(cell, text);
     } else {
         pendingActions_[place] = text;
+        if (!typedOnTheWay(applied, text))
+            before = applied;
+        else if (applied != before)
+            project_.setLimitStateAction(cell, QString::fromStdString(before));
     }
     refresh();
-    return text;
 }
 
 bool LimitStateForm::setActionText(ActionCell cell, const QString& text) {
     pendingActions_.erase(LimitStateInputs::placeOf(cell));
+    actionBefore_.erase(LimitStateInputs::placeOf(cell));
     const bool accepted = project_.setLimitStateAction(cell, text);
     refresh();
     return accepted;
+}
+
+void LimitStateForm::leaveAction(ActionCell cell) {
+    const int place = LimitStateInputs::placeOf(cell);
+    if (const auto p = pendingActions_.find(place); p != pendingActions_.end()) {
+        setActionText(cell, QString(p->second));
+        return;
+    }
+    actionBefore_.erase(place);
+}
+
+QStringList LimitStateForm::pendingMessages() const {
+    QStringList messages;
+    const auto add = [&](const char* message) {
+        if (message && !messages.contains(u(message))) messages << u(message);
+    };
+    for (const auto& [box, text] : pendingBoxes_) {
+        const entry::EntryResult r = entry::checkBoxText(box, text.toStdString());
+        add(r.message ? r.message : entry::kFactorAboveZero);  // an empty factor
+    }
+    for (const auto& [place, text] : pendingActions_)
+        add(entry::checkActionText(text.toStdString()).message);
+    return messages;
 }
 
 HorizontalAlong LimitStateForm::along() const { return state_.LimitState.along; }

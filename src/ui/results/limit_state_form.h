@@ -30,8 +30,10 @@ class LimitStateFormView {
 // grid, one view at a time. Its inputs live in the project.
 //
 // A text typed that its box's rule accepts is applied at once, so the tables always show the
-// check of the boxes as they read; one the rule refuses waits, the tables marked out of date, for
-// Enter or leaving the box, which give its message. A comma is refused as it is typed.
+// check of the boxes as they read; one the rule refuses (a comma, a letter) waits with the value
+// the box had before the edit in force, the tables marked out of date and the rule's message
+// shown beside them (no dialog: the keys that follow stay in the box), until Enter or leaving the
+// box give its message and put that value back in the box.
 class LimitStateForm {
   public:
     static constexpr const char* kCaption = "VERIFICA AGLI STATI LIMITE ULTIMI";
@@ -51,7 +53,8 @@ class LimitStateForm {
     bool seismic() const;
     bool twoRuns() const;   // EC7 - DA1: both runs, the governing one per cell
     bool perMetre() const;  // the strip: actions per metre, M_L not used
-    // Opening the window chooses NTC 2018 when no check was chosen yet, then computes.
+    // Opening the window shows the project's check as it is: looking changes nothing (no
+    // combination is chosen, the project stays unmodified, the report gains no page).
     void open();
 
     // --- Boxes ----------------------------------------------------------------------------------
@@ -60,20 +63,22 @@ class LimitStateForm {
     QString boxText(LimitStateBox box) const;
     bool boxEditable(LimitStateBox box) const;
     bool boxVisible(LimitStateBox box) const;
-    // A key typed into a box: the text it holds now (a comma taken out, with its message), applied
-    // when its rule accepts it.
-    QString typeBoxText(LimitStateBox box, const QString& text);
-    // Enter or leaving the box: accepted (the check computed again), or refused with the box's
-    // message and the box emptied; false when refused.
+    // A key typed into a box: the text it holds now, applied when its rule accepts it.
+    void typeBoxText(LimitStateBox box, const QString& text);
+    // A text set at once: accepted (the check computed again), or refused with the box's message
+    // and its last accepted value kept; false when refused.
     bool setBoxText(LimitStateBox box, const QString& text);
+    // Enter or leaving the box (closing the window too): a text waiting is set, as setBoxText.
+    void leaveBox(LimitStateBox box);
 
     // --- Actions table --------------------------------------------------------------------------
     QString actionsHeading() const;
     QString actionText(ActionCell cell) const;
     bool actionRowVisible(ActionRow row) const;  // E in the seismic combination only
     bool actionEditable(ActionCell cell) const;  // M_L not for the strip
-    QString typeActionText(ActionCell cell, const QString& text);
+    void typeActionText(ActionCell cell, const QString& text);
     bool setActionText(ActionCell cell, const QString& text);
+    void leaveAction(ActionCell cell);
     HorizontalAlong along() const;
     void chooseAlong(HorizontalAlong along);
 
@@ -83,6 +88,8 @@ class LimitStateForm {
     bool actionPending(ActionCell cell) const {
         return pendingActions_.contains(LimitStateInputs::placeOf(cell));
     }
+    // The rules' messages of the texts waiting, each once: the note beside the tables.
+    QStringList pendingMessages() const;
 
     // The check of the current inputs on the table of the project's last Calculate, run by the
     // project when an input changed; and the tables shown again after a Calculate.
@@ -142,6 +149,9 @@ class LimitStateForm {
     // Texts typed that their rule has not accepted yet, by box and by action cell.
     std::map<LimitStateBox, QString> pendingBoxes_;
     std::map<int, QString> pendingActions_;
+    // The accepted texts of the boxes being edited, as they were when the edit began.
+    std::map<LimitStateBox, std::string> boxBefore_;
+    std::map<int, std::string> actionBefore_;
 };
 
 }  // namespace terval

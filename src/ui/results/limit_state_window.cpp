@@ -74,11 +74,15 @@ LimitStateWindow::LimitStateWindow(LimitStateForm& form)
     inputs->addWidget(buildFactors(), 1);
     layout->addLayout(inputs);
 
+    // A factor typed with hundreds of digits must not widen the window past the screen: these
+    // lines take the window's width, and their pointer's tip holds the whole text.
     factorsInUse_ = new QLabel(this);
     factorsInUse_->setObjectName(QStringLiteral("LblCoefficienti"));
+    factorsInUse_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(factorsInUse_);
     designAction_ = new QLabel(this);
     designAction_->setObjectName(QStringLiteral("LblEd"));
+    designAction_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(designAction_);
     perMetre_ = new QLabel(this);
     perMetre_->setObjectName(QStringLiteral("LblPerMetro"));
@@ -265,31 +269,17 @@ QWidget* LimitStateWindow::buildLegend() {
 }
 
 // Each key applies what its box's rule accepts; Enter or leaving the box gives the message of a
-// text it refuses.
+// text it refuses. Nothing modal opens while typing, so no key is taken from the box.
 void LimitStateWindow::connectBox(QLineEdit* edit, LimitStateBox box) {
-    connect(edit, &QLineEdit::textEdited, this, [this, edit, box](const QString& text) {
-        const int cursor = edit->cursorPosition() -
-                           static_cast<int>(text.left(edit->cursorPosition()).count(u','));
-        const QString kept = form_.typeBoxText(box, text);
-        mirror(edit, kept);
-        edit->setCursorPosition(std::min(cursor, static_cast<int>(kept.size())));
-    });
-    connect(edit, &QLineEdit::editingFinished, this, [this, edit, box] {
-        if (form_.boxPending(box)) form_.setBoxText(box, edit->text());
-    });
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, box](const QString& text) { form_.typeBoxText(box, text); });
+    connect(edit, &QLineEdit::editingFinished, this, [this, box] { form_.leaveBox(box); });
 }
 
 void LimitStateWindow::connectAction(QLineEdit* edit, ActionCell cell) {
-    connect(edit, &QLineEdit::textEdited, this, [this, edit, cell](const QString& text) {
-        const int cursor = edit->cursorPosition() -
-                           static_cast<int>(text.left(edit->cursorPosition()).count(u','));
-        const QString kept = form_.typeActionText(cell, text);
-        mirror(edit, kept);
-        edit->setCursorPosition(std::min(cursor, static_cast<int>(kept.size())));
-    });
-    connect(edit, &QLineEdit::editingFinished, this, [this, edit, cell] {
-        if (form_.actionPending(cell)) form_.setActionText(cell, edit->text());
-    });
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, cell](const QString& text) { form_.typeActionText(cell, text); });
+    connect(edit, &QLineEdit::editingFinished, this, [this, cell] { form_.leaveAction(cell); });
 }
 
 void LimitStateWindow::showCheck(const QWidget* table) {
@@ -305,6 +295,8 @@ void LimitStateWindow::showCheck(const QWidget* table) {
                                      ? table->frameGeometry().size() - table->size()
                                      : frameGeometry().size() - size();
         // The table's commands stand in a column 75 pixels wide at its left.
+        // A window taller than the screen (ten layers on 768 pixels) would hide its buttons.
+        resize(fitInArea(screen->availableGeometry(), size(), decoration));
         move(placeBeside(screen->availableGeometry(), tableFrame, 80, size() + decoration));
     }
     show();
@@ -362,14 +354,17 @@ void LimitStateWindow::endRefill() {
     along_->button(static_cast<int>(form_.along()))->setChecked(true);
 
     factorsInUse_->setText(form_.factorsText());
+    factorsInUse_->setToolTip(form_.factorsText());
     designAction_->setText(form_.designActionText());
+    designAction_->setToolTip(form_.designActionText());
     perMetre_->setText(form_.perMetreNote());
     perMetre_->setVisible(!perMetre_->text().isEmpty());
     QStringList notes;
     if (form_.pending())
         notes << QStringLiteral(
-            "Valore non accettato in una casella: le tabelle sono quelle dei valori precedenti "
-            "(Invio per il messaggio)");
+                     "Valore non accettato in una casella: le tabelle sono quelle dei valori "
+                     "precedenti (Invio per il messaggio)")
+              << form_.pendingMessages();
     if (const QString kinematic = form_.kinematicNote(); !kinematic.isEmpty()) notes << kinematic;
     note_->setText(notes.join(u'\n'));
     note_->setVisible(!notes.isEmpty());

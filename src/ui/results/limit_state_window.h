@@ -25,7 +25,7 @@ class LimitStateWindow : public QWidget, private LimitStateFormView {
     explicit LimitStateWindow(LimitStateForm& form);
     ~LimitStateWindow() override;
 
-    // Opens the check (NTC 2018 when none was chosen) and shows the window beside `table`, the
+    // Opens the check as the project holds it and shows the window beside `table`, the
     // table window, when it is up.
     void showCheck(const QWidget* table = nullptr);
 

@@ -139,7 +139,7 @@ QLineEdit* textBox(QWidget* parent, ParamField f, const QRect& place) {
 ParametersWindow::ParametersWindow(const ProjectState& state, const QLocale& locale,
                                    QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       state_(state),
       form_(locale) {
     setObjectName(QStringLiteral("FrmRISULTATI"));
@@ -151,6 +151,9 @@ ParametersWindow::ParametersWindow(const ProjectState& state, const QLocale& loc
     build();
     form_.load(state_);
     mirrorSetUp();
+    // Opened maximised; restored, the frames laid out in twips (to 11655 x 7455) with their
+    // margin.
+    resize(px(11655 + 480), px(7455 + 480));
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -271,16 +274,6 @@ void ParametersWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void ParametersWindow::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    // The window stays maximised: the user can neither restore nor minimise it.
-    if (event->type() == QEvent::WindowStateChange && isVisible() &&
-        windowState() != Qt::WindowMaximized) {
-        QMetaObject::invokeMethod(
-            this, [this] { setWindowState(Qt::WindowMaximized); }, Qt::QueuedConnection);
-    }
 }
 
 ParametersWindowLauncher::ParametersWindowLauncher(const ProjectState& state, const QLocale& locale)

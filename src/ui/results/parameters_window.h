@@ -34,7 +34,6 @@ class ParametersWindow : public QWidget {
     QGroupBox* group(FactorGroup g) const { return groups_[static_cast<int>(g)]; }
 
   protected:
-    void changeEvent(QEvent* event) override;
     // Esc closes it, as a dialog.
     void keyPressEvent(QKeyEvent* event) override;
 

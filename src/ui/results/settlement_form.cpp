@@ -28,14 +28,6 @@ entry::EntryResult check(SettlementBox box, const QString& text) {
     return {};
 }
 
-// A comma cannot wait: the point is these boxes' separator whatever the system's.
-QString withoutComma(const QString& text, UserPrompts& prompts) {
-    if (!text.contains(QLatin1Char(','))) return text;
-    prompts.beep();
-    prompts.message(u(entry::kUsePoint), MessageIcon::Information);
-    return QString(text).remove(QLatin1Char(','));
-}
-
 }  // namespace
 
 SettlementForm::SettlementForm(Project& project, const QLocale& locale)
@@ -45,6 +37,10 @@ int SettlementForm::layerCount() const { return std::clamp(state_.LayerCount, 1,
 
 QString SettlementForm::boxText(SettlementBox box) const {
     if (const auto p = pending_.find(box.place()); p != pending_.end()) return p->second;
+    return storedText(box);
+}
+
+QString SettlementForm::storedText(SettlementBox box) const {
     const SettlementInputs& in = state_.Settlement;
     switch (box.kind) {
         case SettlementBox::Kind::Layer: {
@@ -62,36 +58,63 @@ QString SettlementForm::boxText(SettlementBox box) const {
     return {};
 }
 
-bool SettlementForm::setBoxText(SettlementBox box, const QString& text) {
-    pending_.erase(box.place());
-    bool accepted = false;
+bool SettlementForm::apply(SettlementBox box, const QString& text) {
     switch (box.kind) {
         case SettlementBox::Kind::Layer:
-            accepted = project_.setSettlementLayerText(box.layer, box.column, text);
-            break;
+            return project_.setSettlementLayerText(box.layer, box.column, text);
         case SettlementBox::Kind::InfluenceRatio:
-            accepted = project_.setSettlementInfluenceRatioText(text);
-            break;
+            return project_.setSettlementInfluenceRatioText(text);
         case SettlementBox::Kind::Tolerable:
-            accepted = project_.setSettlementTolerableText(text);
-            break;
+            return project_.setSettlementTolerableText(text);
     }
+    return false;
+}
+
+bool SettlementForm::setBoxText(SettlementBox box, const QString& text) {
+    pending_.erase(box.place());
+    before_.erase(box.place());
+    const bool accepted = apply(box, text);
     refresh();
     return accepted;
 }
 
-QString SettlementForm::typeBoxText(SettlementBox box, const QString& typed) {
-    QString text = withoutComma(typed, prompts_);
+// As in the check's window: a refused text that grows out of the text applied ("0,3", "600,5")
+// puts back the value the box had before this edit, never a shorter text typed on the way; one
+// that replaced it leaves the last accepted value.
+void SettlementForm::typeBoxText(SettlementBox box, const QString& text) {
+    QString& before = before_.try_emplace(box.place(), storedText(box)).first->second;
+    const QString applied = storedText(box);
     const entry::EntryResult r = check(box, text);
     // An empty ratio or s_amm is no value at all: it waits like a refused one.
     const bool mayBeEmpty = box.kind == SettlementBox::Kind::Layer;
     if (!r.message && (r.value || mayBeEmpty)) {
-        setBoxText(box, text);
+        pending_.erase(box.place());
+        apply(box, text);
     } else {
         pending_[box.place()] = text;
-        refresh();
+        if (!text.startsWith(applied))
+            before = applied;
+        else if (applied != before)
+            apply(box, before);
     }
-    return text;
+    refresh();
+}
+
+void SettlementForm::leaveBox(SettlementBox box) {
+    if (const auto p = pending_.find(box.place()); p != pending_.end()) {
+        setBoxText(box, QString(p->second));
+        return;
+    }
+    before_.erase(box.place());
+}
+
+QStringList SettlementForm::pendingMessages() const {
+    QStringList messages;
+    for (const auto& [place, text] : pending_) {
+        const entry::EntryResult r = check(SettlementBox::atPlace(place), text);
+        if (r.message && !messages.contains(u(r.message))) messages << u(r.message);
+    }
+    return messages;
 }
 
 ServicePressure SettlementForm::pressure() const { return state_.Settlement.pressure; }

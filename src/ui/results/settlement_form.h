@@ -31,6 +31,11 @@ struct SettlementBox {
         return kind == Kind::Layer ? layer * 3 + static_cast<int>(column)
                                    : 3 * kMaxLayers + static_cast<int>(kind);
     }
+    static SettlementBox atPlace(int place) {
+        if (place < 3 * kMaxLayers)
+            return of(place / 3, static_cast<SettlementLayerBox>(place % 3));
+        return {static_cast<Kind>(place - 3 * kMaxLayers), 0, SettlementLayerBox::Young};
+    }
 };
 
 // What the form asks of the window that shows it.
@@ -45,8 +50,9 @@ class SettlementFormView {
 // Qamm over the Qamm table's grid, one at a time, and their graph. Its inputs live in the project.
 //
 // As in the limit-state check's window, a text typed that its rule accepts is applied at once; one
-// it refuses waits, the tables marked out of date, for Enter or leaving the box, which give its
-// message. A comma is refused as it is typed.
+// it refuses (a comma, a letter) waits with the value the box had before the edit in force, the
+// tables marked out of date and the rule's message beside them, until Enter or leaving the box
+// give its message and put that value back in the box.
 class SettlementForm {
   public:
     static constexpr const char* kCaption = "Cedimenti (SLE)";
@@ -62,10 +68,16 @@ class SettlementForm {
     const QLocale& locale() const { return locale_; }
 
     QString boxText(SettlementBox box) const;
-    QString typeBoxText(SettlementBox box, const QString& text);
+    // A key typed into a box: the text it holds now, applied when its rule accepts it.
+    void typeBoxText(SettlementBox box, const QString& text);
+    // A text set at once: accepted, or refused with its message and the last accepted value kept.
     bool setBoxText(SettlementBox box, const QString& text);
+    // Enter or leaving the box (closing the window too): a text waiting is set, as setBoxText.
+    void leaveBox(SettlementBox box);
     bool boxPending(SettlementBox box) const { return pending_.contains(box.place()); }
     bool pending() const { return !pending_.empty(); }
+    // The rules' messages of the texts waiting, each once: the note beside the tables.
+    QStringList pendingMessages() const;
 
     ServicePressure pressure() const;
     void choosePressure(ServicePressure pressure);
@@ -101,6 +113,10 @@ class SettlementForm {
     int rows_ = 1, columns_ = 1;
     LimitStateTableFrame frame_;
     std::map<int, QString> pending_;  // texts typed that their rule has not accepted, by place
+    std::map<int, QString> before_;   // the accepted texts of the boxes being edited, by place
+
+    QString storedText(SettlementBox box) const;
+    bool apply(SettlementBox box, const QString& text);
 };
 
 }  // namespace terval

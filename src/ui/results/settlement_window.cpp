@@ -134,17 +134,10 @@ QLineEdit* SettlementWindow::newBox(QWidget* parent, SettlementBox b) {
     edit->setFixedWidth(80);
     boxes_[b.place()] = edit;
     // Each key applies what the box's rule accepts; Enter or leaving the box gives the message of
-    // a text it refuses.
-    connect(edit, &QLineEdit::textEdited, this, [this, edit, b](const QString& text) {
-        const int cursor = edit->cursorPosition() -
-                           static_cast<int>(text.left(edit->cursorPosition()).count(u','));
-        const QString kept = form_.typeBoxText(b, text);
-        mirror(edit, kept);
-        edit->setCursorPosition(std::min(cursor, static_cast<int>(kept.size())));
-    });
-    connect(edit, &QLineEdit::editingFinished, this, [this, edit, b] {
-        if (form_.boxPending(b)) form_.setBoxText(b, edit->text());
-    });
+    // a text it refuses. Nothing modal opens while typing, so no key is taken from the box.
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, b](const QString& text) { form_.typeBoxText(b, text); });
+    connect(edit, &QLineEdit::editingFinished, this, [this, b] { form_.leaveBox(b); });
     return edit;
 }
 
@@ -206,6 +199,8 @@ void SettlementWindow::showSettlements(const QWidget* table) {
         const QSize decoration = beside && !isVisible()
                                      ? table->frameGeometry().size() - table->size()
                                      : frameGeometry().size() - size();
+        // A window taller than the screen (ten layers on 768 pixels) would hide its buttons.
+        resize(fitInArea(screen->availableGeometry(), size(), decoration));
         move(placeBeside(screen->availableGeometry(), tableFrame, 80, size() + decoration));
     }
     show();
@@ -250,8 +245,11 @@ void SettlementWindow::endRefill() {
     pressure_->button(static_cast<int>(form_.pressure()))->setChecked(true);
 
     note_->setText(form_.pending()
-                       ? QStringLiteral("Valore non accettato in una casella: le tabelle sono "
-                                        "quelle dei valori precedenti (Invio per il messaggio)")
+                       ? (QStringList{QStringLiteral(
+                              "Valore non accettato in una casella: le tabelle sono quelle dei "
+                              "valori precedenti (Invio per il messaggio)")}
+                          << form_.pendingMessages())
+                             .join(u'\n')
                        : QString());
     note_->setVisible(form_.pending());
 

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -70,13 +71,15 @@ void placeCentred(QLabel* label, int leftTwips, int topTwips) {
 
 TableWindow::TableWindow(TableForm& form)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint),
+                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       form_(form),
       model_(new TableModel(form, this)),
       gate_(new ActivationGate(this)) {
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(form_.caption());
-    setFixedSize(px(9975), px(5760));
+    // The designed size is the least: the table grows with the window, the commands stay.
+    setMinimumSize(px(9975), px(5760));
+    resize(minimumSize());
 
     QFont windowFont = font();
     windowFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
@@ -104,7 +107,7 @@ TableWindow::TableWindow(TableForm& form)
 
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("Grid"));
-    grid_->setGeometry(px(1200), px(360), px(8655), px(5295));
+    grid_->setGeometry(gridArea());
     grid_->setModel(model_);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -215,6 +218,26 @@ void TableWindow::showEvent(QShowEvent* event) {
 void TableWindow::closeEvent(QCloseEvent* event) {
     event->ignore();  // hidden by the form, with everything that follows the table
     if (isVisible()) form_.closeClicked();
+}
+
+// The designed grid (1200, 360, 8655 x 5295 twips in 9975 x 5760), its margins kept as the
+// window grows.
+QRect TableWindow::gridArea() const {
+    return {px(1200), px(360), width() - px(1200) - px(120), height() - px(360) - px(105)};
+}
+
+void TableWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (grid_) grid_->setGeometry(gridArea());
+}
+
+// Esc is "Chiudi", as in the other result windows.
+void TableWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TableWindow::centre() { CenterForm(this); }

@@ -49,8 +49,11 @@ class TableWindow : public QWidget, private TableFormView {
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    QRect gridArea() const;
     void centre() override;
     void beginRefill() override;
     void endRefill() override;
@@ -59,7 +62,7 @@ class TableWindow : public QWidget, private TableFormView {
     TableForm& form_;
     TableModel* model_;
     ActivationGate* gate_;
-    QTableView* grid_;
+    QTableView* grid_ = nullptr;
     QPushButton* parametersButton_;
     QPushButton* graphButton_;
     QPushButton* printButton_;

@@ -464,7 +464,7 @@ TEST_F(FormTest, NewAnsweredYesEmptiesTheBoxesAndKeepsTheOptions) {
     for (LayerBox column : {LayerBox::Cohesion, LayerBox::Phi, LayerBox::Gamma})
         EXPECT_EQ(form.layerText(column, 0), QString());
     EXPECT_EQ(form.layerText(LayerBox::Top, 10), QString());
-    EXPECT_EQ(form.windowCaption(), QStringLiteral("Terval 2000 PRO 1.0 per Windows 9X/ME"));
+    EXPECT_EQ(form.windowCaption(), QStringLiteral("Terval 2000 PRO per Windows 9x/ME/2000/XP"));
     EXPECT_EQ(form.method(), MethodCode::Vesic);
     EXPECT_TRUE(form.waterTablePresent());
     EXPECT_EQ(form.load(), LoadOption::InclinedL);

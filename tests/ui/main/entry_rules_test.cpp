@@ -239,11 +239,14 @@ struct SiteCase {
 
 TEST_F(FormTest, SiteBoxesRefuseACommaAndTheYearAWholePositiveNumberOnly) {
     const SiteCase cases[] = {
-        // Only the comma goes; what was typed before and after it stays.
-        {Box::Client, "Rossi, Mario", "beep | info:Evitare la virgola", "Rossi Mario"},
+        // Only the comma goes, with a note that takes no keys (issue 26: a message box took the
+        // blank after it); what was typed before and after it stays.
+        {Box::Client, "Rossi, Mario", "beep | note:Evitare la virgola", "Rossi Mario"},
+        {Box::Site, "Bergamo, via Brigata Lupi", "beep | note:Evitare la virgola",
+         "Bergamo via Brigata Lupi"},
         {Box::Site, "Via Roma 1", "", "Via Roma 1"},
-        {Box::Locality, "Lecce,", "beep | info:Evitare la virgola", "Lecce"},
-        {Box::TestNumber, "3,", "beep | info:Evitare la virgola", "3"},
+        {Box::Locality, "Lecce,", "beep | note:Evitare la virgola", "Lecce"},
+        {Box::TestNumber, "3,", "beep | note:Evitare la virgola", "3"},
         {Box::TestNumber, "21", "", "21"},
         {Box::Year, "2024", "", "2024"},
         {Box::Year, "0", "beep | info:Immettere un numero positivo", ""},
@@ -263,7 +266,7 @@ TEST_F(FormTest, SiteBoxesRefuseACommaAndTheYearAWholePositiveNumberOnly) {
     prompts.clear();
     form.setText(Box::Site, u8("Capannone, lotto 3,4"));
     EXPECT_EQ(form.text(Box::Site), u8("Capannone lotto 34"));
-    EXPECT_EQ(shown(), u8("beep | info:Evitare la virgola"));
+    EXPECT_EQ(shown(), u8("beep | note:Evitare la virgola"));
 }
 
 TEST_F(FormTest, ChooseOnlyListsTakeOnlyTheirItems) {

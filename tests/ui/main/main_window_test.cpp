@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "scripted_prompts.h"
+#include "ui/main/about_window.h"
 #include "ui/main/qt_prompts.h"
 #include "ui/main/splash_window.h"
 
@@ -85,7 +86,8 @@ class MainWindowTest : public QObject {
         QTest::keyClick(client, Qt::Key_Comma);
         QCOMPARE(client->text(), QStringLiteral("Rossi Mario"));
         QCOMPARE(client->cursorPosition(), 5);
-        QCOMPARE(prompts->messages(), QStringList{QStringLiteral("Evitare la virgola")});
+        QVERIFY(prompts->messages().isEmpty());
+        QCOMPARE(prompts->notes(), QStringList{QStringLiteral("Evitare la virgola")});
 
         // A pasted text keeps its words; the cursor stays after them.
         QApplication::clipboard()->setText(QStringLiteral(", Via Po,3"));
@@ -252,7 +254,34 @@ class MainWindowTest : public QObject {
         form->setText(Box::Client, QStringLiteral("Rossi"));
         window->toolbarButtonClicked(QStringLiteral("New"));
         QCOMPARE(window->boxEdit(Box::Client)->text(), QString());
-        QCOMPARE(window->windowTitle(), QStringLiteral("Terval 2000 PRO 1.0 per Windows 9X/ME"));
+        QCOMPARE(window->windowTitle(),
+                 QStringLiteral("Terval 2000 PRO per Windows 9x/ME/2000/XP"));
+    }
+
+    // Issue 26: five names of the program, from "per Windows 9x/ME/2000/XP" to "per Windows
+    // 95/98, ver. 2.0". The splash, the about box and the caption say one, with one version; the
+    // about box names the seven methods.
+    void theProgramHasOneNameAndVersion() {
+        const QString title = QStringLiteral("Terval 2000 PRO per Windows 9x/ME/2000/XP");
+        QCOMPARE(window->windowTitle(), title);
+        SplashWindow splash;
+        QStringList splashTexts;
+        for (QLabel* label : splash.findChildren<QLabel*>()) splashTexts << label->text();
+        QVERIFY2(splashTexts.contains(QStringLiteral("Terval 2000 PRO")),
+                 qPrintable(splashTexts.join('|')));
+        QVERIFY(splashTexts.contains(QStringLiteral("per Windows 9x/ME/2000/XP")));
+        QVERIFY(splashTexts.contains(QStringLiteral("Versione 1.0")));
+
+        AboutWindow about(window.get());
+        QCOMPARE(about.findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), title);
+        QCOMPARE(about.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(),
+                 QStringLiteral("Versione 1.0"));
+        const QString described =
+            about.findChild<QLabel*>(QStringLiteral("lblDescription"))->text();
+        for (const char* method :
+             {"Terzaghi nastriforme", "Terzaghi plinto quadrato", "Terzaghi plinto circolare",
+              "Meyerhof", "Brinch Hansen", "Vesic", "EC7 - Allegato D"})
+            QVERIFY2(described.contains(QString::fromUtf8(method)), method);
     }
 
     void theSplashClosesOnAKey() {

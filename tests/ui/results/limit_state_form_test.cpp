@@ -31,13 +31,27 @@ struct Fixture {
     LimitStateForm form{project, QLocale::c()};
 };
 
-TEST(LimitStateForm, OpeningChoosesNtc2018AndNoCheckShowsNoFactors) {
+// Issue 26: opening the window to look changes nothing: no combination chosen, the project not
+// modified, no page added to the report.
+TEST(LimitStateForm, OpeningChangesNothing) {
+    Fixture f;
+    f.project.markUnmodified();
+    f.form.open();
+    EXPECT_EQ(f.form.combinationIndex(), kNone);
+    EXPECT_EQ(f.state.LimitState.combination, "");
+    EXPECT_FALSE(f.project.isModified());
+    EXPECT_FALSE(f.project.limitStateResult());
+    EXPECT_FALSE(f.form.computed());
+    EXPECT_TRUE(f.prompts.shown.empty());
+}
+
+TEST(LimitStateForm, Ntc2018ShowsItsFactorsAndNoCheckShowsNone) {
     Fixture f;
     EXPECT_EQ(f.form.combinationIndex(), kNone);
     EXPECT_EQ(f.form.boxText(Box::FactorG1), "");
     EXPECT_EQ(f.form.factorsText(), "");
     EXPECT_FALSE(f.form.boxEditable(Box::FootingUnitWeight));
-    f.form.open();
+    f.form.chooseCombination(kNtc);
     EXPECT_EQ(f.form.combinationIndex(), kNtc);
     EXPECT_EQ(f.form.boxText(Box::FactorR), "2.3");
     EXPECT_EQ(f.form.boxText(Box::FactorRSliding), "1.1");
@@ -76,7 +90,7 @@ TEST(LimitStateForm, OpeningChoosesNtc2018AndNoCheckShowsNoFactors) {
 // date) and gives its message on Enter.
 TEST(LimitStateForm, ATypedValueReachesTheTablesAsTyped) {
     Fixture f;
-    f.form.open();
+    f.form.chooseCombination(kNtc);
     for (const char* typed : {"1", "15", "150"}) f.form.typeActionText(kG1N, typed);
     EXPECT_EQ(f.state.LimitState.action(kG1N), "150");
     EXPECT_TRUE(f.prompts.messages().isEmpty());
@@ -93,9 +107,9 @@ TEST(LimitStateForm, ATypedValueReachesTheTablesAsTyped) {
     EXPECT_EQ(f.state.LimitState.action(kG1N), "150");
     EXPECT_TRUE(f.prompts.messages().isEmpty());
     EXPECT_FALSE(f.form.setActionText(kG1N, "-"));
-    EXPECT_EQ(f.prompts.messages(), QStringList{QString::fromUtf8(entry::kActionsNotNegative)});
+    EXPECT_EQ(f.prompts.messages(), QStringList{QString::fromUtf8(entry::kNotANumber)});
     EXPECT_FALSE(f.form.pending());
-    EXPECT_EQ(f.form.actionText(kG1N), "");
+    EXPECT_EQ(f.form.actionText(kG1N), "150");
 
     // A custom factor emptied while typing waits too: a factor divides.
     f.form.chooseCombination(kCustom);
@@ -106,36 +120,86 @@ TEST(LimitStateForm, ATypedValueReachesTheTablesAsTyped) {
     EXPECT_EQ(f.form.settings().factors.gammaR, 2);
 }
 
-TEST(LimitStateForm, ACommaIsRefusedAsTyped) {
+// Issue 26: a comma pops no message box (it took the keys that followed: "2,3" applied 2); the
+// text waits with the rule's message as a note, the value from before the edit in force, and
+// Enter gives the message and puts that value back. No shorter number is ever left applied.
+TEST(LimitStateForm, ACommaOrALetterWaitsAndNoShorterNumberIsApplied) {
     struct Case {
-        const char* typed;
-        const char* kept;
+        Box box;
+        const char* before;
+        const char* typed;  // key by key
+        const char* message;
     };
-    for (const Case c : {Case{"2,", "2"}, Case{"1,5", "15"}, Case{",", ""}}) {
+    const Case cases[] = {
+        {Box::FactorR, "1.8", "2,3", entry::kUsePoint},
+        {Box::FootingUnitWeight, "20", "18,5", entry::kUsePoint},
+        {Box::FactorG1, "1.3", "12abc", entry::kNotANumber},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
         Fixture f;
-        f.form.open();
-        EXPECT_EQ(f.form.typeBoxText(Box::FootingUnitWeight, c.typed), c.kept);
-        EXPECT_EQ(f.prompts.messages(), QStringList{QString::fromUtf8(entry::kUsePoint)});
-        EXPECT_EQ(f.state.LimitState.text(Box::FootingUnitWeight), c.kept);
+        f.form.chooseCombination(kCustom);
+        ASSERT_TRUE(f.form.setBoxText(c.box, c.before));
+        const QString typed = QString::fromUtf8(c.typed);
+        for (qsizetype n = 1; n <= typed.size(); ++n) f.form.typeBoxText(c.box, typed.left(n));
+        EXPECT_TRUE(f.prompts.messages().isEmpty());
+        EXPECT_EQ(f.form.boxText(c.box), typed);
+        EXPECT_EQ(f.state.LimitState.text(c.box), c.before);
+        EXPECT_EQ(f.form.pendingMessages(), QStringList{QString::fromUtf8(c.message)});
+        f.form.leaveBox(c.box);
+        EXPECT_EQ(f.prompts.messages(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(f.form.boxText(c.box), c.before);
+        EXPECT_EQ(f.state.LimitState.text(c.box), c.before);
         EXPECT_FALSE(f.form.pending());
-        f.prompts.clear();
-        EXPECT_EQ(f.form.typeActionText(kG1N, c.typed), c.kept);
-        EXPECT_EQ(f.prompts.messages(), QStringList{QString::fromUtf8(entry::kUsePoint)});
-        EXPECT_EQ(f.state.LimitState.action(kG1N), c.kept);
     }
+    // An action: "600,5" over 600 leaves 600, never the 6 or 60 typed on the way.
+    Fixture f;
+    f.form.chooseCombination(kNtc);
+    ASSERT_TRUE(f.form.setActionText(kG1N, "600"));
+    for (const char* typed : {"6", "60", "600", "600,", "600,5"})
+        f.form.typeActionText(kG1N, typed);
+    EXPECT_EQ(f.state.LimitState.action(kG1N), "600");
+    EXPECT_EQ(f.form.actionText(kG1N), "600,5");
+    EXPECT_EQ(f.form.pendingMessages(), QStringList{QString::fromUtf8(entry::kUsePoint)});
+    f.form.leaveAction(kG1N);
+    EXPECT_EQ(f.prompts.messages(), QStringList{QString::fromUtf8(entry::kUsePoint)});
+    EXPECT_EQ(f.form.actionText(kG1N), "600");
+    // The next edit starts from the value accepted last.
+    for (const char* typed : {"6", "65", "650"}) f.form.typeActionText(kG1N, typed);
+    f.form.leaveAction(kG1N);
+    for (const char* typed : {"6", "6x"}) f.form.typeActionText(kG1N, typed);
+    EXPECT_EQ(f.state.LimitState.action(kG1N), "650");
 }
 
-TEST(LimitStateForm, ABadTextIsRefusedOnEnterWithItsMessageAndTheBoxEmptied) {
+// Issue 26: G1 N 600, "abc" typed, the window closed: the message, and G1 N still 600 (it was
+// emptied: Ed 1050 went to 450 kN). "12abc" is no number, not a negative action.
+TEST(LimitStateForm, ARefusedTextLeavesTheLastAcceptedValue) {
+    Fixture f;
+    f.form.chooseCombination(kNtc);
+    ASSERT_TRUE(f.form.setActionText(kG1N, "600"));
+    const QString ed = f.form.designActionText();
+    for (const char* typed : {"a", "ab", "abc"}) f.form.typeActionText(kG1N, typed);
+    f.form.leaveAction(kG1N);
+    EXPECT_EQ(f.prompts.messages(), QStringList{QString::fromUtf8(entry::kNotANumber)});
+    EXPECT_EQ(f.state.LimitState.action(kG1N), "600");
+    EXPECT_EQ(f.form.actionText(kG1N), "600");
+    EXPECT_EQ(f.form.designActionText(), ed);
+    EXPECT_EQ(entry::checkActionText("12abc").message, entry::kNotANumber);
+    EXPECT_EQ(entry::checkActionText("-12").message, entry::kActionsNotNegative);
+}
+
+TEST(LimitStateForm, ABadTextIsRefusedOnEnterWithItsMessageAndTheValueKept) {
     struct Case {
         Box box;
         const char* text;
         const char* message;
+        const char* kept;
     };
     const Case cases[] = {
-        {Box::SeismicCoefficient, "1.2", entry::kSeismicCoefficientRange},
-        {Box::FootingUnitWeight, "101", entry::kUnitWeightRange},
-        {Box::FactorR, "0", entry::kFactorAboveZero},
-        {Box::FactorRSliding, "", entry::kFactorAboveZero},
+        {Box::SeismicCoefficient, "1.2", entry::kSeismicCoefficientRange, ""},
+        {Box::FootingUnitWeight, "101", entry::kUnitWeightRange, "20"},
+        {Box::FactorR, "0", entry::kFactorAboveZero, "1"},
+        {Box::FactorRSliding, "", entry::kFactorAboveZero, "1"},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -144,7 +208,7 @@ TEST(LimitStateForm, ABadTextIsRefusedOnEnterWithItsMessageAndTheBoxEmptied) {
         EXPECT_TRUE(f.prompts.messages().isEmpty()) << c.text;
         EXPECT_FALSE(f.form.setBoxText(c.box, QString::fromUtf8(c.text))) << c.text;
         EXPECT_EQ(f.prompts.messages(), QStringList{QString::fromUtf8(c.message)});
-        EXPECT_EQ(f.form.boxText(c.box), "");
+        EXPECT_EQ(f.form.boxText(c.box), c.kept);
     }
 }
 
@@ -177,7 +241,7 @@ TEST(LimitStateForm, Da1NamesTheRunThatGovernsEachCell) {
 
 TEST(LimitStateForm, ARefusedCheckGivesItsMessageInsteadOfTables) {
     Fixture f;
-    f.form.open();
+    f.form.chooseCombination(kNtc);
     EXPECT_EQ(f.form.refusal(), "");
     f.form.typeActionText(kG1N, "150");
     f.form.typeActionText(kG1H, "10");
@@ -203,7 +267,7 @@ TEST(LimitStateForm, KinematicFactorsOfZeroAreSaid) {
 
 TEST(LimitStateForm, CopyGivesTheShownViewTabSeparated) {
     Fixture f;
-    f.form.open();
+    f.form.chooseCombination(kNtc);
     f.form.typeActionText(kG1N, "150");
     const QString text = f.form.copyText(View::Verdict);
     const QStringList lines = text.split(u'\n');
@@ -219,7 +283,7 @@ TEST(LimitStateForm, CopyGivesTheShownViewTabSeparated) {
 // "Esporta CSV..." writes the shown view; the current cell is the footing the report works out.
 TEST(LimitStateForm, ExportsTheShownViewAndChoosesTheWorkedCell) {
     Fixture f;
-    f.form.open();
+    f.form.chooseCombination(kNtc);
     f.form.typeActionText(kG1N, "150");
     QTemporaryDir dir;
     const QString path = dir.filePath("verifica.csv");

@@ -28,16 +28,23 @@ QString shown(const LimitStateWindow& w, int row, int column) {
     return w.model()->data(w.model()->index(row, column), Qt::DisplayRole).toString();
 }
 
+// The window opened over a computed strip, then NTC 2018 chosen in its list.
 struct Opened {
     Opened() {
         QVERIFY(test::calculateSandStrip(project));
+        project.markUnmodified();
         window.showCheck();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        openedModified = project.isModified();
+        openedIndex = window.combinationList()->currentIndex();
+        window.combinationList()->setCurrentIndex(1);
     }
     ScriptedPrompts prompts;
     Project project{prompts, QLocale::c()};
     LimitStateForm form{project, QLocale::c()};
     LimitStateWindow window{form};
+    bool openedModified = true;
+    int openedIndex = -1;
 };
 
 }  // namespace
@@ -47,7 +54,10 @@ class LimitStateWindowTest : public QObject {
   private slots:
     void mirrorsTheForm();
     void aTypedValueReachesTheTableBeforeAnyFocusChange();
-    void aCommaIsRefusedAsTyped();
+    void openingChangesNothing();
+    void aCommaWaitsAndTakesNoKeys();
+    void aTypoThenEscKeepsTheAction();
+    void aLongFactorKeepsTheWidth();
     void escAndChiudiClose();
     void copiesTheShownTable();
     void showsTheRefusalInsteadOfTheTables();
@@ -115,26 +125,70 @@ void LimitStateWindowTest::aTypedValueReachesTheTableBeforeAnyFocusChange() {
     QVERIFY(!w.table()->isEnabled());
     QVERIFY(!w.copyButton()->isEnabled());
     QTest::keyClick(g1, Qt::Key_Return);
-    QCOMPARE(o.prompts.messages(),
-             QStringList{QString::fromUtf8(limit_state_entry::kActionsNotNegative)});
-    QCOMPARE(g1->text(), QString());
+    QCOMPARE(o.prompts.messages(), QStringList{QString::fromUtf8(limit_state_entry::kNotANumber)});
+    QCOMPARE(g1->text(), QStringLiteral("1500"));
     QVERIFY(w.table()->isEnabled());
 }
 
-void LimitStateWindowTest::aCommaIsRefusedAsTyped() {
+// Issue 26: opening the window to look chose NTC 2018 and marked the project modified.
+void LimitStateWindowTest::openingChangesNothing() {
+    Opened o;
+    QCOMPARE(o.openedIndex, 0);
+    QVERIFY(!o.openedModified);
+}
+
+// Issue 26: a comma opened a message box that took the keys after it ("2,3" applied 2). Now the
+// keys stay in the box, the rule's message is the note and the value from before stays in force;
+// leaving the box gives the message and puts that value back.
+void LimitStateWindowTest::aCommaWaitsAndTakesNoKeys() {
     Opened o;
     QLineEdit* weight = o.window.box(LimitStateBox::FootingUnitWeight);
     weight->setFocus();
     weight->selectAll();
     QTest::keyClicks(weight, QStringLiteral("1,8"));
-    QCOMPARE(o.prompts.messages(), QStringList{QString::fromUtf8(limit_state_entry::kUsePoint)});
-    QCOMPARE(weight->text(), QStringLiteral("18"));
-    QCOMPARE(weight->cursorPosition(), 2);
+    QVERIFY(o.prompts.messages().isEmpty());
+    QCOMPARE(weight->text(), QStringLiteral("1,8"));
+    QCOMPARE(weight->cursorPosition(), 3);
+    QVERIFY(o.window.note()->isVisible());
+    QVERIFY(o.window.note()->text().contains(QString::fromUtf8(limit_state_entry::kUsePoint)));
     QCOMPARE(o.project.state().LimitState.text(LimitStateBox::FootingUnitWeight),
-             std::string("18"));
+             std::string("20"));
     QTest::keyClick(weight, Qt::Key_Tab);
-    QCOMPARE(weight->text(), QStringLiteral("18"));
-    QCOMPARE(o.prompts.messages().size(), 1);
+    QCOMPARE(o.prompts.messages(), QStringList{QString::fromUtf8(limit_state_entry::kUsePoint)});
+    QCOMPARE(weight->text(), QStringLiteral("20"));
+    QVERIFY(o.window.note()->isHidden());
+}
+
+// Issue 26: G1 N 600, "abc", Esc: the window closed with G1 N emptied.
+void LimitStateWindowTest::aTypoThenEscKeepsTheAction() {
+    Opened o;
+    QLineEdit* g1 = o.window.actionBox(kG1N);
+    g1->setFocus();
+    QTest::keyClicks(g1, QStringLiteral("600"));
+    g1->selectAll();
+    QTest::keyClicks(g1, QStringLiteral("abc"));
+    QTest::keyClick(g1, Qt::Key_Escape);
+    QVERIFY(!o.window.isVisible());
+    QCOMPARE(o.prompts.messages(), QStringList{QString::fromUtf8(limit_state_entry::kNotANumber)});
+    QCOMPARE(o.project.state().LimitState.action(kG1N), std::string("600"));
+    QCOMPARE(g1->text(), QStringLiteral("600"));
+}
+
+// Issue 26: an accepted factor of 300 characters widened the window to 5,252 px.
+void LimitStateWindowTest::aLongFactorKeepsTheWidth() {
+    Opened o;
+    o.window.combinationList()->setCurrentIndex(8);  // custom
+    const int width = o.window.width();
+    QLineEdit* factorR = o.window.box(LimitStateBox::FactorR);
+    factorR->setFocus();
+    factorR->selectAll();
+    const QString text = QStringLiteral("1") + QString(299, u'0');  // 1e299
+    QCOMPARE(text.size(), 300);
+    QTest::keyClicks(factorR, text);
+    QVERIFY(!o.form.pending());
+    QCoreApplication::processEvents();
+    QCOMPARE(o.window.width(), width);
+    QCOMPARE(o.window.minimumSizeHint().width() <= width, true);
 }
 
 void LimitStateWindowTest::escAndChiudiClose() {

@@ -90,11 +90,41 @@ TEST(SettlementForm, ATypedValueReachesTheTablesAsTyped) {
     EXPECT_FALSE(f.form.pending());
 }
 
-TEST(SettlementForm, ACommaIsRefusedAsTyped) {
+// Issue 26: a comma popped a message box that took the keys after it: "0,3" as ν applied 0,
+// "600,5" applied 600. The text waits, the value from before the edit stays in force, and
+// leaving the box gives the message and puts that value back.
+TEST(SettlementForm, ACommaWaitsAndNoShorterNumberIsApplied) {
+    struct Case {
+        SettlementBox box;
+        const char* before;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {kNu, "0.25", "0,3"},
+        {kE, "40", "600,5"},
+        {SettlementBox::tolerable(), "25", "2,5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Fixture f;
+        ASSERT_TRUE(f.form.setBoxText(c.box, QString::fromLatin1(c.before)));
+        f.type(c.box, c.typed);
+        EXPECT_TRUE(f.prompts.messages().isEmpty());
+        EXPECT_EQ(f.form.boxText(c.box), QString::fromLatin1(c.typed));
+        EXPECT_EQ(f.form.pendingMessages(), QStringList{QString::fromUtf8(entry::kUsePoint)});
+        EXPECT_EQ(f.form.boxText(c.box), QString::fromLatin1(c.typed));
+        f.form.leaveBox(c.box);
+        EXPECT_EQ(f.prompts.messages(), QStringList{QString::fromUtf8(entry::kUsePoint)});
+        EXPECT_EQ(f.form.boxText(c.box), QString::fromLatin1(c.before));
+        EXPECT_FALSE(f.form.pending());
+    }
+    // A refused text leaves the last accepted value; the next edit starts from it.
     Fixture f;
-    EXPECT_EQ(f.form.typeBoxText(SettlementBox::tolerable(), QStringLiteral("2,5")),
-              QStringLiteral("25"));
-    EXPECT_EQ(f.prompts.messages(), QStringList{QString::fromUtf8(entry::kUsePoint)});
+    f.type(kNu, "0.3");
+    f.form.leaveBox(kNu);
+    f.type(kNu, "abc");
+    f.form.leaveBox(kNu);
+    EXPECT_EQ(f.project.state().Settlement.layers[0].poisson, "0.3");
 }
 
 TEST(SettlementForm, TheLimitedTableMarksWhereTheSettlementGoverns) {

@@ -46,10 +46,34 @@ class SettlementWindowTest : public QObject {
   private slots:
     void showsTheRefusalInsteadOfTheTables();
     void aTypedValueReachesTheTable();
-    void aCommaIsRefusedAsTyped();
+    void aCommaWaitsAndTakesNoKeys();
     void escAndChiudiClose();
     void theGraphTab();
+    void fitsTheScreen();
 };
+
+// Issue 26: with ten layers the window opened 966 x 961 on a 1366 x 768 screen, its buttons below
+// the screen's edge. It fits the screen it opens on, Chiudi in view, whichever view is shown.
+void SettlementWindowTest::fitsTheScreen() {
+    ScriptedPrompts prompts;
+    Project project{prompts, QLocale::c()};
+    QVERIFY(test::calculateSandStrip(project));
+    project.state().LayerCount = kMaxLayers;
+    SettlementForm form{project, QLocale::c()};
+    SettlementWindow window{form};
+    window.showSettlements();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect area = window.screen()->availableGeometry();
+    for (int tab : {0, SettlementWindow::kGraphTab}) {
+        window.views()->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        QVERIFY2(area.contains(window.geometry()),
+                 qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
+        const QRect chiudi(window.closeButton()->mapToGlobal(QPoint(0, 0)),
+                           window.closeButton()->size());
+        QVERIFY(area.contains(chiudi));
+    }
+}
 
 void SettlementWindowTest::showsTheRefusalInsteadOfTheTables() {
     Opened o;
@@ -94,14 +118,24 @@ void SettlementWindowTest::aTypedValueReachesTheTable() {
              o.form.copyText(SettlementTable::LimitedBearing));
 }
 
-void SettlementWindowTest::aCommaIsRefusedAsTyped() {
+// Issue 26: a comma's message box took the keys after it. The keys stay in the box, the note
+// gives the rule's message, the value from before stays in force until Tab gives the message.
+void SettlementWindowTest::aCommaWaitsAndTakesNoKeys() {
     Opened o;
     QLineEdit* tolerable = o.window.box(SettlementBox::tolerable());
-    tolerable->clear();
+    const std::string before = o.project.state().Settlement.tolerableMm;
+    tolerable->setFocus();
+    tolerable->selectAll();
     QTest::keyClicks(tolerable, QStringLiteral("2,5"));
-    QCOMPARE(tolerable->text(), QStringLiteral("25"));
+    QCOMPARE(tolerable->text(), QStringLiteral("2,5"));
+    QVERIFY(o.prompts.messages().isEmpty());
+    QVERIFY(o.window.findChild<QLabel*>(QStringLiteral("LblNota"))
+                ->text()
+                .contains(QString::fromUtf8(settlement_entry::kUsePoint)));
+    QCOMPARE(o.project.state().Settlement.tolerableMm, before);
+    QTest::keyClick(tolerable, Qt::Key_Tab);
     QCOMPARE(o.prompts.messages(), QStringList{QString::fromUtf8(settlement_entry::kUsePoint)});
-    QCOMPARE(o.project.state().Settlement.tolerableMm, std::string("25"));
+    QCOMPARE(tolerable->text(), QString::fromStdString(before));
 }
 
 void SettlementWindowTest::escAndChiudiClose() {

@@ -53,7 +53,31 @@ class TableWindowTest : public QObject {
     void closingTheTableClosesTheResultWindows_data();
     void closingTheTableClosesTheResultWindows();
     void theTableLeavesByClipboardAndExportMenu();
+    void theTableFollowsTheWindowAndEscCloses();
 };
+
+// Issue 26: the table window could be neither resized nor maximised, and Esc did not close it.
+void TableWindowTest::theTableFollowsTheWindowAndEscCloses() {
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
+                                   {"100", "200", "50", "50", "150", "50"});
+    RunSweep(state);
+    FakeHost host;
+    TableForm form(state, host, kItalian);
+    TableWindow window(form);
+    window.showTable();
+    QTRY_COMPARE(host.hides, 1);
+    window.resize(1000, 700);
+    QCOMPARE(window.size(), QSize(1000, 700));
+    QCOMPARE(window.grid()->geometry(), QRect(80, 24, 1000 - 88, 700 - 31));
+    window.resize(300, 200);  // no smaller than designed
+    QCOMPARE(window.size(), QSize(665, 384));
+    QCOMPARE(window.grid()->geometry(), QRect(80, 24, 577, 353));
+
+    window.grid()->setFocus();
+    QTest::keyClick(window.grid(), Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(host.returns, 1);
+}
 
 void TableWindowTest::theTableLeavesByClipboardAndExportMenu() {
     ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
@@ -91,12 +115,11 @@ void TableWindowTest::layoutAndWiring() {
     TableWindow window(form);
 
     QCOMPARE(window.size(), QSize(665, 384));
-    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QCOMPARE(window.minimumSize(), QSize(665, 384));
     QCOMPARE(window.windowType(), Qt::Dialog);
     QVERIFY(window.windowFlags() & Qt::CustomizeWindowHint);
     QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
-    QVERIFY(
-        !(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     QCOMPARE(window.windowTitle(), QString("METODO DI TERZAGHI - TABELLA VALORI Qamm (t/mq)"));
 
     window.showTable();

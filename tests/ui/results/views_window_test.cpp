@@ -75,11 +75,12 @@ bool activate(QWidget& window) {
 
 void unloadClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-bool fixedMaximised(const QWidget& w) {
+// Issue 26: opened maximised, but the person may restore and minimise it.
+bool maximisedAndFree(const QWidget& w) {
     const Qt::WindowFlags f = w.windowFlags();
     return w.windowState() == Qt::WindowMaximized && (f & Qt::CustomizeWindowHint) &&
-           (f & Qt::WindowCloseButtonHint) &&
-           !(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+           (f & Qt::WindowCloseButtonHint) && (f & Qt::WindowMinimizeButtonHint) &&
+           (f & Qt::WindowMaximizeButtonHint);
 }
 
 }  // namespace
@@ -94,7 +95,34 @@ class ViewsWindowTest : public QObject {
     void graphCancelAtTheStepClosesTheWindowUndrawn();
     void graphRepaintsItsGraphAtTheWindowSize();
     void graphSavesWhatItShowsAsPngOrSvg();
+    void graphFillsItsWindowAndEscCloses();
 };
+
+// Issue 26: the graph took Bmax for the window's width from the left edge: with B 150 to 450 the
+// right third of the window, and of the saved image, was blank. Esc did not close the window.
+void ViewsWindowTest::graphFillsItsWindowAndEscCloses() {
+    ProjectState state = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
+                                   {"150", "450", "50", "50", "150", "50"});
+    RunSweep(state);
+    ModalPrompts prompts;
+    std::string printScaleY;
+    QPointer<GraphWindow> graph = new GraphWindow(state, printScaleY, prompts, italian());
+    graph->promptAndDraw();
+    QVERIFY(graph->hasGraph());
+    graph->setAttribute(Qt::WA_DontShowOnScreen);
+    graph->resize(800, 600);
+    const QImage image = graph->grab().toImage();
+    int rightmost = 0;  // the last column with anything drawn
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = rightmost; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != QColor(Qt::white)) rightmost = x;
+    QVERIFY2(rightmost >= 780, qPrintable(QString::number(rightmost)));
+
+    graph->show();
+    QTest::keyClick(graph.data(), Qt::Key_Escape);
+    unloadClosed();
+    QVERIFY(graph.isNull());
+}
 
 void ViewsWindowTest::parametersWindowMirrorsItsForm() {
     ProjectState state = makeState(MethodCode::Meyerhof, Drainage::Undrained,
@@ -105,7 +133,7 @@ void ViewsWindowTest::parametersWindowMirrorsItsForm() {
     ParametersWindow* w = launcher.window();
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QString("PARAMETRI GEOTECNICI E PARAMETRI ADIMENSIONALI"));
-    QVERIFY(fixedMaximised(*w));
+    QVERIFY(maximisedAndFree(*w));
 
     auto* heading = w->findChild<QLabel*>("Heading");
     QVERIFY(heading);
@@ -227,7 +255,7 @@ void ViewsWindowTest::graphPromptsOnceForEachReturnFromAnotherWindow() {
     GraphWindow* graph = launcher.window();
     QVERIFY(graph);
     QCOMPARE(graph->windowTitle(), graphCaption(MethodCode::Meyerhof));
-    QVERIFY(fixedMaximised(*graph));
+    QVERIFY(maximisedAndFree(*graph));
     QTRY_VERIFY(graph->hasGraph());
     QCOMPARE(graph->step(), 2.0);
     QCOMPARE(prompts.defaults, QStringList({"1", "1"}));
