@@ -117,7 +117,8 @@ TEST(LimitStateViews, NoBearingFigureBeyondTheBaseOrTheUndrainedBound) {
     frame.size.depths = 1;
     frame.widthsCm = {100, 150};
     frame.depthsCm = {50};
-    EXPECT_EQ(limitStateViewCsv(r, View::Resistance, frame, false), ",100,150\r\n50,e > B/2,\r\n");
+    EXPECT_EQ(limitStateViewCsv(r, View::Resistance, frame, false, QLocale::c()),
+              "qRd (kPa) - D / B (cm),100,150\r\n50,e > B/2,\r\n");
     r.cells[0].outsideBase = OutsideBase::AlongL;
     EXPECT_EQ(limitStateCellText(r, View::Resistance, 0, 0, true, it), "e > L/2");
 }
