@@ -1,9 +1,9 @@
 #include "present/grid_csv.h"
 
 #include <QLocale>
+#include <cmath>
 
 #include "common/number_text.h"
-#include "present/qamm_table.h"
 
 namespace terval {
 
@@ -12,6 +12,12 @@ std::string csvNumber(float value, const CsvDialect& dialect) {
     for (char& c : text)
         if (c == '.') c = dialect.decimal;
     return text;
+}
+
+// Whole cm, rounded as the table's headers are but without their two-digit padding ("00"): a
+// script reads the header as the number it is.
+std::string csvHeaderCm(float cm) {
+    return std::isfinite(cm) ? formatPicture(cm, "0", QLocale::c()).toStdString() : std::string();
 }
 
 std::string csvField(const std::string& text, const CsvDialect& dialect) {
@@ -36,11 +42,10 @@ std::string gridCsv(const TableSize& size, const std::vector<float>& widthsCm,
     const char sep = dialect.separator;
     std::string out = dialect.corner;
     // The headers are whole cm: no decimal separator to choose.
-    const QLocale point = QLocale::c();
-    for (const float width : widthsCm) out += sep + headerCmText(width, point).toStdString();
+    for (const float width : widthsCm) out += sep + csvHeaderCm(width);
     out += "\r\n";
     for (int n = 0; n < size.depths; ++n) {
-        out += headerCmText(depthsCm[n], point).toStdString();
+        out += csvHeaderCm(depthsCm[n]);
         for (int k = 0; k < size.columns - 1; ++k) {
             out += sep;
             if (k < size.widths) out += cell(k, n);

@@ -19,7 +19,7 @@ struct CsvDialect {
     std::string corner;
 };
 
-// RFC 4180 in `dialect`: the widths in cm (as the table's headers show them, headerCmText) after
+// RFC 4180 in `dialect`: the widths in cm (whole cm, rounded as the table's headers) after
 // the corner cell, then one record per depth, the
 // depth in cm and the text `cell` gives each cell of a computed width (empty for a width not
 // computed). `widthsCm` holds size.columns - 1 widths, `depthsCm` size.depths depths.

@@ -76,12 +76,13 @@ TEST(LimitStateBatch, CsvWritesTheShortestValuesWithThePoint) {
 }
 
 // Widths summed in single precision from 50 by 10 cm are a hair off the decimals (70.00001); both
-// tables head their columns as the table window does, in whole cm (before: "70.00001").
+// tables head their columns as the table window rounds them, in whole cm (before: "70.00001"),
+// without the window's two-digit padding: a depth of 5 cm heads its record "5", not "05".
 TEST(LimitStateBatch, CsvHeadersAreTheQammTables) {
     QTemporaryDir dir;
     const QString fine = dir.filePath("fine.qam");
-    test::writeAll(fine,
-                   test::readAll(kProject).replace("100\r\n250\r\n40\r\n", "50\r\n150\r\n10\r\n"));
+    test::writeAll(fine, test::readAll(kProject).replace("100\r\n250\r\n40\r\n500\r\n50\r\n",
+                                                         "50\r\n150\r\n10\r\n500\r\n5\r\n"));
     const Outcome qamm = run({"--method", "terzaghi-square", "--format", "csv"}, fine);
     const Outcome check =
         run({"--method", "terzaghi-square", "--format", "csv", "--limit-state", "ntc2018"}, fine);
@@ -90,6 +91,7 @@ TEST(LimitStateBatch, CsvHeadersAreTheQammTables) {
     const std::string header = qamm.out.substr(0, qamm.out.find("\r\n"));
     EXPECT_EQ(header, ",50,60,70,80,90,100,110,120,130,140,150");
     EXPECT_EQ(check.out.substr(0, check.out.find("\r\n")), header);
+    EXPECT_EQ(qamm.out.substr(header.size() + 2, 2), "5,");
 }
 
 TEST(LimitStateBatch, JsonAddsTheCheckAfterTheCells) {
