@@ -118,6 +118,9 @@ std::optional<QByteArray> writeProjectFile(const ProjectFileContent& content,
         bytes += toWindows1252(line);
         bytes += "\r\n";
     }
+    // A client's name that begins "ï»¿" would begin the file with the bytes of the UTF-8 mark,
+    // which a reader skips; a blank before it, dropped again on reading, keeps the name whole.
+    if (bytes.startsWith(kUtf8Mark)) bytes.prepend(' ');
     return bytes;
 }
 

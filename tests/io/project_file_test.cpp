@@ -161,6 +161,16 @@ TEST(ProjectFileReader, SkipsAUtf8ByteOrderMark) {
     }
 }
 
+// Found by the fuzzer: a client's name that begins with the mark's three characters in
+// Windows-1252 lost them on the next open.
+TEST(ProjectFileReader, AClientNameThatLooksLikeTheMarkIsKeptWhole) {
+    ProjectFileContent c = exampleContent();
+    c.boxTexts[0] = QString::fromUtf8("ï»¿Prova");
+    const QByteArray bytes = writeProjectFile(c, kItalian).value();
+    EXPECT_TRUE(bytes.startsWith(" \xEF\xBB\xBFProva\r\n"));
+    EXPECT_EQ(readProjectFile(bytes, {0, "1"}, kItalian).value().boxTexts[0], c.boxTexts[0]);
+}
+
 TEST(ProjectFileReader, UndrainedReadsThreeFieldsPerRow) {
     ProjectFileContent c = exampleContent();
     c.drainageText = "2";

@@ -184,8 +184,8 @@ TEST(LimitStateForm, ARefusedTextLeavesTheLastAcceptedValue) {
     EXPECT_EQ(f.state.LimitState.action(kG1N), "600");
     EXPECT_EQ(f.form.actionText(kG1N), "600");
     EXPECT_EQ(f.form.designActionText(), ed);
-    EXPECT_EQ(entry::checkActionText("12abc").message, entry::kNotANumber);
-    EXPECT_EQ(entry::checkActionText("-12").message, entry::kActionsNotNegative);
+    EXPECT_STREQ(entry::checkActionText("12abc").message, entry::kNotANumber);
+    EXPECT_STREQ(entry::checkActionText("-12").message, entry::kActionsNotNegative);
 }
 
 TEST(LimitStateForm, ABadTextIsRefusedOnEnterWithItsMessageAndTheValueKept) {
