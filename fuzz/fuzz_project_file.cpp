@@ -1,7 +1,9 @@
 // libFuzzer target for the .qam reader: any bytes must give either a refusal or a reading whose
 // fields and [terval] options are single lines and whose numbers are finite, and whatever was read
-// must be written back and read again unchanged.
+// must be written back and read again unchanged (a UTF-8 file may hold a character the older
+// program's code page cannot: the write then refuses, as Save does with its message).
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 
 #include "common/number_text.h"
 #include "io/project_file.h"
+#include "io/windows1252.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/file_keys.h"
 
@@ -50,7 +53,15 @@ void checkRoundTrip(const terval::ProjectFileReading& r, const QLocale& locale) 
     content.drainageText = r.drainageText.value_or(QString());
     content.options = r.options.value_or(terval::ProjectOptions{});
     const std::optional<QByteArray> bytes = terval::writeProjectFile(content, locale);
-    require(bytes.has_value());
+    if (!bytes) {
+        bool fits = std::all_of(content.boxTexts.begin(), content.boxTexts.end(),
+                                [](const QString& t) { return terval::fitsWindows1252(t); }) &&
+                    terval::fitsWindows1252(content.drainageText);
+        for (const terval::ProjectOption& option : content.options)
+            fits = fits && terval::fitsWindows1252(option.key + option.value);
+        require(!fits);
+        return;
+    }
     const auto again = terval::readProjectFile(*bytes, {content.layerCount, "1"}, locale);
     require(again.has_value());
     for (int i = 0; i < terval::kProjectBoxCount; ++i) {
