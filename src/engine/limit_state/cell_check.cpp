@@ -88,11 +88,16 @@ OutsideBase outsideBaseOf(const LimitStateCellInputs& in) {
                                                                          : OutsideBase::No;
         case MethodCode::TerzaghiStrip:
             return a.eccentricityB >= halfB ? OutsideBase::AcrossB : OutsideBase::No;
-        default:
-            if (a.eccentricityB >= halfB) return OutsideBase::AcrossB;
-            return a.eccentricityL >= static_cast<double>(in.lengthL) / 2 ? OutsideBase::AlongL
-                                                                          : OutsideBase::No;
+        case MethodCode::TerzaghiSquare:
+        case MethodCode::Meyerhof:
+        case MethodCode::BrinchHansen:
+        case MethodCode::Vesic:
+        case MethodCode::Ec7AnnexD:
+            break;
     }
+    if (a.eccentricityB >= halfB) return OutsideBase::AcrossB;
+    return a.eccentricityL >= static_cast<double>(in.lengthL) / 2 ? OutsideBase::AlongL
+                                                                  : OutsideBase::No;
 }
 
 LimitStateCell evaluateLimitStateCell(const LimitStateCellInputs& in,
