@@ -137,13 +137,8 @@ bool chooseCellCm(Project& project, std::pair<int, int> cellCm, UserPrompts& pro
     const LimitStateResult* check = project.limitStateResult();
     const std::vector<float> widths = headerWidthsCm(state, check ? check->widths : 0);
     const std::vector<float> depths = headerDepthsCm(state, check ? check->depths : 0);
-    const auto placeOf = [](const std::vector<float>& headers, int cm) -> std::optional<int> {
-        for (size_t i = 0; i < headers.size(); ++i)
-            if (std::lround(headers[i]) == cm) return static_cast<int>(i);
-        return std::nullopt;
-    };
-    const std::optional<int> k = placeOf(widths, cellCm.first);
-    const std::optional<int> n = placeOf(depths, cellCm.second);
+    const std::optional<int> k = headerPlaceOfCm(widths, cellCm.first);
+    const std::optional<int> n = headerPlaceOfCm(depths, cellCm.second);
     if (!k || !n) {
         // Only what is missing.
         QStringList missing;

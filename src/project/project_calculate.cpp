@@ -1,4 +1,5 @@
 // The Calculate command: the gate between the boxes and the sweep, and the runs it starts.
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -200,27 +201,16 @@ const char* Project::limitStateRefusal() const {
     return limitStateCheckRefusal(state_.LimitState, calculatedInputs_->Method);
 }
 
-namespace {
-
-// A table's header in whole cm, as the table shows it and --cell and the file name it.
-int headerCm(float cm) { return static_cast<int>(std::lround(cm)); }
-
-}  // namespace
-
 std::optional<std::pair<int, int>> Project::chosenWorkedCell() const {
     const LimitStateResult& r = limitStateResult_;
     const std::string& text = state_.LimitState.workedCell;
     const size_t comma = text.find(',');
     if (!limitStateComputed_ || comma == std::string::npos) return std::nullopt;
-    const auto placeOf = [](const std::vector<float>& headers,
-                            const std::string& cm) -> std::optional<int> {
-        for (size_t i = 0; i < headers.size(); ++i)
-            if (std::isfinite(headers[i]) && std::to_string(headerCm(headers[i])) == cm)
-                return static_cast<int>(i);
-        return std::nullopt;
-    };
-    const std::optional<int> k = placeOf(headerWidthsCm(state_, r.widths), text.substr(0, comma));
-    const std::optional<int> n = placeOf(headerDepthsCm(state_, r.depths), text.substr(comma + 1));
+    long cm[2] = {-1, -1};
+    std::from_chars(text.data(), text.data() + comma, cm[0]);
+    std::from_chars(text.data() + comma + 1, text.data() + text.size(), cm[1]);
+    const std::optional<int> k = headerPlaceOfCm(headerWidthsCm(state_, r.widths), cm[0]);
+    const std::optional<int> n = headerPlaceOfCm(headerDepthsCm(state_, r.depths), cm[1]);
     if (!k || !n) return std::nullopt;
     return std::pair{*k, *n};
 }
@@ -240,7 +230,7 @@ void Project::chooseWorkedCell(std::optional<std::pair<int, int>> cell) {
     const std::vector<float> depths = headerDepthsCm(state_, r.depths);
     if (!std::isfinite(widths[k]) || !std::isfinite(depths[n])) return;
     state_.LimitState.workedCell =
-        std::to_string(headerCm(widths[k])) + ',' + std::to_string(headerCm(depths[n]));
+        std::to_string(wholeHeaderCm(widths[k])) + ',' + std::to_string(wholeHeaderCm(depths[n]));
 }
 
 std::pair<int, int> Project::workedCell() const {

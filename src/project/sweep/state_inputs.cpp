@@ -1,6 +1,7 @@
 #include "project/sweep/state_inputs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "common/number_math.h"
@@ -56,6 +57,15 @@ std::vector<float> headerWidthsCm(const ProjectState& state, int count) {
 
 std::vector<float> headerDepthsCm(const ProjectState& state, int count) {
     return headerValuesCm(state.DepthD, state.DepthStep, count);
+}
+
+long wholeHeaderCm(float cm) { return std::lround(cm); }
+
+std::optional<int> headerPlaceOfCm(const std::vector<float>& headersCm, long cm) {
+    for (size_t i = 0; i < headersCm.size(); ++i)
+        if (std::isfinite(headersCm[i]) && wholeHeaderCm(headersCm[i]) == cm)
+            return static_cast<int>(i);
+    return std::nullopt;
 }
 
 }  // namespace terval

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "model/project_state.h"
@@ -24,5 +25,10 @@ TableSize computeTableSize(const ProjectState& state);
 // `count` columns starting from Bmin, the depth of each of `count` rows starting from Dmin.
 std::vector<float> headerWidthsCm(const ProjectState& state, int count);
 std::vector<float> headerDepthsCm(const ProjectState& state, int count);
+
+// A header in whole cm, as --cell and the saved worked footing name it, and the place of the one
+// that reads `cm` among `headersCm`.
+long wholeHeaderCm(float cm);
+std::optional<int> headerPlaceOfCm(const std::vector<float>& headersCm, long cm);
 
 }  // namespace terval

@@ -9,6 +9,7 @@
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/partial_factors.h"
 #include "project/sweep/state_inputs.h"
+#include "ui/results/refused_edit.h"
 #include "ui/results/table_export.h"
 
 namespace terval {
@@ -107,30 +108,17 @@ bool LimitStateForm::boxVisible(LimitStateBox box) const {
     return true;
 }
 
-namespace {
-
-// Whether a refused text grows out of the text applied: that one was typed on the way to it
-// ("2" of "2,3", "12" of "12abc"), not meant, and must not stay applied.
-bool typedOnTheWay(const std::string& applied, const QString& refused) {
-    return refused.startsWith(QString::fromStdString(applied));
-}
-
-}  // namespace
-
-// A text the rule refuses puts back the value the box had before this edit when it grows out of
-// the text applied; one that replaced it ("-" over "1500") leaves that value, the last accepted.
+// A text the rule refuses waits in the box; the value in force is never one typed on the way to it.
 void LimitStateForm::typeBoxText(LimitStateBox box, const QString& text) {
-    std::string& before = boxBefore_.try_emplace(box, state_.LimitState.text(box)).first->second;
-    const std::string& applied = state_.LimitState.text(box);
+    const QString applied = QString::fromStdString(state_.LimitState.text(box));
+    QString& before = boxBefore_.try_emplace(box, applied).first->second;
     if (acceptedAsTyped(box, text)) {
         pendingBoxes_.erase(box);
         project_.setLimitStateText(box, text);
     } else {
         pendingBoxes_[box] = text;
-        if (!typedOnTheWay(applied, text))
-            before = applied;
-        else if (applied != before)
-            project_.setLimitStateText(box, QString::fromStdString(before));
+        if (const std::optional<QString> restore = textToRestore(before, applied, text))
+            project_.setLimitStateText(box, *restore);
     }
     refresh();
 }
@@ -174,18 +162,15 @@ bool LimitStateForm::actionEditable(ActionCell cell) const {
 
 void LimitStateForm::typeActionText(ActionCell cell, const QString& text) {
     const int place = LimitStateInputs::placeOf(cell);
-    std::string& before =
-        actionBefore_.try_emplace(place, state_.LimitState.action(cell)).first->second;
-    const std::string& applied = state_.LimitState.action(cell);
+    const QString applied = QString::fromStdString(state_.LimitState.action(cell));
+    QString& before = actionBefore_.try_emplace(place, applied).first->second;
     if (!entry::checkActionText(text.toStdString()).message) {
         pendingActions_.erase(place);
         project_.setLimitStateAction(cell, text);
     } else {
         pendingActions_[place] = text;
-        if (!typedOnTheWay(applied, text))
-            before = applied;
-        else if (applied != before)
-            project_.setLimitStateAction(cell, QString::fromStdString(before));
+        if (const std::optional<QString> restore = textToRestore(before, applied, text))
+            project_.setLimitStateAction(cell, *restore);
     }
     refresh();
 }

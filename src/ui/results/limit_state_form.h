@@ -150,8 +150,8 @@ class LimitStateForm {
     std::map<LimitStateBox, QString> pendingBoxes_;
     std::map<int, QString> pendingActions_;
     // The accepted texts of the boxes being edited, as they were when the edit began.
-    std::map<LimitStateBox, std::string> boxBefore_;
-    std::map<int, std::string> actionBefore_;
+    std::map<LimitStateBox, QString> boxBefore_;
+    std::map<int, QString> actionBefore_;
 };
 
 }  // namespace terval

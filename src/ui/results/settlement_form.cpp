@@ -5,6 +5,7 @@
 #include "model/table_size.h"
 #include "project/settlement/entry_rules.h"
 #include "project/sweep/state_inputs.h"
+#include "ui/results/refused_edit.h"
 #include "ui/results/table_export.h"
 
 namespace terval {
@@ -78,9 +79,8 @@ bool SettlementForm::setBoxText(SettlementBox box, const QString& text) {
     return accepted;
 }
 
-// As in the check's window: a refused text that grows out of the text applied ("0,3", "600,5")
-// puts back the value the box had before this edit, never a shorter text typed on the way; one
-// that replaced it leaves the last accepted value.
+// As in the check's window: a refused text waits, and the value in force is never one typed on the
+// way to it ("0" of "0,3").
 void SettlementForm::typeBoxText(SettlementBox box, const QString& text) {
     QString& before = before_.try_emplace(box.place(), storedText(box)).first->second;
     const QString applied = storedText(box);
@@ -92,10 +92,8 @@ void SettlementForm::typeBoxText(SettlementBox box, const QString& text) {
         apply(box, text);
     } else {
         pending_[box.place()] = text;
-        if (!text.startsWith(applied))
-            before = applied;
-        else if (applied != before)
-            apply(box, before);
+        if (const std::optional<QString> restore = textToRestore(before, applied, text))
+            apply(box, *restore);
     }
     refresh();
 }
