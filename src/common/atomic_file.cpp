@@ -194,7 +194,8 @@ ReplaceOutcome replaceFile(const QString& name, QByteArrayView bytes, FileSteps&
     errno = 0;
     const int fd = createBeside(targetPath, steps, tempPath);
     if (fd < 0) return failed(errno);
-    // Held until the close: another writer's clean-up leaves a locked temporary file alone.
+    // Held until the close: another writer's clean-up leaves a locked temporary file alone. Best
+    // effort: where the filesystem takes no lock, the age alone keeps the file from that clean-up.
     (void)::flock(fd, LOCK_EX | LOCK_NB);
     errno = 0;
     bool ok = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, bytes, steps) &&

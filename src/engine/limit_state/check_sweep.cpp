@@ -114,7 +114,8 @@ class CheckRun {
         if (settings_.actions) c.ed = designAction(*settings_.actions, settings_);
         c.baseFriction = level.baseFriction;
         c.baseUndrainedStrength = level.baseUndrainedStrength;
-        // H and A′ cu in t, as the factors read them.
+        // EN 1997-1 D.3: ic = ½ (1 + √(1 − H / (A′ cu))) is defined only for H ≤ A′ cu; beyond it
+        // the base slides and bears nothing. H and A′ cu in t, as the factors read them.
         c.beyondSlidingBound =
             !values.hasValue && design_.Check == Drainage::Undrained &&
             methodRow(method).undrainedSlidingBound &&
