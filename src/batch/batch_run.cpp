@@ -10,12 +10,12 @@
 #include "common/atomic_file.h"
 #include "io/project_commands.h"
 #include "io/project_options.h"
+#include "model/partial_factors.h"
 #include "present/limit_state_output.h"
 #include "present/settlement_output.h"
 #include "present/table_output.h"
 #include "project/limit_state/check_settings.h"
 #include "project/limit_state/entry_rules.h"
-#include "project/limit_state/partial_factors.h"
 #include "project/limit_state/project_check.h"
 #include "project/project.h"
 #include "project/project_file_access.h"
@@ -133,10 +133,11 @@ bool applySettlementOptions(Project& project, const BatchOptions& o, UserPrompts
 
 // The footing of --cell among the table's columns and rows, by their headers in cm.
 bool chooseCellCm(Project& project, std::pair<int, int> cellCm, UserPrompts& prompts) {
-    const ProjectState& state = project.state();
     const LimitStateResult* check = project.limitStateResult();
-    const std::vector<float> widths = headerWidthsCm(state, check ? check->widths : 0);
-    const std::vector<float> depths = headerDepthsCm(state, check ? check->depths : 0);
+    const std::vector<float> widths =
+        check ? check->extent.widthHeadersCm(check->widths) : std::vector<float>{};
+    const std::vector<float> depths =
+        check ? check->extent.depthHeadersCm(check->depths) : std::vector<float>{};
     const std::optional<int> k = headerPlaceOfCm(widths, cellCm.first);
     const std::optional<int> n = headerPlaceOfCm(depths, cellCm.second);
     if (!k || !n) {
@@ -251,10 +252,9 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
         options.settlements ? project.settlementResult() : nullptr;
     if (options.settlements && !settlements) {
         const char* why = project.settlementRefusal();
-        prompts.message(
-            settlementRefusalText(why ? why : project_texts::kNoValue, project.state().Settlement,
-                                  std::clamp(project.state().LayerCount, 1, kMaxLayers)),
-            MessageIcon::Information);
+        prompts.message(settlementRefusalText(why ? why : project_texts::kNoValue,
+                                              project.settlementRefusalPlace()),
+                        MessageIcon::Information);
         return kBatchRefused;
     }
 
@@ -277,39 +277,39 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
     if (options.pdfPath) return writePdfReport(project, *options.pdfPath, options.scaleY, err);
 
     const ProjectState& state = project.state();
-    const TableSize size = computeTableSize(state);
+    // Every table is written over the extent of the Calculate that made it.
+    const LimitStateTableFrame frame = gridFrameOf(project.tableExtent(), locale);
     switch (options.format) {
         case BatchFormat::Text:
             if (settlements) {
-                out << settlementsAsText(*settlements, limitStateFrameOf(state, size, locale),
-                                         locale);
+                out << settlementsAsText(*settlements, frame, locale);
                 break;
             }
             out << (withCheck ? limitStateAsText(*project.limitStateResult(), hasActions(saved),
-                                                 limitStateFrameOf(state, size, locale), locale)
+                                                 frame, locale)
                               : tableAsText(QammTable(state, locale)));
             break;
         case BatchFormat::Csv:
             if (settlements) {
-                out << settlementsAsCsv(*settlements, limitStateFrameOf(state, size, locale));
+                out << settlementsAsCsv(*settlements, frame);
                 break;
             }
-            out << (withCheck ? limitStateAsCsv(*project.limitStateResult(), hasActions(saved),
-                                                limitStateFrameOf(state, size, locale))
-                              : tableAsCsv(state, size));
+            out << (withCheck
+                        ? limitStateAsCsv(*project.limitStateResult(), hasActions(saved), frame)
+                        : tableAsCsv(state.Result));
             break;
         case BatchFormat::Json: {
             // The check's member, then the settlements', after the table's.
             std::string members =
                 withCheck ? limitStateAsJson(chosenCombination(saved), limitStateSettingsOf(saved),
-                                             *project.limitStateResult(), size)
+                                             *project.limitStateResult())
                           : std::string();
             if (settlements) {
                 if (!members.empty()) members += ",\n";
                 members += settlementsAsJson(*project.settlementSettings(), state.LayerCount,
-                                             *settlements, size);
+                                             *settlements);
             }
-            out << tableAsJson(state, size, methodName(project.method()), members);
+            out << tableAsJson(state, methodName(project.method()), members);
             break;
         }
     }

@@ -3,23 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
-#include "project/sweep/state_inputs.h"
 
 namespace terval {
 
 GraphSweep graphSweepOf(const ProjectState& state) {
+    // The ranges and extent of the Calculate that made the table, whatever the boxes say since.
+    const GridExtent& extent = state.Result.Extent;
     GraphSweep sweep;
-    sweep.widthMin = state.WidthB;
-    sweep.widthMax = state.WidthMax;
-    sweep.widthStep = state.WidthStep;
-    sweep.depthMin = state.DepthD;
-    sweep.depthStep = state.DepthStep;
+    sweep.widthMin = extent.widthMin;
+    sweep.widthMax = extent.widthMax;
+    sweep.widthStep = extent.widthStep;
+    sweep.depthMin = extent.depthMin;
+    sweep.depthStep = extent.depthStep;
     sweep.qammMin = state.Result.QammMin;
     sweep.qammMax = state.Result.QammMax;
     // A cell beyond the grids does not exist.
-    const TableSize size = computeTableSize(state);
-    sweep.widths = std::clamp(size.widths, 0, kMaxWidths);
-    sweep.depths = std::clamp(size.depths, 0, kMaxDepths);
+    sweep.widths = extent.widths();
+    sweep.depths = extent.depths();
     sweep.qamm.resize(static_cast<size_t>(sweep.widths) * sweep.depths);
     sweep.valued.resize(sweep.qamm.size());
     const ResultGrids& grids = state.Result.Grids;

@@ -3,13 +3,30 @@
 #include <array>
 #include <optional>
 
-#include "model/limit_state_result.h"
 #include "model/limit_state_settings.h"
 #include "model/sweep_inputs.h"
 
 // What every cell of one run of the check shares, for the page that shows its data: the design
 // soil of each layer and the design actions of the rows before the footing's weight is added.
 namespace terval {
+
+// Standard gravity: t/m2 to kPa.
+inline constexpr double kKilopascalsPerTonnePerSquareMetre = 9.80665;
+
+// The design actions of one cell (kN and m; per metre for the strip).
+struct CellDesignActions {
+    double weight = 0;         // Wk = γf · D · plan area
+    double vertical = 0;       // Nd, the footing's weight included
+    double horizontal = 0;     // Hd, its magnitude
+    double momentB = 0;        // MB,d
+    double momentL = 0;        // ML,d
+    double favourable = 0;     // Nfav: the vertical load that resists sliding
+    double eccentricityB = 0;  // eB = MB,d / Nd
+    double eccentricityL = 0;  // eL = ML,d / Nd
+    // Nd = 0 under a moment: the resultant is at infinity, eB and eL are left 0 and the cell
+    // fails the eccentricity limit.
+    bool noResultant = false;
+};
 
 struct RunDesignValues {
     LimitStateSettings settings;

@@ -27,6 +27,14 @@ struct SettlementLayerTexts {
     bool operator==(const SettlementLayerTexts&) const = default;
 };
 
+// The box a reading of the inputs stopped at: a layer's, the influence ratio or s_amm.
+enum class SettlementField { Layer, InfluenceRatio, Tolerable };
+struct SettlementInputPlace {
+    SettlementField field = SettlementField::Layer;
+    int layer = -1;  // 0-based, with SettlementField::Layer
+    SettlementLayerBox box = SettlementLayerBox::Young;
+};
+
 struct SettlementInputs {
     std::array<SettlementLayerTexts, kMaxLayers> layers{};  // by the project's layers
     ServicePressure pressure = ServicePressure::Qamm;

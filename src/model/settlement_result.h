@@ -1,8 +1,8 @@
 #pragma once
 
 #include <optional>
-#include <span>
-#include <vector>
+
+#include "model/grid_extent.h"
 
 // What the settlement run gives, cell by cell over the B x D table: the windows, the report and
 // the outputs show it.
@@ -27,17 +27,7 @@ struct SettlementCell {
     SettlementGoverns governs = SettlementGoverns::Bearing;
 };
 
-struct SettlementResult {
-    int widths = 0, depths = 0;  // as the Qamm table computes them
-    // Cells by depth, then by increasing width: cell(k, n) = cells[n * widths + k].
-    std::vector<SettlementCell> cells;
-
-    const SettlementCell& cell(int k, int n) const {
-        return cells[static_cast<size_t>(n) * widths + k];
-    }
-    std::span<const SettlementCell> row(int n) const {
-        return {cells.data() + static_cast<size_t>(n) * widths, static_cast<size_t>(widths)};
-    }
-};
+// The cells over the Qamm table's extent (GridResult).
+struct SettlementResult : GridResult<SettlementCell> {};
 
 }  // namespace terval

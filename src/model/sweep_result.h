@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/cell_factors.h"
+#include "model/grid_extent.h"
 #include "model/result_grids.h"
 
 namespace terval {
@@ -22,6 +23,9 @@ struct SweepResult {
     std::array<float, kMaxWidths> WidthsB{};  // nominal width of each column, m
     std::array<float, kMaxWidths> ReducedWidthsB{};  // B′ each column was computed with, m
     std::array<float, kMaxDepths> DepthsD{};         // depth of each row, m
+    // The extent of the table, as the project gave it from the inputs of the Calculate that made
+    // it: every reader of the table takes its size and headers from here.
+    GridExtent Extent;
     // The factors as the last cell left them; a method leaves the ones it does not use as they
     // were (SweepInputs::StartFactors for the first cell).
     CellFactors Factors;

@@ -16,6 +16,8 @@ struct TableSize {
     int rows = 0;     // GridRows = nearest(2 + qD), header row included
     int widths = 0;   // NW: widths computed, from the exact quotient of the cm texts
     int depths = 0;   // ND = rows - 1: depths computed
+
+    bool operator==(const TableSize&) const = default;
 };
 
 // A size the grids can hold; anything else would make the sweep write outside them. The Calculate

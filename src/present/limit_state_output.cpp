@@ -1,60 +1,33 @@
 #include "present/limit_state_output.h"
 
 #include "common/exact_number.h"
-#include "present/grid_csv.h"
+#include "model/partial_factors.h"
 #include "present/limit_state_texts.h"
 #include "present/limit_state_views.h"
-#include "present/qamm_table.h"
-#include "project/limit_state/partial_factors.h"
-#include "project/sweep/state_inputs.h"
 
 namespace terval {
 
-LimitStateTableFrame limitStateFrameOf(const ProjectState& state, const TableSize& size,
-                                       const QLocale& locale) {
-    TableHeaders headers = tableHeadersOf(state, size.rows, size.columns, locale);
-    return {size, std::move(headers.columns), std::move(headers.rows),
-            headerWidthsCm(state, size.columns - 1), headerDepthsCm(state, size.depths)};
-}
-
 namespace {
-
-QString headerText(const LimitStateTableFrame& frame, int row, int column) {
-    if (row == 0 && column >= 1 && column - 1 < static_cast<int>(frame.columnHeaders.size()))
-        return frame.columnHeaders[column - 1];
-    if (column == 0 && row >= 1 && row - 1 < static_cast<int>(frame.rowHeaders.size()))
-        return frame.rowHeaders[row - 1];
-    return {};
-}
 
 // A table with its header row and column, each cell as the window's view shows it: a resultant
 // beyond the base reads "e > B/2", a resistance of 0 "Rd = 0".
 std::string textTable(const LimitStateResult& r, const LimitStateTableFrame& frame,
                       LimitStateView view, const QLocale& locale) {
-    std::string out;
-    for (int row = 0; row < frame.size.rows; ++row) {
-        for (int column = 0; column < frame.size.columns; ++column) {
-            if (column > 0) out += '\t';
-            if (row == 0 || column == 0) {
-                out += headerText(frame, row, column).toStdString();
-                continue;
-            }
-            out += limitStateCellText(r, view, column - 1, row - 1, false, locale).toStdString();
-        }
-        out += '\n';
-    }
-    return out;
+    return gridText(frame, [&](int k, int n) {
+        return limitStateCellText(r, view, k, n, false, locale).toStdString();
+    });
 }
 
 // The Qamm table's CSV frame, each cell the exact value of the check.
 template <typename Value>
 std::string csvTable(const LimitStateResult& r, const LimitStateTableFrame& frame, Value value) {
-    return gridCsv(frame.size, frame.widthsCm, frame.depthsCm, [&](int k, int n) {
-        if (k >= r.widths || n >= r.depths) return std::string();
+    return gridCsv(frame, [&](int k, int n) {
+        const LimitStateCell* cell = r.find(k, n);
+        if (!cell) return std::string();
         // A resultant beyond the base has no figure, and says why.
-        if (r.cell(k, n).outsideBase != OutsideBase::No)
-            return outsideBaseText(r.cell(k, n).outsideBase).toStdString();
-        const std::optional<double> v = value(r.cell(k, n));
+        if (cell->outsideBase != OutsideBase::No)
+            return outsideBaseText(cell->outsideBase).toStdString();
+        const std::optional<double> v = value(*cell);
         return v ? exactNumber(*v) : std::string();
     });
 }
@@ -150,8 +123,7 @@ std::string limitStateAsCsv(const LimitStateResult& result, bool withActions,
 }
 
 std::string limitStateAsJson(std::optional<LimitStateCombination> combination,
-                             const LimitStateSettings& settings, const LimitStateResult& r,
-                             const TableSize& size) {
+                             const LimitStateSettings& settings, const LimitStateResult& r) {
     const std::span<const LimitStateCombination> runs =
         combinationRuns(combination.value_or(LimitStateCombination::Ntc2018));
     std::string out = "  \"limit_state\": {\n";
@@ -163,35 +135,29 @@ std::string limitStateAsJson(std::optional<LimitStateCombination> combination,
     // Two runs: `factors` and `ed_kn` above are the first's; each run's own, as the cells'
     // "governing" names them.
     if (runs.size() > 1) out += runsJson(runs, r);
-    out += "    \"cells\": [";
-    bool first = true;
-    for (int n = 0; n < size.depths; ++n) {
-        for (int k = 0; k < size.widths; ++k) {
-            out += first ? "\n      {" : ",\n      {";
-            first = false;
-            out += "\"k\": " + std::to_string(k) + ", \"n\": " + std::to_string(n);
-            const bool inResult = k < r.widths && n < r.depths;
-            const LimitStateCell cell = inResult ? r.cell(k, n) : LimitStateCell{};
-            // A cell without a value has no area worth reading either; a resultant beyond the
-            // base has none: 0.
-            const std::optional<double> area = cell.qlim || cell.outsideBase != OutsideBase::No
-                                                   ? std::optional<double>(cell.area)
-                                                   : std::nullopt;
-            out += ", \"qlim\": " + jsonNumber(cell.qlim);
-            out += ", \"qlim_kpa\": " + jsonNumber(cell.qlimKpa);
-            out += ", \"qrd_kpa\": " + jsonNumber(cell.qRd);
-            out += ", \"area_m2\": " + jsonNumber(area);
-            out += ", \"rd_kn\": " + jsonNumber(cell.rd);
-            out += ", \"utilisation\": " + jsonNumber(cell.utilisation);
-            out += designActionsJson(cell);
-            if (runs.size() > 1)
-                out += std::string(", \"governing\": \"") +
-                       combinationInfoOf(runs[cell.governing]).name + '"';
-            out += '}';
-        }
-    }
-    out += first ? "]\n  }" : "\n    ]\n  }";
-    return out;
+    out += "    \"cells\": ";
+    out += gridJsonCells(r.extent.size, 6, [&](int k, int n) {
+        std::string m;
+        const LimitStateCell* found = r.find(k, n);
+        const LimitStateCell cell = found ? *found : LimitStateCell{};
+        // A cell without a value has no area worth reading either; a resultant beyond the
+        // base has none: 0.
+        const std::optional<double> area = cell.qlim || cell.outsideBase != OutsideBase::No
+                                               ? std::optional<double>(cell.area)
+                                               : std::nullopt;
+        m += ", \"qlim\": " + jsonNumber(cell.qlim);
+        m += ", \"qlim_kpa\": " + jsonNumber(cell.qlimKpa);
+        m += ", \"qrd_kpa\": " + jsonNumber(cell.qRd);
+        m += ", \"area_m2\": " + jsonNumber(area);
+        m += ", \"rd_kn\": " + jsonNumber(cell.rd);
+        m += ", \"utilisation\": " + jsonNumber(cell.utilisation);
+        m += designActionsJson(cell);
+        if (runs.size() > 1)
+            m += std::string(", \"governing\": \"") + combinationInfoOf(runs[cell.governing]).name +
+                 '"';
+        return m;
+    });
+    return out + "\n  }";
 }
 
 }  // namespace terval

@@ -8,25 +8,15 @@
 
 #include "model/limit_state_result.h"
 #include "model/limit_state_settings.h"
-#include "model/project_state.h"
 #include "model/table_size.h"
+#include "present/grid_output.h"
 
 // The check's tables as they leave the program (terval-batch, an export), written from the
 // check's results alone.
 namespace terval {
 
-// The headers of the Qamm table the check is laid over: its size, the texts over the columns
-// ("B = 100") and beside the rows ("D = 50") as the window shows them, and the widths and depths
-// in cm.
-struct LimitStateTableFrame {
-    TableSize size;
-    std::vector<QString> columnHeaders, rowHeaders;  // size.columns - 1, size.rows - 1 of them
-    std::vector<float> widthsCm, depthsCm;           // size.columns - 1, size.depths of them
-};
-
-// The frame of the Qamm table of `state`'s last sweep.
-LimitStateTableFrame limitStateFrameOf(const ProjectState& state, const TableSize& size,
-                                       const QLocale& locale);
+// The headers of the Qamm table the check is laid over (gridFrameOf the result's extent).
+using LimitStateTableFrame = GridFrame;
 
 // The qRd table as the window shows it (tab-separated, the table's headers), and with actions its
 // Nd / Rd view after a blank line.
@@ -40,9 +30,8 @@ std::string limitStateAsCsv(const LimitStateResult& result, bool withActions,
                             const LimitStateTableFrame& frame);
 
 // The "limit_state" member of the JSON object, indented as its other members, without a comma:
-// the combination (none: ""), the settings in use and every cell of the frame's size.
+// the combination (none: ""), the settings in use and every cell of the result's extent.
 std::string limitStateAsJson(std::optional<LimitStateCombination> combination,
-                             const LimitStateSettings& settings, const LimitStateResult& result,
-                             const TableSize& size);
+                             const LimitStateSettings& settings, const LimitStateResult& result);
 
 }  // namespace terval

@@ -1,7 +1,7 @@
 #include "present/limit_state_texts.h"
 
 #include "common/number_text.h"
-#include "project/limit_state/partial_factors.h"
+#include "model/partial_factors.h"
 
 namespace terval {
 

@@ -1,7 +1,7 @@
 #include "present/limit_state_views.h"
 
 #include "common/number_text.h"
-#include "present/grid_csv.h"
+#include "present/grid_output.h"
 #include "present/limit_state_texts.h"
 #include "present/table_output.h"
 
@@ -10,14 +10,6 @@ namespace terval {
 namespace {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
-
-QString frameHeader(const LimitStateTableFrame& frame, int row, int column) {
-    if (row == 0 && column >= 1 && column - 1 < static_cast<int>(frame.columnHeaders.size()))
-        return frame.columnHeaders[column - 1];
-    if (column == 0 && row >= 1 && row - 1 < static_cast<int>(frame.rowHeaders.size()))
-        return frame.rowHeaders[row - 1];
-    return {};
-}
 
 bool inResult(const LimitStateResult& r, int k, int n) {
     return k >= 0 && n >= 0 && k < r.widths && n < r.depths;
@@ -94,19 +86,9 @@ QString limitStateCellText(const LimitStateResult& r, LimitStateView view, int k
 std::string limitStateViewText(const LimitStateResult& r, LimitStateView view,
                                const LimitStateTableFrame& frame, bool circle,
                                const QLocale& locale) {
-    std::string out;
-    for (int row = 0; row < frame.size.rows; ++row) {
-        for (int column = 0; column < frame.size.columns; ++column) {
-            if (column > 0) out += '\t';
-            const QString text =
-                row == 0 || column == 0
-                    ? frameHeader(frame, row, column)
-                    : limitStateCellText(r, view, column - 1, row - 1, circle, locale);
-            out += text.toStdString();
-        }
-        out += '\n';
-    }
-    return out;
+    return gridText(frame, [&](int k, int n) {
+        return limitStateCellText(r, view, k, n, circle, locale).toStdString();
+    });
 }
 
 std::string limitStateViewCsv(const LimitStateResult& r, LimitStateView view,
@@ -116,7 +98,7 @@ std::string limitStateViewCsv(const LimitStateResult& r, LimitStateView view,
     dialect.corner =
         csvShownText(limitStateViewTitle(view) + QStringLiteral(" - D / B (cm)"), dialect);
     return gridCsv(
-        frame.size, frame.widthsCm, frame.depthsCm,
+        frame,
         [&](int k, int n) {
             return csvShownText(limitStateCellText(r, view, k, n, circle, locale), dialect);
         },

@@ -5,42 +5,18 @@
 #include <utility>
 
 #include "common/number_text.h"
-#include "project/sweep/state_inputs.h"
 #include "model/method_table.h"
 
 namespace terval {
 
 QString tableCaption(MethodCode method) { return QLatin1String(methodRow(method).tableCaption); }
 
-QString headerCmText(float cm, const QLocale& locale) {
-    return std::isfinite(cm) ? formatPicture(cm, "00", locale) : QString();
-}
-
-QString tableHeaderText(const char* prefix, float cm, const QLocale& locale) {
-    return QString::fromLatin1(prefix) + headerCmText(cm, locale);
-}
-
-TableHeaders tableHeadersOf(const ProjectState& state, int rows, int columns,
-                            const QLocale& locale) {
-    TableHeaders h;
-    for (const float d : headerDepthsCm(state, rows - 1))
-        h.rows.push_back(tableHeaderText("D = ", d, locale));
-    for (const float b : headerWidthsCm(state, columns - 1))
-        h.columns.push_back(tableHeaderText("B = ", b, locale));
-    h.rows.resize(static_cast<size_t>(std::max(rows - 1, 0)));
-    h.columns.resize(static_cast<size_t>(std::max(columns - 1, 0)));
-    return h;
-}
-
 QammTable::QammTable(const ProjectState& state, const QLocale& locale)
     : locale_(locale), caption_(tableCaption(state.MethodCode)) {
-    const TableSize size = computeTableSize(state);
-    if (!tableFitsGrids(size)) return;
-    resize(size.rows, size.columns);
-    TableHeaders headers = tableHeadersOf(state, rows_, columns_, locale_);
-    rowHeaders_ = std::move(headers.rows);
-    columnHeaders_ = std::move(headers.columns);
     const SweepResult& result = state.Result;
+    if (!tableFitsGrids(result.Extent.size)) return;
+    resize(result.Extent.size.rows, result.Extent.size.columns);
+    frame_ = gridFrameOf(result.Extent, locale_);
     for (int n = 0; n < result.Depths; ++n)
         for (int k = 0; k < result.Widths; ++k)
             if (result.Grids.hasValue(k, n))
@@ -50,8 +26,7 @@ QammTable::QammTable(const ProjectState& state, const QLocale& locale)
 QString QammTable::text(int row, int column) const {
     if (row < 0 || column < 0 || row >= rows_ || column >= columns_ || (row == 0 && column == 0))
         return {};
-    if (row == 0) return columnHeaders_[column - 1];
-    if (column == 0) return rowHeaders_[row - 1];
+    if (row == 0 || column == 0) return gridHeaderText(frame_, row, column);
     const size_t i = static_cast<size_t>(row - 1) * (columns_ - 1) + (column - 1);
     return filled_[i] ? generalSingle(cells_[i], locale_) : QString();
 }
@@ -67,8 +42,6 @@ bool QammTable::hasValue(int row, int column) const {
 void QammTable::resize(int rows, int columns) {
     rows_ = rows;
     columns_ = columns;
-    rowHeaders_.assign(rows - 1, QString());
-    columnHeaders_.assign(columns - 1, QString());
     const size_t cellCount = static_cast<size_t>(rows - 1) * (columns - 1);
     cells_.assign(cellCount, 0.0f);
     filled_.assign(cellCount, false);

@@ -5,9 +5,8 @@
 
 #include "common/exact_number.h"
 #include "common/number_text.h"
-#include "present/grid_csv.h"
+#include "present/grid_output.h"
 #include "present/table_output.h"
-#include "project/settlement/entry_rules.h"
 
 namespace terval {
 
@@ -38,31 +37,12 @@ const char* governsName(SettlementGoverns g) {
     return g == SettlementGoverns::Settlement ? "settlement" : "bearing";
 }
 
-QString headerText(const LimitStateTableFrame& frame, int row, int column) {
-    if (row == 0 && column >= 1 && column - 1 < static_cast<int>(frame.columnHeaders.size()))
-        return frame.columnHeaders[column - 1];
-    if (column == 0 && row >= 1 && row - 1 < static_cast<int>(frame.rowHeaders.size()))
-        return frame.rowHeaders[row - 1];
-    return {};
-}
-
 std::string textRows(const SettlementResult& r, const LimitStateTableFrame& frame,
                      SettlementTable table, const QLocale& locale) {
-    std::string out;
-    for (int row = 0; row < frame.size.rows; ++row) {
-        for (int column = 0; column < frame.size.columns; ++column) {
-            if (column > 0) out += '\t';
-            if (row == 0 || column == 0) {
-                out += headerText(frame, row, column).toStdString();
-                continue;
-            }
-            const int k = column - 1, n = row - 1;
-            if (k >= r.widths || n >= r.depths) continue;
-            out += settlementCellText(r.cell(k, n), table, locale).toStdString();
-        }
-        out += '\n';
-    }
-    return out;
+    return gridText(frame, [&](int k, int n) {
+        const SettlementCell* cell = r.find(k, n);
+        return cell ? settlementCellText(*cell, table, locale).toStdString() : std::string();
+    });
 }
 
 std::string textTable(const SettlementResult& r, const LimitStateTableFrame& frame,
@@ -74,10 +54,10 @@ template <typename Cell>
 std::string csvTable(const SettlementResult& r, const LimitStateTableFrame& frame, Cell cell,
                      const CsvDialect& dialect = {}) {
     return gridCsv(
-        frame.size, frame.widthsCm, frame.depthsCm,
+        frame,
         [&](int k, int n) {
-            if (k >= r.widths || n >= r.depths) return std::string();
-            return cell(r.cell(k, n));
+            const SettlementCell* found = r.find(k, n);
+            return found ? cell(*found) : std::string();
         },
         dialect);
 }
@@ -91,19 +71,18 @@ QString settlementLayerBoxHead(int layer, SettlementLayerBox box) {
     return QStringLiteral("Strato %1, %2: ").arg(layer + 1).arg(QString::fromUtf8(name));
 }
 
-QString settlementRefusalText(const char* message, const SettlementInputs& inputs, int layerCount) {
-    namespace entry = settlement_entry;
+QString settlementRefusalText(const char* message,
+                              const std::optional<SettlementInputPlace>& place) {
     QString text = QString::fromUtf8(message);
-    // The project says what is wrong; the reading says where.
-    const entry::SettlementReading reading = entry::readSettlementInputs(inputs, layerCount);
-    if (!reading.message) return text;
-    switch (reading.field) {
-        case entry::SettlementField::Layer:
-            return reading.layer >= 0 ? settlementLayerBoxHead(reading.layer, reading.box) + text
-                                      : text;
-        case entry::SettlementField::InfluenceRatio:
+    // The project says what is wrong, and where its reading stopped.
+    if (!place) return text;
+    switch (place->field) {
+        case SettlementField::Layer:
+            return place->layer >= 0 ? settlementLayerBoxHead(place->layer, place->box) + text
+                                     : text;
+        case SettlementField::InfluenceRatio:
             return QStringLiteral("Rapporto di influenza: ") + text;
-        case entry::SettlementField::Tolerable:
+        case SettlementField::Tolerable:
             return QString::fromUtf8("Cedimento ammissibile s_amm: ") + text;
     }
     return text;
@@ -195,7 +174,7 @@ std::string settlementsAsCsv(const SettlementResult& result, const LimitStateTab
 }
 
 std::string settlementsAsJson(const SettlementSettings& s, int layerCount,
-                              const SettlementResult& r, const TableSize& size) {
+                              const SettlementResult& r) {
     std::string out = "  \"settlements\": {\n";
     out += std::string("    \"pressure\": \"") + servicePressureName(s.pressure) + "\",\n";
     out += "    \"influence_ratio\": " + jsonNumber(s.influenceRatio) + ",\n";
@@ -209,36 +188,30 @@ std::string settlementsAsJson(const SettlementSettings& s, int layerCount,
                ", \"eed_mpa\": " + jsonNumber(m.oedometricMpa) + '}';
     }
     out += "\n    ],\n";
-    out += "    \"cells\": [";
-    bool first = true;
-    for (int n = 0; n < size.depths; ++n) {
-        for (int k = 0; k < size.widths; ++k) {
-            out += first ? "\n      {" : ",\n      {";
-            first = false;
-            out += "\"k\": " + std::to_string(k) + ", \"n\": " + std::to_string(n);
-            const bool inResult = k < r.widths && n < r.depths;
-            const SettlementCell c = inResult ? r.cell(k, n) : SettlementCell{};
-            const auto value = [&](double v) {
-                return c.hasValue ? jsonNumber(v) : std::string("null");
-            };
-            const auto optional = [&](const std::optional<double>& v) {
-                return c.hasValue ? jsonNumber(v) : std::string("null");
-            };
-            out += ", \"q_kpa\": " + value(c.qKpa);
-            out += ", \"q_net_kpa\": " + value(c.qNetKpa);
-            out += ", \"influence_depth_m\": " + value(c.influenceDepthM);
-            out += ", \"oedometric_mm\": " + value(c.oedometricMm);
-            out += ", \"elastic_mm\": " + value(c.elasticMm);
-            out += ", \"subgrade_kn_m3\": " + optional(c.subgradeKnM3);
-            out += ", \"q_settlement_kpa\": " + optional(c.qSettlementKpa);
-            out += ", \"q_allowable_kpa\": " + value(c.qAllowableKpa);
-            out += std::string(", \"governs\": ") +
-                   (c.hasValue ? std::string("\"") + governsName(c.governs) + '"' : "null");
-            out += '}';
-        }
-    }
-    out += first ? "]\n  }" : "\n    ]\n  }";
-    return out;
+    out += "    \"cells\": ";
+    out += gridJsonCells(r.extent.size, 6, [&](int k, int n) {
+        std::string m;
+        const SettlementCell* found = r.find(k, n);
+        const SettlementCell c = found ? *found : SettlementCell{};
+        const auto value = [&](double v) {
+            return c.hasValue ? jsonNumber(v) : std::string("null");
+        };
+        const auto optional = [&](const std::optional<double>& v) {
+            return c.hasValue ? jsonNumber(v) : std::string("null");
+        };
+        m += ", \"q_kpa\": " + value(c.qKpa);
+        m += ", \"q_net_kpa\": " + value(c.qNetKpa);
+        m += ", \"influence_depth_m\": " + value(c.influenceDepthM);
+        m += ", \"oedometric_mm\": " + value(c.oedometricMm);
+        m += ", \"elastic_mm\": " + value(c.elasticMm);
+        m += ", \"subgrade_kn_m3\": " + optional(c.subgradeKnM3);
+        m += ", \"q_settlement_kpa\": " + optional(c.qSettlementKpa);
+        m += ", \"q_allowable_kpa\": " + value(c.qAllowableKpa);
+        m += std::string(", \"governs\": ") +
+             (c.hasValue ? std::string("\"") + governsName(c.governs) + '"' : "null");
+        return m;
+    });
+    return out + "\n  }";
 }
 
 }  // namespace terval

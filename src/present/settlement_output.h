@@ -2,12 +2,12 @@
 
 #include <QLocale>
 #include <QString>
+#include <optional>
 #include <string>
 
 #include "model/settlement_inputs.h"
 #include "model/settlement_result.h"
 #include "model/settlement_settings.h"
-#include "model/table_size.h"
 #include "present/limit_state_output.h"
 
 // The settlement tables as they leave the program (terval-batch, an export), written from the
@@ -23,9 +23,10 @@ enum class SettlementTable {
 };
 
 // Why the settlements show nothing (the project's refusal `message`), naming the box the reading
-// of `inputs` stopped at as the window does: "Strato 2, E: ...", "Rapporto di influenza: ...",
-// "Cedimento ammissibile s_amm: ...".
-QString settlementRefusalText(const char* message, const SettlementInputs& inputs, int layerCount);
+// of the inputs stopped at (`place`, none for a refusal of the results) as the window does:
+// "Strato 2, E: ...", "Rapporto di influenza: ...", "Cedimento ammissibile s_amm: ...".
+QString settlementRefusalText(const char* message,
+                              const std::optional<SettlementInputPlace>& place);
 
 // "Strato 2, E: ": the head of a message about a layer's box (`layer` from 0).
 QString settlementLayerBoxHead(int layer, SettlementLayerBox box);
@@ -66,8 +67,8 @@ std::string settlementsAsCsv(const SettlementResult& result, const LimitStateTab
 
 // The "settlements" member of the JSON object, indented as its other members, without a comma:
 // the settings in use, the moduli of the project's `layerCount` layers and every cell of the
-// table's size.
+// result's extent.
 std::string settlementsAsJson(const SettlementSettings& settings, int layerCount,
-                              const SettlementResult& result, const TableSize& size);
+                              const SettlementResult& result);
 
 }  // namespace terval

@@ -6,8 +6,7 @@
 #include "common/exact_number.h"
 #include "common/number_text.h"
 #include "model/factor_table.h"
-#include "present/grid_csv.h"
-#include "project/sweep/state_inputs.h"
+#include "present/grid_output.h"
 
 namespace terval {
 
@@ -27,61 +26,52 @@ std::string jsonSingles(const std::vector<float>& values) {
 }  // namespace
 
 std::string tableAsText(const QammTable& table) {
-    std::string out;
-    for (int row = 0; row < table.rows(); ++row) {
-        for (int column = 0; column < table.columns(); ++column) {
-            if (column > 0) out += '\t';
-            out += table.text(row, column).toStdString();
-        }
-        out += '\n';
-    }
-    return out;
+    return gridText(table.frame(),
+                    [&](int k, int n) { return table.text(n + 1, k + 1).toStdString(); });
 }
 
-std::string gridAsCsv(const ProjectState& state, const TableSize& size,
-                      const std::function<std::string(int k, int n)>& cell) {
-    return gridCsv(size, headerWidthsCm(state, size.columns - 1),
-                   headerDepthsCm(state, size.depths), cell);
+namespace {
+
+// The Qamm of each cell of the table in `dialect`; empty without a value.
+std::string qammCsv(const SweepResult& result, const CsvDialect& dialect) {
+    const ResultGrids& g = result.Grids;
+    return gridCsv(
+        gridFrameOf(result.Extent, QLocale::c()),
+        [&](int k, int n) {
+            return g.hasValue(k, n) ? csvNumber(g.QammGrid.at(k, n), dialect) : std::string();
+        },
+        dialect);
 }
 
-std::string tableAsCsv(const ProjectState& state, const TableSize& size) {
-    return gridAsCsv(state, size, [&](int k, int n) {
-        const ResultGrids& g = state.Result.Grids;
-        return g.hasValue(k, n) ? csvNumber(g.QammGrid.at(k, n)) : std::string();
-    });
-}
+}  // namespace
+
+std::string tableAsCsv(const SweepResult& result) { return qammCsv(result, {}); }
 
 CsvDialect localeCsvDialect(const QLocale& locale) {
     const bool decimalComma = locale.decimalPoint() == QStringLiteral(",");
     return CsvDialect{decimalComma ? ';' : ',', decimalComma ? ',' : '.', kLocaleCsvCorner};
 }
 
-std::string tableAsLocaleCsv(const ProjectState& state, const TableSize& size,
-                             const QLocale& locale) {
-    const CsvDialect dialect = localeCsvDialect(locale);
-    return gridCsv(
-        size, headerWidthsCm(state, size.columns - 1), headerDepthsCm(state, size.depths),
-        [&](int k, int n) {
-            const ResultGrids& g = state.Result.Grids;
-            return g.hasValue(k, n) ? csvNumber(g.QammGrid.at(k, n), dialect) : std::string();
-        },
-        dialect);
+std::string tableAsLocaleCsv(const SweepResult& result, const QLocale& locale) {
+    return qammCsv(result, localeCsvDialect(locale));
 }
 
-std::string tableAsJson(const ProjectState& state, const TableSize& size, const QString& methodName,
+std::string tableAsJson(const ProjectState& state, const QString& methodName,
                         const std::string& lastMember) {
     const ResultGrids& g = state.Result.Grids;
+    const GridExtent& extent = state.Result.Extent;
+    const TableSize& size = extent.size;
     const bool drained = state.Selections.check == Drainage::Drained;
     std::string out = "{\n";
     out += "  \"method\": \"" + methodName.toStdString() + "\",\n";
     out += std::string("  \"check\": \"") + (drained ? "drained" : "undrained") + "\",\n";
     out += "  \"columns\": " + std::to_string(size.columns) + ",\n";
     out += "  \"rows\": " + std::to_string(size.rows) + ",\n";
-    out += "  \"widths_cm\": " + jsonSingles(headerWidthsCm(state, size.widths)) + ",\n";
-    out += "  \"depths_cm\": " + jsonSingles(headerDepthsCm(state, size.depths)) + ",\n";
+    out += "  \"widths_cm\": " + jsonSingles(extent.widthHeadersCm(size.widths)) + ",\n";
+    out += "  \"depths_cm\": " + jsonSingles(extent.depthHeadersCm(size.depths)) + ",\n";
     out += "  \"qamm_max\": " + jsonSingle(state.Result.QammMax) + ",\n";
     out += "  \"qamm_min\": " + jsonSingle(state.Result.QammMin) + ",\n";
-    out += "  \"cells\": [";
+    out += "  \"cells\": ";
 
     struct Column {
         const char* key;
@@ -98,21 +88,15 @@ std::string tableAsJson(const ProjectState& state, const TableSize& size, const 
             out += hasValue ? jsonSingle(column.grid.at(k, n)) : "null";
         }
     };
-    bool first = true;
-    for (int n = 0; n < size.depths; ++n) {
-        for (int k = 0; k < size.widths; ++k) {
-            out += first ? "\n    {" : ",\n    {";
-            first = false;
-            out += "\"k\": " + std::to_string(k) + ", \"n\": " + std::to_string(n);
-            const bool hasValue = g.hasValue(k, n);
-            out += ", \"qamm\": " + (hasValue ? jsonSingle(g.QammGrid.at(k, n)) : "null");
-            cellValues(out, soil, k, n, true);
-            out += ", \"q\": " + jsonNumber(state.Result.OverburdenByDepth[n]);
-            cellValues(out, factors, k, n, hasValue);
-            out += '}';
-        }
-    }
-    out += first ? "]" : "\n  ]";
+    out += gridJsonCells(size, 4, [&](int k, int n) {
+        std::string members;
+        const bool hasValue = g.hasValue(k, n);
+        members += ", \"qamm\": " + (hasValue ? jsonSingle(g.QammGrid.at(k, n)) : "null");
+        cellValues(members, soil, k, n, true);
+        members += ", \"q\": " + jsonNumber(state.Result.OverburdenByDepth[n]);
+        cellValues(members, factors, k, n, hasValue);
+        return members;
+    });
     if (!lastMember.empty()) out += ",\n" + lastMember;
     out += "\n}\n";
     return out;

@@ -1,6 +1,6 @@
 #include "present/worked_footing_texts.h"
 
-#include "present/qamm_table.h"
+#include "present/grid_output.h"
 
 namespace terval {
 

@@ -124,6 +124,9 @@ class Project : public QObject {
 
     // --- Results -------------------------------------------------------------------------------
     const SweepResult& sweepResult() const { return state_.Result; }
+    // The extent of the Qamm table of the last Calculate (size, ranges, headers in cm); the check's
+    // and the settlements' results carry the same.
+    const GridExtent& tableExtent() const { return state_.Result.Extent; }
     // The limit-state check of the table of the last Calculate with the current check inputs;
     // nothing when no combination is chosen, no table was computed since the project was opened
     // or started, or a custom factor is not a number above 0.
@@ -174,6 +177,10 @@ class Project : public QObject {
     // The settings the last run read (moduli with Eed resolved, the pressure, the limits).
     const SettlementSettings* settlementSettings() const;
     const char* settlementRefusal() const { return settlementRefusal_; }
+    // The box the reading of the settlement inputs stopped at, with such a refusal.
+    std::optional<SettlementInputPlace> settlementRefusalPlace() const {
+        return settlementRefusalPlace_;
+    }
     // The settlement inputs changed, or the check's actions they may take: run them again on the
     // table of the last Calculate.
     void recomputeSettlements();
@@ -268,6 +275,7 @@ class Project : public QObject {
     SettlementResult settlementResult_;
     std::optional<SettlementSettings> settlementSettings_;  // of the last run
     const char* settlementRefusal_ = nullptr;
+    std::optional<SettlementInputPlace> settlementRefusalPlace_;
     int changeDepth_ = 0;
     std::optional<Focus> pendingFocus_;
 };

@@ -168,6 +168,9 @@ bool Project::calculate() {
     SweepInputs inputs = sweepInputsOf(state_);
     RunSweep(inputs, result);
     ++sweepRuns_;
+    // The table's extent, taken once from the inputs of this Calculate: each result over the
+    // table carries it, whatever the boxes say afterwards.
+    result.Extent = gridExtentOf(inputs);
     if (!anyCellHasValue(result)) {
         prompts_.message(u(project_texts::kNoValue), MessageIcon::Information);
         return false;
@@ -191,7 +194,9 @@ void Project::recomputeLimitState() {
     // show until the inputs change.
     // Settlements under the service actions follow the check's actions and unit weight.
     if (state_.Settlement.pressure == ServicePressure::Actions) recomputeSettlements();
-    if (!runLimitStateCheckOf(state_.LimitState, *calculatedInputs_, limitStateResult_)) return;
+    if (!runLimitStateCheckOf(state_.LimitState, *calculatedInputs_, state_.Result.Extent,
+                              limitStateResult_))
+        return;
     ++limitStateRuns_;
     limitStateComputed_ = true;
 }
@@ -209,8 +214,8 @@ std::optional<std::pair<int, int>> Project::chosenWorkedCell() const {
     long cm[2] = {-1, -1};
     std::from_chars(text.data(), text.data() + comma, cm[0]);
     std::from_chars(text.data() + comma + 1, text.data() + text.size(), cm[1]);
-    const std::optional<int> k = headerPlaceOfCm(headerWidthsCm(state_, r.widths), cm[0]);
-    const std::optional<int> n = headerPlaceOfCm(headerDepthsCm(state_, r.depths), cm[1]);
+    const std::optional<int> k = headerPlaceOfCm(r.extent.widthHeadersCm(r.widths), cm[0]);
+    const std::optional<int> n = headerPlaceOfCm(r.extent.depthHeadersCm(r.depths), cm[1]);
     if (!k || !n) return std::nullopt;
     return std::pair{*k, *n};
 }
@@ -226,8 +231,8 @@ void Project::chooseWorkedCell(std::optional<std::pair<int, int>> cell) {
     if (!limitStateComputed_ || k < 0 || n < 0 || k >= r.widths || n >= r.depths ||
         *cell == workedCell())
         return;
-    const std::vector<float> widths = headerWidthsCm(state_, r.widths);
-    const std::vector<float> depths = headerDepthsCm(state_, r.depths);
+    const std::vector<float> widths = r.extent.widthHeadersCm(r.widths);
+    const std::vector<float> depths = r.extent.depthHeadersCm(r.depths);
     if (!std::isfinite(widths[k]) || !std::isfinite(depths[n])) return;
     state_.LimitState.workedCell =
         std::to_string(wholeHeaderCm(widths[k])) + ',' + std::to_string(wholeHeaderCm(depths[n]));
@@ -254,7 +259,11 @@ std::optional<WorkedFooting> Project::workedFooting() const {
     const auto [k, n] = workedCell();
     std::optional<WorkedFooting> worked =
         workedCellOf(state_.LimitState, *calculatedInputs_, limitStateResult_, k, n);
-    if (worked) worked->choice = workedCellChoice();
+    if (worked) {
+        // The cell as the check gave it, design actions and resistance kept with the result.
+        worked->cell = limitStateResult_.cell(k, n);
+        worked->choice = workedCellChoice();
+    }
     return worked;
 }
 

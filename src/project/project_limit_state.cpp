@@ -1,8 +1,8 @@
 // The limit-state check's inputs: their entry rules and the check they run again.
+#include "model/partial_factors.h"
 #include "project/limit_state/actions_text.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/file_keys.h"
-#include "project/limit_state/partial_factors.h"
 #include "project/limit_state/project_check.h"
 #include "project/project.h"
 #include "project/project_scope.h"

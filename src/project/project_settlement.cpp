@@ -78,11 +78,13 @@ void Project::recomputeSettlements() {
     ChangeScope scope(*this);
     settlementSettings_.reset();
     settlementRefusal_ = nullptr;
+    settlementRefusalPlace_.reset();
     if (!calculatedInputs_) return;
     const entry::SettlementReading reading =
         entry::readSettlementInputs(state_.Settlement, calculatedInputs_->LayerCount);
     if (!reading.settings) {
         settlementRefusal_ = reading.message;
+        settlementRefusalPlace_ = SettlementInputPlace{reading.field, reading.layer, reading.box};
         return;
     }
     SettlementSettings settings = *reading.settings;
@@ -94,6 +96,7 @@ void Project::recomputeSettlements() {
                         actions[ActionRow::Variable][ActionComponent::Vertical];
     settings.footingUnitWeight = limitStateSettingsOf(state_.LimitState).footingUnitWeight;
     runSettlements(*calculatedInputs_, state_.Result, settings, settlementResult_);
+    settlementResult_.extent = state_.Result.Extent;
     // Four empty tables would read as a result: refused as a table without a value is.
     if (std::none_of(settlementResult_.cells.begin(), settlementResult_.cells.end(),
                      [](const SettlementCell& c) { return c.hasValue; })) {

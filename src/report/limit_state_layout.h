@@ -82,7 +82,7 @@ std::vector<double> columnsAfter(double first, int others);
 
 // The sections.
 LinesBox checkDataBox(const ProjectState& st, const QLocale& locale,
-                      const std::vector<RunDesignValues>& runs);
+                      LimitStateCombination combination, const std::vector<RunDesignValues>& runs);
 TextTable soilTable(const ProjectState& st, const QLocale& locale,
                     const std::vector<RunDesignValues>& runs);
 TextTable actionsTable(const ProjectState& st, const QLocale& locale,

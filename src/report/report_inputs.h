@@ -45,9 +45,6 @@ struct ReportInputs {
     QString limitStateRefusal;
     // The footing the check's pages work out; none without a check.
     std::optional<WorkedFooting> workedFooting;
-    // What each run of the check shares (its design soil and the rows' design actions): one, or
-    // two for EC7 - DA1; empty without a check.
-    std::vector<RunDesignValues> limitStateRuns;
     // The project's settlements (SLE) and the settings they ran with, printed on a page after the
     // check's; none (both) until they have a result.
     const SettlementResult* settlements = nullptr;

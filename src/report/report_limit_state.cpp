@@ -8,7 +8,6 @@
 #include "common/number_text.h"
 #include "present/limit_state_page_texts.h"
 #include "present/limit_state_texts.h"
-#include "project/limit_state/check_settings.h"
 #include "report/limit_state_layout.h"
 #include "report/recording_canvas.h"
 #include "report/report_page.h"
@@ -67,12 +66,11 @@ int lastDepth(const LimitStateResult& r) { return std::min(kReportGridDepths, r.
 // A table of the check over the page's grid: its title box, then the text `cellOf` gives each
 // computed cell (bold or not), in red.
 using CheckCellText = std::function<std::optional<std::pair<QString, bool>>(int k, int n)>;
-double drawCheckTable(PageCanvas& c, const ProjectState& st, const QLocale& locale,
-                      const LimitStateResult& r, double y, const QString& title,
-                      const CheckCellText& cellOf) {
+double drawCheckTable(PageCanvas& c, const QLocale& locale, const LimitStateResult& r, double y,
+                      const QString& title, const CheckCellText& cellOf) {
     sectionTitle(c, y, title);
     const ReportGridFrame f{0, y + 400, W, kColumnWidth, kColumnWidth - 150, kColumnWidth / 2};
-    drawReportGridFrame(c, st, locale, f);
+    drawReportGridFrame(c, r.extent, locale, f);
     c.setTextColor(kRed);
     for (int n = 0; n <= lastDepth(r); ++n) {
         for (int k = 0; k <= lastWidth(r); ++k) {
@@ -83,9 +81,9 @@ double drawCheckTable(PageCanvas& c, const ProjectState& st, const QLocale& loca
     return f.bottom();
 }
 
-double drawResistanceTable(PageCanvas& c, const ProjectState& st, const QLocale& locale,
-                           const LimitStateResult& r, double y) {
-    return drawCheckTable(c, st, locale, r, y,
+double drawResistanceTable(PageCanvas& c, const QLocale& locale, const LimitStateResult& r,
+                           double y) {
+    return drawCheckTable(c, locale, r, y,
                           QStringLiteral("RESISTENZA DI PROGETTO qRd (kPa) - B e D in cm"),
                           [&](int k, int n) -> std::optional<std::pair<QString, bool>> {
                               const LimitStateCell& cell = r.cell(k, n);
@@ -116,8 +114,8 @@ double utilisationTableHeight(bool twoRuns) {
            kLineStep * static_cast<double>(utilisationLegend(twoRuns).size());
 }
 
-double drawUtilisationTable(PageCanvas& c, const ProjectState& st, const QLocale& locale,
-                            const LimitStateResult& r, bool twoRuns, double y) {
+double drawUtilisationTable(PageCanvas& c, const QLocale& locale, const LimitStateResult& r,
+                            bool twoRuns, double y) {
     const auto cellOf = [&](int k, int n) -> std::optional<std::pair<QString, bool>> {
         const CellMark mark = cellMarkOf(r, k, n);
         if (mark == CellMark::None) return std::nullopt;
@@ -125,8 +123,8 @@ double drawUtilisationTable(PageCanvas& c, const ProjectState& st, const QLocale
                          mark == CellMark::SmallestPassing};
     };
     double bottom =
-        drawCheckTable(c, st, locale, r, y,
-                       QStringLiteral("COEFFICIENTE DI UTILIZZO - B e D in cm"), cellOf) +
+        drawCheckTable(c, locale, r, y, QStringLiteral("COEFFICIENTE DI UTILIZZO - B e D in cm"),
+                       cellOf) +
         40;
     for (const QString& line : utilisationLegend(twoRuns)) {
         fitFont(c, line, W - 100, 8, false, true);
@@ -181,7 +179,7 @@ LinesBox formulasBox(const ProjectState& st, const QLocale& locale, bool seismic
 void drawLimitStatePage(PageCanvas& c, const ProjectState& st, const ReportInputs& in,
                         const LimitStateResult& result, int pageNumber, int pages) {
     const QLocale& locale = in.locale;
-    const std::vector<RunDesignValues>& runs = in.limitStateRuns;
+    const std::vector<RunDesignValues>& runs = result.runs;
     if (runs.empty()) return;
     const LimitStateSettings& first = runs.front().settings;
     const bool twoRuns = runs.size() > 1;
@@ -194,7 +192,7 @@ void drawLimitStatePage(PageCanvas& c, const ProjectState& st, const ReportInput
         flow.advance(draw(flow.place(height)));
     };
 
-    const LinesBox data = checkDataBox(st, locale, runs);
+    const LinesBox data = checkDataBox(st, locale, result.combination, runs);
     section(data.height(), [&](double y) { return drawLinesBox(c, y, data); });
     const TextTable soil = soilTable(st, locale, runs);
     section(soil.height(), [&](double y) { return drawTextTable(c, y, soil); });
@@ -202,11 +200,10 @@ void drawLimitStatePage(PageCanvas& c, const ProjectState& st, const ReportInput
         const TextTable actions = actionsTable(st, locale, runs);
         section(actions.height(), [&](double y) { return drawTextTable(c, y, actions); });
     }
-    section(kGridTableHeight,
-            [&](double y) { return drawResistanceTable(c, st, locale, result, y); });
+    section(kGridTableHeight, [&](double y) { return drawResistanceTable(c, locale, result, y); });
     if (first.actions) {
         section(utilisationTableHeight(twoRuns),
-                [&](double y) { return drawUtilisationTable(c, st, locale, result, twoRuns, y); });
+                [&](double y) { return drawUtilisationTable(c, locale, result, twoRuns, y); });
     }
     if (in.workedFooting) {
         // The footing worked out stays together on one page.

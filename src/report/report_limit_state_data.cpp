@@ -4,16 +4,11 @@
 #include "present/limit_state_page_texts.h"
 #include "present/limit_state_texts.h"
 #include "present/limit_state_views.h"
-#include "project/limit_state/check_settings.h"
 #include "report/limit_state_layout.h"
 
 namespace terval::limit_state_page {
 
 namespace {
-
-LimitStateCombination combinationOf(const ProjectState& st) {
-    return chosenCombination(st.LimitState).value_or(LimitStateCombination::Ntc2018);
-}
 
 // The bottom of a layer; the last one reaches down without bound.
 QString bottomText(double bottom, const QLocale& locale) {
@@ -28,8 +23,7 @@ QString runTag(const std::vector<RunDesignValues>& runs, size_t run) {
 }  // namespace
 
 LinesBox checkDataBox(const ProjectState& st, const QLocale& locale,
-                      const std::vector<RunDesignValues>& runs) {
-    const LimitStateCombination combination = combinationOf(st);
+                      LimitStateCombination combination, const std::vector<RunDesignValues>& runs) {
     LinesBox box;
     box.title = QStringLiteral("COMBINAZIONE: ") + u(combinationLabel(combination));
     std::vector<QString>& lines = box.lines;

@@ -41,7 +41,8 @@ struct ReportGridFrame {
 
 // The rules, the corner's diagonal with "D" and "B", the widths and the depths (cm); leaves the
 // font at 8 pt bold.
-void drawReportGridFrame(PageCanvas& canvas, const ProjectState& state, const QLocale& locale,
+// The headers are those of `extent`, continued past it where the table is narrower than the frame.
+void drawReportGridFrame(PageCanvas& canvas, const GridExtent& extent, const QLocale& locale,
                          const ReportGridFrame& frame);
 
 }  // namespace terval

@@ -109,11 +109,11 @@ LinesBox formulasBox(const QLocale& locale) {
     return box;
 }
 
-double drawSettlementTable(PageCanvas& c, const ProjectState& st, const QLocale& locale,
-                           const SettlementResult& r, SettlementTable table, double y) {
+double drawSettlementTable(PageCanvas& c, const QLocale& locale, const SettlementResult& r,
+                           SettlementTable table, double y) {
     sectionTitle(c, y, u(settlementTableTitle(table)) + u(" - B e D in cm"));
     const ReportGridFrame f{0, y + 400, W, kColumnWidth, kColumnWidth - 150, kColumnWidth / 2};
-    drawReportGridFrame(c, st, locale, f);
+    drawReportGridFrame(c, r.extent, locale, f);
     c.setTextColor(kRed);
     for (int n = 0; n < std::min(kReportGridDepths, r.depths); ++n) {
         for (int k = 0; k < std::min(kReportGridWidths, r.widths); ++k) {
@@ -157,8 +157,7 @@ void drawSettlementPage(PageCanvas& c, const ProjectState& st, const ReportInput
                                   SettlementTable::Subgrade, SettlementTable::LimitedBearing}) {
         const double height =
             kGridTableHeight + (table == SettlementTable::LimitedBearing ? 40 + kLineStep : 0);
-        section(height,
-                [&](double y) { return drawSettlementTable(c, st, locale, result, table, y); });
+        section(height, [&](double y) { return drawSettlementTable(c, locale, result, table, y); });
     }
     const LinesBox formulas = formulasBox(locale);
     section(formulas.height(), [&](double y) { return drawLinesBox(c, y, formulas); });

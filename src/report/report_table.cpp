@@ -4,11 +4,9 @@
 
 #include "common/number_math.h"
 #include "common/number_text.h"
-#include "project/sweep/state_inputs.h"
 #include "report/report_geometry.h"
 #include "report/report_page.h"
 #include "report/report_parts.h"
-#include "report/sweep_extent.h"
 
 namespace terval {
 
@@ -37,7 +35,7 @@ bool usesBaseTilt(MethodCode method) {
 
 }  // namespace
 
-void drawReportGridFrame(PageCanvas& c, const ProjectState& st, const QLocale& locale,
+void drawReportGridFrame(PageCanvas& c, const GridExtent& extent, const QLocale& locale,
                          const ReportGridFrame& f) {
     const double rowH = kReportGridRowHeight;
     for (int r = 0; r <= kReportGridDepths + 1; ++r) c.lineBy(f.left, f.top + rowH * r, f.width, 0);
@@ -50,11 +48,11 @@ void drawReportGridFrame(PageCanvas& c, const ProjectState& st, const QLocale& l
     c.text(f.left + f.cornerB, f.top + 5, QStringLiteral("B"));
 
     // Summed as the table window sums its headers.
-    const std::vector<float> widths = headerWidthsCm(st, kReportGridWidths);
+    const std::vector<float> widths = extent.widthHeadersCm(kReportGridWidths);
     for (int j = 1; j <= kReportGridWidths; ++j)
         c.text(f.left + 50 + j * f.columnWidth, f.top + 5,
                formatPicture(widths[j - 1], "00", locale));
-    const std::vector<float> depths = headerDepthsCm(st, kReportGridDepths);
+    const std::vector<float> depths = extent.depthHeadersCm(kReportGridDepths);
     for (int k = 1; k <= kReportGridDepths; ++k)
         c.text(f.left + 50, f.top + 240 + 245 * k - c.lineHeight(),
                formatPicture(depths[k - 1], "00", locale));
@@ -67,13 +65,14 @@ void drawQammTable(PageCanvas& c, const ProjectState& st, const ReportInputs& in
     c.text(2 * W / 3 - c.textWidth(title) / 2, 2850 + c.lineHeight() / 2, title);
 
     const ReportGridFrame frame{W / 3, 3300, 2 * W / 3, W / 21};
-    drawReportGridFrame(c, st, in.locale, frame);
+    const GridExtent& extent = st.Result.Extent;
+    drawReportGridFrame(c, extent, in.locale, frame);
 
     c.setTextColor(kRed);
     c.setFont(8, false, false);
-    const SweepExtent extent = sweepExtentOf(st);
-    for (int n = 0; n <= std::min(kReportGridDepths - 1, extent.lastDepth); ++n) {
-        for (int k = 0; k <= std::min(kReportGridWidths - 1, extent.lastWidth); ++k) {
+    // Cells beyond the table may hold values of an earlier one.
+    for (int n = 0; n < std::min(kReportGridDepths, extent.depths()); ++n) {
+        for (int k = 0; k < std::min(kReportGridWidths, extent.widths()); ++k) {
             if (!st.Result.Grids.hasValue(k, n)) continue;  // a cell without a value stays empty
             const float q = st.Result.Grids.QammGrid.at(k, n);
             // Placed by the width of the general form, which the picture may not match ("12,").

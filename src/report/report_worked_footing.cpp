@@ -6,7 +6,6 @@
 #include "present/limit_state_page_texts.h"
 #include "present/limit_state_texts.h"
 #include "present/worked_footing_texts.h"
-#include "project/limit_state/check_settings.h"
 #include "report/limit_state_layout.h"
 
 namespace terval::limit_state_page {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "project/limit_state/run_design_values.h"
 #include "project/project.h"
 #include "report/report_inputs.h"
 
@@ -22,10 +21,8 @@ inline ReportInputs reportInputsOf(const Project& project) {
     inputs.locale = project.locale();
     inputs.limitState = project.limitStateResult();
     inputs.workedFooting = project.workedFooting();
-    if (inputs.limitState)
-        inputs.limitStateRuns = runDesignValuesOf(project.state());
-    else if (const char* refusal = project.limitStateRefusal())
-        inputs.limitStateRefusal = QString::fromUtf8(refusal);
+    const char* refusal = project.limitStateRefusal();
+    if (!inputs.limitState && refusal) inputs.limitStateRefusal = QString::fromUtf8(refusal);
     if (project.settlementResult() && project.settlementSettings()) {
         inputs.settlements = project.settlementResult();
         inputs.settlementSettings = project.settlementSettings();

@@ -92,7 +92,9 @@ TEST(SettlementOutput, JsonWithTheIssuesKeys) {
     SettlementSettings s;
     s.layers[0] = {15, 0.5, 5};
     s.layers[1] = {30, 0.25, 36};
-    const std::string json = settlementsAsJson(s, 2, threeCells(), {5, 2, 4, 1});
+    SettlementResult r = threeCells();
+    r.extent.size = {5, 2, 4, 1};
+    const std::string json = settlementsAsJson(s, 2, r);
     EXPECT_EQ(json,
               "  \"settlements\": {\n"
               "    \"pressure\": \"qamm\",\n"

@@ -9,7 +9,6 @@
 
 #include "project/limit_state/actions_text.h"
 #include "project/limit_state/project_check.h"
-#include "project/limit_state/run_design_values.h"
 #include "project/sweep/state_inputs.h"
 #include "project/sweep/state_sweep.h"
 #include "project_states.h"
@@ -38,7 +37,6 @@ inline ReportInputs inputsOf(const ProjectState& st, LimitStateResult& check) {
     ReportInputs inputs = italianInputs();
     if (runProjectLimitStateCheck(st, check)) {
         inputs.limitState = &check;
-        inputs.limitStateRuns = runDesignValuesOf(st);
         const int k = check.smallestPassing.empty()
                           ? check.widths - 1
                           : check.smallestPassing[0].value_or(check.widths - 1);

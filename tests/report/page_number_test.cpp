@@ -49,8 +49,6 @@ TEST(PageNumbers, OnlyAReportOfMoreThanOnePageIsNumbered) {
         ReportInputs inputs = italianInputs();
         if (runProjectLimitStateCheck(st, check)) {
             inputs.limitState = &check;
-            inputs.limitStateRuns = runDesignValuesOf(st);
-            inputs.limitStateRuns = runDesignValuesOf(st);
         }
         RecordingCanvas canvas;
         ASSERT_TRUE(drawReportDocument(canvas, st, inputs, 5)) << c.combination;
@@ -82,7 +80,6 @@ TEST(PageNumbers, ArePrintedOnTheirPages) {
     ReportInputs inputs = italianInputs();
     ASSERT_TRUE(runProjectLimitStateCheck(st, check));
     inputs.limitState = &check;
-    inputs.limitStateRuns = runDesignValuesOf(st);
     QTemporaryDir dir;
     const QString path = dir.filePath("report.pdf");
     ASSERT_TRUE(writeReportPdf(path, st, inputs, 5, nullptr));

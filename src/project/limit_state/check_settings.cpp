@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "model/partial_factors.h"
 #include "project/limit_state/entry_rules.h"
-#include "project/limit_state/partial_factors.h"
 
 namespace terval {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "project/limit_state/partial_factors.h"
+#include "model/partial_factors.h"
 
 namespace terval::limit_state_entry {
 

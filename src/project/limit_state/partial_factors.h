@@ -1,31 +1,4 @@
 #pragma once
 
-#include <span>
-
-#include "model/limit_state_combinations.h"
-#include "model/limit_state_inputs.h"
-
-// The nine partial factors of the limit-state check, listed once: the window's boxes, the printed
-// and shown texts, the file's factor list, the batch's --factors and JSON all read this table.
-namespace terval {
-
-struct PartialFactorInfo {
-    LimitStateBox box;               // its box in the window
-    const char* label;               // as shown and printed (UTF-8): "γG1"
-    const char* key;                 // the JSON key, and its name in the file's list: "gG1"
-    double PartialFactors::*member;  // its value in a set of factors
-};
-
-// Every factor, in the order the window and the outputs list them:
-// γG1, γG2, γQ, γφ', γc', γcu, γR, γG2,fav, γR,h.
-std::span<const PartialFactorInfo> partialFactorTable();
-
-// The first seven, the ones of the file's factor list and of --factors (γG2,fav and γR,h came later
-// and have keys and options of their own).
-inline constexpr size_t kListedFactors = 7;
-std::span<const PartialFactorInfo> listedPartialFactors();
-
-// The factor a box holds; null for a box of the actions or kh.
-const PartialFactorInfo* partialFactorOfBox(LimitStateBox box);
-
-}  // namespace terval
+// The table of partial factors is plain data and lives with the model, where the outputs read it.
+#include "model/partial_factors.h"

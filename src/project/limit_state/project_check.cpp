@@ -2,6 +2,7 @@
 
 #include "model/method_table.h"
 #include "project/limit_state/entry_rules.h"
+#include "project/limit_state/run_design_values.h"
 #include "project/sweep/state_inputs.h"
 
 namespace terval {
@@ -28,16 +29,21 @@ const char* limitStateCheckRefusal(const LimitStateInputs& inputs, MethodCode me
 }
 
 bool runLimitStateCheckOf(const LimitStateInputs& inputs, const SweepInputs& base,
-                          LimitStateResult& result) {
-    if (!chosenCombination(inputs) || limitStateCheckRefusal(inputs, base.Method)) return false;
+                          const GridExtent& extent, LimitStateResult& result) {
+    const std::optional<LimitStateCombination> combination = chosenCombination(inputs);
+    if (!combination || limitStateCheckRefusal(inputs, base.Method)) return false;
     const std::vector<LimitStateSettings> runs = limitStateRunsOf(inputs);
     runLimitStateCheck(base, runs, result);
+    result.extent = extent;
+    result.combination = *combination;
+    result.runs = runDesignValuesOf(inputs, base);
     return true;
 }
 
 bool runProjectLimitStateCheck(const ProjectState& state, LimitStateResult& result) {
-    if (!tableFitsGrids(computeTableSize(state)) || state.Result.GridRows <= 0) return false;
-    return runLimitStateCheckOf(state.LimitState, sweepInputsOf(state), result);
+    if (!tableFitsGrids(state.Result.Extent.size) || state.Result.GridRows <= 0) return false;
+    return runLimitStateCheckOf(state.LimitState, sweepInputsOf(state), state.Result.Extent,
+                                result);
 }
 
 std::optional<WorkedFooting> workedCellOf(const LimitStateInputs& inputs, const SweepInputs& base,

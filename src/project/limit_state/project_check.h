@@ -15,14 +15,15 @@ namespace terval {
 // with a method that takes no inclination (Terzaghi's).
 const char* limitStateCheckRefusal(const LimitStateInputs& inputs, MethodCode method);
 
-// The check of `base`, the inputs of the project's last table, into `result`; false, with
-// `result` left as it may be, when limitStateCheckRefusal refuses or no combination is chosen.
+// The check of `base`, the inputs of the project's last table of extent `extent`, into `result`,
+// which keeps that extent, the combination and each run's design values; false, with `result`
+// left as it may be, when limitStateCheckRefusal refuses or no combination is chosen.
 bool runLimitStateCheckOf(const LimitStateInputs& inputs, const SweepInputs& base,
-                          LimitStateResult& result);
+                          const GridExtent& extent, LimitStateResult& result);
 
-// The check of the project's current table into `result`. False, with `result` left as it may be,
-// when there is nothing to show: no combination chosen, no table computed yet or one the grids
-// cannot hold, or a refusal.
+// The check of the project's current table into `result`, as the project runs it. False, with
+// `result` left as it may be, when there is nothing to show: no combination chosen, no table
+// computed yet or one the grids cannot hold, or a refusal.
 bool runProjectLimitStateCheck(const ProjectState& state, LimitStateResult& result);
 
 // The chosen footing worked out, with the settings of the run that governs it.

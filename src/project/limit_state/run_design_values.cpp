@@ -5,16 +5,15 @@
 #include "engine/limit_state/design_action.h"
 #include "engine/limit_state/design_soil.h"
 #include "project/limit_state/check_settings.h"
-#include "project/sweep/state_inputs.h"
 
 namespace terval {
 
-std::vector<RunDesignValues> runDesignValuesOf(const ProjectState& state) {
+std::vector<RunDesignValues> runDesignValuesOf(const LimitStateInputs& check,
+                                               const SweepInputs& inputs) {
     std::vector<RunDesignValues> out;
-    if (!chosenCombination(state.LimitState)) return out;
-    const SweepInputs inputs = sweepInputsOf(state);
+    if (!chosenCombination(check)) return out;
     const int layers = std::clamp(inputs.LayerCount, 1, kMaxLayers);
-    for (const LimitStateSettings& run : limitStateRunsOf(state.LimitState)) {
+    for (const LimitStateSettings& run : limitStateRunsOf(check)) {
         RunDesignValues v;
         v.settings = run;
         v.layerCount = layers;

@@ -55,7 +55,7 @@ EntryResult checkInfluenceRatioText(std::string_view text);
 EntryResult checkTolerableText(std::string_view text);
 
 // Where a reading of the inputs stopped.
-enum class SettlementField { Layer, InfluenceRatio, Tolerable };
+using terval::SettlementField;
 
 // The settings of the inputs for the first `layerCount` layers (Eed from E and ν where empty), or
 // the first refusal: the box and its message. The actions and the footing's unit weight are the

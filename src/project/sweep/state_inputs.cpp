@@ -9,22 +9,6 @@
 
 namespace terval {
 
-namespace {
-
-std::vector<float> headerValuesCm(float first, float step, int count) {
-    std::vector<float> values;
-    if (count <= 0) return values;
-    values.reserve(static_cast<size_t>(count));
-    float value = first;
-    for (int i = 0; i < count; ++i) {
-        values.push_back(single(static_cast<double>(value) * 100));
-        value = single(static_cast<double>(value) + step);
-    }
-    return values;
-}
-
-}  // namespace
-
 double waterDepthOf(const OptionSelections& sel) {
     return sel.waterTablePresent ? leadingNumber(sel.waterDepthText) / 100 : kUnbounded;
 }
@@ -52,11 +36,11 @@ TableSize computeTableSize(const ProjectState& state) {
 }
 
 std::vector<float> headerWidthsCm(const ProjectState& state, int count) {
-    return headerValuesCm(state.WidthB, state.WidthStep, count);
+    return GridExtent::sumHeadersCm(state.WidthB, state.WidthStep, count);
 }
 
 std::vector<float> headerDepthsCm(const ProjectState& state, int count) {
-    return headerValuesCm(state.DepthD, state.DepthStep, count);
+    return GridExtent::sumHeadersCm(state.DepthD, state.DepthStep, count);
 }
 
 long wholeHeaderCm(float cm) { return std::lround(cm); }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/grid_extent.h"
 #include "model/project_state.h"
 #include "model/sweep_inputs.h"
 #include "model/table_size.h"
@@ -21,8 +22,9 @@ double waterDepthOf(const OptionSelections& selections);
 
 TableSize computeTableSize(const ProjectState& state);
 
-// Header values in cm, summed in single precision as the sweep sums them: the width of each of
-// `count` columns starting from Bmin, the depth of each of `count` rows starting from Dmin.
+// Header values in cm of the boxes as they read now, summed as GridExtent sums them: the width of
+// each of `count` columns starting from Bmin, the depth of each of `count` rows starting from Dmin.
+// The readers of a result take its extent's instead.
 std::vector<float> headerWidthsCm(const ProjectState& state, int count);
 std::vector<float> headerDepthsCm(const ProjectState& state, int count);
 

@@ -232,11 +232,11 @@ void LimitStateForm::refresh() {
     frame_ = {};
     // No table yet, no combination, or inputs the check refuses: nothing to show.
     if (project_.limitStateResult()) {
-        const TableSize size = computeTableSize(state_);
+        const GridExtent& extent = project_.limitStateResult()->extent;
         computed_ = true;
-        rows_ = size.rows;
-        columns_ = size.columns;
-        frame_ = limitStateFrameOf(state_, size, locale_);
+        rows_ = extent.size.rows;
+        columns_ = extent.size.columns;
+        frame_ = gridFrameOf(extent, locale_);
     }
     if (view_) view_->endRefill();
 }

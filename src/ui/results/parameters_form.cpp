@@ -5,7 +5,6 @@
 
 #include "common/number_math.h"
 #include "common/number_text.h"
-#include "project/sweep/state_inputs.h"
 #include "model/factor_table.h"
 #include "model/method_table.h"
 
@@ -58,12 +57,10 @@ ParametersSetUp ParametersForm::setUpFor(const ProjectState& state) {
     setUp.cohesionCaption =
         QString::fromUtf8(drained ? kDrainedCohesionCaption : kUndrainedCohesionCaption);
 
-    // The lists never offer a position the grids cannot hold.
-    const TableSize size = computeTableSize(state);
-    const int widths = std::clamp(size.widths, 0, kMaxWidths);
-    const int depths = std::clamp(size.depths, 0, kMaxDepths);
-    setUp.widthItems = wholeCentimetres(state.WidthB, state.WidthStep, widths);
-    setUp.depthItems = wholeCentimetres(state.DepthD, state.DepthStep, depths);
+    // The positions of the table of the last Calculate, never one the grids cannot hold.
+    const GridExtent& extent = state.Result.Extent;
+    setUp.widthItems = wholeCentimetres(extent.widthMin, extent.widthStep, extent.widths());
+    setUp.depthItems = wholeCentimetres(extent.depthMin, extent.depthStep, extent.depths());
 
     setUp.groupEnabled.fill(true);
     const MethodRow& method = methodRow(state.MethodCode);

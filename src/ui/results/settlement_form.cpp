@@ -133,18 +133,18 @@ void SettlementForm::refresh() {
     rows_ = columns_ = 1;
     frame_ = {};
     if (project_.settlementResult()) {
-        const TableSize size = computeTableSize(state_);
+        const GridExtent& extent = project_.settlementResult()->extent;
         computed_ = true;
-        rows_ = size.rows;
-        columns_ = size.columns;
-        frame_ = limitStateFrameOf(state_, size, locale_);
+        rows_ = extent.size.rows;
+        columns_ = extent.size.columns;
+        frame_ = gridFrameOf(extent, locale_);
     }
     if (view_) view_->endRefill();
 }
 
 QString SettlementForm::refusal() const {
     const char* message = project_.settlementRefusal();
-    return message ? settlementRefusalText(message, state_.Settlement, layerCount()) : QString();
+    return message ? settlementRefusalText(message, project_.settlementRefusalPlace()) : QString();
 }
 
 QStringList SettlementForm::legend() const {

@@ -1,7 +1,6 @@
 #include "ui/results/table_export.h"
 
 #include "present/table_output.h"
-#include "project/sweep/state_inputs.h"
 
 namespace terval {
 
@@ -9,7 +8,7 @@ bool exportTableCsv(const ProjectState& state, UserPrompts& prompts, const QLoca
                     FileSteps& steps) {
     const QString path = prompts.saveFileName(QString::fromLatin1(kCsvFileFilter));
     if (path.isEmpty()) return false;
-    const std::string csv = tableAsLocaleCsv(state, computeTableSize(state), locale);
+    const std::string csv = tableAsLocaleCsv(state.Result, locale);
     prompts.setBusy(true);
     const ReplaceOutcome outcome =
         replaceFile(path, QByteArrayView(csv.data(), static_cast<qsizetype>(csv.size())), steps);

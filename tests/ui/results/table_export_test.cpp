@@ -32,6 +32,7 @@ ProjectState smallState() {
 // Chosen cells in place of a sweep's: the table's extent, and these values in its grid.
 ProjectState withCells(ProjectState state, std::vector<std::tuple<int, int, float>> cells) {
     const TableSize size = computeTableSize(state);
+    state.Result.Extent = gridExtentOf(sweepInputsOf(state));
     state.Result.Widths = size.widths;
     state.Result.Depths = size.depths;
     state.Result.Grids.resetQamm(size.widths, size.depths);
@@ -95,7 +96,7 @@ TEST_F(TableCsvExport, WritesTheTableInTheDialectOfTheUsersLocale) {
         EXPECT_EQ(prompts.shown[0].text, "File CSV (*.csv)|*.csv|");
         EXPECT_EQ(prompts.busyDepth, 0);
     }
-    EXPECT_EQ(tableAsCsv(state, computeTableSize(state)),
+    EXPECT_EQ(tableAsCsv(state.Result),
               ",100,150,200\r\n50,12.35,,\r\n100,,,7.5\r\n");
 }
 

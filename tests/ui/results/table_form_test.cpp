@@ -137,6 +137,7 @@ struct Cell {
 
 void withCells(ProjectState& state, std::vector<Cell> cells) {
     const TableSize size = computeTableSize(state);
+    state.Result.Extent = gridExtentOf(sweepInputsOf(state));
     state.Result.Widths = size.widths;
     state.Result.Depths = size.depths;
     state.Result.Grids.resetQamm(size.widths, size.depths);
