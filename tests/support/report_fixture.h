@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/project_state.h"
+#include "project/sweep/state_inputs.h"
 #include "project_states.h"
 #include "report/recording_canvas.h"
 #include "report/report_inputs.h"
@@ -33,6 +34,7 @@ inline ProjectState makeState(MethodCode method, const Ranges& r = {}) {
     st.LayerCount = 1;
     st.Result.QammMin = 10;
     st.Result.QammMax = 20;
+    st.Result.Extent = gridExtentOf(sweepInputsOf(st));
     return st;
 }
 
