@@ -60,39 +60,27 @@ int main(int argc, char** argv) {
     terval::GraphWindowLauncher graph(form.state(), printScaleY, prompts, locale);
     tableForm.onParameters = [&] { parameters.show(); };
     tableForm.onGraph = [&] { graph.show(); };
-    terval::LimitStateForm limitStateForm(project, locale);
-    std::unique_ptr<terval::LimitStateWindow> limitStateWindow;
-    const auto showLimitState = [&] {
-        if (!limitStateWindow)
-            limitStateWindow = std::make_unique<terval::LimitStateWindow>(limitStateForm);
-        limitStateWindow->showCheck(tableWindow.get());
-    };
-    tableForm.onLimitState = showLimitState;
-    terval::SettlementForm settlementForm(project, locale);
-    std::unique_ptr<terval::SettlementWindow> settlementWindow;
-    const auto showSettlements = [&] {
-        if (!settlementWindow)
-            settlementWindow = std::make_unique<terval::SettlementWindow>(settlementForm);
-        settlementWindow->showSettlements(tableWindow.get());
-    };
-    tableForm.onSettlements = showSettlements;
-    window.onShowSettlements = showSettlements;
     // The result windows follow the table: without a table they have nothing to show, and the
     // project may change (Nuovo, Apri, another check...) before the next one.
     tableForm.closesWith([&] { parameters.close(); });
     tableForm.closesWith([&] { graph.close(); });
-    tableForm.closesWith([&] {
-        if (limitStateWindow) limitStateWindow->hide();
-    });
-    tableForm.closesWith([&] {
-        if (settlementWindow) settlementWindow->hide();
-    });
+    terval::LimitStateForm limitStateForm(project, locale);
+    terval::ResultsWindowLauncher limitStateWindow(
+        tableForm, [&] { return std::make_unique<terval::LimitStateWindow>(limitStateForm); });
+    const auto showLimitState = [&] { limitStateWindow.show(tableWindow.get()); };
+    tableForm.onLimitState = showLimitState;
+    terval::SettlementForm settlementForm(project, locale);
+    terval::ResultsWindowLauncher settlementWindow(
+        tableForm, [&] { return std::make_unique<terval::SettlementWindow>(settlementForm); });
+    const auto showSettlements = [&] { settlementWindow.show(tableWindow.get()); };
+    tableForm.onSettlements = showSettlements;
+    window.onShowSettlements = showSettlements;
     window.onShowLimitState = showLimitState;
     // The check's window shows the check of each Calculate.
     QObject::connect(&project, &terval::Project::calculated, [&] { limitStateForm.refresh(); });
     // The settlements follow the check's actions and each Calculate.
     QObject::connect(&project, &terval::Project::changed, [&] {
-        if (settlementWindow && settlementWindow->isVisible()) settlementForm.refresh();
+        if (settlementWindow.shown()) settlementForm.refresh();
     });
     window.onShowTable = [&] {
         if (!tableWindow) tableWindow = std::make_unique<terval::TableWindow>(tableForm);
@@ -135,8 +123,8 @@ int main(int argc, char** argv) {
         if (!projectArgument.isEmpty()) session.openPath(projectArgument);
     });
     const int result = app.exec();
-    settlementWindow.reset();
-    limitStateWindow.reset();
+    settlementWindow.unload();
+    limitStateWindow.unload();
     tableWindow.reset();
     return result;
 }

@@ -1,6 +1,7 @@
 #include "ui/results/center_form.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -43,6 +44,30 @@ QPoint placeBeside(const QRect& area, const QRect& table, int commandsWidth, con
 QSize fitInArea(const QRect& area, const QSize& size, const QSize& decoration) {
     const QSize frame = decoration.isEmpty() ? QSize(16, 48) : decoration;
     return size.boundedTo((area.size() - frame).expandedTo(QSize(1, 1)));
+}
+
+void placeBesideTable(QWidget* window, const QWidget* table) {
+    const bool beside = table && table->isVisible();
+    QScreen* screen = beside ? table->screen() : window->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect tableFrame = beside ? table->frameGeometry() : QRect();
+    // Before its first showing the window has no frame yet: the table's title bar and borders
+    // stand for its own.
+    const QSize decoration = beside && !window->isVisible()
+                                 ? table->frameGeometry().size() - table->size()
+                                 : window->frameGeometry().size() - window->size();
+    // A window taller than the screen (ten layers on 768 pixels) would hide its buttons.
+    window->resize(fitInArea(screen->availableGeometry(), window->size(), decoration));
+    // The table's commands stand in a column 75 pixels wide at its left.
+    window->move(
+        placeBeside(screen->availableGeometry(), tableFrame, 80, window->size() + decoration));
+}
+
+bool closedByEscape(QWidget* window, const QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) return false;
+    window->close();
+    return true;
 }
 
 }  // namespace terval

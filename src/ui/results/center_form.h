@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 
+class QKeyEvent;
 class QWidget;
 
 namespace terval {
@@ -20,5 +21,12 @@ QPoint placeBeside(const QRect& area, const QRect& table, int commandsWidth, con
 // own, made smaller where it does not fit, so that its buttons stay in view. A window not yet
 // shown has no frame: an empty `decoration` stands for a title bar and borders.
 QSize fitInArea(const QRect& area, const QSize& size, const QSize& decoration);
+
+// Moves a result window beside `table`, the table window, when it is up (placeBeside on its
+// screen, sized by fitInArea); centred on its own screen without.
+void placeBesideTable(QWidget* window, const QWidget* table);
+
+// Esc (alone) is "Chiudi" in every result window: true when `event` closed `window`.
+bool closedByEscape(QWidget* window, const QKeyEvent* event);
 
 }  // namespace terval

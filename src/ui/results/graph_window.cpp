@@ -9,15 +9,10 @@
 #include "graph/screen_graph.h"
 #include "ui/results/activation_gate.h"
 #include "ui/results/axis_step_prompt.h"
+#include "ui/results/center_form.h"
+#include "ui/results/image_save.h"
 
 namespace terval {
-
-namespace {
-
-constexpr const char* kImageFilter = "Immagine PNG (*.png)|*.png|Immagine SVG (*.svg)|*.svg|";
-constexpr const char* kImageWriteFailed = "Errore durante la scrittura del file immagine ";
-
-}  // namespace
 
 GraphWindow::GraphWindow(ProjectState& state, std::string& printScaleY, UserPrompts& prompts,
                          const QLocale& locale, QWidget* parent)
@@ -36,7 +31,7 @@ GraphWindow::GraphWindow(ProjectState& state, std::string& printScaleY, UserProm
     resize(800, 540);
     setWindowState(Qt::WindowMaximized);
 
-    auto* save = new QAction(QStringLiteral("Salva immagine..."), this);
+    auto* save = new QAction(QString::fromLatin1(kSaveImageCaption), this);
     save->setObjectName(QStringLiteral("mnuSalvaImmagine"));
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, [this] { saveImage(); });
@@ -46,27 +41,16 @@ GraphWindow::GraphWindow(ProjectState& state, std::string& printScaleY, UserProm
     setContextMenuPolicy(Qt::ActionsContextMenu);
     setToolTip(QStringLiteral("Tasto destro o ") +
                QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText) +
-               QStringLiteral(": Salva immagine..."));
+               QStringLiteral(": ") + QString::fromLatin1(kSaveImageCaption));
 }
 
 bool GraphWindow::saveImage() {
     if (!model_) return false;
-    const QString path = prompts_.saveFileName(QString::fromLatin1(kImageFilter));
-    if (path.isEmpty()) return false;
-    prompts_.setBusy(true);
-    const QString title =
-        graphImageTitle(graphCaption(state_.MethodCode), projectName ? projectName() : QString());
-    const ReplaceOutcome outcome = writeGraphImage(path, *model_, size(), title, locale_);
-    prompts_.setBusy(false);
-    if (outcome == ReplaceOutcome::Failed) {
-        prompts_.message(QString::fromLatin1(kImageWriteFailed) + path, MessageIcon::Exclamation);
-        return false;
-    }
-    if (outcome == ReplaceOutcome::Unconfirmed) {
-        prompts_.message(QString::fromUtf8(kUnconfirmedWriteMessage) + path,
-                         MessageIcon::Exclamation);
-    }
-    return true;
+    return saveImageAs(prompts_, [this](const QString& path) {
+        const QString title = graphImageTitle(graphCaption(state_.MethodCode),
+                                              projectName ? projectName() : QString());
+        return writeGraphImage(path, *model_, size(), title, locale_);
+    });
 }
 
 void GraphWindow::setMethodCaption() { setWindowTitle(graphCaption(state_.MethodCode)); }
@@ -113,11 +97,7 @@ bool GraphWindow::event(QEvent* event) {
 }
 
 void GraphWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!closedByEscape(this, event)) QWidget::keyPressEvent(event);
 }
 
 void GraphWindow::paintEvent(QPaintEvent*) {

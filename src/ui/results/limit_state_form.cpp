@@ -1,16 +1,14 @@
 #include "ui/results/limit_state_form.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "common/exact_number.h"
-#include "model/table_size.h"
 #include "present/worked_footing_texts.h"
 #include "project/limit_state/check_settings.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/partial_factors.h"
-#include "project/sweep/state_inputs.h"
-#include "ui/results/refused_edit.h"
-#include "ui/results/table_export.h"
 
 namespace terval {
 
@@ -22,21 +20,26 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 
 bool isFactorBox(LimitStateBox box) { return partialFactorOfBox(box) != nullptr; }
 
-// Whether a box's rule takes the text without a message. A factor divides: it may not be empty.
-bool acceptedAsTyped(LimitStateBox box, const QString& text) {
-    const entry::EntryResult r = entry::checkBoxText(box, text.toStdString());
-    return !r.message && (r.value || !isFactorBox(box));
-}
-
 }  // namespace
 
 LimitStateForm::LimitStateForm(Project& project, const QLocale& locale)
-    : project_(project), state_(project.state()), prompts_(project.prompts()), locale_(locale) {}
+    : ResultsForm(project, locale), state_(project.state()) {}
+
+ActionCell LimitStateForm::actionAt(int place) {
+    const int cell = place - kLimitStateBoxes;
+    return {static_cast<ActionRow>(cell / kActionComponents),
+            static_cast<ActionComponent>(cell % kActionComponents)};
+}
 
 const LimitStateResult& LimitStateForm::result() const {
     static const LimitStateResult none;
-    const LimitStateResult* result = project_.limitStateResult();
+    const LimitStateResult* result = project().limitStateResult();
     return result ? *result : none;
+}
+
+const GridExtent* LimitStateForm::resultExtent() const {
+    const auto* result = project().limitStateResult();
+    return result ? &result->extent : nullptr;
 }
 
 QStringList LimitStateForm::combinationLabels() {
@@ -62,6 +65,10 @@ bool LimitStateForm::twoRuns() const {
 
 bool LimitStateForm::perMetre() const { return actionsPerMetre(state_.MethodCode); }
 
+bool LimitStateForm::terzaghiCircular() const {
+    return state_.MethodCode == MethodCode::TerzaghiCircular;
+}
+
 int LimitStateForm::combinationIndex() const {
     const std::optional<LimitStateCombination> c = combination();
     if (!c) return 0;
@@ -73,22 +80,17 @@ int LimitStateForm::combinationIndex() const {
 
 void LimitStateForm::chooseCombination(int index) {
     // A text waiting in a box belongs to the inputs of the combination left.
-    pendingBoxes_.clear();
-    pendingActions_.clear();
-    boxBefore_.clear();
-    actionBefore_.clear();
+    forgetPending();
     const auto all = limitStateCombinations();
-    project_.chooseCombination(
+    project().chooseCombination(
         index >= 1 && index <= static_cast<int>(all.size()) ? all[index - 1].name : "");
     refresh();
 }
 
-void LimitStateForm::open() { refresh(); }
-
 // --- Boxes -------------------------------------------------------------------------------------
 
 QString LimitStateForm::boxText(LimitStateBox box) const {
-    if (const auto p = pendingBoxes_.find(box); p != pendingBoxes_.end()) return p->second;
+    if (const std::optional<QString> typed = pendingText(placeOf(box))) return *typed;
     const std::optional<LimitStateCombination> c = combination();
     if (isFactorBox(box) && !c) return {};
     if (isFactorBox(box) && !combinationInfoOf(*c).userTyped)
@@ -108,35 +110,27 @@ bool LimitStateForm::boxVisible(LimitStateBox box) const {
     return true;
 }
 
-// A text the rule refuses waits in the box; the value in force is never one typed on the way to it.
-void LimitStateForm::typeBoxText(LimitStateBox box, const QString& text) {
-    const QString applied = QString::fromStdString(state_.LimitState.text(box));
-    QString& before = boxBefore_.try_emplace(box, applied).first->second;
-    if (acceptedAsTyped(box, text)) {
-        pendingBoxes_.erase(box);
-        project_.setLimitStateText(box, text);
-    } else {
-        pendingBoxes_[box] = text;
-        if (const std::optional<QString> restore = textToRestore(before, applied, text))
-            project_.setLimitStateText(box, *restore);
-    }
-    refresh();
+QString LimitStateForm::storedText(int place) const {
+    return QString::fromStdString(isAction(place)
+                                      ? state_.LimitState.action(actionAt(place))
+                                      : state_.LimitState.text(static_cast<LimitStateBox>(place)));
 }
 
-bool LimitStateForm::setBoxText(LimitStateBox box, const QString& text) {
-    pendingBoxes_.erase(box);
-    boxBefore_.erase(box);
-    const bool accepted = project_.setLimitStateText(box, text);
-    refresh();
-    return accepted;
+// A factor divides: it may not be empty, and waits with the rule's message for a factor.
+TypedText LimitStateForm::readTyped(int place, const QString& text) const {
+    if (isAction(place)) {
+        const char* message = entry::checkActionText(text.toStdString()).message;
+        return {message == nullptr, message};
+    }
+    const auto box = static_cast<LimitStateBox>(place);
+    const entry::EntryResult r = entry::checkBoxText(box, text.toStdString());
+    return {!r.message && (r.value || !isFactorBox(box)),
+            r.message ? r.message : entry::kFactorAboveZero};
 }
 
-void LimitStateForm::leaveBox(LimitStateBox box) {
-    if (const auto p = pendingBoxes_.find(box); p != pendingBoxes_.end()) {
-        setBoxText(box, QString(p->second));
-        return;
-    }
-    boxBefore_.erase(box);
+bool LimitStateForm::apply(int place, const QString& text) {
+    if (isAction(place)) return project().setLimitStateAction(actionAt(place), text);
+    return project().setLimitStateText(static_cast<LimitStateBox>(place), text);
 }
 
 // --- Actions table -----------------------------------------------------------------------------
@@ -146,8 +140,7 @@ QString LimitStateForm::actionsHeading() const {
 }
 
 QString LimitStateForm::actionText(ActionCell cell) const {
-    const int place = LimitStateInputs::placeOf(cell);
-    if (const auto p = pendingActions_.find(place); p != pendingActions_.end()) return p->second;
+    if (const std::optional<QString> typed = pendingText(placeOf(cell))) return *typed;
     return QString::fromStdString(state_.LimitState.action(cell));
 }
 
@@ -160,56 +153,10 @@ bool LimitStateForm::actionEditable(ActionCell cell) const {
     return !(perMetre() && cell.component == ActionComponent::MomentL);
 }
 
-void LimitStateForm::typeActionText(ActionCell cell, const QString& text) {
-    const int place = LimitStateInputs::placeOf(cell);
-    const QString applied = QString::fromStdString(state_.LimitState.action(cell));
-    QString& before = actionBefore_.try_emplace(place, applied).first->second;
-    if (!entry::checkActionText(text.toStdString()).message) {
-        pendingActions_.erase(place);
-        project_.setLimitStateAction(cell, text);
-    } else {
-        pendingActions_[place] = text;
-        if (const std::optional<QString> restore = textToRestore(before, applied, text))
-            project_.setLimitStateAction(cell, *restore);
-    }
-    refresh();
-}
-
-bool LimitStateForm::setActionText(ActionCell cell, const QString& text) {
-    pendingActions_.erase(LimitStateInputs::placeOf(cell));
-    actionBefore_.erase(LimitStateInputs::placeOf(cell));
-    const bool accepted = project_.setLimitStateAction(cell, text);
-    refresh();
-    return accepted;
-}
-
-void LimitStateForm::leaveAction(ActionCell cell) {
-    const int place = LimitStateInputs::placeOf(cell);
-    if (const auto p = pendingActions_.find(place); p != pendingActions_.end()) {
-        setActionText(cell, QString(p->second));
-        return;
-    }
-    actionBefore_.erase(place);
-}
-
-QStringList LimitStateForm::pendingMessages() const {
-    QStringList messages;
-    const auto add = [&](const char* message) {
-        if (message && !messages.contains(u(message))) messages << u(message);
-    };
-    for (const auto& [box, text] : pendingBoxes_) {
-        const entry::EntryResult r = entry::checkBoxText(box, text.toStdString());
-        add(r.message ? r.message : entry::kFactorAboveZero);  // an empty factor
-    }
-    for (const auto& [place, text] : pendingActions_)
-        add(entry::checkActionText(text.toStdString()).message);
-    return messages;
-}
-
 HorizontalAlong LimitStateForm::along() const { return state_.LimitState.along; }
 
 void LimitStateForm::chooseAlong(HorizontalAlong along) {
-    project_.chooseHorizontalAlong(along);
+    project().chooseHorizontalAlong(along);
     refresh();
 }
 
@@ -222,27 +169,12 @@ LimitStateSettings LimitStateForm::settings() const {
 }
 
 void LimitStateForm::recompute() {
-    project_.recomputeLimitState();
+    project().recomputeLimitState();
     refresh();
 }
 
-void LimitStateForm::refresh() {
-    computed_ = false;
-    rows_ = columns_ = 1;
-    frame_ = {};
-    // No table yet, no combination, or inputs the check refuses: nothing to show.
-    if (project_.limitStateResult()) {
-        const GridExtent& extent = project_.limitStateResult()->extent;
-        computed_ = true;
-        rows_ = extent.size.rows;
-        columns_ = extent.size.columns;
-        frame_ = gridFrameOf(extent, locale_);
-    }
-    if (view_) view_->endRefill();
-}
-
 QString LimitStateForm::refusal() const {
-    const char* message = project_.limitStateRefusal();
+    const char* message = project().limitStateRefusal();
     return message ? u(message) : QString();
 }
 
@@ -251,7 +183,7 @@ QString LimitStateForm::perMetreNote() const {
 }
 
 QString LimitStateForm::kinematicNote() const {
-    if (!computed_ || !seismic() || state_.Selections.check != Drainage::Drained) return {};
+    if (!computed() || !seismic() || state_.Selections.check != Drainage::Drained) return {};
     const LimitStateSettings s = settings();
     if (!(s.kh > 0)) return {};
     const Grid& phi = state_.Result.Grids.PhiGrid;
@@ -262,40 +194,52 @@ QString LimitStateForm::kinematicNote() const {
         for (int k = 0; k < r.widths; ++k) {
             if (!r.cell(k, n).qRd) continue;
             const double tanPhiD = std::tan(phi.at(k, n) * kRadiansPerDegree) / s.factors.gammaPhi;
-            if (!(tanPhiD > s.kh)) return kinematicZeroNote(s.kh, locale_);
+            if (!(tanPhiD > s.kh)) return kinematicZeroNote(s.kh, locale());
         }
     }
     return {};
 }
 
+QStringList LimitStateForm::notes() const {
+    const QString kinematic = kinematicNote();
+    return kinematic.isEmpty() ? QStringList() : QStringList{kinematic};
+}
+
 QStringList LimitStateForm::legend() const {
-    return limitStateLegend(state_.MethodCode == MethodCode::TerzaghiCircular, twoRuns(), locale_);
+    return limitStateLegend(terzaghiCircular(), twoRuns(), locale());
 }
 
 // EC7 - DA1 shows both runs, each named: each cell takes the run that governs it.
 QString LimitStateForm::designActionText() const {
-    if (!computed_ || !result().ed) return {};
-    QString text = terval::designActionText(*result().ed, perMetre(), locale_);
+    if (!computed() || !result().ed) return {};
+    QString text = terval::designActionText(*result().ed, perMetre(), locale());
     if (!twoRuns()) return text;
     text = governingText(0) + QStringLiteral(": ") + text;
     if (result().secondEd)
         text += QStringLiteral("     ") + governingText(1) + QStringLiteral(": ") +
-                terval::designActionText(*result().secondEd, perMetre(), locale_);
+                terval::designActionText(*result().secondEd, perMetre(), locale());
     return text;
 }
 
 QString LimitStateForm::factorsText() const {
     if (!combination()) return {};
-    if (!twoRuns()) return partialFactorsText(settings().factors, locale_);
+    if (!twoRuns()) return partialFactorsText(settings().factors, locale());
     QStringList lines;
     const std::vector<LimitStateSettings> runs = limitStateRunsOf(state_.LimitState);
     for (size_t i = 0; i < runs.size(); ++i)
         lines << governingText(static_cast<int>(i)) + QStringLiteral(": ") +
-                     partialFactorsText(runs[i].factors, locale_);
+                     partialFactorsText(runs[i].factors, locale());
     return lines.join(u'\n');
 }
 
 // --- Tables ------------------------------------------------------------------------------------
+
+QStringList LimitStateForm::tableTitles() const {
+    QStringList titles;
+    for (int v = 0; v < kLimitStateViews; ++v)
+        titles << limitStateViewTitle(static_cast<LimitStateView>(v));
+    return titles;
+}
 
 bool LimitStateForm::viewAvailable(LimitStateView view) const {
     switch (view) {
@@ -308,70 +252,52 @@ bool LimitStateForm::viewAvailable(LimitStateView view) const {
     }
 }
 
-QString LimitStateForm::headerText(int row, int column) const {
-    if (row == 0 && column >= 1 && column - 1 < static_cast<int>(frame_.columnHeaders.size()))
-        return frame_.columnHeaders[column - 1];
-    if (column == 0 && row >= 1 && row - 1 < static_cast<int>(frame_.rowHeaders.size()))
-        return frame_.rowHeaders[row - 1];
-    return {};
+bool LimitStateForm::tableShown(int table) const {
+    return static_cast<LimitStateView>(table) != LimitStateView::Governing || twoRuns();
 }
 
-QString LimitStateForm::cellText(LimitStateView view, int row, int column) const {
-    if (row == 0 || column == 0) return headerText(row, column);
-    if (!computed_) return {};
-    return limitStateCellText(result(), view, column - 1, row - 1,
-                              state_.MethodCode == MethodCode::TerzaghiCircular, locale_);
+bool LimitStateForm::tableAvailable(int table) const {
+    return viewAvailable(static_cast<LimitStateView>(table));
 }
 
-CellMark LimitStateForm::mark(LimitStateView view, int row, int column) const {
-    if (!computed_) return CellMark::None;
-    return viewMarkOf(result(), view, column - 1, row - 1);
+QString LimitStateForm::cellTextAt(int table, int k, int n) const {
+    return limitStateCellText(result(), static_cast<LimitStateView>(table), k, n,
+                              terzaghiCircular(), locale());
+}
+
+int LimitStateForm::cellMarkAt(int table, int k, int n) const {
+    const CellMark mark = viewMarkOf(result(), static_cast<LimitStateView>(table), k, n);
+    const auto* found = std::ranges::find(kMarks, mark);
+    return found == std::end(kMarks) ? -1 : static_cast<int>(found - std::begin(kMarks));
 }
 
 void LimitStateForm::chooseCell(int row, int column) {
-    project_.chooseWorkedCell(std::pair<int, int>{column - 1, row - 1});
+    project().chooseWorkedCell(std::pair<int, int>{column - 1, row - 1});
 }
 
 std::pair<int, int> LimitStateForm::workedCell() const {
-    const auto [k, n] = project_.workedCell();
+    const auto [k, n] = project().workedCell();
     return {n + 1, k + 1};
 }
 
 QString LimitStateForm::workedFootingNote() const {
-    if (!computed_) return {};
-    const auto [k, n] = project_.workedCell();
-    if (k < 0 || n < 0 || static_cast<size_t>(k) >= frame_.widthsCm.size() ||
-        static_cast<size_t>(n) >= frame_.depthsCm.size())
+    if (!computed()) return {};
+    const auto [k, n] = project().workedCell();
+    if (k < 0 || n < 0 || static_cast<size_t>(k) >= frame().widthsCm.size() ||
+        static_cast<size_t>(n) >= frame().depthsCm.size())
         return {};
-    return terval::workedFootingNote(frame_.widthsCm[k], frame_.depthsCm[n],
-                                     project_.workedCellChoice(), locale_);
+    return terval::workedFootingNote(frame().widthsCm[k], frame().depthsCm[n],
+                                     project().workedCellChoice(), locale());
 }
 
-QString LimitStateForm::copyText(LimitStateView view) const {
-    if (!computed_) return {};
-    return QString::fromStdString(limitStateViewText(
-        result(), view, frame_, state_.MethodCode == MethodCode::TerzaghiCircular, locale_));
+std::string LimitStateForm::tableText(int table) const {
+    return limitStateViewText(result(), static_cast<LimitStateView>(table), frame(),
+                              terzaghiCircular(), locale());
 }
 
-bool LimitStateForm::exportCsv(LimitStateView view) {
-    if (!computed_) return false;
-    const QString path = prompts_.saveFileName(QString::fromLatin1(kCsvFileFilter));
-    if (path.isEmpty()) return false;
-    const std::string csv = limitStateViewCsv(
-        result(), view, frame_, state_.MethodCode == MethodCode::TerzaghiCircular, locale_);
-    prompts_.setBusy(true);
-    const ReplaceOutcome outcome =
-        replaceFile(path, QByteArrayView(csv.data(), static_cast<qsizetype>(csv.size())));
-    prompts_.setBusy(false);
-    if (outcome == ReplaceOutcome::Failed) {
-        prompts_.message(QString::fromLatin1(kCsvWriteFailedMessage) + path,
-                         MessageIcon::Exclamation);
-        return false;
-    }
-    if (outcome == ReplaceOutcome::Unconfirmed)
-        prompts_.message(QString::fromUtf8(kUnconfirmedWriteMessage) + path,
-                         MessageIcon::Exclamation);
-    return true;
+std::string LimitStateForm::tableCsv(int table) const {
+    return limitStateViewCsv(result(), static_cast<LimitStateView>(table), frame(),
+                             terzaghiCircular(), locale());
 }
 
 }  // namespace terval

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "ui/results/center_form.h"
+
 namespace terval {
 
 namespace {
@@ -269,11 +271,7 @@ void ParametersWindow::showAgain() {
 }
 
 void ParametersWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!closedByEscape(this, event)) QWidget::keyPressEvent(event);
 }
 
 ParametersWindowLauncher::ParametersWindowLauncher(const ProjectState& state, const QLocale& locale)

@@ -1,12 +1,9 @@
 #include "ui/results/settlement_form.h"
 
 #include <algorithm>
+#include <iterator>
 
-#include "model/table_size.h"
 #include "project/settlement/entry_rules.h"
-#include "project/sweep/state_inputs.h"
-#include "ui/results/refused_edit.h"
-#include "ui/results/table_export.h"
 
 namespace terval {
 
@@ -15,6 +12,14 @@ namespace entry = settlement_entry;
 namespace {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
+
+// The tables, in the order of their tabs.
+constexpr SettlementTable kTables[] = {SettlementTable::Oedometric, SettlementTable::Elastic,
+                                       SettlementTable::Subgrade, SettlementTable::LimitedBearing};
+
+SettlementTable tableAt(int table) {
+    return kTables[std::clamp(table, 0, static_cast<int>(std::size(kTables)) - 1)];
+}
 
 entry::EntryResult check(SettlementBox box, const QString& text) {
     const std::string typed = text.toStdString();
@@ -32,16 +37,16 @@ entry::EntryResult check(SettlementBox box, const QString& text) {
 }  // namespace
 
 SettlementForm::SettlementForm(Project& project, const QLocale& locale)
-    : project_(project), state_(project.state()), prompts_(project.prompts()), locale_(locale) {}
+    : ResultsForm(project, locale), state_(project.state()) {}
 
 int SettlementForm::layerCount() const { return std::clamp(state_.LayerCount, 1, kMaxLayers); }
 
 QString SettlementForm::boxText(SettlementBox box) const {
-    if (const auto p = pending_.find(box.place()); p != pending_.end()) return p->second;
-    return storedText(box);
+    return pendingText(box.place()).value_or(storedText(box.place()));
 }
 
-QString SettlementForm::storedText(SettlementBox box) const {
+QString SettlementForm::storedText(int place) const {
+    const SettlementBox box = SettlementBox::atPlace(place);
     const SettlementInputs& in = state_.Settlement;
     switch (box.kind) {
         case SettlementBox::Kind::Layer: {
@@ -59,92 +64,47 @@ QString SettlementForm::storedText(SettlementBox box) const {
     return {};
 }
 
-bool SettlementForm::apply(SettlementBox box, const QString& text) {
+// An empty ratio or s_amm is no value at all: it waits like a refused one.
+TypedText SettlementForm::readTyped(int place, const QString& text) const {
+    const SettlementBox box = SettlementBox::atPlace(place);
+    const entry::EntryResult r = check(box, text);
+    return {!r.message && (r.value || box.kind == SettlementBox::Kind::Layer), r.message};
+}
+
+bool SettlementForm::apply(int place, const QString& text) {
+    const SettlementBox box = SettlementBox::atPlace(place);
     switch (box.kind) {
         case SettlementBox::Kind::Layer:
-            return project_.setSettlementLayerText(box.layer, box.column, text);
+            return project().setSettlementLayerText(box.layer, box.column, text);
         case SettlementBox::Kind::InfluenceRatio:
-            return project_.setSettlementInfluenceRatioText(text);
+            return project().setSettlementInfluenceRatioText(text);
         case SettlementBox::Kind::Tolerable:
-            return project_.setSettlementTolerableText(text);
+            return project().setSettlementTolerableText(text);
     }
     return false;
-}
-
-bool SettlementForm::setBoxText(SettlementBox box, const QString& text) {
-    pending_.erase(box.place());
-    before_.erase(box.place());
-    const bool accepted = apply(box, text);
-    refresh();
-    return accepted;
-}
-
-// As in the check's window: a refused text waits, and the value in force is never one typed on the
-// way to it ("0" of "0,3").
-void SettlementForm::typeBoxText(SettlementBox box, const QString& text) {
-    QString& before = before_.try_emplace(box.place(), storedText(box)).first->second;
-    const QString applied = storedText(box);
-    const entry::EntryResult r = check(box, text);
-    // An empty ratio or s_amm is no value at all: it waits like a refused one.
-    const bool mayBeEmpty = box.kind == SettlementBox::Kind::Layer;
-    if (!r.message && (r.value || mayBeEmpty)) {
-        pending_.erase(box.place());
-        apply(box, text);
-    } else {
-        pending_[box.place()] = text;
-        if (const std::optional<QString> restore = textToRestore(before, applied, text))
-            apply(box, *restore);
-    }
-    refresh();
-}
-
-void SettlementForm::leaveBox(SettlementBox box) {
-    if (const auto p = pending_.find(box.place()); p != pending_.end()) {
-        setBoxText(box, QString(p->second));
-        return;
-    }
-    before_.erase(box.place());
-}
-
-QStringList SettlementForm::pendingMessages() const {
-    QStringList messages;
-    for (const auto& [place, text] : pending_) {
-        const entry::EntryResult r = check(SettlementBox::atPlace(place), text);
-        if (r.message && !messages.contains(u(r.message))) messages << u(r.message);
-    }
-    return messages;
 }
 
 ServicePressure SettlementForm::pressure() const { return state_.Settlement.pressure; }
 
 void SettlementForm::choosePressure(ServicePressure pressure) {
-    project_.chooseServicePressure(pressure);
+    project().chooseServicePressure(pressure);
     refresh();
 }
 
 const SettlementResult& SettlementForm::result() const {
     static const SettlementResult none;
-    const SettlementResult* r = project_.settlementResult();
+    const SettlementResult* r = project().settlementResult();
     return r ? *r : none;
 }
 
-void SettlementForm::refresh() {
-    computed_ = false;
-    rows_ = columns_ = 1;
-    frame_ = {};
-    if (project_.settlementResult()) {
-        const GridExtent& extent = project_.settlementResult()->extent;
-        computed_ = true;
-        rows_ = extent.size.rows;
-        columns_ = extent.size.columns;
-        frame_ = gridFrameOf(extent, locale_);
-    }
-    if (view_) view_->endRefill();
+const GridExtent* SettlementForm::resultExtent() const {
+    const auto* result = project().settlementResult();
+    return result ? &result->extent : nullptr;
 }
 
 QString SettlementForm::refusal() const {
-    const char* message = project_.settlementRefusal();
-    return message ? settlementRefusalText(message, project_.settlementRefusalPlace()) : QString();
+    const char* message = project().settlementRefusal();
+    return message ? settlementRefusalText(message, project().settlementRefusalPlace()) : QString();
 }
 
 QStringList SettlementForm::legend() const {
@@ -158,57 +118,44 @@ QStringList SettlementForm::legend() const {
     return lines;
 }
 
-QString SettlementForm::headerText(int row, int column) const {
-    if (row == 0 && column >= 1 && column - 1 < static_cast<int>(frame_.columnHeaders.size()))
-        return frame_.columnHeaders[column - 1];
-    if (column == 0 && row >= 1 && row - 1 < static_cast<int>(frame_.rowHeaders.size()))
-        return frame_.rowHeaders[row - 1];
-    return {};
+QStringList SettlementForm::tableTitles() const {
+    QStringList titles;
+    for (SettlementTable t : kTables) titles << u(settlementTableTitle(t));
+    return titles;
 }
 
-QString SettlementForm::cellText(SettlementTable table, int row, int column) const {
-    if (row == 0 || column == 0) return headerText(row, column);
+QString SettlementForm::cellTextAt(int table, int k, int n) const {
     const SettlementResult& r = result();
-    if (!computed_ || column - 1 >= r.widths || row - 1 >= r.depths) return {};
-    return settlementCellText(r.cell(column - 1, row - 1), table, locale_);
+    if (k >= r.widths || n >= r.depths) return {};
+    return settlementCellText(r.cell(k, n), tableAt(table), locale());
 }
 
 bool SettlementForm::settlementGoverns(int row, int column) const {
     const SettlementResult& r = result();
-    if (!computed_ || row < 1 || column < 1 || column - 1 >= r.widths || row - 1 >= r.depths)
+    if (!computed() || row < 1 || column < 1 || column - 1 >= r.widths || row - 1 >= r.depths)
         return false;
     const SettlementCell& c = r.cell(column - 1, row - 1);
     return c.hasValue && c.governs == SettlementGoverns::Settlement;
 }
 
+// The one mark: on the limited table, where the settlement governs.
+int SettlementForm::cellMarkAt(int table, int k, int n) const {
+    return tableAt(table) == SettlementTable::LimitedBearing && settlementGoverns(n + 1, k + 1)
+               ? 0
+               : -1;
+}
+
 SettlementGraphModel SettlementForm::graph() const {
-    if (!computed_) return {};
+    if (!computed()) return {};
     return buildSettlementGraph(result(), state_.Result);
 }
 
-QString SettlementForm::copyText(SettlementTable table) const {
-    if (!computed_) return {};
-    return QString::fromStdString(settlementTableAsText(result(), frame_, table, locale_));
+std::string SettlementForm::tableText(int table) const {
+    return settlementTableAsText(result(), frame(), tableAt(table), locale());
 }
 
-bool SettlementForm::exportCsv(SettlementTable table) {
-    if (!computed_) return false;
-    const QString path = prompts_.saveFileName(QString::fromLatin1(kCsvFileFilter));
-    if (path.isEmpty()) return false;
-    const std::string csv = settlementTableAsCsv(result(), frame_, table, locale_);
-    prompts_.setBusy(true);
-    const ReplaceOutcome outcome =
-        replaceFile(path, QByteArrayView(csv.data(), static_cast<qsizetype>(csv.size())));
-    prompts_.setBusy(false);
-    if (outcome == ReplaceOutcome::Failed) {
-        prompts_.message(QString::fromLatin1(kCsvWriteFailedMessage) + path,
-                         MessageIcon::Exclamation);
-        return false;
-    }
-    if (outcome == ReplaceOutcome::Unconfirmed)
-        prompts_.message(QString::fromUtf8(kUnconfirmedWriteMessage) + path,
-                         MessageIcon::Exclamation);
-    return true;
+std::string SettlementForm::tableCsv(int table) const {
+    return settlementTableAsCsv(result(), frame(), tableAt(table), locale());
 }
 
 }  // namespace terval

@@ -3,15 +3,13 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
-#include <map>
 
-#include "common/user_prompts.h"
 #include "graph/settlement_graph.h"
 #include "model/settlement_inputs.h"
 #include "model/settlement_result.h"
-#include "present/limit_state_output.h"
 #include "present/settlement_output.h"
 #include "project/project.h"
+#include "ui/results/results_form.h"
 
 namespace terval {
 
@@ -38,85 +36,61 @@ struct SettlementBox {
     }
 };
 
-// What the form asks of the window that shows it.
-class SettlementFormView {
-  public:
-    virtual ~SettlementFormView() = default;
-    virtual void endRefill() = 0;
-};
-
-// The logic of the window "Cedimenti (SLE)", without widgets: the layers' moduli, the service
-// pressure, the influence ratio and s_amm as boxes; the tables s_oed, s_el, k and the limited
-// Qamm over the Qamm table's grid, one at a time, and their graph. Its inputs live in the project.
-//
-// As in the limit-state check's window, a text typed that its rule accepts is applied at once; one
-// it refuses (a comma, a letter) waits with the value the box had before the edit in force, the
-// tables marked out of date and the rule's message beside them, until Enter or leaving the box
-// give its message and put that value back in the box.
-class SettlementForm {
+// The window "Cedimenti (SLE)" as a results form: the layers' moduli, the service pressure, the
+// influence ratio and s_amm as boxes; the tables s_oed, s_el, k and the limited Qamm over the Qamm
+// table's grid, and their graph. Its inputs live in the project.
+class SettlementForm : public ResultsForm {
   public:
     static constexpr const char* kCaption = "Cedimenti (SLE)";
 
     SettlementForm(Project& project, const QLocale& locale = QLocale::system());
-    SettlementForm(const SettlementForm&) = delete;
-    SettlementForm& operator=(const SettlementForm&) = delete;
-
-    void setView(SettlementFormView* view) { view_ = view; }
 
     // The project's layers, as the last Calculate took them (1 before any).
     int layerCount() const;
-    const QLocale& locale() const { return locale_; }
 
     QString boxText(SettlementBox box) const;
-    // A key typed into a box: the text it holds now, applied when its rule accepts it.
-    void typeBoxText(SettlementBox box, const QString& text);
-    // A text set at once: accepted, or refused with its message and the last accepted value kept.
-    bool setBoxText(SettlementBox box, const QString& text);
-    // Enter or leaving the box (closing the window too): a text waiting is set, as setBoxText.
-    void leaveBox(SettlementBox box);
-    bool boxPending(SettlementBox box) const { return pending_.contains(box.place()); }
-    bool pending() const { return !pending_.empty(); }
-    // The rules' messages of the texts waiting, each once: the note beside the tables.
-    QStringList pendingMessages() const;
+    void typeBoxText(SettlementBox box, const QString& text) { typeText(box.place(), text); }
+    bool setBoxText(SettlementBox box, const QString& text) { return setText(box.place(), text); }
+    void leaveBox(SettlementBox box) { leave(box.place()); }
+    bool boxPending(SettlementBox box) const { return pendingAt(box.place()); }
 
     ServicePressure pressure() const;
     void choosePressure(ServicePressure pressure);
 
-    // The tables shown again (after a Calculate, or an input changed).
-    void refresh();
-    bool computed() const { return computed_; }
     const SettlementResult& result() const;
     // Why there are no tables (shown in their place), naming the box; empty when they are shown.
-    QString refusal() const;
+    QString refusal() const override;
     // Under the tables: what the mark means, and the service pressure used.
-    QStringList legend() const;
+    QStringList legend() const override;
 
-    int rows() const { return rows_; }
-    int columns() const { return columns_; }
-    QString headerText(int row, int column) const;
-    QString cellText(SettlementTable table, int row, int column) const;
+    QString cellText(SettlementTable table, int row, int column) const {
+        return ResultsForm::cellText(static_cast<int>(table), row, column);
+    }
     // The settlement governs the cell's allowable pressure.
     bool settlementGoverns(int row, int column) const;
 
     SettlementGraphModel graph() const;
 
-    QString copyText(SettlementTable table) const;
-    bool exportCsv(SettlementTable table);
+    QString copyText(SettlementTable table) const {
+        return ResultsForm::copyText(static_cast<int>(table));
+    }
+    bool exportCsv(SettlementTable table) {
+        return ResultsForm::exportCsv(static_cast<int>(table));
+    }
+
+    QStringList tableTitles() const override;
 
   private:
-    Project& project_;
-    const ProjectState& state_;
-    UserPrompts& prompts_;
-    QLocale locale_;
-    SettlementFormView* view_ = nullptr;
-    bool computed_ = false;
-    int rows_ = 1, columns_ = 1;
-    LimitStateTableFrame frame_;
-    std::map<int, QString> pending_;  // texts typed that their rule has not accepted, by place
-    std::map<int, QString> before_;   // the accepted texts of the boxes being edited, by place
+    const GridExtent* resultExtent() const override;
+    QString storedText(int place) const override;
+    TypedText readTyped(int place, const QString& text) const override;
+    bool apply(int place, const QString& text) override;
+    QString cellTextAt(int table, int k, int n) const override;
+    int cellMarkAt(int table, int k, int n) const override;
+    std::string tableText(int table) const override;
+    std::string tableCsv(int table) const override;
 
-    QString storedText(SettlementBox box) const;
-    bool apply(SettlementBox box, const QString& text);
+    const ProjectState& state_;
 };
 
 }  // namespace terval

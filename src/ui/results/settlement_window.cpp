@@ -1,133 +1,36 @@
 #include "ui/results/settlement_window.h"
 
-#include <QAction>
 #include <QButtonGroup>
-#include <QClipboard>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QTabBar>
-#include <QTableView>
 #include <QVBoxLayout>
-#include <algorithm>
 
-#include "ui/results/center_form.h"
+#include "ui/results/image_save.h"
 #include "ui/results/settlement_views.h"
 
 namespace terval {
 
 namespace {
 
-constexpr SettlementTable kTables[] = {SettlementTable::Oedometric, SettlementTable::Elastic,
-                                       SettlementTable::Subgrade, SettlementTable::LimitedBearing};
-
-QLabel* noteLabel(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setWordWrap(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(192, 0, 0));
-    label->setPalette(palette);
-    return label;
-}
-
-void mirror(QLineEdit* edit, const QString& text) {
-    if (edit->text() != text) edit->setText(text);
+ResultsWindow::Description settlementsWindow() {
+    return {"FormCedimenti",
+            QString::fromUtf8(SettlementForm::kCaption),
+            "GridCedimenti",
+            // Where the settlement governs the cell's allowable pressure.
+            {CellSwatch{QColor(255, 221, 170), nullptr, false}},
+            QSize(900, 680)};
 }
 
 }  // namespace
 
 SettlementWindow::SettlementWindow(SettlementForm& form)
-    : QWidget(nullptr, Qt::Dialog), form_(form) {
-    setObjectName(QStringLiteral("FormCedimenti"));
-    setWindowTitle(QString::fromUtf8(SettlementForm::kCaption));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(buildInputs());
-    note_ = noteLabel(this);
-    note_->setObjectName(QStringLiteral("LblNota"));
-    layout->addWidget(note_);
-
-    tabs_ = new QTabBar(this);
-    tabs_->setExpanding(false);
-    for (SettlementTable t : kTables) tabs_->addTab(QString::fromUtf8(settlementTableTitle(t)));
-    tabs_->addTab(QStringLiteral("Grafico"));
-    layout->addWidget(tabs_);
-    model_ = new SettlementTableModel(form_, this);
-    table_ = new QTableView(this);
-    table_->setObjectName(QStringLiteral("GridCedimenti"));
-    table_->setModel(model_);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setTabKeyNavigation(false);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->horizontalHeader()->setDefaultSectionSize(80);
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    layout->addWidget(table_, 1);
-    graph_ = new SettlementGraphView(form_, this);
-    graph_->setObjectName(QStringLiteral("GraficoCedimenti"));
-    layout->addWidget(graph_, 1);
-    refusal_ = noteLabel(this);
-    refusal_->setObjectName(QStringLiteral("LblRifiuto"));
-    refusal_->setAlignment(Qt::AlignCenter);
-    QFont bold = refusal_->font();
-    bold.setBold(true);
-    refusal_->setFont(bold);
-    layout->addWidget(refusal_, 1);
-
-    auto* legendRow = new QHBoxLayout;
-    auto* swatch = new QLabel(this);
-    swatch->setFixedSize(14, 14);
-    swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid gray;")
-                              .arg(settlementGovernsColour().name()));
-    legendRow->addWidget(swatch, 0, Qt::AlignTop);
-    legend_ = new QLabel(this);
-    legend_->setObjectName(QStringLiteral("LblLegenda"));
-    legend_->setWordWrap(true);
-    legendRow->addWidget(legend_, 1);
-    layout->addLayout(legendRow);
-
-    auto* buttons = new QHBoxLayout;
-    copyButton_ = new QPushButton(QStringLiteral("Copia"), this);
-    copyButton_->setToolTip(QStringLiteral("Copia la tabella mostrata negli appunti (Ctrl+C)"));
-    exportButton_ = new QPushButton(QStringLiteral("Esporta CSV..."), this);
-    closeButton_ = new QPushButton(QStringLiteral("Chiudi"), this);
-    buttons->addWidget(copyButton_);
-    buttons->addWidget(exportButton_);
-    buttons->addStretch(1);
-    buttons->addWidget(closeButton_);
-    layout->addLayout(buttons);
-
-    auto* copyShortcut = new QAction(this);
-    copyShortcut->setShortcut(QKeySequence::Copy);
-    addAction(copyShortcut);
-    connect(copyShortcut, &QAction::triggered, this, &SettlementWindow::copyTable);
-    connect(copyButton_, &QPushButton::clicked, this, &SettlementWindow::copyTable);
-    connect(exportButton_, &QPushButton::clicked, this,
-            [this] { form_.exportCsv(currentTable()); });
-    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
-    connect(tabs_, &QTabBar::currentChanged, this, [this](int) { endRefill(); });
-
-    resize(sizeHint().expandedTo(QSize(900, 680)));
-    form_.setView(this);
-    endRefill();
+    : ResultsWindow(form, settlementsWindow()), form_(form) {
+    build();
 }
-
-SettlementWindow::~SettlementWindow() {
-    // The boxes lose their focus while the children are destroyed, after this window has stopped
-    // being one: nothing they signal may reach it.
-    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
-    form_.setView(nullptr);
-}
-
-QLineEdit* SettlementWindow::box(SettlementBox b) const { return boxes_[b.place()]; }
 
 QLineEdit* SettlementWindow::newBox(QWidget* parent, SettlementBox b) {
     auto* edit = new QLineEdit(parent);
@@ -141,7 +44,7 @@ QLineEdit* SettlementWindow::newBox(QWidget* parent, SettlementBox b) {
     return edit;
 }
 
-QWidget* SettlementWindow::buildInputs() {
+void SettlementWindow::addInputs(QVBoxLayout* column) {
     auto* row = new QWidget(this);
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
@@ -186,87 +89,36 @@ QWidget* SettlementWindow::buildInputs() {
     connect(pressure_, &QButtonGroup::idClicked, this,
             [this](int id) { form_.choosePressure(static_cast<ServicePressure>(id)); });
     h->addWidget(service, 1);
-    return row;
+    column->addWidget(row);
 }
 
-void SettlementWindow::showSettlements(const QWidget* table) {
-    form_.refresh();
-    QScreen* screen = table && table->isVisible() ? table->screen() : this->screen();
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const bool beside = table && table->isVisible();
-        const QRect tableFrame = beside ? table->frameGeometry() : QRect();
-        const QSize decoration = beside && !isVisible()
-                                     ? table->frameGeometry().size() - table->size()
-                                     : frameGeometry().size() - size();
-        // A window taller than the screen (ten layers on 768 pixels) would hide its buttons.
-        resize(fitInArea(screen->availableGeometry(), size(), decoration));
-        move(placeBeside(screen->availableGeometry(), tableFrame, 80, size() + decoration));
-    }
-    show();
-    raise();
-    activateWindow();
+QWidget* SettlementWindow::addGraph() {
+    graphView_ = new SettlementGraphView(form_, this);
+    graphView_->setObjectName(QStringLiteral("GraficoCedimenti"));
+    return graphView_;
 }
 
-void SettlementWindow::copyTable() {
-    if (!form_.pending() && !graphShown())
-        QGuiApplication::clipboard()->setText(form_.copyText(currentTable()));
+bool SettlementWindow::saveGraph() {
+    if (!graphView_->model().drawable) return false;
+    return saveImageAs(form_.prompts(),
+                       [this](const QString& path) { return writeWidgetImage(path, *graphView_); });
 }
 
-void SettlementWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-bool SettlementWindow::graphShown() const { return tabs_->currentIndex() == kGraphTab; }
-
-SettlementTable SettlementWindow::currentTable() const {
-    const int i = tabs_->currentIndex();
-    return i >= 0 && i < kGraphTab ? kTables[i] : SettlementTable::LimitedBearing;
-}
-
-void SettlementWindow::endRefill() {
+void SettlementWindow::refillInputs() {
     const int layers = form_.layerCount();
     for (int layer = 0; layer < kMaxLayers; ++layer) {
         layerLabels_[layer]->setVisible(layer < layers);
         for (int c = 0; c < 3; ++c) {
-            QLineEdit* edit =
-                boxes_[SettlementBox::of(layer, static_cast<SettlementLayerBox>(c)).place()];
-            edit->setVisible(layer < layers);
-            mirror(edit,
-                   form_.boxText(SettlementBox::of(layer, static_cast<SettlementLayerBox>(c))));
+            const SettlementBox b = SettlementBox::of(layer, static_cast<SettlementLayerBox>(c));
+            box(b)->setVisible(layer < layers);
+            mirror(box(b), form_.boxText(b));
         }
     }
     mirror(box(SettlementBox::ratio()), form_.boxText(SettlementBox::ratio()));
     mirror(box(SettlementBox::tolerable()), form_.boxText(SettlementBox::tolerable()));
     pressure_->button(static_cast<int>(form_.pressure()))->setChecked(true);
-
-    note_->setText(form_.pending()
-                       ? (QStringList{QStringLiteral(
-                              "Valore non accettato in una casella: le tabelle sono quelle dei "
-                              "valori precedenti (Invio per il messaggio)")}
-                          << form_.pendingMessages())
-                             .join(u'\n')
-                       : QString());
-    note_->setVisible(form_.pending());
-
-    model_->showTable(currentTable());
-    graph_->reload();
-    const QString refusal = form_.refusal();
-    const bool refused = !refusal.isEmpty();
-    refusal_->setText(refusal);
-    refusal_->setVisible(refused);
-    tabs_->setVisible(!refused);
-    table_->setVisible(!refused && !graphShown());
-    graph_->setVisible(!refused && graphShown());
-    table_->setEnabled(!form_.pending());
-    const bool copyable = form_.computed() && !form_.pending() && !graphShown();
-    copyButton_->setEnabled(copyable);
-    exportButton_->setEnabled(copyable);
-    legend_->setText(form_.legend().join(u'\n'));
 }
+
+void SettlementWindow::refillGraph() { graphView_->reload(); }
 
 }  // namespace terval

@@ -1,73 +1,46 @@
 #pragma once
 
-#include <QWidget>
 #include <array>
 
+#include "ui/results/results_window.h"
 #include "ui/results/settlement_form.h"
 
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QTabBar;
-class QTableView;
 
 namespace terval {
 
-class SettlementTableModel;
 class SettlementGraphView;
 
-// The window "Cedimenti (SLE)": widgets only, mirroring a SettlementForm.
-class SettlementWindow : public QWidget, private SettlementFormView {
+// The window "Cedimenti (SLE)": the settlements' boxes over a results window, and their graph.
+class SettlementWindow : public ResultsWindow {
     Q_OBJECT
   public:
     // The tabs: the four tables, then the graph.
     static constexpr int kGraphTab = 4;
 
     explicit SettlementWindow(SettlementForm& form);
-    ~SettlementWindow() override;
 
-    // Shows the window beside `table`, the table window, when it is up.
-    void showSettlements(const QWidget* table = nullptr);
-
-    QLineEdit* box(SettlementBox b) const;
+    QLineEdit* box(SettlementBox b) const { return boxes_[b.place()]; }
     QButtonGroup* pressureChoice() const { return pressure_; }
-    QTabBar* views() const { return tabs_; }
-    QTableView* table() const { return table_; }
-    SettlementTableModel* model() const { return model_; }
-    SettlementGraphView* graph() const { return graph_; }
-    QLabel* note() const { return note_; }
-    QLabel* refusal() const { return refusal_; }
-    QPushButton* copyButton() const { return copyButton_; }
-    QPushButton* exportButton() const { return exportButton_; }
-    QPushButton* closeButton() const { return closeButton_; }
+    SettlementGraphView* graph() const { return graphView_; }
 
-    void copyTable();
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    // "Salva immagine...": the graph as the window shows it, PNG or SVG by the name's extension.
+    bool saveGraph() override;
 
   private:
-    void endRefill() override;
-    QWidget* buildInputs();
+    void addInputs(QVBoxLayout* column) override;
+    QWidget* addGraph() override;
+    void refillInputs() override;
+    void refillGraph() override;
     QLineEdit* newBox(QWidget* parent, SettlementBox box);
-    SettlementTable currentTable() const;
-    bool graphShown() const;
 
     SettlementForm& form_;
     std::array<QLineEdit*, 3 * kMaxLayers + 3> boxes_{};
     std::array<QLabel*, kMaxLayers> layerLabels_{};
     QButtonGroup* pressure_ = nullptr;
-    QLabel* note_ = nullptr;
-    QTabBar* tabs_ = nullptr;
-    QTableView* table_ = nullptr;
-    SettlementTableModel* model_ = nullptr;
-    SettlementGraphView* graph_ = nullptr;
-    QLabel* refusal_ = nullptr;
-    QLabel* legend_ = nullptr;
-    QPushButton* copyButton_ = nullptr;
-    QPushButton* exportButton_ = nullptr;
-    QPushButton* closeButton_ = nullptr;
+    SettlementGraphView* graphView_ = nullptr;
 };
 
 }  // namespace terval

@@ -233,11 +233,7 @@ void TableWindow::resizeEvent(QResizeEvent* event) {
 
 // Esc is "Chiudi", as in the other result windows.
 void TableWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!closedByEscape(this, event)) QWidget::keyPressEvent(event);
 }
 
 void TableWindow::centre() { CenterForm(this); }

@@ -15,7 +15,7 @@
 #include "project_fixture.h"
 #include "scripted_prompts.h"
 #include "ui/results/center_form.h"
-#include "ui/results/limit_state_table_model.h"
+#include "ui/results/results_table_model.h"
 
 using namespace terval;
 
@@ -33,7 +33,7 @@ struct Opened {
     Opened() {
         QVERIFY(test::calculateSandStrip(project));
         project.markUnmodified();
-        window.showCheck();
+        window.showBeside();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         openedModified = project.isModified();
         openedIndex = window.combinationList()->currentIndex();
@@ -107,7 +107,7 @@ void LimitStateWindowTest::aTypedValueReachesTheTableBeforeAnyFocusChange() {
     QTest::keyClicks(g1, QStringLiteral("150"));
     QVERIFY(w.views()->isTabEnabled(1));
     QTest::mouseClick(w.views(), Qt::LeftButton, {}, w.views()->tabRect(1).center());
-    QCOMPARE(w.model()->view(), LimitStateView::Bearing);
+    QCOMPARE(static_cast<LimitStateView>(w.model()->shownTable()), LimitStateView::Bearing);
     QVERIFY(g1->hasFocus());
     const LimitStateCell& cell = o.form.result().cell(0, 0);
     QVERIFY(cell.utilisation.has_value());
@@ -197,7 +197,7 @@ void LimitStateWindowTest::escAndChiudiClose() {
     g1->setFocus();
     QTest::keyClick(g1, Qt::Key_Escape);
     QVERIFY(!o.window.isVisible());
-    o.window.showCheck();
+    o.window.showBeside();
     QVERIFY(QTest::qWaitForWindowExposed(&o.window));
     o.window.closeButton()->click();
     QVERIFY(!o.window.isVisible());

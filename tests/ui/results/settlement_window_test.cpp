@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "project/settlement/entry_rules.h"
@@ -30,7 +31,7 @@ QString shown(const SettlementWindow& w, int row, int column) {
 struct Opened {
     Opened() {
         QVERIFY(test::calculateSandStrip(project));
-        window.showSettlements();
+        window.showBeside();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
     ScriptedPrompts prompts;
@@ -49,6 +50,7 @@ class SettlementWindowTest : public QObject {
     void aCommaWaitsAndTakesNoKeys();
     void escAndChiudiClose();
     void theGraphTab();
+    void savesTheGraph();
     void fitsTheScreen();
 };
 
@@ -61,7 +63,7 @@ void SettlementWindowTest::fitsTheScreen() {
     project.state().LayerCount = kMaxLayers;
     SettlementForm form{project, QLocale::c()};
     SettlementWindow window{form};
-    window.showSettlements();
+    window.showBeside();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect area = window.screen()->availableGeometry();
     for (int tab : {0, SettlementWindow::kGraphTab}) {
@@ -112,7 +114,8 @@ void SettlementWindowTest::aTypedValueReachesTheTable() {
     QVERIFY(o.prompts.messages().isEmpty());
 
     w.views()->setCurrentIndex(3);
-    QCOMPARE(w.model()->shownTable(), SettlementTable::LimitedBearing);
+    QCOMPARE(static_cast<SettlementTable>(w.model()->shownTable()),
+             SettlementTable::LimitedBearing);
     w.copyButton()->click();
     QCOMPARE(QGuiApplication::clipboard()->text(),
              o.form.copyText(SettlementTable::LimitedBearing));
@@ -146,7 +149,7 @@ void SettlementWindowTest::escAndChiudiClose() {
                                                 : static_cast<QWidget*>(&o.window),
                     Qt::Key_Escape);
     QVERIFY(!o.window.isVisible());
-    o.window.showSettlements();
+    o.window.showBeside();
     QVERIFY(QTest::qWaitForWindowExposed(&o.window));
     o.window.closeButton()->click();
     QVERIFY(!o.window.isVisible());
@@ -168,6 +171,46 @@ void SettlementWindowTest::theGraphTab() {
     QTest::qWait(50);  // the layout settles on the table
     if (!qEnvironmentVariableIsEmpty("TERVAL_SHOTS"))
         w.grab().save(qEnvironmentVariable("TERVAL_SHOTS") + QStringLiteral("/sui-window.png"));
+}
+
+// Issue 27: the settlement graph reached the window only. "Salva immagine...", as in the Qamm
+// table's graph window, saves it as PNG or SVG by the name's extension; with a table shown it
+// waits, as Copia waits with the graph shown.
+void SettlementWindowTest::savesTheGraph() {
+    Opened o;
+    SettlementWindow& w = o.window;
+    QPushButton* save = w.graphButton();
+    QVERIFY(save);
+    QCOMPARE(save->text(), QStringLiteral("Salva immagine..."));
+    QVERIFY(!save->isEnabled());  // the refusal: no graph
+    QTest::keyClicks(w.box(kNu), QStringLiteral("0.3"));
+    QTest::keyClicks(w.box(kE), QStringLiteral("5"));
+    QVERIFY(!save->isEnabled());  // a table shown
+    w.views()->setCurrentIndex(SettlementWindow::kGraphTab);
+    QVERIFY(save->isEnabled());
+
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("cedimenti.png"));
+    const QString svg = dir.filePath(QStringLiteral("cedimenti.svg"));
+    o.prompts.fileNames = {png, svg, QString()};
+    save->click();
+    QImage image(png);
+    QCOMPARE(image.size(), w.graph()->size() * w.graph()->devicePixelRatio());
+    save->click();
+    QFile written(svg);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().contains("<svg"));
+    QCOMPARE(o.prompts.shown.back().text,
+             QStringLiteral("Immagine PNG (*.png)|*.png|Immagine SVG (*.svg)|*.svg|"));
+    QVERIFY(!w.saveGraph());  // cancelled
+    QVERIFY(o.prompts.messages().isEmpty());
+
+    // A folder where the file would go: the Qamm graph's message.
+    o.prompts.fileNames = {dir.path()};
+    QVERIFY(!w.saveGraph());
+    QCOMPARE(
+        o.prompts.messages(),
+        QStringList{QStringLiteral("Errore durante la scrittura del file immagine ") + dir.path()});
 }
 
 QTEST_MAIN(SettlementWindowTest)
