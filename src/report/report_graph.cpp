@@ -53,7 +53,7 @@ class ReportGraphLayout final : public GraphLayout {
         labelX_ = measure.textWidth(QStringLiteral("Qamm 000"));
         valueX_ = measure.textWidth(QStringLiteral(" 00000"));
         h_ = measure.lineHeight();
-        axisTitleWidth_ = measure.textWidth(kGraphAxisTitle);
+        axisTitleWidth_ = measure.textWidth(QString::fromStdString(model.captions.widthAxis));
         const double nB = model.xLast;
         // A single width has no width scale: its points stand at the axis start.
         dx_ = (nB > 0 && std::isfinite(nB)) ? kPlotWidth / nB : 0;
@@ -95,7 +95,9 @@ class ReportGraphLayout final : public GraphLayout {
         return {valueX_, valueY(tick) - h_ / 2};
     }
     // Where the curve's last line ends.
-    QPointF curveLabelAt(const GraphPoint& labelled) const override { return point(labelled); }
+    QPointF curveLabelAt(size_t, const GraphPoint& labelled) const override {
+        return point(labelled);
+    }
 
   private:
     // The j-th grid line from Q0 lies j R/s parts of the plot's height above it.
