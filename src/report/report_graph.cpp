@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "graph/graph_painter.h"
+#include "graph/settlement_layout.h"
 #include "report/report_geometry.h"
 #include "report/report_page.h"
 
@@ -124,7 +125,34 @@ GraphStyle reportGraphStyle() {
     return style;
 }
 
+// The settlements' figure: the Qamm graph's pens, a light solid grid under the dashed pieces.
+GraphStyle settlementFigureStyle() {
+    GraphStyle style;
+    style.axisPen = {6, false};
+    style.gridPen = {1, false};
+    style.curvePen = {6, false};
+    style.axisColour = 0;
+    style.gridColour = 7;
+    style.shortestNumbers = true;
+    style.depthPrefix = QStringLiteral("D = m ");
+    style.valueTicksFirst = true;
+    style.labelAfterLine = true;
+    return style;
+}
+
 }  // namespace
+
+double drawSettlementFigure(PageCanvas& c, const GraphModel& model, double top, double height,
+                            const QLocale& locale) {
+    c.setTextColor(kBlack);
+    CanvasGraphSurface surface(c);
+    const GraphStyle style = settlementFigureStyle();
+    const SettlementGraphLayout layout(model, QRectF(0, top, W, height), surface, style, locale);
+    if (layout.valid()) paintGraph(surface, model, layout, style, locale);
+    c.setLineWidth(1);
+    c.setLineStyle(LineStyle::Solid);
+    return top + height;
+}
 
 VerticalScale reportScaleOf(const ProjectState& state) {
     return printedScaleOf(state.Result.QammMin, state.Result.QammMax);
