@@ -48,7 +48,7 @@ SettlementGraphLayout::SettlementGraphLayout(const GraphModel& model, const QRec
     valid_ = plot_.width() > 4 * line_ && plot_.height() > 2 * line_ &&
              model.xLast > model.xFirst && model.scale.range() > 0;
     if (!valid_) return;
-    for (size_t i = 0; i < legendAt_.size(); ++i) legendAt_[i].ry() += bottom + 1.75 * line_;
+    for (QPointF& at : legendAt_) at.ry() += bottom + 1.75 * line_;
     placeCurveLabels(curveLine);
 }
 
@@ -66,7 +66,7 @@ int SettlementGraphLayout::placeLegend(double left) {
             x = left;
             ++row;
         }
-        legendAt_.push_back({x, row * line_});
+        legendAt_.emplace_back(x, row * line_);
         x += width + 1.5 * line_;
     }
     measure_.setText(GraphText::TickLabel);
