@@ -6,6 +6,7 @@
 #include <QSvgGenerator>
 
 #include "graph/screen_graph.h"
+#include "graph/settlement_graph.h"
 
 namespace terval {
 
@@ -16,6 +17,10 @@ bool isSvgImageName(const QString& path) {
 QString graphImageTitle(const QString& methodCaption, const QString& projectName) {
     const QString name = projectName.trimmed();
     return name.isEmpty() ? methodCaption : methodCaption + QStringLiteral(" - ") + name;
+}
+
+QString settlementGraphImageTitle(const QString& projectName) {
+    return graphImageTitle(QString::fromUtf8(kSettlementGraphTitle), projectName);
 }
 
 namespace {

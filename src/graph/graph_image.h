@@ -20,13 +20,17 @@ inline constexpr int kImageTitleHeight = 32;
 // name ("GRAFICO ...: METODO DI VESIC (1975) - cantiere_nord").
 QString graphImageTitle(const QString& methodCaption, const QString& projectName);
 
-// `title` on a white band kImageTitleHeight high, then the graph as the window shows it at `size`
+// The title of the settlements' graph's saved image, with the project's name as above.
+QString settlementGraphImageTitle(const QString& projectName);
+
+// `title` on a white band kImageTitleHeight high, then the graph as its window shows it at `size`
 // below it, as PNG bytes or as an SVG (titled `title` as well); empty when it could not be
 // encoded. A picture taken out of the program still says what it shows.
 QByteArray graphImageBytes(const GraphModel& model, QSize size, bool svg, const QString& title,
                            const QLocale& locale);
 
-// The titled graph at `size` written to `path`, PNG or SVG by the name, through replaceFile: the
+// The titled graph (the Qamm graph or the settlements', by the model's kind) at `size` written to
+// `path`, PNG or SVG by the name, through replaceFile: the
 // file is replaced only once every byte was written. Failed when it could not be encoded or
 // written.
 ReplaceOutcome writeGraphImage(const QString& path, const GraphModel& model, QSize size,

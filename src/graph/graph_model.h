@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "graph/graph_sweep.h"
@@ -15,12 +16,16 @@ enum class GraphKind {
     Window,
     // The printed report: x is the index of the width.
     Report,
+    // The settlements' graph, in its window, its saved image and the report: x in cm, the
+    // pressure in kPa, the axes at the bottom and at the left.
+    Settlement,
 };
 
-// A point of a curve: x in the picture's width unit, q in t/m2.
+// A point of a curve: x in the picture's width unit, q in t/m2 (kPa in the settlements' graph).
 struct GraphPoint {
     double x = 0;
     double q = 0;
+    bool dashed = false;  // the line to it from the run's previous point is dashed
     bool operator==(const GraphPoint&) const = default;
 };
 
@@ -40,10 +45,24 @@ struct WidthTick {
     bool gridLine = true;
 };
 
-// A horizontal grid line and its label: the j-th from Q0.
+// A horizontal grid line and its label: the j-th from Q0. Without `gridLine`, the label only.
 struct ValueTick {
     int index = 0;
     double q = 0;
+    bool gridLine = true;
+};
+
+// The titles of the axes (UTF-8); an empty one is not drawn.
+struct GraphCaptions {
+    std::string widthAxis = "DIMENSIONE B DELLA FONDAZIONE (cm)";
+    std::string value = "Qamm";
+    std::string unit = "(t/mq)";
+};
+
+// A sample of a curve's line, solid or dashed, and what it means.
+struct GraphLegendEntry {
+    bool dashed = false;
+    std::string text;
 };
 
 // What a graph shows, in graph units (x as the kind says, q in t/m2), before any picture places it.
@@ -59,6 +78,8 @@ struct GraphModel {
     std::vector<WidthTick> widthTicks;
     std::vector<ValueTick> valueTicks;  // in drawing order
     std::vector<GraphCurve> curves;     // from the smallest depth
+    GraphCaptions captions;
+    std::vector<GraphLegendEntry> legend;  // under the graph; none in the Qamm graph
 };
 
 // The graph of `sweep` for the picture `kind` with the vertical axis stepped by `step` (t/m2).

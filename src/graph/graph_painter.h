@@ -55,8 +55,12 @@ class GraphLayout {
     virtual QPointF widthLabelAt(const WidthTick& tick) const = 0;
     virtual GraphSegment valueLine(const ValueTick& tick) const = 0;
     virtual QPointF valueLabelAt(const ValueTick& tick) const = 0;
-    // The label of a curve that hangs from `labelled`.
-    virtual QPointF curveLabelAt(const GraphPoint& labelled) const = 0;
+    // The label of the model's curve of index `curve`, that hangs from `labelled`.
+    virtual QPointF curveLabelAt(size_t curve, const GraphPoint& labelled) const = 0;
+    // The line and the text of the legend's entry of index `entry`; only a model with a legend
+    // asks for them.
+    virtual GraphSegment legendLine(size_t /*entry*/) const { return {}; }
+    virtual QPointF legendTextAt(size_t /*entry*/) const { return {}; }
 };
 
 // How a target draws the parts: pens, colours, number pictures and drawing order.
@@ -65,15 +69,23 @@ struct GraphStyle {
     int axisColour = 0, gridColour = 0;  // palette indices
     const char* widthPicture = "0";
     const char* valuePicture = nullptr;  // null: the report's printFormat
+    // Both axes' numbers in their shortest form instead (the settlements' graph, whose steps are
+    // round and may be fractions).
+    bool shortestNumbers = false;
     QString depthPrefix;
     bool valueTicksFirst = false;  // the horizontal grid before the vertical one
     bool labelAfterLine = false;   // a grid line's label after the line
 };
 
-inline const QString kGraphAxisTitle = QStringLiteral("DIMENSIONE B DELLA FONDAZIONE (cm)");
+// The texts of the marks and of a curve's label, as the painter draws them (a layout measures
+// them).
+QString widthLabel(const WidthTick& tick, const GraphStyle& style, const QLocale& locale);
+QString valueLabel(double q, const GraphStyle& style, const QLocale& locale);
+QString depthLabel(const GraphCurve& curve, const GraphStyle& style, const QLocale& locale);
 
-// The one drawing of the graph: captions, axes, grid lines with their labels, then the curves,
-// each stopping at a width without a value and starting again after it.
+// The one drawing of every graph: captions, axes, grid lines with their labels, then the curves,
+// each stopping at a width without a value and starting again after it, each line solid or
+// dashed as its point says, and last the legend.
 void paintGraph(GraphSurface& surface, const GraphModel& model, const GraphLayout& layout,
                 const GraphStyle& style, const QLocale& locale);
 

@@ -3,6 +3,8 @@
 #include <QPen>
 #include <cmath>
 
+#include "graph/settlement_layout.h"
+
 namespace terval {
 
 QFont screenGraphFont() {
@@ -21,6 +23,21 @@ GraphStyle screenGraphStyle() {
     style.gridColour = 8;
     style.widthPicture = "0";
     style.valuePicture = "0.0";
+    style.depthPrefix = QStringLiteral("D = m ");
+    style.valueTicksFirst = true;
+    style.labelAfterLine = true;
+    return style;
+}
+
+GraphStyle settlementScreenStyle() {
+    GraphStyle style;
+    style.axisPen = {2, false};
+    // Solid grid lines, so that the dashed pieces of the curves stand out.
+    style.gridPen = {1, false};
+    style.curvePen = {2, false};
+    style.axisColour = 0;
+    style.gridColour = 7;
+    style.shortestNumbers = true;
     style.depthPrefix = QStringLiteral("D = m ");
     style.valueTicksFirst = true;
     style.labelAfterLine = true;
@@ -104,7 +121,7 @@ QPointF ScreenGraphLayout::valueLabelAt(const ValueTick& tick) const {
     return px(model_.xFirst - w00000_, tick.q + lineHeight_ / 2);
 }
 
-QPointF ScreenGraphLayout::curveLabelAt(const GraphPoint& labelled) const {
+QPointF ScreenGraphLayout::curveLabelAt(size_t, const GraphPoint& labelled) const {
     return px(labelled.x - wDepthLabel_, labelled.q - lineHeight_ / 2);
 }
 
@@ -136,6 +153,15 @@ double PainterGraphSurface::lineHeight() { return metrics_.height(); }
 
 void drawScreenGraph(GraphSurface& surface, const GraphModel& model, QSizeF clientPx,
                      const QLocale& locale) {
+    if (model.kind == GraphKind::Settlement) {
+        const GraphStyle style = settlementScreenStyle();
+        const QRectF area = QRectF(QPointF(0, 0), clientPx)
+                                .adjusted(kSettlementMarginPx, kSettlementMarginPx,
+                                          -kSettlementMarginPx, -kSettlementMarginPx);
+        const SettlementGraphLayout layout(model, area, surface, style, locale);
+        if (layout.valid()) paintGraph(surface, model, layout, style, locale);
+        return;
+    }
     const ScreenGraphLayout layout(model, clientPx, surface);
     if (layout.valid()) paintGraph(surface, model, layout, screenGraphStyle(), locale);
 }
@@ -144,8 +170,14 @@ void paintScreenGraph(QPainter& painter, const GraphModel& model, QRect area,
                       const QLocale& locale) {
     painter.fillRect(area, Qt::white);
     painter.setFont(screenGraphFont());
+    // The settlements' graph has slanted and dashed pieces; the Qamm graph is drawn as it always
+    // was.
+    const bool smooth = model.kind == GraphKind::Settlement;
+    const bool wasSmooth = painter.testRenderHint(QPainter::Antialiasing);
+    if (smooth) painter.setRenderHint(QPainter::Antialiasing);
     PainterGraphSurface surface(painter);
     drawScreenGraph(surface, model, QSizeF(area.size()), locale);
+    if (smooth) painter.setRenderHint(QPainter::Antialiasing, wasSmooth);
 }
 
 }  // namespace terval

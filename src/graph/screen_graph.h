@@ -17,6 +17,12 @@ QFont screenGraphFont();
 // The graph window's pens, colours, numbers and drawing order.
 GraphStyle screenGraphStyle();
 
+// The settlements' graph's pens, colours and numbers on screen.
+GraphStyle settlementScreenStyle();
+
+// The blank border around the settlements' graph, in pixels.
+inline constexpr double kSettlementMarginPx = 8;
+
 // The window's coordinate system over a client area: x from `left` to the right by `width` cm,
 // y from `top` downwards by `height` t/m2. The widths Bmin to Bmax fill the area, with room for
 // the value labels at their left and a character's at their right; the area is 1.1 R high with
@@ -40,7 +46,7 @@ class ScreenGraphLayout final : public GraphLayout {
     QPointF widthLabelAt(const WidthTick& tick) const override;
     GraphSegment valueLine(const ValueTick& tick) const override;
     QPointF valueLabelAt(const ValueTick& tick) const override;
-    QPointF curveLabelAt(const GraphPoint& labelled) const override;
+    QPointF curveLabelAt(size_t curve, const GraphPoint& labelled) const override;
 
   private:
     QPointF px(double x, double y) const;
@@ -74,12 +80,12 @@ class PainterGraphSurface final : public GraphSurface {
 };
 
 // The window's graph on any surface, for a client area of `clientPx`: nothing where the area or
-// the model cannot set a coordinate system.
+// the model cannot set a coordinate system. A settlements' model is laid out as its own kind.
 void drawScreenGraph(GraphSurface& surface, const GraphModel& model, QSizeF clientPx,
                      const QLocale& locale);
 
-// The graph as the window shows it, on a white `area` of any paint device (the window, an image,
-// an SVG).
+// The graph as its window shows it, on a white `area` of any paint device (the window, an image,
+// an SVG): the Qamm graph or the settlements' graph, by the model's kind.
 void paintScreenGraph(QPainter& painter, const GraphModel& model, QRect area,
                       const QLocale& locale);
 

@@ -1,6 +1,8 @@
 #include "graph/vertical_scale.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace terval {
 
@@ -21,6 +23,27 @@ VerticalScale printedScaleOf(float qammMin, float qammMax) {
     VerticalScale scale = verticalScaleOf(qammMin, qammMax);
     if (scale.flat()) scale.top = scale.bottom + 1;
     return scale;
+}
+
+RoundedScale roundedScaleOf(double low, double high, int steps) {
+    if (!std::isfinite(low)) low = 0;
+    if (!std::isfinite(high)) high = 0;
+    if (high < low) std::swap(low, high);
+    const double span = high > low ? high - low : std::max(std::fabs(high), 1.0);
+    const double raw = span / std::max(steps, 1);
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    RoundedScale rounded;
+    rounded.step = 10 * power;
+    for (const double m : {1.0, 2.0, 5.0}) {
+        if (raw <= m * power) {
+            rounded.step = m * power;
+            break;
+        }
+    }
+    const double first = std::floor(low / rounded.step);
+    rounded.scale.bottom = first * rounded.step;
+    rounded.scale.top = std::max(std::ceil(high / rounded.step), first + 1) * rounded.step;
+    return rounded;
 }
 
 std::vector<double> gridValues(const VerticalScale& scale, double step, GridStepping stepping,

@@ -25,6 +25,18 @@ VerticalScale verticalScaleOf(float qammMin, float qammMax);
 // value at all) is drawn as one unit above Q0.
 VerticalScale printedScaleOf(float qammMin, float qammMax);
 
+// A scale that the picture sets itself (the settlements' graph has no step typed for it), with
+// the step of its grid lines.
+struct RoundedScale {
+    VerticalScale scale;
+    double step = 1;
+};
+
+// From `low` down and `high` up to multiples of a round step, 1, 2 or 5 times a power of ten,
+// that divides the range into about `steps`. A range of 0 spans one step; a bound that is not
+// finite counts as 0.
+RoundedScale roundedScaleOf(double low, double high, int steps);
+
 // How the pictures step from one horizontal grid line to the next.
 enum class GridStepping {
     // y = Q0, then y + s, (y + s) + s, ...: the graph window's running sum.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "graph/graph_painter.h"
+#include "graph/settlement_layout.h"
 #include "report/report_geometry.h"
 #include "report/report_page.h"
 
@@ -53,7 +54,7 @@ class ReportGraphLayout final : public GraphLayout {
         labelX_ = measure.textWidth(QStringLiteral("Qamm 000"));
         valueX_ = measure.textWidth(QStringLiteral(" 00000"));
         h_ = measure.lineHeight();
-        axisTitleWidth_ = measure.textWidth(kGraphAxisTitle);
+        axisTitleWidth_ = measure.textWidth(QString::fromStdString(model.captions.widthAxis));
         const double nB = model.xLast;
         // A single width has no width scale: its points stand at the axis start.
         dx_ = (nB > 0 && std::isfinite(nB)) ? kPlotWidth / nB : 0;
@@ -95,7 +96,9 @@ class ReportGraphLayout final : public GraphLayout {
         return {valueX_, valueY(tick) - h_ / 2};
     }
     // Where the curve's last line ends.
-    QPointF curveLabelAt(const GraphPoint& labelled) const override { return point(labelled); }
+    QPointF curveLabelAt(size_t, const GraphPoint& labelled) const override {
+        return point(labelled);
+    }
 
   private:
     // The j-th grid line from Q0 lies j R/s parts of the plot's height above it.
@@ -122,7 +125,34 @@ GraphStyle reportGraphStyle() {
     return style;
 }
 
+// The settlements' figure: the Qamm graph's pens, a light solid grid under the dashed pieces.
+GraphStyle settlementFigureStyle() {
+    GraphStyle style;
+    style.axisPen = {6, false};
+    style.gridPen = {1, false};
+    style.curvePen = {6, false};
+    style.axisColour = 0;
+    style.gridColour = 7;
+    style.shortestNumbers = true;
+    style.depthPrefix = QStringLiteral("D = m ");
+    style.valueTicksFirst = true;
+    style.labelAfterLine = true;
+    return style;
+}
+
 }  // namespace
+
+double drawSettlementFigure(PageCanvas& c, const GraphModel& model, double top, double height,
+                            const QLocale& locale) {
+    c.setTextColor(kBlack);
+    CanvasGraphSurface surface(c);
+    const GraphStyle style = settlementFigureStyle();
+    const SettlementGraphLayout layout(model, QRectF(0, top, W, height), surface, style, locale);
+    if (layout.valid()) paintGraph(surface, model, layout, style, locale);
+    c.setLineWidth(1);
+    c.setLineStyle(LineStyle::Solid);
+    return top + height;
+}
 
 VerticalScale reportScaleOf(const ProjectState& state) {
     return printedScaleOf(state.Result.QammMin, state.Result.QammMax);

@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "common/number_text.h"
+#include "graph/settlement_graph.h"
 #include "model/limit_state_result.h"
 #include "present/settlement_output.h"
 #include "report/limit_state_layout.h"
 #include "report/recording_canvas.h"
+#include "report/report_graph.h"
 #include "report/report_page.h"
 #include "report/report_parts.h"
 
@@ -109,6 +111,18 @@ LinesBox formulasBox(const QLocale& locale) {
     return box;
 }
 
+// The figure of the limited pressure takes the room left above the footer when there is this
+// much (its title and a plot that shows the curves apart), at most the second; otherwise the
+// second on a page of its own. The page of four tables leaves about 1500 twips for one layer.
+constexpr double kFigureMinHeight = 3500;
+constexpr double kFigureMaxHeight = 6000;
+
+double drawFigure(PageCanvas& c, const GraphModel& graph, const QLocale& locale, double y,
+                  double height) {
+    const double top = sectionTitle(c, y, QString::fromUtf8(kSettlementGraphTitle));
+    return drawSettlementFigure(c, graph, top + 60, y + height - top - 60, locale);
+}
+
 double drawSettlementTable(PageCanvas& c, const QLocale& locale, const SettlementResult& r,
                            SettlementTable table, double y) {
     sectionTitle(c, y, u(settlementTableTitle(table)) + u(" - B e D in cm"));
@@ -161,6 +175,14 @@ void drawSettlementPage(PageCanvas& c, const ProjectState& st, const ReportInput
     }
     const LinesBox formulas = formulasBox(locale);
     section(formulas.height(), [&](double y) { return drawLinesBox(c, y, formulas); });
+    // Last, so that nothing above it moves: in the room left, or on a page of its own.
+    const GraphModel graph = buildSettlementGraph(result, st.Result);
+    if (graph.drawable) {
+        const double room = kPageBottom - flow.y();
+        const double height =
+            room >= kFigureMinHeight ? std::min(room, kFigureMaxHeight) : kFigureMaxHeight;
+        section(height, [&](double y) { return drawFigure(c, graph, locale, y, height); });
+    }
     drawFooter(c);
     flow.numberPage();
 }

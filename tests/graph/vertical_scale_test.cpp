@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <string>
 
 namespace terval {
 namespace {
@@ -70,6 +72,36 @@ TEST(VerticalScale, GridValuesFromQ0UpToQmax) {
     EXPECT_EQ(gridValues(scale, 0.001, GridStepping::Multiples).size(),
               static_cast<size_t>(kMaxGridLines));
     EXPECT_TRUE(gridValues(scale, 0, GridStepping::Multiples).empty());
+}
+
+// A scale the picture sets itself: bounds widened to multiples of 1, 2 or 5 times a power of ten
+// that divides the range into about the steps asked.
+TEST(RoundedScale, RoundStepsAndBounds) {
+    const struct {
+        double low, high;
+        int steps;
+        double step, bottom, top;
+    } cases[] = {
+        {0, 98.0665, 8, 20, 0, 100},              // 12.3 a step: 20
+        {0, 330, 8, 50, 0, 350},                  // 41.25: 50
+        {100, 450, 8, 50, 100, 450},              // already round
+        {100, 220, 8, 20, 100, 220},              // 15: 20
+        {0, 8, 8, 1, 0, 8},                       // 1 exactly
+        {0, 0.7, 8, 0.1, 0, 0.7000000000000001},  // tenths, the top as 7 steps reach it
+        {0, 0, 8, 0.2, 0, 0.2},                   // no range: 1 / 8, one step
+        {150, 150, 8, 20, 140, 160},  // one value: |150| / 8 = 18.75 by 20, one step over it
+        {450, 100, 8, 50, 100, 450},  // the bounds either way
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.low) + " " + std::to_string(c.high));
+        const RoundedScale r = roundedScaleOf(c.low, c.high, c.steps);
+        EXPECT_EQ(r.step, c.step);
+        EXPECT_EQ(r.scale.bottom, c.bottom);
+        EXPECT_EQ(r.scale.top, c.top);
+    }
+    const RoundedScale none = roundedScaleOf(std::nan(""), HUGE_VAL, 8);
+    EXPECT_EQ(none.scale.bottom, 0);
+    EXPECT_EQ(none.scale.top, 0.2);
 }
 
 }  // namespace

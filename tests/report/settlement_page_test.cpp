@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QRectF>
 #include <algorithm>
 
 #include "engine/settlement/settlement_sweep.h"
+#include "graph/settlement_graph.h"
 #include "limit_state_page_fixture.h"
 #include "present/settlement_output.h"
 #include "project/settlement/entry_rules.h"
@@ -49,11 +51,14 @@ TEST(SettlementPage, FollowsTheCheckAndIsNumberedWithIt) {
         const RecordingCanvas c = s.draw();
         const std::vector<std::vector<Op>> pages = checkPages(c);
         const int checkCount = *combination ? limitStatePageCount(s.st, s.inputs, s.check) : 0;
-        ASSERT_EQ(static_cast<int>(pages.size()), checkCount + 1) << combination;
-        const std::vector<Op>& page = pages.back();
-        const QString total = QString::number(checkCount + 2);
+        // The tables' page, then the figure's (the tables leave too little room for it).
+        ASSERT_EQ(static_cast<int>(pages.size()), checkCount + 2) << combination;
+        const std::vector<Op>& page = pages[pages.size() - 2];
+        const int total = checkCount + 3;
         EXPECT_TRUE(hasText(page, QStringLiteral("VERIFICA DEI CEDIMENTI (SLE)"))) << combination;
-        EXPECT_TRUE(hasText(page, QStringLiteral("Pagina %1 di %1").arg(total))) << combination;
+        EXPECT_TRUE(hasText(page, QStringLiteral("Pagina %1 di %2").arg(total - 1).arg(total)))
+            << combination;
+        EXPECT_TRUE(hasText(pages.back(), QStringLiteral("Pagina %1 di %1").arg(total)));
         EXPECT_TRUE(hasText(page, QStringLiteral("MODULI DEGLI STRATI")));
         EXPECT_TRUE(hasText(page, QStringLiteral("FORMULE UTILIZZATE")));
         EXPECT_TRUE(hasText(page, QString::fromUtf8("Cedimento ammissibile s_amm = 5 mm")));
@@ -63,6 +68,36 @@ TEST(SettlementPage, FollowsTheCheckAndIsNumberedWithIt) {
         EXPECT_TRUE(
             hasText(page, settlementCellText(s.result.cell(0, 0), SettlementTable::LimitedBearing,
                                              s.inputs.locale)));
+    }
+}
+
+// The settlements' graph drawn by the graph's painter, under its title, after the formulas: the
+// captions, the legend, each depth's label, the axes' round numbers.
+TEST(SettlementPage, TheFigureOfTheLimitedPressure) {
+    const Settled s("");
+    const RecordingCanvas c = s.draw();
+    const std::vector<Op>& page = checkPages(c).back();
+    EXPECT_TRUE(hasText(page, QStringLiteral("VERIFICA DEI CEDIMENTI (SLE)")));
+    const std::vector<QString> texts{QString::fromUtf8(kSettlementGraphTitle),
+                                     QStringLiteral("Qamm limitato (kPa)"),
+                                     QStringLiteral("B (cm)"),
+                                     QStringLiteral("limitato dalla portanza (Qamm)"),
+                                     QStringLiteral("limitato dal cedimento (q_s)"),
+                                     QStringLiteral("D = m 0,5"),
+                                     QStringLiteral("D = m 1,0"),
+                                     QStringLiteral("0"),
+                                     QStringLiteral("100"),
+                                     QStringLiteral("200")};
+    for (const QString& text : texts) EXPECT_TRUE(hasText(page, text)) << text.toStdString();
+    // The texts of the figure stand apart.
+    std::vector<QRectF> placed;
+    for (const Op& op : page) {
+        if (op.kind != Op::Text || op.y >= 14800) continue;
+        const QRectF box(op.x, op.y, tw(op.text, op.state.fontSize, op.state.bold, op.state.italic),
+                         h(op.state.fontSize));
+        for (const QRectF& other : placed)
+            EXPECT_FALSE(box.intersects(other)) << op.text.toStdString();
+        placed.push_back(box);
     }
 }
 

@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include "graph/screen_graph.h"
-#include "graph/settlement_graph_painter.h"
 
 namespace terval {
 
@@ -23,10 +22,8 @@ void SettlementGraphView::reload() {
 
 void SettlementGraphView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(screenGraphFont());
-    PainterGraphSurface surface(painter);
-    paintSettlementGraph(surface, model_, QRectF(rect()).adjusted(8, 8, -8, -8), form_.locale());
+    // As its saved image shows it.
+    paintScreenGraph(painter, model_, rect(), form_.locale());
 }
 
 }  // namespace terval

@@ -141,8 +141,9 @@ TEST(SettlementForm, TheLimitedTableMarksWhereTheSettlementGoverns) {
     const SettlementGraphModel graph = f.form.graph();
     ASSERT_TRUE(graph.drawable);
     EXPECT_EQ(graph.curves.size(), 2u);
-    for (const SettlementGraphCurve& c : graph.curves)
-        for (const SettlementGraphSegment& s : c.segments) EXPECT_TRUE(s.dashed);
+    for (const GraphCurve& c : graph.curves)
+        for (const std::vector<GraphPoint>& run : c.runs)
+            for (size_t k = 1; k < run.size(); ++k) EXPECT_TRUE(run[k].dashed);
 }
 
 }  // namespace
