@@ -39,7 +39,9 @@ std::string textTable(const LimitStateResult& r, const LimitStateTableFrame& fra
                 out += headerText(frame, row, column).toStdString();
                 continue;
             }
-            out += limitStateCellText(r, view, column - 1, row - 1, false, locale).toStdString();
+            // The resistance and the utilisation name no eccentricity limit: no plan is read.
+            out += limitStateCellText(r, view, column - 1, row - 1, PlanShape::Rectangle, locale)
+                       .toStdString();
         }
         out += '\n';
     }

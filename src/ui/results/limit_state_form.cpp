@@ -269,7 +269,7 @@ QString LimitStateForm::kinematicNote() const {
 }
 
 QStringList LimitStateForm::legend() const {
-    return limitStateLegend(state_.MethodCode == MethodCode::TerzaghiCircular, twoRuns(), locale_);
+    return limitStateLegend(planShapeOf(state_.MethodCode), twoRuns(), locale_);
 }
 
 // EC7 - DA1 shows both runs, each named: each cell takes the run that governs it.
@@ -319,8 +319,8 @@ QString LimitStateForm::headerText(int row, int column) const {
 QString LimitStateForm::cellText(LimitStateView view, int row, int column) const {
     if (row == 0 || column == 0) return headerText(row, column);
     if (!computed_) return {};
-    return limitStateCellText(result(), view, column - 1, row - 1,
-                              state_.MethodCode == MethodCode::TerzaghiCircular, locale_);
+    return limitStateCellText(result(), view, column - 1, row - 1, planShapeOf(state_.MethodCode),
+                              locale_);
 }
 
 CellMark LimitStateForm::mark(LimitStateView view, int row, int column) const {
@@ -349,16 +349,16 @@ QString LimitStateForm::workedFootingNote() const {
 
 QString LimitStateForm::copyText(LimitStateView view) const {
     if (!computed_) return {};
-    return QString::fromStdString(limitStateViewText(
-        result(), view, frame_, state_.MethodCode == MethodCode::TerzaghiCircular, locale_));
+    return QString::fromStdString(
+        limitStateViewText(result(), view, frame_, planShapeOf(state_.MethodCode), locale_));
 }
 
 bool LimitStateForm::exportCsv(LimitStateView view) {
     if (!computed_) return false;
     const QString path = prompts_.saveFileName(QString::fromLatin1(kCsvFileFilter));
     if (path.isEmpty()) return false;
-    const std::string csv = limitStateViewCsv(
-        result(), view, frame_, state_.MethodCode == MethodCode::TerzaghiCircular, locale_);
+    const std::string csv =
+        limitStateViewCsv(result(), view, frame_, planShapeOf(state_.MethodCode), locale_);
     prompts_.setBusy(true);
     const ReplaceOutcome outcome =
         replaceFile(path, QByteArrayView(csv.data(), static_cast<qsizetype>(csv.size())));
