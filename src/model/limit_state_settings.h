@@ -5,14 +5,14 @@
 #include "model/footing_plan.h"
 #include "model/limit_state_actions.h"
 #include "model/limit_state_combinations.h"
-#include "model/method_code.h"
+#include "model/method_table.h"
 
 // What a limit-state check is run with: the combination's factors, kh, the actions and what turns
 // them into the design actions of each cell.
 namespace terval {
 
 // The actions are per metre of footing (kN/m, and Rd in kN/m) for the strip only.
-inline bool actionsPerMetre(MethodCode method) { return method == MethodCode::TerzaghiStrip; }
+inline bool actionsPerMetre(MethodCode method) { return perMetre(planShapeOf(method)); }
 
 inline constexpr double kDefaultPsi2 = 0.3;  // ψ2 of ordinary floors
 

@@ -15,9 +15,4 @@ enum class MethodCode : std::int16_t {
     Ec7AnnexD = 5,  // no counterpart in the older program
 };
 
-inline bool isTerzaghi(MethodCode m) {
-    return m == MethodCode::TerzaghiStrip || m == MethodCode::TerzaghiSquare ||
-           m == MethodCode::TerzaghiCircular;
-}
-
 }  // namespace terval

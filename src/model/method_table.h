@@ -2,15 +2,19 @@
 
 #include <array>
 
+#include "model/footing_plan.h"
 #include "model/method_code.h"
 #include "model/option_selections.h"
 
 namespace terval {
 
-// Everything about a method that is not a formula: its names and captions, and the sections of the
-// main window it uses. The engine's factors and terms are the only other place a method lives.
+// Everything about a method that is not a formula: its footing's plan, its names and captions, and
+// the sections of the main window it uses. The engine's factors and terms are the only other place
+// a method lives.
 struct MethodRow {
     MethodCode code = MethodCode::TerzaghiStrip;
+    PlanShape plan =
+        PlanShape::Rectangle;        // what its footing's area, L and limits are (FootingPlan)
     const char* name = "";           // the project file's `method=` and terval-batch's --method
     const char* optionCaption = "";  // its option button in the main window
     const char* optionObject = "";   // that button's object name
@@ -23,18 +27,21 @@ struct MethodRow {
     bool inclinedLoadL = false;  // offers the load inclined parallel to L (Frame8, Option5)
     bool inclinedLoadB = false;  // offers the load inclined parallel to B (Option3)
     bool loadByAngle = false;    // the horizontal box holds the load's angle, not a component
-    bool usesLength = true;      // the footing has a side L (Frame9)
-    bool eccentricities = true;  // the load may be eccentric (Frame11)
     bool slopeAndTilt = false;   // ground slope and base tilt (Frame12), and their factors
     bool depthAndInclinationFactors = false;
     // Undrained, the inclination factor holds for H ≤ A′ cu only (EN 1997-1 D.3): beyond it the
     // base slides before it bears, and the check's cell has no bearing resistance.
     bool undrainedSlidingBound = false;
+
+    // The footing has a side L (Frame9), and the load may be eccentric along it and B (Frame11).
+    constexpr bool usesLength() const { return hasOwnLength(plan); }
+    constexpr bool eccentricities() const { return hasOwnLength(plan); }
 };
 
 // In the order of the main window's option buttons, two to a row.
 inline constexpr std::array<MethodRow, 7> kMethods = {{
     {.code = MethodCode::TerzaghiStrip,
+     .plan = PlanShape::Strip,
      .name = "terzaghi-strip",
      .optionCaption = "Terzaghi nastriforme",
      .optionObject = "OptTerzaghiNas",
@@ -43,6 +50,7 @@ inline constexpr std::array<MethodRow, 7> kMethods = {{
      .reportTitle = "   CALCOLO CAPACITA' PORTANTE: METODO DI TERZAGHI  ",
      .reportName = "TERZAGHI"},
     {.code = MethodCode::TerzaghiSquare,
+     .plan = PlanShape::Square,
      .name = "terzaghi-square",
      .optionCaption = "Terzaghi plinto quadrato",
      .optionObject = "OptTerzaghiPlinto",
@@ -50,10 +58,9 @@ inline constexpr std::array<MethodRow, 7> kMethods = {{
      .tableCaption = "METODO DI TERZAGHI (1943) - CAPACITA' PORTANTE AMMISSIBILE Qamm (t/mq)",
      .graphCaption = "GRAFICO VALORI CAPACITA' PORTANTE: METODO DI TERZAGHI (1943)",
      .reportTitle = "   CALCOLO CAPACITA' PORTANTE: METODO DI TERZAGHI  ",
-     .reportName = "TERZAGHI",
-     .usesLength = false,
-     .eccentricities = false},
+     .reportName = "TERZAGHI"},
     {.code = MethodCode::TerzaghiCircular,
+     .plan = PlanShape::Circle,
      .name = "terzaghi-circular",
      .optionCaption = "Terzaghi plinto circolare",
      .optionObject = "OptTerzaghiCircolare",
@@ -61,9 +68,7 @@ inline constexpr std::array<MethodRow, 7> kMethods = {{
      .tableCaption = "METODO DI TERZAGHI (1943) - CAPACITA' PORTANTE AMMISSIBILE Qamm (t/mq)",
      .graphCaption = "GRAFICO VALORI CAPACITA' PORTANTE: METODO DI TERZAGHI (1943)",
      .reportTitle = "   CALCOLO CAPACITA' PORTANTE: METODO DI TERZAGHI  ",
-     .reportName = "TERZAGHI",
-     .usesLength = false,
-     .eccentricities = false},
+     .reportName = "TERZAGHI"},
     {.code = MethodCode::Meyerhof,
      .name = "meyerhof",
      .optionCaption = "Meyerhof",
@@ -126,6 +131,23 @@ constexpr const MethodRow* methodRowOf(MethodCode code) {
 constexpr const MethodRow& methodRow(MethodCode code) {
     const MethodRow* row = methodRowOf(code);
     return row ? *row : kMethods[0];
+}
+
+// The plan of a method's footing; a code no method has reads as a rectangle.
+constexpr PlanShape planShapeOf(MethodCode code) {
+    const MethodRow* row = methodRowOf(code);
+    return row ? row->plan : PlanShape::Rectangle;
+}
+
+// The footing of width (or diameter) B, and L as typed, that the method computes.
+constexpr FootingPlan footingPlanOf(MethodCode code, double widthB, double lengthL) {
+    return {planShapeOf(code), widthB, lengthL};
+}
+
+// Terzaghi's three footings share his formula.
+constexpr bool isTerzaghi(MethodCode m) {
+    return m == MethodCode::TerzaghiStrip || m == MethodCode::TerzaghiSquare ||
+           m == MethodCode::TerzaghiCircular;
 }
 
 // Whether the method offers a load option (the vertical load always).

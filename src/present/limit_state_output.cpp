@@ -13,8 +13,9 @@ namespace {
 // beyond the base reads "e > B/2", a resistance of 0 "Rd = 0".
 std::string textTable(const LimitStateResult& r, const LimitStateTableFrame& frame,
                       LimitStateView view, const QLocale& locale) {
+    // The resistance and the utilisation name no eccentricity limit: no plan is read.
     return gridText(frame, [&](int k, int n) {
-        return limitStateCellText(r, view, k, n, false, locale).toStdString();
+        return limitStateCellText(r, view, k, n, PlanShape::Rectangle, locale).toStdString();
     });
 }
 

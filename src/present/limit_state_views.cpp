@@ -1,6 +1,7 @@
 #include "present/limit_state_views.h"
 
 #include "common/number_text.h"
+#include "present/footing_texts.h"
 #include "present/grid_output.h"
 #include "present/limit_state_texts.h"
 #include "present/table_output.h"
@@ -33,7 +34,7 @@ QString limitStateViewTitle(LimitStateView view) {
     return {};
 }
 
-QString verdictText(Verdict verdict, bool circle, const QLocale& locale) {
+QString verdictText(Verdict verdict, PlanShape plan, const QLocale& locale) {
     switch (verdict) {
         case Verdict::NoValue:
             return {};
@@ -44,9 +45,7 @@ QString verdictText(Verdict verdict, bool circle, const QLocale& locale) {
         case Verdict::FailsSliding:
             return QStringLiteral("Hd > Rh,d");
         case Verdict::FailsEccentricity:
-            return circle
-                       ? QStringLiteral("e > ") + shortestDouble(0.3, locale) + QStringLiteral(" B")
-                       : QStringLiteral("e > B/3");
+            return eccentricityFailureText(plan, locale);
     }
     return {};
 }
@@ -54,7 +53,7 @@ QString verdictText(Verdict verdict, bool circle, const QLocale& locale) {
 QString governingText(int run) { return QStringLiteral("Comb. %1").arg(run + 1); }
 
 QString limitStateCellText(const LimitStateResult& r, LimitStateView view, int k, int n,
-                           bool circle, const QLocale& locale) {
+                           PlanShape plan, const QLocale& locale) {
     if (!inResult(r, k, n)) return {};
     const LimitStateCell& c = r.cell(k, n);
     // A resultant beyond the base leaves no bearing figure: the formula's would read a width < 0.
@@ -76,7 +75,7 @@ QString limitStateCellText(const LimitStateResult& r, LimitStateView view, int k
         case LimitStateView::Verdict:
             if (c.verdict == Verdict::FailsEccentricity && outside)
                 return outsideBaseText(c.outsideBase);
-            return verdictText(c.verdict, circle, locale);
+            return verdictText(c.verdict, plan, locale);
         case LimitStateView::Governing:
             return c.verdict == Verdict::NoValue && !c.qRd ? QString() : governingText(c.governing);
     }
@@ -84,15 +83,15 @@ QString limitStateCellText(const LimitStateResult& r, LimitStateView view, int k
 }
 
 std::string limitStateViewText(const LimitStateResult& r, LimitStateView view,
-                               const LimitStateTableFrame& frame, bool circle,
+                               const LimitStateTableFrame& frame, PlanShape plan,
                                const QLocale& locale) {
     return gridText(frame, [&](int k, int n) {
-        return limitStateCellText(r, view, k, n, circle, locale).toStdString();
+        return limitStateCellText(r, view, k, n, plan, locale).toStdString();
     });
 }
 
 std::string limitStateViewCsv(const LimitStateResult& r, LimitStateView view,
-                              const LimitStateTableFrame& frame, bool circle,
+                              const LimitStateTableFrame& frame, PlanShape plan,
                               const QLocale& locale) {
     CsvDialect dialect = localeCsvDialect(locale);
     dialect.corner =
@@ -100,7 +99,7 @@ std::string limitStateViewCsv(const LimitStateResult& r, LimitStateView view,
     return gridCsv(
         frame,
         [&](int k, int n) {
-            return csvShownText(limitStateCellText(r, view, k, n, circle, locale), dialect);
+            return csvShownText(limitStateCellText(r, view, k, n, plan, locale), dialect);
         },
         dialect);
 }
@@ -111,10 +110,10 @@ QString actionsHeading(bool perMetre, bool seismic) {
                     : u("Azioni caratteristiche - combinazione sismica SLV (kN, kNm)");
 }
 
-QStringList limitStateLegend(bool circle, bool twoRuns, const QLocale& locale) {
+QStringList limitStateLegend(PlanShape plan, bool twoRuns, const QLocale& locale) {
     QStringList lines{
         u("Nd > Rd: carico limite   Hd > Rh,d: scorrimento   ") +
-            verdictText(Verdict::FailsEccentricity, circle, locale) +
+            verdictText(Verdict::FailsEccentricity, plan, locale) +
             u(": eccentricità   Hd / Rh,d vuota: nessuna azione orizzontale"),
         u("e > B/2, e > L/2: risultante fuori dalla base, A' = 0 e Rd = 0 (nessun qRd)"),
     };

@@ -5,8 +5,9 @@
 #include <QStringList>
 #include <string>
 
-#include "model/limit_state_result.h"
+#include "model/footing_plan.h"
 #include "model/limit_state_actions.h"
+#include "model/limit_state_result.h"
 #include "present/limit_state_output.h"
 #include "present/limit_state_texts.h"
 
@@ -26,9 +27,9 @@ inline constexpr int kLimitStateViews = 5;
 // The tab's caption: "qRd (kPa)", "Nd / Rd", "Hd / Rh,d", "Verifica", "Combinazione".
 QString limitStateViewTitle(LimitStateView view);
 
-// What a verdict cell reads: "OK", "Nd > Rd", "Hd > Rh,d", or the eccentricity limit ("e > B/3";
-// the circle's, EN 1997-1 §6.5.4 read on the diameter: "e > 0,3 B"); empty without a verdict.
-QString verdictText(Verdict verdict, bool circle, const QLocale& locale);
+// What a verdict cell reads: "OK", "Nd > Rd", "Hd > Rh,d", or the plan's eccentricity limit
+// ("e > B/3"; the circle's "e > 0,3 B", footing_texts.h); empty without a verdict.
+QString verdictText(Verdict verdict, PlanShape plan, const QLocale& locale);
 
 // The DA1 run that governs: "Comb. 1" or "Comb. 2".
 QString governingText(int run);
@@ -36,18 +37,18 @@ QString governingText(int run);
 // A cell of a view as shown; empty where it has no value. A utilisation over a resistance of 0
 // (a kinematic factor of 0 on a soil without cohesion) reads "Rd = 0" / "Rh,d = 0".
 QString limitStateCellText(const LimitStateResult& result, LimitStateView view, int k, int n,
-                           bool circle, const QLocale& locale);
+                           PlanShape plan, const QLocale& locale);
 
 // The shown table for the clipboard: tab-separated, the table's headers, one row per line.
 std::string limitStateViewText(const LimitStateResult& result, LimitStateView view,
-                               const LimitStateTableFrame& frame, bool circle,
+                               const LimitStateTableFrame& frame, PlanShape plan,
                                const QLocale& locale);
 
 // The shown table as "Esporta CSV..." writes it, in the table window's dialect for `locale`
 // (localeCsvDialect): the corner names the view and its unit ("qRd (kPa) - D / B (cm)"), each
 // cell reads as the window shows it.
 std::string limitStateViewCsv(const LimitStateResult& result, LimitStateView view,
-                              const LimitStateTableFrame& frame, bool circle,
+                              const LimitStateTableFrame& frame, PlanShape plan,
                               const QLocale& locale);
 
 // "Azioni caratteristiche (kN)" or, in the seismic combination, "Azioni caratteristiche -
@@ -55,7 +56,7 @@ std::string limitStateViewCsv(const LimitStateResult& result, LimitStateView vie
 QString actionsHeading(bool perMetre, bool seismic);
 
 // The legend of the marks under the tables (the colours are the window's own), a line each.
-QStringList limitStateLegend(bool circle, bool twoRuns, const QLocale& locale);
+QStringList limitStateLegend(PlanShape plan, bool twoRuns, const QLocale& locale);
 
 // Said wherever the strip's actions are shown (the window, the report): they are per metre of
 // footing, which a load of the whole footing in kN is not.

@@ -139,7 +139,7 @@ void Project::setMethod(MethodCode method) {
     emit methodChosen(method);
 }
 
-bool Project::usesLength() const { return methodRow(state_.MethodCode).usesLength; }
+bool Project::usesLength() const { return methodRow(state_.MethodCode).usesLength(); }
 
 void Project::setDrainage(Drainage check) {
     if (check == state_.Selections.check) return;

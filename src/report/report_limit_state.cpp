@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/number_text.h"
+#include "present/footing_texts.h"
 #include "present/limit_state_page_texts.h"
 #include "present/limit_state_texts.h"
 #include "report/limit_state_layout.h"
@@ -22,36 +23,6 @@ using namespace limit_state_page;
 // The tables of the grid take the whole width: the header column and 13 widths.
 constexpr double kColumnWidth = W / (kReportGridWidths + 1);
 constexpr double kGridTableHeight = 400 + (kReportGridDepths + 1) * kReportGridRowHeight;
-
-// A′ as the check computes it for the footing's shape.
-QString areaFormula(MethodCode method) {
-    switch (method) {
-        case MethodCode::TerzaghiStrip:
-            return u("A' = B' × 1 (mq per metro di fondazione), B' = B − 2 eB");
-        case MethodCode::TerzaghiSquare:
-            return u("A' = B' × L' (mq), B' ≤ L' i lati B − 2 eB e B − 2 eL");
-        case MethodCode::TerzaghiCircular:
-            return u("A' = 2 [R² acos(e/R) − e √(R² − e²)] (mq), R = B/2, e = eB");
-        case MethodCode::Meyerhof:
-        case MethodCode::BrinchHansen:
-        case MethodCode::Vesic:
-        case MethodCode::Ec7AnnexD:
-            return u("A' = B' × L' (mq), B' ≤ L' i lati B − 2 eB e L − 2 eL");
-    }
-    return {};
-}
-
-// The eccentricity limit of the footing's shape (EN 1997-1 §6.5.4).
-QString eccentricityFormula(MethodCode method, const QLocale& locale) {
-    switch (method) {
-        case MethodCode::TerzaghiCircular:
-            return u("Eccentricità: verificata se e ≤ ") + shortestDouble(0.3, locale) + u(" B");
-        case MethodCode::TerzaghiStrip:
-            return u("Eccentricità: verificata se eB ≤ B/3");
-        default:
-            return u("Eccentricità: verificata se eB ≤ B/3 e eL ≤ L/3");
-    }
-}
 
 // A cell's text centred in its column, smaller when the column cannot hold it at 8 pt.
 void cellText(PageCanvas& c, const ReportGridFrame& f, int k, int n, const QString& text,
@@ -151,7 +122,7 @@ LinesBox formulasBox(const ProjectState& st, const QLocale& locale, bool seismic
           "l'inclinazione di progetto, senza F"),
         u("qRd = qlim × ") + shortestDouble(kKilopascalsPerTonnePerSquareMetre, locale) +
             u(" / γR (kPa)"),
-        areaFormula(st.MethodCode),
+        areaFormulaText(planShapeOf(st.MethodCode)),
         u("Rd = qRd × A' (") + force + u(")"),
         seismic ? u("Nd = NG1 + Wk + NG2 + ψ2 NQ + NE, Wk = γf D × area in pianta (") + force +
                       u("); verificata se Nd ≤ Rd")
@@ -161,7 +132,7 @@ LinesBox formulasBox(const ProjectState& st, const QLocale& locale, bool seismic
           "inclinazione: Hd e Nd in t, o θ = atan(Hd / Nd)"),
         u("Rh,d = Nfav tan δd / γR,h (drenato, δd = φ'd alla base) o A' cu,d / γR,h (non "
           "drenato);   verificata se Hd ≤ Rh,d"),
-        eccentricityFormula(st.MethodCode, locale),
+        eccentricityLimitText(planShapeOf(st.MethodCode), locale),
     };
     if (seismic) {
         box.lines.push_back(u("zq = zγ = (1 − kh / tan φ'd)^") + shortestDouble(0.35, locale) +

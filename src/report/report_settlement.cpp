@@ -6,6 +6,8 @@
 #include "common/number_text.h"
 #include "graph/settlement_graph.h"
 #include "model/limit_state_result.h"
+#include "model/limit_state_settings.h"
+#include "present/footing_texts.h"
 #include "present/settlement_output.h"
 #include "report/limit_state_layout.h"
 #include "report/recording_canvas.h"
@@ -29,20 +31,6 @@ QString modulus(double v, const QLocale& locale) {
     return shortestDouble(std::round(v * 100) / 100, locale);
 }
 
-// L as the method takes it for the stresses and Steinbrenner's factors.
-QString planText(MethodCode method) {
-    switch (method) {
-        case MethodCode::TerzaghiStrip:
-            return u("nastro indefinito (b/a = 1000 nei coefficienti di Steinbrenner)");
-        case MethodCode::TerzaghiSquare:
-            return u("quadrata B × B");
-        case MethodCode::TerzaghiCircular:
-            return u("circolare di diametro B (Steinbrenner: quadrato di area uguale)");
-        default:
-            return u("rettangolare B × L");
-    }
-}
-
 LinesBox dataBox(const ProjectState& st, const QLocale& locale, const SettlementSettings& s) {
     LinesBox box;
     box.title = QStringLiteral("DATI DELLA VERIFICA");
@@ -50,7 +38,7 @@ LinesBox dataBox(const ProjectState& st, const QLocale& locale, const Settlement
         box.lines.push_back(u("Pressione di esercizio q: Qamm della tabella × ") +
                             number(kKilopascalsPerTonnePerSquareMetre, locale) + u(" (kPa)"));
     } else {
-        const bool strip = st.MethodCode == MethodCode::TerzaghiStrip;
+        const bool strip = actionsPerMetre(st.MethodCode);
         box.lines.push_back(
             u("Pressione di esercizio q: azioni di esercizio N = G1k + G2k + Qk = ") +
             number(s.actionKn, locale) + (strip ? u(" kN/m") : u(" kN")) +
@@ -58,7 +46,7 @@ LinesBox dataBox(const ProjectState& st, const QLocale& locale, const Settlement
             number(s.footingUnitWeight, locale) + u(" kN/m³), sull'area in pianta A"));
     }
     box.lines.push_back(u("Fondazione flessibile, cedimenti sotto il centro; pianta ") +
-                        planText(st.MethodCode));
+                        settlementPlanText(planShapeOf(st.MethodCode)));
     box.lines.push_back(u("Rapporto di influenza: la zona che cede termina dove Δσz = ") +
                         number(s.influenceRatio, locale) + u(" σ'v0"));
     box.lines.push_back(u("Cedimento ammissibile s_amm = ") + number(s.tolerableMm, locale) +

@@ -4,6 +4,8 @@
 
 #include "common/number_math.h"
 #include "common/number_text.h"
+#include "model/method_table.h"
+#include "present/footing_texts.h"
 #include "report/report_geometry.h"
 #include "report/report_page.h"
 #include "report/report_parts.h"
@@ -96,12 +98,10 @@ void drawFoundationData(PageCanvas& c, const ProjectState& st, const ReportInput
 
     c.setFont(8, false, false);
     auto above = [&](double y, const QString& t) { c.text(50, y - c.lineHeight(), t); };
-    if (method == MethodCode::TerzaghiSquare)
-        above(3540, QStringLiteral("FONDAZIONE TIPO PLINTO QUADRATO"));
-    else if (method == MethodCode::TerzaghiCircular)
-        above(3540, QStringLiteral("FONDAZIONE TIPO PLINTO CIRCOLARE"));
-    else
-        above(3540, QStringLiteral("LATO MAGGIORE (L): cm ") + centimetres(st.LengthL, loc));
+    const QString plinth = plinthTypeText(planShapeOf(method));
+    above(3540, !plinth.isEmpty()
+                    ? plinth
+                    : QStringLiteral("LATO MAGGIORE (L): cm ") + centimetres(st.LengthL, loc));
     above(3900, QStringLiteral("LATO MINORE (B): da cm ") + centimetres(st.WidthB, loc) +
                     QStringLiteral(" a cm ") + centimetres(st.WidthMax, loc));
     above(4145,
@@ -134,7 +134,7 @@ void drawFoundationData(PageCanvas& c, const ProjectState& st, const ReportInput
         below(5675, QStringLiteral("COMPONENTE ORIZZONTALE CARICO t ") +
                         shortestDouble(st.LoadHorizontal, loc));
     }
-    if (method != MethodCode::TerzaghiSquare && method != MethodCode::TerzaghiCircular) {
+    if (methodRow(method).eccentricities()) {
         below(5920, QStringLiteral("ECCENTRICITA' DIREZIONE B: cm ") +
                         shortestDouble(100 * st.EccentricityB, loc));
         below(6165, QStringLiteral("ECCENTRICITA' DIREZIONE L: cm ") +

@@ -3,6 +3,7 @@
 
 #include "common/number_text.h"
 #include "model/method_table.h"
+#include "present/footing_texts.h"
 #include "present/limit_state_page_texts.h"
 #include "present/limit_state_texts.h"
 #include "present/worked_footing_texts.h"
@@ -19,11 +20,9 @@ QString num(double v, const char* picture, const QLocale& locale) {
 
 bool undrainedOf(const ProjectState& st) { return st.Selections.check == Drainage::Undrained; }
 
-// The side L of the worked footing: the typed one, B for the square and the circle, 1 m of strip.
-double lengthOf(const ProjectState& st, const WorkedFooting& w) {
-    if (st.MethodCode == MethodCode::TerzaghiStrip) return 1;
-    return methodRow(st.MethodCode).usesLength ? static_cast<double>(st.LengthL)
-                                               : static_cast<double>(w.widthB);
+// The worked footing's plan: its B, and L as typed.
+FootingPlan planOf(const ProjectState& st, const WorkedFooting& w) {
+    return footingPlanOf(st.MethodCode, w.widthB, st.LengthL);
 }
 
 QString loadLine(const ProjectState& st, const QLocale& locale, const WorkedFooting& w) {
@@ -57,7 +56,7 @@ LinesBox workedFootingBox(const ProjectState& st, const QLocale& locale,
         (fails && w.choice == WorkedFootingChoice::Chosen ? u(", non verificata") : QString()));
 
     QString geometry = u("Geometria:   B = ") + num(w.widthB, "0.00", locale) + u(" m");
-    if (!perMetre) geometry += u("   L = ") + num(lengthOf(st, w), "0.00", locale) + u(" m");
+    if (!perMetre) geometry += u("   L = ") + num(planOf(st, w).length(), "0.00", locale) + u(" m");
     geometry += u("   D = ") + num(w.depthD, "0.00", locale) + u(" m");
     if (cell.actions) {
         geometry += u("   eB = ") + num(cell.actions->eccentricityB, "0.000", locale) + u(" m");
@@ -185,21 +184,9 @@ LinesBox verdictsBox(const ProjectState& st, const QLocale& locale, const Worked
     }
     box.lines.push_back(sliding + u("   ") + verdictWord(cell.slidingPasses));
 
-    const double b = w.widthB;
-    QString eccentricity = u("Eccentricità:   ");
-    if (st.MethodCode == MethodCode::TerzaghiCircular) {
-        eccentricity += u("e = ") +
-                        num(std::hypot(a.eccentricityB, a.eccentricityL), "0.000", locale) +
-                        u(" m, limite ") + shortestDouble(0.3, locale) + u(" B = ") +
-                        num(0.3 * b, "0.000", locale) + u(" m");
-    } else {
-        eccentricity += u("eB = ") + num(a.eccentricityB, "0.000", locale) +
-                        u(" m, limite B/3 = ") + num(b / 3, "0.000", locale) + u(" m");
-        if (!perMetre)
-            eccentricity += u("   eL = ") + num(a.eccentricityL, "0.000", locale) +
-                            u(" m, limite L/3 = ") + num(lengthOf(st, w) / 3, "0.000", locale) +
-                            u(" m");
-    }
+    const QString eccentricity =
+        u("Eccentricità:   ") +
+        eccentricitiesAgainstLimitsText(planOf(st, w), a.eccentricityB, a.eccentricityL, locale);
     box.lines.push_back(eccentricity + u("   ") + verdictWord(cell.eccentricityPasses));
 
     QString overall = u("Fondazione B = ") + num(w.widthB * 100.0, "0", locale) + u(" cm, D = ") +

@@ -6,7 +6,7 @@
 #include "case_names.h"
 #include "engine/limit_state/check_sweep.h"
 #include "engine/sweep_cell.h"
-#include "model/footing_plan.h"
+#include "model/method_table.h"
 #include "project/sweep/state_sweep.h"
 #include "project_states.h"
 
@@ -113,7 +113,7 @@ TEST_P(EveryMethod, Ntc2018IsTheQammFormulaOverGammaR) {
             EXPECT_EQ(*cell.rd, *cell.qRd * cell.area);
             // Nd adds the footing's weight, 20 kN/m3 × D × plan area, to G1.
             const double weight = 20 * static_cast<double>(qamm.DepthsD[n]) *
-                                  planArea(in.Method, qamm.WidthsB[k], in.LengthL);
+                                  footingPlanOf(in.Method, qamm.WidthsB[k], in.LengthL).area();
             EXPECT_DOUBLE_EQ(cell.actions->weight, weight);
             EXPECT_DOUBLE_EQ(cell.actions->vertical, *ls.ed + 1.3 * weight);
             EXPECT_EQ(*cell.utilisation, cell.actions->vertical / *cell.rd);

@@ -6,6 +6,7 @@
 
 #include "common/number_math.h"
 #include "engine/limit_state/cell_check.h"
+#include "model/method_table.h"
 
 namespace terval {
 namespace {
@@ -189,38 +190,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Effective area ----------------------------------------------------------------------------
 
-struct AreaCase {
-    const char* name;
-    MethodCode method;
-    float b, bReduced, lReduced;
-    double eB;
-    double expected;
-};
-void PrintTo(const AreaCase& c, std::ostream* os) { *os << c.name; }
-
-class Area : public ::testing::TestWithParam<AreaCase> {};
-
-TEST_P(Area, OfEachShape) {
-    const AreaCase& c = GetParam();
-    EXPECT_NEAR(effectiveArea(c.method, c.b, c.bReduced, c.lReduced, c.eB), c.expected,
-                kTranscendental);
-}
-
-// Circle of diameter 2 m: R = 1; with e = 0.5, 2 (acos 0.5 − 0.5 √0.75) = 1.228369698608757.
-INSTANTIATE_TEST_SUITE_P(
-    LimitState, Area,
-    ::testing::Values(
-        AreaCase{"StripPerMetre", MethodCode::TerzaghiStrip, 2, 1.5f, 3.5f, 0.25, 1.5},
-        AreaCase{"SquareReducedSides", MethodCode::TerzaghiSquare, 2, 1.5f, 1.75f, 0.25, 2.625},
-        AreaCase{"CircleCentred", MethodCode::TerzaghiCircular, 2, 2, 2, 0, 3.141592653589793},
-        AreaCase{"CircleEccentric", MethodCode::TerzaghiCircular, 2, 1, 2, 0.5, 1.228369698608757},
-        AreaCase{"CircleEccentricityAtTheRim", MethodCode::TerzaghiCircular, 2, 0, 2, 1, 0},
-        AreaCase{"Meyerhof", MethodCode::Meyerhof, 2, 1.5f, 3.5f, 0.25, 5.25},
-        AreaCase{"BrinchHansen", MethodCode::BrinchHansen, 2, 1.5f, 3.5f, 0.25, 5.25},
-        AreaCase{"Vesic", MethodCode::Vesic, 2, 1.5f, 3.5f, 0.25, 5.25},
-        AreaCase{"NoLengthLeft", MethodCode::Vesic, 2, 1.5f, 0, 0.25, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 TEST(Area, OnlyTheStripTakesActionsPerMetre) {
     for (MethodCode m : {MethodCode::TerzaghiSquare, MethodCode::TerzaghiCircular,
                          MethodCode::Meyerhof, MethodCode::BrinchHansen, MethodCode::Vesic}) {
@@ -233,11 +202,9 @@ TEST(Area, OnlyTheStripTakesActionsPerMetre) {
 
 LimitStateCellInputs vesicCell(FormulaTerms terms) {
     LimitStateCellInputs in;
-    in.method = MethodCode::Vesic;
+    in.footing = footingPlanOf(MethodCode::Vesic, 2, 4);
     in.terms = terms;
     in.designPhi = 30;
-    in.widthB = 2;
-    in.lengthL = 4;
     in.reducedWidth = 1.5f;
     in.reducedLength = 3.5f;
     return in;
@@ -255,7 +222,7 @@ LimitStateSettings ntc2018(std::optional<CharacteristicActions> actions) {
 LimitStateCell evaluate(LimitStateCellInputs in, const LimitStateSettings& s, double weight = 0) {
     in.actionsGiven = s.actions.has_value();
     if (s.actions) {
-        in.actions = designActionsOf(*s.actions, s, weight, actionsPerMetre(in.method));
+        in.actions = designActionsOf(*s.actions, s, weight, perMetre(in.footing.shape));
         in.ed = designAction(*s.actions, s);
     }
     return evaluateLimitStateCell(in, s);
@@ -289,7 +256,7 @@ TEST(LimitStateCell, FailsWhenTheActionExceedsTheResistance) {
 // The seismic combination takes the actions unfactored and ψ2 = 0.3 of Q: Ed = 300 + 100 + 15.
 TEST(LimitStateCell, SeismicScalesEachTerm) {
     LimitStateCellInputs in = vesicCell({10, 40, 30});
-    in.method = MethodCode::TerzaghiStrip;
+    in.footing = footingPlanOf(MethodCode::TerzaghiStrip, 2, 4);
     LimitStateSettings check;
     check.factors = factorsOf(LimitStateCombination::Ntc2018Seismic);
     check.kh = 0.1;
@@ -442,34 +409,6 @@ TEST(Sliding, NoHorizontalActionNoCheck) {
     EXPECT_TRUE(cell.slidingPasses);
 }
 
-struct EccentricityCase {
-    const char* name;
-    MethodCode method;
-    double b, l, eB, eL;
-    bool within;
-};
-void PrintTo(const EccentricityCase& c, std::ostream* os) { *os << c.name; }
-
-class Eccentricity : public ::testing::TestWithParam<EccentricityCase> {};
-
-TEST_P(Eccentricity, Limit) {
-    const EccentricityCase& c = GetParam();
-    EXPECT_EQ(eccentricityWithinLimit(c.method, c.b, c.l, c.eB, c.eL), c.within);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    LimitState, Eccentricity,
-    ::testing::Values(
-        EccentricityCase{"AtBOverThree", MethodCode::Vesic, 3, 6, 1, 0, true},
-        EccentricityCase{"BeyondBOverThree", MethodCode::Vesic, 3, 6, 1.0001, 0, false},
-        EccentricityCase{"BeyondLOverThree", MethodCode::Meyerhof, 3, 6, 0, 2.01, false},
-        EccentricityCase{"StripIgnoresL", MethodCode::TerzaghiStrip, 3, 1, 0.9, 5, true},
-        // The circle's resultant: √(0.5² + 0.6²) = 0.781 > 0.3 · 2.5 = 0.75.
-        EccentricityCase{"CircleResultant", MethodCode::TerzaghiCircular, 2.5, 2.5, 0.5, 0.6,
-                         false},
-        EccentricityCase{"CircleWithin", MethodCode::TerzaghiCircular, 2.5, 2.5, 0.5, 0.5, true}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 TEST(LimitStateCell, EccentricityFailureNamedFirst) {
     CharacteristicActions a = verticals(100, 0, 0);
     // eB = 0.8 m > B/3 = 2/3 m; at B/2 = 1 m the base would have no area left to bear.
@@ -500,8 +439,7 @@ class Outside : public ::testing::TestWithParam<OutsideCase> {};
 TEST_P(Outside, NoBearingFigure) {
     const OutsideCase& c = GetParam();
     LimitStateCellInputs in = vesicCell({60, 30, 10});
-    in.method = c.method;
-    if (c.method == MethodCode::TerzaghiCircular) in.lengthL = in.widthB;
+    in.footing = footingPlanOf(c.method, 2, 4);
     CharacteristicActions a;
     a[ActionRow::PermanentStructural].of = {c.n, 0, c.mB, c.mL};
     const LimitStateCell cell = evaluate(in, ntc2018(a));
@@ -545,7 +483,7 @@ TEST(LimitStateCell, NoVerticalUnderAHorizontalGivesNoUtilisation) {
 // no verdict at all. Hd = 1.3 · 200 = 260 kN against Rh,d = 5.25 · 10 / 1.1 = 47.7272727 kN.
 TEST(LimitStateCell, BeyondTheUndrainedSlidingBoundFailsBearingAndSliding) {
     LimitStateCellInputs in = vesicCell({});
-    in.method = MethodCode::Ec7AnnexD;
+    in.footing = footingPlanOf(MethodCode::Ec7AnnexD, 2, 4);
     in.check = Drainage::Undrained;
     in.terms.reset();
     in.baseUndrainedStrength = 10;
@@ -602,9 +540,8 @@ TEST(SmallestPassingWidth, FirstWidthOfTheRowThatPasses) {
     std::vector<LimitStateCell> row;
     for (float b : {1.0f, 1.5f, 2.0f, 2.5f, 3.0f}) {
         LimitStateCellInputs in;
-        in.method = MethodCode::TerzaghiStrip;
+        in.footing = footingPlanOf(MethodCode::TerzaghiStrip, b, 1);
         in.terms = FormulaTerms{5, 10, 5};
-        in.widthB = b;
         in.reducedWidth = b;
         row.push_back(evaluate(in, ntc2018(verticals(150, 0, 0))));
     }

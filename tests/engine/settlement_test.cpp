@@ -5,6 +5,7 @@
 
 #include "engine/settlement/cell_settlement.h"
 #include "engine/settlement/settlement_sweep.h"
+#include "model/method_table.h"
 
 namespace terval {
 namespace {
@@ -24,21 +25,21 @@ std::array<SoilLayer, kMaxLayers> layersOf(std::initializer_list<SoilLayer> give
 // The 3 x 3 m square is the four corners of 1.5 x 1.5 m (Newmark's corner formula).
 struct StressCase {
     const char* name;
-    Footing footing;
+    FootingPlan footing;
     double z, expected;
 };
 TEST(Settlement, BoussinesqStressUnderTheCentre) {
     const StressCase cases[] = {
         // q 50 kPa: 43.1 kPa at 1 m, 16.8 kPa at 3 m.
-        {"square 3 m, 1 m", footingOf(MethodCode::TerzaghiSquare, 3, 0), 1, 43.133669 / 50},
-        {"square 3 m, 3 m", footingOf(MethodCode::TerzaghiSquare, 3, 0), 3, 16.805379 / 50},
+        {"square 3 m, 1 m", footingPlanOf(MethodCode::TerzaghiSquare, 3, 0), 1, 43.133669 / 50},
+        {"square 3 m, 3 m", footingPlanOf(MethodCode::TerzaghiSquare, 3, 0), 3, 16.805379 / 50},
         // θ = π/4: (π/2 + 1)/π; θ = atan 0.5, sin 2θ = 0.8: (2·0.463648 + 0.8)/π.
-        {"strip 2 m, 1 m", footingOf(MethodCode::TerzaghiStrip, 2, 0), 1, 0.8183099},
-        {"strip 2 m, 2 m", footingOf(MethodCode::TerzaghiStrip, 2, 0), 2, 0.5498151},
+        {"strip 2 m, 1 m", footingPlanOf(MethodCode::TerzaghiStrip, 2, 0), 1, 0.8183099},
+        {"strip 2 m, 2 m", footingPlanOf(MethodCode::TerzaghiStrip, 2, 0), 2, 0.5498151},
         // 1 − 2^−1.5; 1 − 1.25^−1.5.
-        {"circle 2 m, 1 m", footingOf(MethodCode::TerzaghiCircular, 2, 0), 1, 0.6464466},
-        {"circle 2 m, 2 m", footingOf(MethodCode::TerzaghiCircular, 2, 0), 2, 0.2844582},
-        {"at the base", footingOf(MethodCode::Vesic, 2, 5), 0, 1},
+        {"circle 2 m, 1 m", footingPlanOf(MethodCode::TerzaghiCircular, 2, 0), 1, 0.6464466},
+        {"circle 2 m, 2 m", footingPlanOf(MethodCode::TerzaghiCircular, 2, 0), 2, 0.2844582},
+        {"at the base", footingPlanOf(MethodCode::Vesic, 2, 5), 0, 1},
     };
     for (const StressCase& c : cases)
         EXPECT_NEAR(stressRatio(c.footing, c.z), c.expected, 1e-6) << c.name;
@@ -47,9 +48,9 @@ TEST(Settlement, BoussinesqStressUnderTheCentre) {
 // ∫ Δσz/q dz against Simpson's rule on 200000 steps of the stress itself (python).
 TEST(Settlement, StressIntegralIsTheStressSummedOverDepth) {
     const StressCase cases[] = {
-        {"rectangle 3 x 5.4 m, 0-1 m", footingOf(MethodCode::Meyerhof, 3, 5.4), 1, 0.97427819},
-        {"strip 2.4 m, 0-1 m", footingOf(MethodCode::TerzaghiStrip, 2.4, 0), 1, 0.96058536},
-        {"circle 2.2 m, 0-1 m", footingOf(MethodCode::TerzaghiCircular, 2.2, 0), 1, 0.89945904},
+        {"rectangle 3 x 5.4 m, 0-1 m", footingPlanOf(MethodCode::Meyerhof, 3, 5.4), 1, 0.97427819},
+        {"strip 2.4 m, 0-1 m", footingPlanOf(MethodCode::TerzaghiStrip, 2.4, 0), 1, 0.96058536},
+        {"circle 2.2 m, 0-1 m", footingPlanOf(MethodCode::TerzaghiCircular, 2.2, 0), 1, 0.89945904},
     };
     for (const StressCase& c : cases)
         EXPECT_NEAR(stressIntegral(c.footing, c.z) - stressIntegral(c.footing, 0), c.expected, 1e-7)
@@ -72,13 +73,13 @@ TEST(Settlement, FlexibleSquareOnClayOverRock) {
     const SoilProfile soil{2, &layers, kUnbounded};
     const GroundStress stress(soil);
     const std::array<SettlementLayerModuli, kMaxLayers> moduli{{{15, 0.5, 5}, {1e6, 0.3, 1e6}}};
-    const Settlements s = settlementsOf(footingOf(MethodCode::TerzaghiSquare, 3, 0), 50, 0, 10,
+    const Settlements s = settlementsOf(footingPlanOf(MethodCode::TerzaghiSquare, 3, 0), 50, 0, 10,
                                         {soil, &stress, &moduli});
     EXPECT_NEAR(s.elastic * 1000, 7.005095, 1e-5);
     EXPECT_NEAR(s.oedometric * 1000, 29.421369, 1e-5);
     // The rock below adds next to nothing: the zone through it settles as the clay alone.
-    const Settlements deeper = settlementsOf(footingOf(MethodCode::TerzaghiSquare, 3, 0), 50, 0, 30,
-                                             {soil, &stress, &moduli});
+    const Settlements deeper = settlementsOf(footingPlanOf(MethodCode::TerzaghiSquare, 3, 0), 50, 0,
+                                             30, {soil, &stress, &moduli});
     EXPECT_NEAR(deeper.elastic * 1000, 7.005095, 1e-3);
 }
 
@@ -97,7 +98,7 @@ TEST(Settlement, ElasticSettlementOfStripAndCircle) {
     } cases[] = {{MethodCode::TerzaghiStrip, 22.142280}, {MethodCode::TerzaghiCircular, 15.038383}};
     for (const auto& c : cases) {
         const Settlements s =
-            settlementsOf(footingOf(c.method, 2, 0), 100, 0, 5, {soil, &stress, &moduli});
+            settlementsOf(footingPlanOf(c.method, 2, 0), 100, 0, 5, {soil, &stress, &moduli});
         EXPECT_NEAR(s.elastic * 1000, c.expectedMm, 1e-5) << static_cast<int>(c.method);
     }
 }
@@ -115,7 +116,7 @@ TEST(Settlement, InfluenceDepthWithAndWithoutWater) {
         {"water at 2 m, inside the zone", 2, 3.61299386},
     };
     const auto layers = layersOf({{kUnbounded, 0, 0, 2}});
-    const Footing square = footingOf(MethodCode::TerzaghiSquare, 2, 0);
+    const FootingPlan square = footingPlanOf(MethodCode::TerzaghiSquare, 2, 0);
     for (const Case& c : cases) {
         const GroundStress stress(SoilProfile{1, &layers, c.water});
         const std::optional<double> z = influenceDepth(square, 100, 1, 0.2, stress);
@@ -144,7 +145,7 @@ class LayeredCell : public ::testing::Test {
     SoilProfile soil{2, &layers, 2};
     GroundStress stress{soil};
     SettlementSettings settings;
-    Footing square = footingOf(MethodCode::TerzaghiSquare, 2, 0);
+    FootingPlan square = footingPlanOf(MethodCode::TerzaghiSquare, 2, 0);
 
     void SetUp() override {
         settings.layers[0] = {10, 0.3, 10 * 0.7 / (1.3 * 0.4)};
@@ -236,10 +237,10 @@ TEST(SettlementSweep, FollowsTheTablesCellsAndPressure) {
 
 TEST(SettlementSweep, PlanAreaByShape) {
     // B x L, B², πB²/4, B per metre.
-    EXPECT_DOUBLE_EQ(footingOf(MethodCode::Vesic, 2, 5).planArea(), 10);
-    EXPECT_DOUBLE_EQ(footingOf(MethodCode::TerzaghiSquare, 2, 5).planArea(), 4);
-    EXPECT_DOUBLE_EQ(footingOf(MethodCode::TerzaghiCircular, 2, 5).planArea(), std::numbers::pi);
-    EXPECT_DOUBLE_EQ(footingOf(MethodCode::TerzaghiStrip, 2, 5).planArea(), 2);
+    EXPECT_DOUBLE_EQ(footingPlanOf(MethodCode::Vesic, 2, 5).area(), 10);
+    EXPECT_DOUBLE_EQ(footingPlanOf(MethodCode::TerzaghiSquare, 2, 5).area(), 4);
+    EXPECT_DOUBLE_EQ(footingPlanOf(MethodCode::TerzaghiCircular, 2, 5).area(), std::numbers::pi);
+    EXPECT_DOUBLE_EQ(footingPlanOf(MethodCode::TerzaghiStrip, 2, 5).area(), 2);
     EXPECT_DOUBLE_EQ(actionsPressureKpa(100, 20, 1.5, 2), 80);  // (100 + 20·1.5·2)/2
 }
 

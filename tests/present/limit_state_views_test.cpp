@@ -63,15 +63,17 @@ TEST(LimitStateViews, CellsAsShownWithTheirMarks) {
     };
     for (const auto& c : cases) {
         for (int k = 0; k < 3; ++k) {
-            EXPECT_EQ(limitStateCellText(r, c.view, k, 0, false, it), QString::fromUtf8(c.texts[k]))
+            EXPECT_EQ(limitStateCellText(r, c.view, k, 0, PlanShape::Rectangle, it),
+                      QString::fromUtf8(c.texts[k]))
                 << static_cast<int>(c.view) << ' ' << k;
             EXPECT_EQ(viewMarkOf(r, c.view, k, 0), c.marks[k])
                 << static_cast<int>(c.view) << ' ' << k;
         }
-        EXPECT_EQ(limitStateCellText(r, c.view, 3, 0, false, it), "");  // out of the table
+        // Out of the table.
+        EXPECT_EQ(limitStateCellText(r, c.view, 3, 0, PlanShape::Rectangle, it), "");
     }
-    EXPECT_EQ(verdictText(Verdict::FailsEccentricity, false, it), "e > B/3");
-    EXPECT_EQ(verdictText(Verdict::FailsEccentricity, true, it), "e > 0,3 B");
+    EXPECT_EQ(verdictText(Verdict::FailsEccentricity, PlanShape::Rectangle, it), "e > B/3");
+    EXPECT_EQ(verdictText(Verdict::FailsEccentricity, PlanShape::Circle, it), "e > 0,3 B");
 }
 
 // A resultant beyond the base shows "e > B/2" where qRd and Nd / Rd were, the sliding figure as it
@@ -106,7 +108,8 @@ TEST(LimitStateViews, NoBearingFigureBeyondTheBaseOrTheUndrainedBound) {
                  {View::Verdict, {"e > B/2", "Nd > Rd"}}};
     for (const auto& c : cases) {
         for (int k = 0; k < 2; ++k)
-            EXPECT_EQ(limitStateCellText(r, c.view, k, 0, false, it), QString::fromUtf8(c.texts[k]))
+            EXPECT_EQ(limitStateCellText(r, c.view, k, 0, PlanShape::Rectangle, it),
+                      QString::fromUtf8(c.texts[k]))
                 << static_cast<int>(c.view) << ' ' << k;
     }
     EXPECT_EQ(viewMarkOf(r, View::Bearing, 0, 0), CellMark::Fails);
@@ -117,10 +120,10 @@ TEST(LimitStateViews, NoBearingFigureBeyondTheBaseOrTheUndrainedBound) {
     frame.size.depths = 1;
     frame.widthsCm = {100, 150};
     frame.depthsCm = {50};
-    EXPECT_EQ(limitStateViewCsv(r, View::Resistance, frame, false, QLocale::c()),
+    EXPECT_EQ(limitStateViewCsv(r, View::Resistance, frame, PlanShape::Rectangle, QLocale::c()),
               "qRd (kPa) - D / B (cm),100,150\r\n50,e > B/2,\r\n");
     r.cells[0].outsideBase = OutsideBase::AlongL;
-    EXPECT_EQ(limitStateCellText(r, View::Resistance, 0, 0, true, it), "e > L/2");
+    EXPECT_EQ(limitStateCellText(r, View::Resistance, 0, 0, PlanShape::Circle, it), "e > L/2");
 }
 
 TEST(LimitStateViews, ShownTableAsTextAndCsv) {
@@ -135,20 +138,21 @@ TEST(LimitStateViews, ShownTableAsTextAndCsv) {
     frame.rowHeaders = {"D = 50"};
     frame.widthsCm = {100, 150, 200};
     frame.depthsCm = {50};
-    EXPECT_EQ(limitStateViewText(r, View::Verdict, frame, false, QLocale::c()),
+    EXPECT_EQ(limitStateViewText(r, View::Verdict, frame, PlanShape::Rectangle, QLocale::c()),
               "\tB = 100\tB = 150\tB = 200\nD = 50\tNd > Rd\tOK\tHd > Rh,d\n");
     // "Esporta CSV..." as the table window's: the user's decimal separator (and ';' between
     // fields where it is the comma), the view and its unit in the corner, the cells as shown.
     // Before, every locale got ",100,150,200\r\n50,,0.25,1.5\r\n".
     const QLocale it(QLocale::Italian, QLocale::Italy);
-    EXPECT_EQ(limitStateViewCsv(r, View::Sliding, frame, false, it),
+    EXPECT_EQ(limitStateViewCsv(r, View::Sliding, frame, PlanShape::Rectangle, it),
               "Hd / Rh,d - D / B (cm);100;150;200\r\n50;;0,25;1,50\r\n");
-    EXPECT_EQ(limitStateViewCsv(r, View::Resistance, frame, false, QLocale::c()),
+    EXPECT_EQ(limitStateViewCsv(r, View::Resistance, frame, PlanShape::Rectangle, QLocale::c()),
               "qRd (kPa) - D / B (cm),100,150,200\r\n50,0.0,412.3,412.3\r\n");
-    EXPECT_EQ(limitStateViewCsv(r, View::Verdict, frame, true, it),
+    EXPECT_EQ(limitStateViewCsv(r, View::Verdict, frame, PlanShape::Circle, it),
               "Verifica - D / B (cm);100;150;200\r\n50;Nd > Rd;OK;Hd > Rh,d\r\n");
     // A field holding the separator is quoted.
-    EXPECT_EQ(limitStateViewCsv(r, View::Sliding, frame, false, QLocale::c()).substr(0, 28),
+    EXPECT_EQ(limitStateViewCsv(r, View::Sliding, frame, PlanShape::Rectangle, QLocale::c())
+                  .substr(0, 28),
               "\"Hd / Rh,d - D / B (cm)\",100");
 }
 

@@ -65,39 +65,11 @@ double slidingResistance(Drainage check, double favourable, double baseFriction,
     return favourable * std::tan(baseFriction * kRadiansPerDegree) / gammaRSliding;
 }
 
-bool eccentricityWithinLimit(MethodCode method, double widthB, double lengthL, double eB,
-                             double eL) {
-    switch (method) {
-        case MethodCode::TerzaghiCircular:
-            return std::hypot(eB, eL) <= 0.3 * widthB;
-        case MethodCode::TerzaghiStrip:
-            return eB <= widthB / 3;
-        default:
-            return eB <= widthB / 3 && eL <= lengthL / 3;
-    }
-}
-
 OutsideBase outsideBaseOf(const LimitStateCellInputs& in) {
     if (!in.actionsGiven || !in.actions) return OutsideBase::No;
     const CellDesignActions& a = *in.actions;
     if (a.noResultant) return OutsideBase::AcrossB;
-    const double halfB = static_cast<double>(in.widthB) / 2;
-    switch (in.method) {
-        case MethodCode::TerzaghiCircular:
-            return std::hypot(a.eccentricityB, a.eccentricityL) >= halfB ? OutsideBase::AcrossB
-                                                                         : OutsideBase::No;
-        case MethodCode::TerzaghiStrip:
-            return a.eccentricityB >= halfB ? OutsideBase::AcrossB : OutsideBase::No;
-        case MethodCode::TerzaghiSquare:
-        case MethodCode::Meyerhof:
-        case MethodCode::BrinchHansen:
-        case MethodCode::Vesic:
-        case MethodCode::Ec7AnnexD:
-            break;
-    }
-    if (a.eccentricityB >= halfB) return OutsideBase::AcrossB;
-    return a.eccentricityL >= static_cast<double>(in.lengthL) / 2 ? OutsideBase::AlongL
-                                                                  : OutsideBase::No;
+    return in.footing.outsideBase(a.eccentricityB, a.eccentricityL);
 }
 
 LimitStateCell evaluateLimitStateCell(const LimitStateCellInputs& in,
@@ -114,7 +86,7 @@ LimitStateCell evaluateLimitStateCell(const LimitStateCellInputs& in,
     } else {
         const double e =
             in.actions ? std::hypot(in.actions->eccentricityB, in.actions->eccentricityL) : 0.0;
-        cell.area = effectiveArea(in.method, in.widthB, in.reducedWidth, in.reducedLength, e);
+        cell.area = in.footing.effectiveArea(in.reducedWidth, in.reducedLength, e);
         checkBearing(in, settings, cell);
     }
     // The load beyond the method's sliding bound leaves no resistance: the cell fails bearing.
@@ -123,8 +95,7 @@ LimitStateCell evaluateLimitStateCell(const LimitStateCellInputs& in,
     checkSliding(in, settings, cell);
     cell.eccentricityPasses =
         !in.actions->noResultant &&
-        eccentricityWithinLimit(in.method, in.widthB, in.lengthL, in.actions->eccentricityB,
-                                in.actions->eccentricityL);
+        in.footing.withinEccentricityLimits(in.actions->eccentricityB, in.actions->eccentricityL);
     cell.verdict = verdictOf(cell);
     return cell;
 }

@@ -6,11 +6,10 @@
 #include "engine/factor_formulas.h"
 #include "engine/limit_state/design_action.h"
 #include "engine/limit_state/design_soil.h"
-#include "engine/limit_state/effective_area.h"
 #include "engine/limit_state/kinematic_factors.h"
+#include "model/footing_plan.h"
 #include "model/limit_state_combinations.h"
 #include "model/limit_state_result.h"
-#include "model/method_code.h"
 #include "model/option_selections.h"
 
 // The limit-state check of one cell of the B x D table: bearing, sliding and eccentricity. Pure
@@ -20,12 +19,10 @@ namespace terval {
 
 // What one cell's check needs besides the combination.
 struct LimitStateCellInputs {
-    MethodCode method = MethodCode::TerzaghiStrip;
+    FootingPlan footing;  // B, L and the method's plan (method_table.h)
     Drainage check = Drainage::Drained;
     std::optional<FormulaTerms> terms;         // the terms on design soil; none: no value
     double designPhi = 0;                      // the cell's averaged design angle, degrees
-    float widthB = 0;                          // B, m
-    float lengthL = 0;                         // L as the check takes it (footing_plan.h), m
     float reducedWidth = 0;                    // B′ = B − 2 eB, m
     float reducedLength = 0;                   // L′ = L − 2 eL, m
     std::optional<CellDesignActions> actions;  // none: no actions, or no resultant
@@ -48,11 +45,6 @@ LimitStateCell evaluateLimitStateCell(const LimitStateCellInputs& in,
 // drained Nfav tan δd / γR,h, undrained A′ cu,d / γR,h, kN.
 double slidingResistance(Drainage check, double favourable, double baseFriction, double area,
                          double undrainedStrength, double gammaRSliding);
-
-// The eccentricity limit (EN 1997-1 §6.5.4): eB ≤ B/3 and eL ≤ L/3; for the circle, the resultant
-// e ≤ 0.3 B; the strip has no eL.
-bool eccentricityWithinLimit(MethodCode method, double widthB, double lengthL, double eB,
-                             double eL);
 
 // The index of the smallest width of a depth's row (cells by increasing width) that passes;
 // nothing when none does or no actions were given.

@@ -7,7 +7,6 @@
 #include "engine/limit_state/check_math.h"
 #include "engine/overburden.h"
 #include "engine/soil_profile.h"
-#include "model/footing_plan.h"
 #include "model/method_table.h"
 #include "model/table_size.h"
 
@@ -46,20 +45,14 @@ class CheckRun {
         return level;
     }
 
-    // The load the factors read and the reduced sides, from the cell's design actions.
-    void loadOf(const std::optional<CellDesignActions>& a, float width, CellLoad& load,
-                float& reducedB, float& reducedL) const {
-        const MethodCode method = design_.Method;
-        // The strip's formulas read the typed L as the Qamm table's do; its actions have no eL.
-        const double length = method == MethodCode::TerzaghiStrip
-                                  ? static_cast<double>(design_.LengthL)
-                                  : checkedLength(method, width, design_.LengthL);
+    // The load the factors read and the effective sides, from the cell's design actions.
+    void loadOf(const std::optional<CellDesignActions>& a, const FootingPlan& footing,
+                CellLoad& load, EffectiveSides& sides) const {
         load = {};
         double eB = 0, eL = 0;
         if (a) {
             eB = a->eccentricityB;
             eL = a->eccentricityL;
-            if (method == MethodCode::TerzaghiCircular) eB = std::hypot(eB, eL);
             const double t = kKilopascalsPerTonnePerSquareMetre;
             load.vertical = a->vertical / t;
             load.horizontal = a->horizontal / t;
@@ -69,15 +62,11 @@ class CheckRun {
                 load.loadAngle = single(std::atan2(a->horizontal, a->vertical) / kRadiansPerDegree);
             }
         }
-        load.eccentricityB = eB;
-        reducedB = reducedWidthOf(width, eB);
-        reducedL = method == MethodCode::TerzaghiCircular ? reducedB : single(length - 2 * eL);
-        // The width is the shorter effective side (EN 1997-1 Annex D, B′ ≤ L′): where eL leaves
-        // L′ below B′ it is L′ in every term, the zone and the depth factor alike, and the
-        // horizontal action keeps its side. The strip's typed L is no side of its section.
-        if (method != MethodCode::TerzaghiStrip && reducedL < reducedB) {
-            std::swap(reducedB, reducedL);
-            load.eccentricityB = eL;
+        // Where L′ is the width it is so in every term, the zone and the depth factor alike, and
+        // the horizontal action keeps its side.
+        sides = footing.effectiveSides(eB, eL);
+        load.eccentricityB = sides.eccentricityB;
+        if (sides.swapped) {
             if (load.load == LoadOption::InclinedB) {
                 load.load = LoadOption::InclinedL;
             } else if (load.load == LoadOption::InclinedL) {
@@ -89,24 +78,25 @@ class CheckRun {
     LimitStateCell cellAt(const DepthLevel& level, float width, CellValues& values,
                           CellLoad& load) {
         const MethodCode method = design_.Method;
-        const double weight = settings_.footingUnitWeight * static_cast<double>(level.depth) *
-                              planArea(method, width, design_.LengthL);
+        const FootingPlan footing = footingPlanOf(method, width, design_.LengthL);
+        const double weight =
+            settings_.footingUnitWeight * static_cast<double>(level.depth) * footing.area();
         std::optional<CellDesignActions> actions;
         if (settings_.actions)
             actions =
-                designActionsOf(*settings_.actions, settings_, weight, actionsPerMetre(method));
-        float reducedB = 0, reducedL = 0;
-        loadOf(actions, width, load, reducedB, reducedL);
+                designActionsOf(*settings_.actions, settings_, weight, perMetre(footing.shape));
+        EffectiveSides sides;
+        loadOf(actions, footing, load, sides);
+        const float reducedB = sides.width;
+        const float reducedL = sides.length;
         computeCell(design_, load, level.atDepth, level.depth, reducedB, reducedL, factors_,
                     values);
 
         LimitStateCellInputs c;
-        c.method = method;
+        c.footing = footing;
         c.check = design_.Check;
         if (values.hasValue) c.terms = values.terms;
         c.designPhi = values.soil.phi;
-        c.widthB = width;
-        c.lengthL = single(checkedLength(method, width, design_.LengthL));
         c.reducedWidth = reducedB;
         c.reducedLength = reducedL;
         c.actions = actions;

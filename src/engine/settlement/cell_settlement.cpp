@@ -23,8 +23,8 @@ bool allFinite(const SettlementCell& c) {
 
 }  // namespace
 
-std::optional<double> influenceDepth(const Footing& f, double qNetKpa, double depthD, double ratio,
-                                     const GroundStress& stress, double guess) {
+std::optional<double> influenceDepth(const FootingPlan& f, double qNetKpa, double depthD,
+                                     double ratio, const GroundStress& stress, double guess) {
     // Δσz falls and σ'v0 grows with depth: the excess changes sign once.
     const auto excess = [&](double z) {
         return qNetKpa * stressRatio(f, z) - ratio * stress.at(depthD + z);
@@ -34,7 +34,7 @@ std::optional<double> influenceDepth(const Footing& f, double qNetKpa, double de
     // Bracket from the guess (the neighbouring footing's zone), or from the footing's width,
     // widening by doubling; then Illinois' regula falsi. A guess close to the root brackets it
     // tightly, and the regula falsi then needs few steps.
-    const double start = guess > 0 ? guess : std::max(2 * std::max(f.a, f.r), 0.1);
+    const double start = guess > 0 ? guess : std::max(f.widthB, 0.1);
     double hi = start, fhi = excess(hi);
     if (fhi > 0) {
         double grow = guess > 0 ? 1.25 : 2;
@@ -87,11 +87,11 @@ std::optional<double> influenceDepth(const Footing& f, double qNetKpa, double de
     return z;
 }
 
-Settlements settlementsOf(const Footing& f, double qNetKpa, double depthD, double zoneDepth,
+Settlements settlementsOf(const FootingPlan& f, double qNetKpa, double depthD, double zoneDepth,
                           const SettlementGround& ground) {
     Settlements s;
     if (!(zoneDepth > 0)) return s;
-    const Quarter quarter = steinbrennerQuarter(f);
+    const PlanQuarter quarter = f.cornerQuarter();
     const SoilProfile& soil = ground.soil;
     const int n = soil.count();
 
@@ -125,8 +125,8 @@ Settlements settlementsOf(const Footing& f, double qNetKpa, double depthD, doubl
     return s;
 }
 
-SettlementCell computeSettlementCell(const Footing& f, double qKpa, double q0Kpa, double qammKpa,
-                                     double depthD, const SettlementGround& ground,
+SettlementCell computeSettlementCell(const FootingPlan& f, double qKpa, double q0Kpa,
+                                     double qammKpa, double depthD, const SettlementGround& ground,
                                      const SettlementSettings& settings, double zoneGuess) {
     SettlementCell c;
     c.qKpa = qKpa;

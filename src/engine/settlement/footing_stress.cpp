@@ -8,8 +8,6 @@ namespace terval::settlement {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-// The strip as a rectangle for Steinbrenner's factors (b/a).
-constexpr double kStripAspect = 1000;
 
 // Δσz / q under the corner of a uniformly loaded a x b rectangle (Boussinesq, integrated by
 // Newmark; e.g. Bowles, Foundation Analysis and Design, §5.5).
@@ -35,68 +33,48 @@ double cornerStressIntegral(double a, double b, double z) {
 
 }  // namespace
 
-double Footing::planArea() const {
-    switch (shape) {
-        case FootingShape::Rectangle:
-            return 4 * a * b;
-        case FootingShape::Strip:
-            return 2 * a;
-        case FootingShape::Circle:
-            return kPi * r * r;
-    }
-    return 0;
-}
-
-Footing footingOf(MethodCode method, double widthB, double lengthL) {
-    switch (method) {
-        case MethodCode::TerzaghiStrip:
-            return {FootingShape::Strip, widthB / 2, 0, 0};
-        case MethodCode::TerzaghiSquare:
-            return {FootingShape::Rectangle, widthB / 2, widthB / 2, 0};
-        case MethodCode::TerzaghiCircular:
-            return {FootingShape::Circle, 0, 0, widthB / 2};
-        case MethodCode::Meyerhof:
-        case MethodCode::BrinchHansen:
-        case MethodCode::Vesic:
-        case MethodCode::Ec7AnnexD:
-            break;
-    }
-    return {FootingShape::Rectangle, widthB / 2, lengthL / 2, 0};
-}
-
-double stressRatio(const Footing& f, double z) {
+double stressRatio(const FootingPlan& f, double z) {
     switch (f.shape) {
-        case FootingShape::Rectangle:
-            return 4 * cornerStress(f.a, f.b, z);
-        case FootingShape::Strip: {
+        case PlanShape::Square:
+        case PlanShape::Rectangle: {
+            const PlanQuarter q = f.cornerQuarter();
+            return 4 * cornerStress(q.a, q.b, z);
+        }
+        case PlanShape::Strip: {
             // (2θ + sin 2θ)/π, θ = atan(B/2z); sin 2θ = 2·a·z/(a² + z²).
             if (z <= 0) return 1;
-            const double theta = std::atan(f.a / z);
-            return (2 * theta + 2 * f.a * z / (f.a * f.a + z * z)) / kPi;
+            const double a = f.widthB / 2;
+            const double theta = std::atan(a / z);
+            return (2 * theta + 2 * a * z / (a * a + z * z)) / kPi;
         }
-        case FootingShape::Circle: {
+        case PlanShape::Circle: {
             // 1 − (1 + (R/z)²)^(−3/2) = 1 − (z/√(z² + R²))³.
-            const double c = z / std::sqrt(z * z + f.r * f.r);
+            const double r = f.widthB / 2;
+            const double c = z / std::sqrt(z * z + r * r);
             return 1 - c * c * c;
         }
     }
     return 0;
 }
 
-double stressIntegral(const Footing& f, double z) {
+double stressIntegral(const FootingPlan& f, double z) {
     switch (f.shape) {
-        case FootingShape::Rectangle:
-            return 4 * cornerStressIntegral(f.a, f.b, z);
-        case FootingShape::Strip: {
+        case PlanShape::Square:
+        case PlanShape::Rectangle: {
+            const PlanQuarter q = f.cornerQuarter();
+            return 4 * cornerStressIntegral(q.a, q.b, z);
+        }
+        case PlanShape::Strip: {
             // [2z·atan(a/z) + 2a·ln((z² + a²)/a²)] / π
-            const double a = f.a;
+            const double a = f.widthB / 2;
             const double top = z > 0 ? 2 * z * std::atan(a / z) : 0.0;
             return (top + 2 * a * std::log1p(z * z / (a * a))) / kPi;
         }
-        case FootingShape::Circle: {
+        case PlanShape::Circle: {
             // z − √(z² + R²) − R²/√(z² + R²)
-            const double s = std::sqrt(z * z + f.r * f.r);
-            return z - s - f.r * f.r / s;
+            const double r = f.widthB / 2;
+            const double s = std::sqrt(z * z + r * r);
+            return z - s - r * r / s;
         }
     }
     return 0;
@@ -116,20 +94,6 @@ SteinbrennerFactors steinbrennerFactors(double a, double b, double h) {
                       kPi;
     const double f2 = n / (2 * kPi) * std::atan(m / (n * s));
     return {f1, f2};
-}
-
-Quarter steinbrennerQuarter(const Footing& f) {
-    switch (f.shape) {
-        case FootingShape::Rectangle:
-            return {f.a, f.b};
-        case FootingShape::Strip:
-            return {f.a, kStripAspect * f.a};
-        case FootingShape::Circle: {
-            const double half = f.r * std::sqrt(kPi) / 2;  // side R√π, the circle's area
-            return {half, half};
-        }
-    }
-    return {};
 }
 
 }  // namespace terval::settlement

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/settlement/cell_settlement.h"
+#include "model/method_table.h"
 
 namespace terval {
 
@@ -30,13 +31,13 @@ void runSettlements(const SweepInputs& in, const SweepResult& sweep,
             if (!sweep.Grids.hasValue(k, n)) continue;
             // A footing without a plan (no width, or a rectangle without its length) settles
             // nothing worth a number.
-            const Footing f = footingOf(in.Method, sweep.WidthsB[k], in.LengthL);
-            if (!(f.planArea() > 0)) continue;
+            const FootingPlan f = footingPlanOf(in.Method, sweep.WidthsB[k], in.LengthL);
+            if (!(f.area() > 0)) continue;
             const double qamm = sweep.Grids.QammGrid.at(k, n) * kWaterKnM3;
             const double q = settings.pressure == ServicePressure::Qamm
                                  ? qamm
                                  : actionsPressureKpa(settings.actionKn, settings.footingUnitWeight,
-                                                      depthD, f.planArea());
+                                                      depthD, f.area());
             SettlementCell& cell = result.cells[static_cast<size_t>(n) * result.widths + k];
             cell = computeSettlementCell(f, q, q0, qamm, depthD, ground, settings, zoneGuess);
             if (cell.hasValue && cell.influenceDepthM > 0) zoneGuess = cell.influenceDepthM;

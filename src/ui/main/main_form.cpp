@@ -119,8 +119,8 @@ void MainForm::followMethod(MethodCode method) {
     const MethodRow& row = methodRow(method);
     captions_[index(Control::GroupWidth)] = u(row.widthCaption);
     enabled_[index(Control::GroupLoad)] = row.inclinedLoadL;
-    enabled_[index(Control::GroupLength)] = row.usesLength;
-    enabled_[index(Control::GroupEccentricity)] = row.eccentricities;
+    enabled_[index(Control::GroupLength)] = row.usesLength();
+    enabled_[index(Control::GroupEccentricity)] = row.eccentricities();
     enabled_[index(Control::GroupSlopeAndBaseTilt)] = row.slopeAndTilt;
 
     // The Terzaghi options leave the load section as the last other method left it.

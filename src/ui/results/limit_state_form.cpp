@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "common/exact_number.h"
+#include "model/method_table.h"
 #include "present/worked_footing_texts.h"
 #include "project/limit_state/check_settings.h"
 #include "project/limit_state/entry_rules.h"
@@ -65,9 +66,7 @@ bool LimitStateForm::twoRuns() const {
 
 bool LimitStateForm::perMetre() const { return actionsPerMetre(state_.MethodCode); }
 
-bool LimitStateForm::terzaghiCircular() const {
-    return state_.MethodCode == MethodCode::TerzaghiCircular;
-}
+PlanShape LimitStateForm::plan() const { return planShapeOf(state_.MethodCode); }
 
 int LimitStateForm::combinationIndex() const {
     const std::optional<LimitStateCombination> c = combination();
@@ -206,7 +205,7 @@ QStringList LimitStateForm::notes() const {
 }
 
 QStringList LimitStateForm::legend() const {
-    return limitStateLegend(terzaghiCircular(), twoRuns(), locale());
+    return limitStateLegend(plan(), twoRuns(), locale());
 }
 
 // EC7 - DA1 shows both runs, each named: each cell takes the run that governs it.
@@ -262,7 +261,7 @@ bool LimitStateForm::tableAvailable(int table) const {
 
 QString LimitStateForm::cellTextAt(int table, int k, int n) const {
     return limitStateCellText(result(), static_cast<LimitStateView>(table), k, n,
-                              terzaghiCircular(), locale());
+                              plan(), locale());
 }
 
 int LimitStateForm::cellMarkAt(int table, int k, int n) const {
@@ -292,12 +291,12 @@ QString LimitStateForm::workedFootingNote() const {
 
 std::string LimitStateForm::tableText(int table) const {
     return limitStateViewText(result(), static_cast<LimitStateView>(table), frame(),
-                              terzaghiCircular(), locale());
+                              plan(), locale());
 }
 
 std::string LimitStateForm::tableCsv(int table) const {
     return limitStateViewCsv(result(), static_cast<LimitStateView>(table), frame(),
-                             terzaghiCircular(), locale());
+                             plan(), locale());
 }
 
 }  // namespace terval

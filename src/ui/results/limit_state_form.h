@@ -127,7 +127,7 @@ class LimitStateForm : public ResultsForm {
     int cellMarkAt(int table, int k, int n) const override;
     std::string tableText(int table) const override;
     std::string tableCsv(int table) const override;
-    bool terzaghiCircular() const;
+    PlanShape plan() const;
 
     const ProjectState& state_;
 };
