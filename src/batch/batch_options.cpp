@@ -251,7 +251,7 @@ struct BatchOption {
 
 using O = BatchOptions;
 
-constexpr std::array<BatchOption, 26> kBatchOptions{{
+constexpr BatchOption kBatchOptions[] = {
     {Input::Method, readMethod,
      "  --method NAME   terzaghi-strip, terzaghi-square, terzaghi-circular,\n"
      "                  meyerhof, brinch-hansen, vesic, ec7-annex-d\n"},
@@ -325,7 +325,7 @@ constexpr std::array<BatchOption, 26> kBatchOptions{{
     {Input::TolerableSettlement, keepText<&O::tolerableSettlement>,
      "  --tolerable-settlement MM  the tolerable settlement s_amm (default 25)\n"},
     {Input::Help, askHelp, "  -h, --help      this text\n"},
-}};
+};
 
 // Every option of the registry has one handler here, and every handler an option there: an
 // option added to either alone does not compile.

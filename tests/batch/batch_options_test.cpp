@@ -25,6 +25,13 @@ QSet<QString> registryOptions() {
     return names;
 }
 
+// The names in order, one text, so that a failure shows them.
+std::string joined(const QSet<QString>& names) {
+    QStringList list(names.begin(), names.end());
+    list.sort();
+    return list.join(u' ').toStdString();
+}
+
 // The options named at the head of an entry of a list: "--g1 KN, --g2 KN, --q KN" gives three.
 QSet<QString> optionsAtHead(const QString& head) {
     static const QRegularExpression name(QStringLiteral("(?:^|[ ,])(--?[a-z][a-z0-9-]*)"));
@@ -158,7 +165,7 @@ TEST(BatchOptions, EveryOptionOfTheRegistryIsReadIntoItsField) {
             EXPECT_TRUE(c.taken(std::get<BatchOptions>(parsed)));
         }
     }
-    EXPECT_EQ(tried, registryOptions());
+    EXPECT_EQ(joined(tried), joined(registryOptions()));
     for (const char* help : {"-h", "--help"})
         EXPECT_TRUE(std::holds_alternative<BatchHelp>(parse({QLatin1String(help)})));
 }
@@ -191,7 +198,7 @@ TEST(BatchOptions, AnUnknownOptionIsRefusedAsUnknown) {
 // The options the line reads are those of the registry, one handler each.
 TEST(BatchOptions, TheHandledOptionsAreTheRegistrys) {
     const QStringList names = batchOptionNames();
-    EXPECT_EQ(QSet<QString>(names.begin(), names.end()), registryOptions());
+    EXPECT_EQ(joined(QSet<QString>(names.begin(), names.end())), joined(registryOptions()));
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
 }
 
@@ -216,7 +223,7 @@ TEST(BatchOptions, TheUsageTextListsExactlyTheRegistrysOptions) {
                 << part.toStdString();
         }
     }
-    EXPECT_EQ(listed, registryOptions());
+    EXPECT_EQ(joined(listed), joined(registryOptions()));
 }
 
 // The manual page's OPTIONS section gives each option of the registry an entry, and no other.
@@ -235,7 +242,7 @@ TEST(BatchOptions, TheManualPageListsExactlyTheRegistrysOptions) {
         tag.remove(QRegularExpression(QStringLiteral("\"[^\"]*\"")));
         listed += optionsAtHead(tag);
     }
-    EXPECT_EQ(listed, registryOptions());
+    EXPECT_EQ(joined(listed), joined(registryOptions()));
 }
 
 }  // namespace
