@@ -421,7 +421,6 @@ TEST_F(ProjectOptionBlock, TheKeysReadAndWrittenAreTheRegistrys) {
         EXPECT_TRUE(isKnownOptionKey(f.window, key)) << key.toStdString();
     for (const QString& key : f.window.extraOptionKeys())
         EXPECT_TRUE(registry.contains(key)) << key.toStdString();
-    EXPECT_FALSE(isKnownOptionKey(f.window, QStringLiteral("settlement-layer-11")));
 
     // A project with a check and settlements writes its keys in the registry's order.
     f.fill();

@@ -34,7 +34,7 @@ using B = LimitStateBox;
 
 // In the order they are read, and written. G1k, G2k and Qk of files saved before the actions
 // table are N of its rows; a table given as well comes after them and replaces them.
-const std::array<KeyInfo, 13> kKeys{{
+constexpr std::array<KeyInfo, 13> kKeys{{
     {Input::Combination, KeyRole::Combination},
     {Input::ActionG1, KeyRole::VerticalAction, {}, ActionRow::PermanentStructural, false},
     {Input::ActionG2, KeyRole::VerticalAction, {}, ActionRow::PermanentNonStructural, false},
@@ -49,6 +49,17 @@ const std::array<KeyInfo, 13> kKeys{{
     {Input::Factors, KeyRole::Factors},
     {Input::WorkedCell, KeyRole::WorkedCell},
 }};
+
+// The registry's rows of the check, each here at its place: a key added there alone does not
+// compile.
+constexpr bool keysFollowTheRegistry() {
+    const auto first = static_cast<size_t>(Input::Combination);
+    if (kKeys.size() != static_cast<size_t>(Input::WorkedCell) - first + 1) return false;
+    for (size_t i = 0; i < kKeys.size(); ++i)
+        if (static_cast<size_t>(kKeys[i].input) != first + i) return false;
+    return true;
+}
+static_assert(keysFollowTheRegistry(), "kKeys: one row per input of the check, in kInputs' order");
 
 const KeyInfo* keyInfoOf(std::string_view key) {
     for (const KeyInfo& k : kKeys)
