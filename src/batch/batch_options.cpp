@@ -342,6 +342,9 @@ constexpr bool eachOptionHandledOnce() {
 }
 static_assert(eachOptionHandledOnce(), "an option of kInputs without its handler, or the reverse");
 
+// Ends the options: what follows is the file's name, even when it starts with '-'.
+const QLatin1String kEndOfOptions("--");
+
 // The option named `name` ("--kh" or "-h") that takes a value or that does not.
 const BatchOption* batchOptionNamed(const QString& name, bool takesValue) {
     for (const BatchOption& option : kBatchOptions) {
@@ -369,7 +372,7 @@ std::variant<BatchOptions, BatchHelp, BatchUsageError> parseBatchArguments(
             file = arg;
             continue;
         }
-        if (arg == u"--") {
+        if (arg == kEndOfOptions) {
             optionsEnded = true;
             continue;
         }
