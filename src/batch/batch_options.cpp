@@ -7,6 +7,7 @@
 #include "io/project_options.h"
 #include "model/limit_state_combinations.h"
 #include "model/method_table.h"
+#include "model/project_inputs.h"
 
 namespace terval {
 
@@ -133,10 +134,234 @@ std::optional<std::pair<int, int>> cellNamed(const QString& value) {
 
 }  // namespace
 
-std::variant<BatchOptions, BatchHelp, BatchUsageError> parseBatchArguments(
-    const QStringList& arguments) {
+namespace {
+
+// A command line as it is read: the options and what only the reading needs.
+struct ReadLine {
     BatchOptions options;
     bool formatGiven = false;
+    bool help = false;
+};
+
+// Takes an option's value (empty for a switch) into the line; the reason it cannot, or nothing.
+using OptionHandler = std::optional<QString> (*)(ReadLine&, const QString& value);
+
+// An option whose text the run reads by the window's rules.
+template <std::optional<QString> BatchOptions::*Text>
+std::optional<QString> keepText(ReadLine& line, const QString& value) {
+    line.options.*Text = value;
+    return std::nullopt;
+}
+
+std::optional<QString> readMethod(ReadLine& line, const QString& value) {
+    const std::optional<MethodCode> method = methodNamed(value);
+    if (!method) return QStringLiteral("unknown method ") + value;
+    line.options.method = *method;
+    return std::nullopt;
+}
+
+std::optional<QString> readLoad(ReadLine& line, const QString& value) {
+    const std::optional<LoadOption> load = batchLoadNamed(value);
+    if (!load) return QStringLiteral("unknown load ") + value;
+    line.options.load = *load;
+    return std::nullopt;
+}
+
+std::optional<QString> readFormat(ReadLine& line, const QString& value) {
+    const std::optional<BatchFormat> format = formatNamed(value);
+    if (!format) return QStringLiteral("unknown format ") + value;
+    line.options.format = *format;
+    line.formatGiven = true;
+    return std::nullopt;
+}
+
+std::optional<QString> readPdf(ReadLine& line, const QString& value) {
+    if (value.isEmpty()) return QStringLiteral("--pdf needs a file");
+    line.options.pdfPath = value;
+    return std::nullopt;
+}
+
+std::optional<QString> readCombination(ReadLine& line, const QString& value) {
+    if (!combinationByName(value.toStdString()))
+        return QStringLiteral("unknown limit-state combination ") + value;
+    line.options.limitState = value;
+    return std::nullopt;
+}
+
+std::optional<QString> readAlong(ReadLine& line, const QString& value) {
+    if (value != u"b" && value != u"l") return QStringLiteral("--horizontal-along takes b or l");
+    line.options.horizontalAlong = value;
+    return std::nullopt;
+}
+
+// The seven of the file's factor list, then optionally gG2fav and gRh.
+std::optional<QString> readFactors(ReadLine& line, const QString& value) {
+    line.options.factors = value.split(u',');
+    if (line.options.factors->size() != 7 && line.options.factors->size() != 9)
+        return QStringLiteral("--factors needs seven or nine values");
+    return std::nullopt;
+}
+
+std::optional<QString> readCell(ReadLine& line, const QString& value) {
+    line.options.cellCm = cellNamed(value);
+    if (!line.options.cellCm)
+        return QStringLiteral("--cell takes the width and the depth in cm: B_CM,D_CM");
+    return std::nullopt;
+}
+
+std::optional<QString> readModuli(ReadLine& line, const QString& value) {
+    line.options.moduli = moduliNamed(value);
+    if (!line.options.moduli) {
+        return QStringLiteral(
+            "--moduli takes E,nu,Eed of each layer (Eed may be empty), layers separated by ';'");
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> readService(ReadLine& line, const QString& value) {
+    line.options.service = servicePressureByName(value.toStdString());
+    if (!line.options.service) return QStringLiteral("--service takes qamm or actions");
+    return std::nullopt;
+}
+
+template <bool Present>
+std::optional<QString> setWaterTable(ReadLine& line, const QString&) {
+    line.options.waterTable = Present;
+    return std::nullopt;
+}
+
+template <bool BatchOptions::*Flag>
+std::optional<QString> setFlag(ReadLine& line, const QString&) {
+    line.options.*Flag = true;
+    return std::nullopt;
+}
+
+std::optional<QString> askHelp(ReadLine& line, const QString&) {
+    line.help = true;
+    return std::nullopt;
+}
+
+// Each option of the registry (model/project_inputs.h) and its handler, in the order the usage
+// text shows them, each with its lines there (--g2 and --q share --g1's).
+struct BatchOption {
+    Input input;
+    OptionHandler handler;
+    const char* usage;
+};
+
+using O = BatchOptions;
+
+constexpr BatchOption kBatchOptions[] = {
+    {Input::Method, readMethod,
+     "  --method NAME   terzaghi-strip, terzaghi-square, terzaghi-circular,\n"
+     "                  meyerhof, brinch-hansen, vesic, ec7-annex-d\n"},
+    {Input::WaterTable, setWaterTable<true>,
+     "  --water-table   water table present, at the depth the file holds\n"},
+    {Input::NoWaterTable, setWaterTable<false>, "  --no-water-table  water table absent\n"},
+    {Input::Load, readLoad,
+     "  --load KIND     vertical; inclined or inclined-l (horizontal\n"
+     "                  component parallel to L: meyerhof, brinch-hansen, vesic,\n"
+     "                  ec7-annex-d); inclined-b (parallel to B: vesic, ec7-annex-d)\n"},
+    {Input::Format, readFormat,
+     "  --format KIND   text (default, the table as the window shows it), csv, json\n"},
+    {Input::Pdf, readPdf,
+     "  --pdf FILE      the printed report as a PDF file instead of the table (not\n"
+     "                  the project file; FILE is replaced only once complete)\n"},
+    {Input::ScaleY, keepText<&O::scaleY>,
+     "  --scale-y STEP  step of the graph's vertical axis in the report (t/m2, point\n"
+     "                  for decimals; default 1)\n"},
+    {Input::Combination, readCombination,
+     "  --limit-state NAME  the ultimate limit-state check of the table with a\n"
+     "                  combination of partial factors: ntc2018, ntc2018-seismic,\n"
+     "                  ec7-da1 (both combinations, the governing one per cell),\n"
+     "                  ec7-da1-1, ec7-da1-2, ec7-da2, ec7-da3, custom; writes the\n"
+     "                  qRd table (kPa), and with --pdf adds the report's check pages\n"},
+    {Input::Actions, keepText<&O::actions>,
+     "  --actions ROWS  characteristic actions at the centre of the base, rows\n"
+     "                  separated by ';', each NAME=N,H,MB,ML (kN, kNm; per metre\n"
+     "                  for terzaghi-strip) with NAME g1, g2, q or e (seismic); a\n"
+     "                  missing row or number is 0: \"g1=800,100,0,0;q=450,50\"\n"},
+    {Input::ActionG1, keepText<&O::g1>,
+     "  --g1 KN, --g2 KN, --q KN  N of the rows g1, g2, q (point for decimals;\n"
+     "                  default the file's, else 0): the utilisation follows the\n"
+     "                  qRd table\n"},
+    {Input::ActionG2, keepText<&O::g2>, ""},
+    {Input::ActionQ, keepText<&O::q>, ""},
+    {Input::HorizontalAlong, readAlong,
+     "  --horizontal-along b|l  the side the horizontal actions are parallel to\n"},
+    {Input::FootingUnitWeight, keepText<&O::footingUnitWeight>,
+     "  --footing-unit-weight KN_M3  unit weight of footing and backfill (default\n"
+     "                  20, also when empty)\n"},
+    {Input::SeismicCoefficient, keepText<&O::kh>,
+     "  --kh K          horizontal seismic coefficient, 0 <= K < 1 (ntc2018-seismic)\n"},
+    {Input::Psi2, keepText<&O::psi2>,
+     "  --psi2 P        psi2 of the variable action, 0 to 1 (ntc2018-seismic; default\n"
+     "                  0.3, also when empty); the row e of --actions counts only\n"
+     "                  in ntc2018-seismic (elsewhere a note on standard error)\n"},
+    {Input::Factors, readFactors,
+     "  --factors gG1,gG2,gQ,gphi,gc,gcu,gR[,gG2fav,gRh]  the factors of custom,\n"
+     "                  each > 0: seven, or nine with gG2fav and gRh (else the\n"
+     "                  file's, or 1)\n"},
+    {Input::WorkedCell, readCell,
+     "  --cell B_CM,D_CM  the footing the report's check page works out (--pdf\n"
+     "                  with a check; default the one saved in the file, else the\n"
+     "                  smallest passing width at the smallest depth)\n"},
+    {Input::NoLimitState, setFlag<&O::noLimitState>,
+     "  --no-limit-state  the Qamm table even when the file holds a check\n"},
+    {Input::Settlements, setFlag<&O::settlements>,
+     "  --settlements   the settlements (SLE) of the table with the file's inputs:\n"
+     "                  text and csv write s_oed, s_el (mm), k (kN/m3) and the\n"
+     "                  allowable pressure limited by the settlement (kPa) instead\n"
+     "                  of the table, json adds a \"settlements\" member\n"},
+    {Input::SettlementLayer, readModuli,
+     "  --moduli E,NU,EED;...  E (MPa), nu and Eed (MPa) of the layers from the\n"
+     "                  first, ';' between layers; Eed may be empty (from E and nu)\n"},
+    {Input::SettlementPressure, readService,
+     "  --service qamm|actions  the pressure each cell settles under: its Qamm, or\n"
+     "                  the check's actions (--actions, --g1, --g2, --q or the\n"
+     "                  file's) with the footing's weight (--footing-unit-weight)\n"},
+    {Input::InfluenceRatio, keepText<&O::influenceRatio>,
+     "  --influence-ratio R  where the settling zone ends, 0 < R <= 1 (default 0.2)\n"},
+    {Input::TolerableSettlement, keepText<&O::tolerableSettlement>,
+     "  --tolerable-settlement MM  the tolerable settlement s_amm (default 25)\n"},
+    {Input::Help, askHelp, "  -h, --help      this text\n"},
+};
+
+// Every option of the registry has one handler here, and every handler an option there: an
+// option added to either alone does not compile.
+constexpr bool eachOptionHandledOnce() {
+    for (const InputRow& row : kInputs) {
+        int handlers = 0;
+        for (const BatchOption& option : kBatchOptions)
+            if (option.input == row.input) ++handlers;
+        if (handlers != (row.option ? 1 : 0)) return false;
+    }
+    for (const BatchOption& option : kBatchOptions)
+        if (option.handler == nullptr || option.usage == nullptr) return false;
+    return true;
+}
+static_assert(eachOptionHandledOnce(), "an option of kInputs without its handler, or the reverse");
+
+// Ends the options: what follows is the file's name, even when it starts with '-'.
+const QLatin1String kEndOfOptions("--");
+
+// The option named `name` ("--kh" or "-h") that takes a value or that does not.
+const BatchOption* batchOptionNamed(const QString& name, bool takesValue) {
+    for (const BatchOption& option : kBatchOptions) {
+        const InputRow& row = inputRow(option.input);
+        if ((row.value != nullptr) != takesValue) continue;
+        if (name == QLatin1String(row.option) ||
+            (row.shortOption && name == QLatin1String(row.shortOption)))
+            return &option;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::variant<BatchOptions, BatchHelp, BatchUsageError> parseBatchArguments(
+    const QStringList& arguments) {
+    ReadLine line;
     std::optional<QString> file;
     bool optionsEnded = false;
 
@@ -147,122 +372,36 @@ std::variant<BatchOptions, BatchHelp, BatchUsageError> parseBatchArguments(
             file = arg;
             continue;
         }
-        if (arg == u"--") {
+        if (arg == kEndOfOptions) {
             optionsEnded = true;
             continue;
         }
-        if (arg == u"--help" || arg == u"-h") return BatchHelp{};
-        if (arg == u"--water-table" || arg == u"--no-water-table") {
-            options.waterTable = arg == u"--water-table";
-            continue;
-        }
-        if (arg == u"--no-limit-state") {
-            options.noLimitState = true;
-            continue;
-        }
-        if (arg == u"--settlements") {
-            options.settlements = true;
-            continue;
-        }
-
-        // Options with a value: "--name value" or "--name=value".
+        // A switch is named whole; an option with a value as "--name value" or "--name=value".
+        const BatchOption* option = batchOptionNamed(arg, false);
         std::optional<QString> value;
-        if (const qsizetype eq = arg.indexOf(u'='); eq > 0) {
-            value = arg.mid(eq + 1);
-            arg.truncate(eq);
+        if (!option) {
+            if (const qsizetype eq = arg.indexOf(u'='); eq > 0) {
+                value = arg.mid(eq + 1);
+                arg.truncate(eq);
+            }
+            option = batchOptionNamed(arg, true);
+            if (!option) return BatchUsageError{QStringLiteral("unknown option ") + arg};
+            if (!value) {
+                if (i + 1 >= arguments.size()) {
+                    return BatchUsageError{arg + QStringLiteral(" needs a value")};
+                }
+                value = arguments[++i];
+            }
         }
-        const bool takesValue =
-            arg == u"--method" || arg == u"--load" || arg == u"--format" || arg == u"--pdf" ||
-            arg == u"--scale-y" || arg == u"--limit-state" || arg == u"--g1" || arg == u"--g2" ||
-            arg == u"--q" || arg == u"--kh" || arg == u"--factors" || arg == u"--actions" ||
-            arg == u"--horizontal-along" || arg == u"--footing-unit-weight" || arg == u"--psi2" ||
-            arg == u"--cell" || arg == u"--moduli" || arg == u"--service" ||
-            arg == u"--influence-ratio" || arg == u"--tolerable-settlement";
-        if (!takesValue) return BatchUsageError{QStringLiteral("unknown option ") + arg};
-        if (!value) {
-            if (i + 1 >= arguments.size()) {
-                return BatchUsageError{arg + QStringLiteral(" needs a value")};
-            }
-            value = arguments[++i];
-        }
-
-        if (arg == u"--method") {
-            const std::optional<MethodCode> method = methodNamed(*value);
-            if (!method) return BatchUsageError{QStringLiteral("unknown method ") + *value};
-            options.method = *method;
-        } else if (arg == u"--load") {
-            const std::optional<LoadOption> load = batchLoadNamed(*value);
-            if (!load) return BatchUsageError{QStringLiteral("unknown load ") + *value};
-            options.load = *load;
-        } else if (arg == u"--format") {
-            const std::optional<BatchFormat> format = formatNamed(*value);
-            if (!format) return BatchUsageError{QStringLiteral("unknown format ") + *value};
-            options.format = *format;
-            formatGiven = true;
-        } else if (arg == u"--pdf") {
-            if (value->isEmpty()) return BatchUsageError{QStringLiteral("--pdf needs a file")};
-            options.pdfPath = *value;
-        } else if (arg == u"--limit-state") {
-            if (!combinationByName(value->toStdString())) {
-                return BatchUsageError{QStringLiteral("unknown limit-state combination ") + *value};
-            }
-            options.limitState = *value;
-        } else if (arg == u"--g1") {
-            options.g1 = *value;
-        } else if (arg == u"--g2") {
-            options.g2 = *value;
-        } else if (arg == u"--q") {
-            options.q = *value;
-        } else if (arg == u"--kh") {
-            options.kh = *value;
-        } else if (arg == u"--psi2") {
-            options.psi2 = *value;
-        } else if (arg == u"--footing-unit-weight") {
-            options.footingUnitWeight = *value;
-        } else if (arg == u"--actions") {
-            options.actions = *value;
-        } else if (arg == u"--horizontal-along") {
-            if (*value != u"b" && *value != u"l") {
-                return BatchUsageError{QStringLiteral("--horizontal-along takes b or l")};
-            }
-            options.horizontalAlong = *value;
-        } else if (arg == u"--cell") {
-            const std::optional<std::pair<int, int>> cell = cellNamed(*value);
-            if (!cell) {
-                return BatchUsageError{
-                    QStringLiteral("--cell takes the width and the depth in cm: B_CM,D_CM")};
-            }
-            options.cellCm = cell;
-        } else if (arg == u"--moduli") {
-            options.moduli = moduliNamed(*value);
-            if (!options.moduli) {
-                return BatchUsageError{
-                    QStringLiteral("--moduli takes E,nu,Eed of each layer (Eed may be empty), "
-                                   "layers separated by ';'")};
-            }
-        } else if (arg == u"--service") {
-            options.service = servicePressureByName(value->toStdString());
-            if (!options.service) {
-                return BatchUsageError{QStringLiteral("--service takes qamm or actions")};
-            }
-        } else if (arg == u"--influence-ratio") {
-            options.influenceRatio = *value;
-        } else if (arg == u"--tolerable-settlement") {
-            options.tolerableSettlement = *value;
-        } else if (arg == u"--factors") {
-            // The seven of the file's factor list, then optionally gG2fav and gRh.
-            options.factors = value->split(u',');
-            if (options.factors->size() != 7 && options.factors->size() != 9) {
-                return BatchUsageError{QStringLiteral("--factors needs seven or nine values")};
-            }
-        } else {
-            options.scaleY = *value;
-        }
+        if (const std::optional<QString> refused = option->handler(line, value.value_or(QString())))
+            return BatchUsageError{*refused};
+        if (line.help) return BatchHelp{};
     }
 
+    BatchOptions& options = line.options;
     if (!file || file->isEmpty()) return BatchUsageError{QStringLiteral("no project file given")};
     options.projectPath = *file;
-    if (options.pdfPath && formatGiven) {
+    if (options.pdfPath && line.formatGiven) {
         return BatchUsageError{QStringLiteral("--format and --pdf exclude each other")};
     }
     if (options.scaleY && !options.pdfPath) {
@@ -287,8 +426,18 @@ std::variant<BatchOptions, BatchHelp, BatchUsageError> parseBatchArguments(
     return options;
 }
 
+QStringList batchOptionNames() {
+    QStringList names;
+    for (const BatchOption& option : kBatchOptions) {
+        const InputRow& row = inputRow(option.input);
+        if (row.shortOption) names << QLatin1String(row.shortOption);
+        names << QLatin1String(row.option);
+    }
+    return names;
+}
+
 QString batchUsage() {
-    return QStringLiteral(
+    QString usage = QStringLiteral(
         "Usage: terval-batch [options] FILE.qam\n"
         "Loads a project file as Open does, runs the Calculate checks and the sweep of the\n"
         "chosen method, and writes the Qamm table to standard output. The method, water\n"
@@ -297,57 +446,9 @@ QString batchUsage() {
         "A limit-state check saved in the file (its combination, actions, kh, factors)\n"
         "runs as if given by --limit-state; with --limit-state on the line, the values\n"
         "given there override the saved ones.\n"
-        "\n"
-        "  --method NAME   terzaghi-strip, terzaghi-square, terzaghi-circular,\n"
-        "                  meyerhof, brinch-hansen, vesic, ec7-annex-d\n"
-        "  --water-table   water table present, at the depth the file holds\n"
-        "  --no-water-table  water table absent\n"
-        "  --load KIND     vertical; inclined or inclined-l (horizontal\n"
-        "                  component parallel to L: meyerhof, brinch-hansen, vesic,\n"
-        "                  ec7-annex-d); inclined-b (parallel to B: vesic, ec7-annex-d)\n"
-        "  --format KIND   text (default, the table as the window shows it), csv, json\n"
-        "  --pdf FILE      the printed report as a PDF file instead of the table (not\n"
-        "                  the project file; FILE is replaced only once complete)\n"
-        "  --scale-y STEP  step of the graph's vertical axis in the report (t/m2, point\n"
-        "                  for decimals; default 1)\n"
-        "  --limit-state NAME  the ultimate limit-state check of the table with a\n"
-        "                  combination of partial factors: ntc2018, ntc2018-seismic,\n"
-        "                  ec7-da1 (both combinations, the governing one per cell),\n"
-        "                  ec7-da1-1, ec7-da1-2, ec7-da2, ec7-da3, custom; writes the\n"
-        "                  qRd table (kPa), and with --pdf adds the report's check pages\n"
-        "  --actions ROWS  characteristic actions at the centre of the base, rows\n"
-        "                  separated by ';', each NAME=N,H,MB,ML (kN, kNm; per metre\n"
-        "                  for terzaghi-strip) with NAME g1, g2, q or e (seismic); a\n"
-        "                  missing row or number is 0: \"g1=800,100,0,0;q=450,50\"\n"
-        "  --g1 KN, --g2 KN, --q KN  N of the rows g1, g2, q (point for decimals;\n"
-        "                  default the file's, else 0): the utilisation follows the\n"
-        "                  qRd table\n"
-        "  --horizontal-along b|l  the side the horizontal actions are parallel to\n"
-        "  --footing-unit-weight KN_M3  unit weight of footing and backfill (default\n"
-        "                  20, also when empty)\n"
-        "  --kh K          horizontal seismic coefficient, 0 <= K < 1 (ntc2018-seismic)\n"
-        "  --psi2 P        psi2 of the variable action, 0 to 1 (ntc2018-seismic; default\n"
-        "                  0.3, also when empty); the row e of --actions counts only\n"
-        "                  in ntc2018-seismic (elsewhere a note on standard error)\n"
-        "  --factors gG1,gG2,gQ,gphi,gc,gcu,gR[,gG2fav,gRh]  the factors of custom,\n"
-        "                  each > 0: seven, or nine with gG2fav and gRh (else the\n"
-        "                  file's, or 1)\n"
-        "  --cell B_CM,D_CM  the footing the report's check page works out (--pdf\n"
-        "                  with a check; default the one saved in the file, else the\n"
-        "                  smallest passing width at the smallest depth)\n"
-        "  --no-limit-state  the Qamm table even when the file holds a check\n"
-        "  --settlements   the settlements (SLE) of the table with the file's inputs:\n"
-        "                  text and csv write s_oed, s_el (mm), k (kN/m3) and the\n"
-        "                  allowable pressure limited by the settlement (kPa) instead\n"
-        "                  of the table, json adds a \"settlements\" member\n"
-        "  --moduli E,NU,EED;...  E (MPa), nu and Eed (MPa) of the layers from the\n"
-        "                  first, ';' between layers; Eed may be empty (from E and nu)\n"
-        "  --service qamm|actions  the pressure each cell settles under: its Qamm, or\n"
-        "                  the check's actions (--actions, --g1, --g2, --q or the\n"
-        "                  file's) with the footing's weight (--footing-unit-weight)\n"
-        "  --influence-ratio R  where the settling zone ends, 0 < R <= 1 (default 0.2)\n"
-        "  --tolerable-settlement MM  the tolerable settlement s_amm (default 25)\n"
-        "  -h, --help      this text\n"
+        "\n");
+    for (const BatchOption& option : kBatchOptions) usage += QLatin1String(option.usage);
+    usage += QStringLiteral(
         "\n"
         "Numbers are read and written in the system's number format (LC_ALL, LC_NUMERIC,\n"
         "LANG); csv and json always use the point. Messages go to standard error.\n"
@@ -358,6 +459,7 @@ QString batchUsage() {
         "unknown combination, actions without --limit-state or --settlements, a\n"
         "malformed --moduli and --pdf naming the project included), 74 output could\n"
         "not be written (an existing PDF is then left as it was).\n");
+    return usage;
 }
 
 }  // namespace terval

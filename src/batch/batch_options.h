@@ -63,4 +63,7 @@ std::optional<QString> loadConflict(MethodCode method, LoadOption load);
 // The usage text, lines ended by "\n".
 QString batchUsage();
 
+// Every option the line takes, as the usage text lists them ("-h" before "--help").
+QStringList batchOptionNames();
+
 }  // namespace terval

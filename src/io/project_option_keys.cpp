@@ -10,15 +10,20 @@ namespace terval {
 
 namespace {
 
-const QLatin1String kTestNumberKey("test-number");
-const QLatin1String kDayKey("day");
-const QLatin1String kMonthKey("month");
-const QLatin1String kYearKey("year");
+// The main window's inputs, in the order a save writes them.
+constexpr std::array kMainInputs{Input::Method, Input::WaterTable, Input::Load, Input::TestNumber,
+                                 Input::Day,    Input::Month,      Input::Year};
+
+QLatin1String keyOf(Input input) { return QLatin1String(inputRow(input).fileKey); }
+
+const QLatin1String kTestNumberKey = keyOf(Input::TestNumber);
+const QLatin1String kDayKey = keyOf(Input::Day);
+const QLatin1String kMonthKey = keyOf(Input::Month);
+const QLatin1String kYearKey = keyOf(Input::Year);
 
 bool isMainKey(const QString& key) {
-    return key == QLatin1String(kMethodKey) || key == QLatin1String(kWaterTableKey) ||
-           key == QLatin1String(kLoadKey) || key == kTestNumberKey || key == kDayKey ||
-           key == kMonthKey || key == kYearKey;
+    return std::any_of(kMainInputs.begin(), kMainInputs.end(),
+                       [&key](Input input) { return key == keyOf(input); });
 }
 
 // How a main key of the [terval] block was taken: applied, not a main key (offered to the
@@ -148,13 +153,8 @@ int editDistance(QStringView a, QStringView b, int limit) {
 }  // namespace
 
 std::vector<MisspeltKey> misspeltKeys(const ProjectAccess& window, const ProjectOptions& keys) {
-    QStringList known = {QLatin1String(kMethodKey),
-                         QLatin1String(kWaterTableKey),
-                         QLatin1String(kLoadKey),
-                         kTestNumberKey,
-                         kDayKey,
-                         kMonthKey,
-                         kYearKey};
+    QStringList known;
+    for (const Input input : kMainInputs) known << keyOf(input);
     known += window.extraOptionKeys();
     std::vector<MisspeltKey> found;
     QSet<QString> seen;

@@ -7,6 +7,7 @@
 
 #include "model/method_code.h"
 #include "model/option_selections.h"
+#include "model/project_inputs.h"
 
 // The optional block after the layer block of a project file: "[terval]", then one key=value line
 // each. The older program stops reading before it, so it holds what that program had no field for.
@@ -15,9 +16,9 @@ namespace terval {
 inline constexpr const char* kOptionBlockHeader = "[terval]";
 
 // The keys of the main window's options; the values are the names below and "yes" / "no".
-inline constexpr const char* kMethodKey = "method";
-inline constexpr const char* kWaterTableKey = "water-table";
-inline constexpr const char* kLoadKey = "load";
+inline constexpr const char* kMethodKey = inputRow(Input::Method).fileKey;
+inline constexpr const char* kWaterTableKey = inputRow(Input::WaterTable).fileKey;
+inline constexpr const char* kLoadKey = inputRow(Input::Load).fileKey;
 
 struct ProjectOption {
     QString key;

@@ -8,7 +8,9 @@
 #include "file_bytes.h"
 #include "form_fixture.h"
 #include "io/project_commands.h"
+#include "io/project_option_keys.h"
 #include "io/project_options.h"
+#include "model/project_inputs.h"
 #include "project/sweep/state_sweep.h"
 #include "scripted_prompts.h"
 #include "ui/main/main_form.h"
@@ -397,6 +399,49 @@ TEST_F(ProjectOptionBlock, KeysTheProgramDoesNotKnowAreKeptAndMisspeltOnesNamed)
     again.form.clearProject();
     ASSERT_TRUE(SaveProject(again.window, path("new.qam")));
     EXPECT_FALSE(readAll(path("new.qam")).contains("future-key"));
+}
+
+// The keys the block reads are the registry's, in both spellings, and a save writes no other.
+TEST_F(ProjectOptionBlock, TheKeysReadAndWrittenAreTheRegistrys) {
+    QStringList registry;
+    for (const InputRow& row : kInputs) {
+        if (!row.fileKey) continue;
+        for (const char* key : {row.fileKey, row.formerKey}) {
+            if (!key) continue;
+            if (key != kPerLayerKey) {
+                registry << QLatin1String(key);
+                continue;
+            }
+            for (int layer = 1; layer <= kMaxLayers; ++layer)
+                registry << QLatin1String(key) + QString::number(layer);
+        }
+    }
+    Form f;
+    for (const QString& key : registry)
+        EXPECT_TRUE(isKnownOptionKey(f.window, key)) << key.toStdString();
+    for (const QString& key : f.window.extraOptionKeys())
+        EXPECT_TRUE(registry.contains(key)) << key.toStdString();
+
+    // A project with a check and settlements writes its keys in the registry's order.
+    f.fill();
+    ASSERT_TRUE(SaveProject(f.window, path("p.qam")));
+    writeAll(path("p.qam"), readAll(path("p.qam")) +
+                                "limit-state-worked-cell=150,50\r\nsettlement-layer-1=30,0.3,\r\n");
+    Form g;
+    ASSERT_TRUE(LoadProject(g.window, path("p.qam")));
+    ASSERT_TRUE(SaveProject(g.window, path("p.qam")));
+    const QString saved = QString::fromLatin1(readAll(path("p.qam")));
+    QStringList written;
+    for (const ProjectOption& o : readOptionBlock(saved.split(QStringLiteral("\r\n"))).options)
+        written << o.key;
+    qsizetype place = 0;
+    for (const QString& key : written) {
+        const qsizetype at = registry.indexOf(key, place);
+        EXPECT_GE(at, place) << key.toStdString();
+        place = std::max(at, place);
+    }
+    EXPECT_TRUE(written.contains("limit-state-worked-cell"));
+    EXPECT_TRUE(written.contains("settlement-tolerable"));
 }
 
 // terval-batch's command line: its options replace the file's, the others stay the file's.

@@ -20,47 +20,50 @@ namespace {
 enum class KeyRole { Combination, VerticalAction, Actions, Box, Along, Factors, WorkedCell };
 
 struct KeyInfo {
-    const char* key;       // as written
-    const char* formerly;  // as files saved before read it; null for none
+    Input input;  // the key and its older spelling: the registry's row
     KeyRole role;
     LimitStateBox box = {};  // for KeyRole::Box
     ActionRow row = {};      // for KeyRole::VerticalAction
     bool written = true;     // false: read from older files only
+
+    std::string_view key() const { return fileKeyOf(input); }
+    std::string_view formerly() const { return formerKeyOf(input); }
 };
 
 using B = LimitStateBox;
 
 // In the order they are read, and written. G1k, G2k and Qk of files saved before the actions
 // table are N of its rows; a table given as well comes after them and replaces them.
-const std::array<KeyInfo, 13> kKeys{{
-    {"limit-state", "limit_state", KeyRole::Combination},
-    {"limit-state-g1",
-     "limit_state_g1",
-     KeyRole::VerticalAction,
-     {},
-     ActionRow::PermanentStructural,
-     false},
-    {"limit-state-g2",
-     "limit_state_g2",
-     KeyRole::VerticalAction,
-     {},
-     ActionRow::PermanentNonStructural,
-     false},
-    {"limit-state-q", "limit_state_q", KeyRole::VerticalAction, {}, ActionRow::Variable, false},
-    {"limit-state-actions", nullptr, KeyRole::Actions},
-    {"limit-state-kh", "limit_state_kh", KeyRole::Box, B::SeismicCoefficient},
-    {"limit-state-footing-unit-weight", nullptr, KeyRole::Box, B::FootingUnitWeight},
-    {"limit-state-psi2", nullptr, KeyRole::Box, B::Psi2},
-    {"limit-state-gamma-g2-fav", nullptr, KeyRole::Box, B::FactorG2Favourable},
-    {"limit-state-gamma-r-sliding", nullptr, KeyRole::Box, B::FactorRSliding},
-    {"limit-state-horizontal-along", nullptr, KeyRole::Along},
-    {"limit-state-factors", "limit_state_factors", KeyRole::Factors},
-    {"limit-state-worked-cell", nullptr, KeyRole::WorkedCell},
+constexpr std::array<KeyInfo, 13> kKeys{{
+    {Input::Combination, KeyRole::Combination},
+    {Input::ActionG1, KeyRole::VerticalAction, {}, ActionRow::PermanentStructural, false},
+    {Input::ActionG2, KeyRole::VerticalAction, {}, ActionRow::PermanentNonStructural, false},
+    {Input::ActionQ, KeyRole::VerticalAction, {}, ActionRow::Variable, false},
+    {Input::Actions, KeyRole::Actions},
+    {Input::SeismicCoefficient, KeyRole::Box, B::SeismicCoefficient},
+    {Input::FootingUnitWeight, KeyRole::Box, B::FootingUnitWeight},
+    {Input::Psi2, KeyRole::Box, B::Psi2},
+    {Input::FactorG2Favourable, KeyRole::Box, B::FactorG2Favourable},
+    {Input::FactorRSliding, KeyRole::Box, B::FactorRSliding},
+    {Input::HorizontalAlong, KeyRole::Along},
+    {Input::Factors, KeyRole::Factors},
+    {Input::WorkedCell, KeyRole::WorkedCell},
 }};
+
+// The registry's rows of the check, each here at its place: a key added there alone does not
+// compile.
+constexpr bool keysFollowTheRegistry() {
+    const auto first = static_cast<size_t>(Input::Combination);
+    if (kKeys.size() != static_cast<size_t>(Input::WorkedCell) - first + 1) return false;
+    for (size_t i = 0; i < kKeys.size(); ++i)
+        if (static_cast<size_t>(kKeys[i].input) != first + i) return false;
+    return true;
+}
+static_assert(keysFollowTheRegistry(), "kKeys: one row per input of the check, in kInputs' order");
 
 const KeyInfo* keyInfoOf(std::string_view key) {
     for (const KeyInfo& k : kKeys)
-        if (key == k.key || (k.formerly && key == k.formerly)) return &k;
+        if (key == k.key() || (!k.formerly().empty() && key == k.formerly())) return &k;
     return nullptr;
 }
 
@@ -134,25 +137,25 @@ std::vector<FileKey> limitStateFileKeys(const LimitStateInputs& in) {
         if (!k.written) continue;
         switch (k.role) {
             case KeyRole::Combination:
-                keys.emplace_back(k.key, in.combination);
+                keys.emplace_back(k.key(), in.combination);
                 break;
             case KeyRole::VerticalAction:
                 break;
             case KeyRole::Actions:
-                keys.emplace_back(k.key, actionsText(in));
+                keys.emplace_back(k.key(), actionsText(in));
                 break;
             case KeyRole::Along:
-                keys.emplace_back(k.key, in.along == HorizontalAlong::L ? "l" : "b");
+                keys.emplace_back(k.key(), in.along == HorizontalAlong::L ? "l" : "b");
                 break;
             case KeyRole::Box:
-                keys.emplace_back(k.key, in.text(k.box));
+                keys.emplace_back(k.key(), in.text(k.box));
                 break;
             case KeyRole::Factors:
-                keys.emplace_back(k.key, factorListOf(in));
+                keys.emplace_back(k.key(), factorListOf(in));
                 break;
             case KeyRole::WorkedCell:
                 // A file of a project whose cell was never chosen stays as before.
-                if (!in.workedCell.empty()) keys.emplace_back(k.key, in.workedCell);
+                if (!in.workedCell.empty()) keys.emplace_back(k.key(), in.workedCell);
                 break;
         }
     }
@@ -164,8 +167,8 @@ bool isLimitStateFileKey(std::string_view key) { return keyInfoOf(key) != nullpt
 std::vector<std::string_view> limitStateFileKeyNames() {
     std::vector<std::string_view> names;
     for (const KeyInfo& k : kKeys) {
-        names.emplace_back(k.key);
-        if (k.formerly) names.emplace_back(k.formerly);
+        names.push_back(k.key());
+        if (!k.formerly().empty()) names.push_back(k.formerly());
     }
     return names;
 }
@@ -225,7 +228,7 @@ bool applyLimitStateFileKeys(LimitStateInputs& in, const std::vector<FileKey>& k
     if (combination) in = LimitStateInputs{};
     bool read = true;
     for (size_t i = 0; i < kKeys.size(); ++i) {
-        if (last[i] && !applyLimitStateFileKey(in, kKeys[i].key, *last[i])) read = false;
+        if (last[i] && !applyLimitStateFileKey(in, kKeys[i].key(), *last[i])) read = false;
     }
     const auto factorsKey = std::find_if(
         kKeys.begin(), kKeys.end(), [](const KeyInfo& k) { return k.role == KeyRole::Factors; });

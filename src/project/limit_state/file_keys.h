@@ -2,16 +2,14 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "model/limit_state_inputs.h"
+#include "model/project_inputs.h"
 
 // The limit-state window's inputs as key=value lines of the project file's [terval] block. The
 // values are the boxes' texts, with the point as the decimal separator.
 namespace terval {
-
-using FileKey = std::pair<std::string, std::string>;
 
 // Every key of the check, in the order they are written:
 //   limit-state                      the combination's name (ntc2018 ... custom), empty: no check

@@ -14,10 +14,11 @@ namespace entry = settlement_entry;
 
 namespace {
 
-constexpr std::string_view kLayerPrefix = "settlement-layer-";
-constexpr std::string_view kPressureKey = "settlement-pressure";
-constexpr std::string_view kRatioKey = "settlement-influence-ratio";
-constexpr std::string_view kTolerableKey = "settlement-tolerable";
+constexpr std::string_view kLayerPrefix = kPerLayerKey;
+constexpr std::string_view kPressureKey = fileKeyOf(Input::SettlementPressure);
+constexpr std::string_view kRatioKey = fileKeyOf(Input::InfluenceRatio);
+constexpr std::string_view kTolerableKey = fileKeyOf(Input::TolerableSettlement);
+static_assert(kLayerPrefix == fileKeyOf(Input::SettlementLayer));
 
 constexpr std::array<SettlementLayerBox, 3> kLayerBoxes{
     SettlementLayerBox::Young, SettlementLayerBox::Poisson, SettlementLayerBox::Oedometric};

@@ -2,16 +2,14 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
+#include "model/project_inputs.h"
 #include "model/settlement_inputs.h"
 
 // The settlement window's inputs as key=value lines of the project file's [terval] block. The
 // values are the boxes' texts, with the point as the decimal separator.
 namespace terval {
-
-using FileKey = std::pair<std::string, std::string>;
 
 // Every key of the settlements, in the order they are written:
 //   settlement-layer-1 ... -N     E,nu,Eed of each of the project's N layers, as typed (Eed may
