@@ -15,7 +15,7 @@ constexpr MethodCode kMethods[] = {MethodCode::TerzaghiStrip,    MethodCode::Ter
                                    MethodCode::BrinchHansen,     MethodCode::Vesic};
 
 // Three layers, the water table inside most zones, eccentric inclined load on a tilted base.
-SweepInputs layeredInputs(MethodCode method, Drainage check) {
+SweepInputs threeLayerInputs(MethodCode method, Drainage check) {
     const double phi = check == Drainage::Drained ? 1.0 : 0.0;
     SweepInputs s = test::inputsOf(
         method, check, {"100", "300", "50", "50", "200", "50"}, "500",
@@ -56,7 +56,7 @@ TEST(ComputeCellAt, TermsOfTheHandCheckedStripFooting) {
 TEST(ComputeCellAt, GivesTheSweepsCell) {
     for (const MethodCode method : kMethods) {
         for (const Drainage check : {Drainage::Drained, Drainage::Undrained}) {
-            const SweepInputs in = layeredInputs(method, check);
+            const SweepInputs in = threeLayerInputs(method, check);
             SweepResult r;
             RunSweep(in, r);
             ASSERT_EQ(r.Widths, 5);
