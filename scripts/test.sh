@@ -43,13 +43,27 @@ if [ "$quick" -eq 1 ]; then
   exit
 fi
 
-# The checks of .clang-tidy, where clang-tidy is installed (setup.sh installs it).
+# The checks of .clang-tidy, where clang-tidy is installed (setup.sh installs it). They read the
+# dev tree only, so they run beside its tests and the sanitizer build, filling the cores those
+# leave idle (configuring, linking, the last tests); their findings are shown when they are done.
+# A failure before they are done stops them too (their own process group).
+tidy_pid=""
+tidy_log=$(mktemp)
+trap 'if [ -n "$tidy_pid" ]; then kill -- "-$tidy_pid" 2>/dev/null || true; fi; rm -f "$tidy_log"' EXIT
 if command -v clang-tidy >/dev/null 2>&1; then
-  scripts/tidy.sh build
+  setsid scripts/tidy.sh build >"$tidy_log" 2>&1 &
+  tidy_pid=$!
 fi
 ctest --preset dev -j"$(nproc)"
 scripts/build.sh --preset asan
 ctest --preset asan -j"$(nproc)"
+if [ -n "$tidy_pid" ]; then
+  tidy_status=0
+  wait "$tidy_pid" || tidy_status=$?
+  tidy_pid=""
+  cat "$tidy_log"
+  [ "$tidy_status" -eq 0 ] || exit "$tidy_status"
+fi
 # The project-file reader under libFuzzer, briefly, where clang is installed.
 if command -v clang++ >/dev/null 2>&1; then
   scripts/build.sh --preset fuzz

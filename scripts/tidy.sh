@@ -15,9 +15,16 @@ if [ ! -f "$dir/compile_commands.json" ]; then
   echo "tidy.sh: no $dir/compile_commands.json; build first (scripts/build.sh $dir)" >&2
   exit 2
 fi
-# The files are checked after a build, so that the sources Qt generates (moc) exist. Each file's
-# findings are printed in one piece, so that parallel runs do not interleave their lines.
-export TIDY="$tidy" TIDY_BUILD="$dir"
+# The files are checked after a build, so that the sources Qt generates (moc) exist. Each file is
+# read as written, without the target's precompiled headers (a copy of the compile commands without
+# them): clang cannot read GCC's, and a header missing from a source's includes must show. Each
+# file's findings are printed in one piece, so that parallel runs do not interleave their lines.
+commands=$(mktemp -d)
+trap 'rm -rf "$commands"' EXIT
+sed -E -e 's# -Winvalid-pch##g' \
+  -e 's# (-Xclang )?-include(-pch)? (-Xclang )?[^ ]*/cmake_pch\.hxx(\.pch|\.gch)?##g' \
+  "$dir/compile_commands.json" >"$commands/compile_commands.json"
+export TIDY="$tidy" TIDY_BUILD="$commands"
 start=$SECONDS
 status=0
 if [ $# -gt 0 ]; then printf '%s\0' "$@"; else find src app -name '*.cpp' -print0 | sort -z; fi |

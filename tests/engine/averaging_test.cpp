@@ -5,7 +5,7 @@
 #include <array>
 
 #include "engine/overburden.h"
-#include "project_states.h"
+#include "sweep_inputs_builders.h"
 
 namespace terval {
 namespace {
@@ -23,7 +23,7 @@ struct Zone {
 };
 
 Zone zoneState(const std::vector<Layer>& layers, double water, float depth, float width) {
-    ProjectState s;
+    FoundationData s;
     test::setLayers(s, layers);
     const SoilProfile soil{s.LayerCount, &s.Layers, water};
     std::array<double, kMaxLayers> weight{}, share{};

@@ -7,8 +7,7 @@
 #include "engine/factor_formulas.h"
 #include "engine/sweep_cell.h"
 #include "factor_expectations.h"
-#include "project/sweep/state_sweep.h"
-#include "project_states.h"
+#include "sweep_inputs_builders.h"
 
 namespace terval {
 namespace {
@@ -176,13 +175,11 @@ TEST(AnnexDFactors, UndrainedQlim) {
 // sγ = 1 − 0.3 × 0.6 = 0.82; q′ Nq sq = 41.073720997153785,
 // 0.5 γ′ B′ Nγ sγ = 51.054761168129005; qlim = 92.12848216528279 t/m2.
 TEST(AnnexDSweep, PublishedPadUnderAVerticalLoad) {
-    ProjectState s;
-    s.MethodCode = kAnnexD;
-    test::setRanges(s, {"150", "150", "50", "50", "50", "50"}, "250");
-    test::setLayers(s, {{0, 0, 35, 1.8355}});
-    test::setSafetyFactor(s, 3);
+    const SweepInputs in =
+        test::inputsOf(kAnnexD, Drainage::Drained, {"150", "150", "50", "50", "50", "50"}, "250",
+                       {{0, 0, 35, 1.8355}});
     CellFactors f;
-    const CellValues cell = computeCellAt(sweepInputsOf(s), 1.5f, 0.5f, f);
+    const CellValues cell = computeCellAt(in, 1.5f, 0.5f, f);
     ASSERT_TRUE(cell.hasValue);
     EXPECT_NEAR(cell.terms.cohesion, 0, 0);
     EXPECT_NEAR(cell.terms.overburden, 41.073720997153785, 1e-9 * 41.07);

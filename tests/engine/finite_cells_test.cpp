@@ -3,8 +3,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "project/sweep/state_sweep.h"
-#include "project_states.h"
+#include "engine/sweep.h"
+#include "sweep_inputs_builders.h"
 
 namespace terval {
 namespace {
@@ -25,9 +25,9 @@ std::vector<Layer> layers(int count, double phi, double cohesion) {
     return result;
 }
 
-// Counts the values of the computed cells and of the state that are not finite.
-int nonFinite(const ProjectState& s, int widths, int depths) {
-    const ResultGrids& g = s.Result.Grids;
+// Counts the values of the computed cells and of the result that are not finite.
+int nonFinite(const SweepResult& r, int widths, int depths) {
+    const ResultGrids& g = r.Grids;
     const Grid* grids[] = {&g.QammGrid, &g.NcGrid,   &g.NqGrid, &g.NyGrid, &g.ScGrid,
                            &g.SqGrid,   &g.SyGrid,   &g.DcGrid, &g.DqGrid, &g.DyGrid,
                            &g.IcGrid,   &g.IqGrid,   &g.IyGrid, &g.GcGrid, &g.GqGrid,
@@ -39,8 +39,8 @@ int nonFinite(const ProjectState& s, int widths, int depths) {
             for (int n = 0; n < depths; ++n) count += !std::isfinite(grid->at(k, n));
         }
     }
-    for (int n = 0; n < depths; ++n) count += !std::isfinite(s.Result.OverburdenByDepth[n]);
-    const CellFactors& f = s.Result.Factors;
+    for (int n = 0; n < depths; ++n) count += !std::isfinite(r.OverburdenByDepth[n]);
+    const CellFactors& f = r.Factors;
     const double working[] = {f.PassiveCoefficient,
                               f.Nc,
                               f.Nq,
@@ -61,14 +61,15 @@ int nonFinite(const ProjectState& s, int widths, int depths) {
                               f.Bq,
                               f.By};
     for (const double x : working) count += !std::isfinite(x);
-    count += !std::isfinite(s.Result.QammMax) + !std::isfinite(s.Result.QammMin);
+    count += !std::isfinite(r.QammMax) + !std::isfinite(r.QammMin);
     return count;
 }
 
 // The corners of what the main window admits, for all six methods and both checks; the last two
 // eccentricities leave B′ at 0 and below, which a width lowered after the eccentricity can reach.
 TEST(RunSweep, EveryCellIsFiniteAtTheCornersOfTheInputs) {
-    ProjectState s;
+    SweepInputs s;
+    SweepResult r;
     int sweeps = 0;
     for (const MethodCode method : kMethods) {
         for (const double phi : {0.0, 0.001, 30.0, 64.3, 89.9}) {
@@ -81,13 +82,13 @@ TEST(RunSweep, EveryCellIsFiniteAtTheCornersOfTheInputs) {
                                  {LoadOption::Vertical, LoadOption::InclinedB,
                                   LoadOption::InclinedL}) {
                                 for (const double eccentricity : {0.0, 0.04, 0.05, 0.06}) {
-                                    s.MethodCode = method;
-                                    s.Selections.check = check;
+                                    s.Method = method;
+                                    s.Check = check;
                                     test::setRanges(s, {"10", "30", "10", "0", "200", "100"}, "30");
                                     test::setLayers(s, layers(count, phi, cohesion));
                                     test::setWater(s, water);
                                     test::setSafetyFactor(s, 2.5);
-                                    s.Selections.load = load;
+                                    s.Load = load;
                                     s.EccentricityB = eccentricity;
                                     s.EccentricityL = eccentricity;
                                     s.SlopeAngle = angle;
@@ -97,14 +98,17 @@ TEST(RunSweep, EveryCellIsFiniteAtTheCornersOfTheInputs) {
                                         vertical ? 0 : (load == LoadOption::InclinedB ? 89 : 200);
                                     s.LoadVertical = vertical ? 0 : 0.001;
                                     s.LoadHorizontal = vertical ? 0 : 1e6;
-                                    RunSweep(s);
+                                    // Each run goes on from the factors the last one left,
+                                    // as the windows' runs do.
+                                    s.StartFactors = r.Factors;
+                                    RunSweep(s, r);
                                     ++sweeps;
                                     std::ostringstream label;
                                     label << static_cast<int>(method) << " φ " << phi << " water '"
                                           << water << "' layers " << count << " c " << cohesion
                                           << " angles " << angle << " load "
                                           << static_cast<int>(load) << " e " << eccentricity;
-                                    ASSERT_EQ(nonFinite(s, 3, 3), 0) << label.str();
+                                    ASSERT_EQ(nonFinite(r, 3, 3), 0) << label.str();
                                 }
                             }
                         }
@@ -120,23 +124,22 @@ TEST(RunSweep, EveryCellIsFiniteAtTheCornersOfTheInputs) {
 // stay out of the extremes.
 TEST(RunSweep, CellsWithoutFiniteFactorsHaveNoValue) {
     for (const MethodCode method : kMethods) {
-        ProjectState s;
-        s.MethodCode = method;
-        test::setRanges(s, {"100", "200", "50", "0", "200", "100"}, "400");
-        test::setLayers(s, {{0, 1.0, 89.9, 1.8}});
-        test::setSafetyFactor(s, 3);
+        const SweepInputs s =
+            test::inputsOf(method, Drainage::Drained, {"100", "200", "50", "0", "200", "100"},
+                           "400", {{0, 1.0, 89.9, 1.8}});
+        SweepResult r;
         std::vector<float> handed;
         struct : CellListener {
             std::vector<float>* values;
             void cellReady(int, int, float rounded) override { values->push_back(rounded); }
         } listener;
         listener.values = &handed;
-        RunSweep(s, &listener);
+        RunSweep(s, r, &listener);
         EXPECT_EQ(handed, std::vector<float>(9, 0.0f)) << static_cast<int>(method);
-        EXPECT_EQ(s.Result.QammMax, 0.0f);
-        EXPECT_EQ(s.Result.QammMin, 10000.0f);
-        EXPECT_EQ(s.Result.Grids.NqGrid.at(1, 1), 0.0f);
-        EXPECT_EQ(s.Result.Factors.Nq, 0.0);
+        EXPECT_EQ(r.QammMax, 0.0f);
+        EXPECT_EQ(r.QammMin, 10000.0f);
+        EXPECT_EQ(r.Grids.NqGrid.at(1, 1), 0.0f);
+        EXPECT_EQ(r.Factors.Nq, 0.0);
     }
 }
 

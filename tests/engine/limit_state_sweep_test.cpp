@@ -5,10 +5,11 @@
 
 #include "case_names.h"
 #include "engine/limit_state/check_sweep.h"
+#include "engine/sweep.h"
 #include "engine/sweep_cell.h"
+#include "model/footing_plan.h"
 #include "model/method_table.h"
-#include "project/sweep/state_sweep.h"
-#include "project_states.h"
+#include "sweep_inputs_builders.h"
 
 namespace terval {
 namespace {
@@ -35,16 +36,10 @@ LimitStateSettings settingsOf(LimitStateCombination c, std::optional<Characteris
     return s;
 }
 
-ProjectState stateOf(MethodCode method, Drainage check, const std::vector<Layer>& layers,
-                     const test::Ranges& ranges = {"100", "300", "50", "50", "150", "50"},
-                     const std::string& length = "500") {
-    ProjectState s;
-    s.MethodCode = method;
-    s.Selections.check = check;
-    test::setRanges(s, ranges, length);
-    test::setLayers(s, layers);
-    test::setSafetyFactor(s, 3);
-    return s;
+SweepInputs inputsWith(MethodCode method, Drainage check, const std::vector<Layer>& layers,
+                       const test::Ranges& ranges = {"100", "300", "50", "50", "150", "50"},
+                       const std::string& length = "500") {
+    return test::inputsOf(method, check, ranges, length, layers);
 }
 
 struct MethodCheck {
@@ -69,10 +64,10 @@ std::vector<MethodCheck> everyMethodAndCheck() {
 // Two layers and the water table inside the zones: every cell of the table.
 SweepInputs layeredInputs(const MethodCheck& c) {
     const double phi = c.check == Drainage::Drained ? 1.0 : 0.0;
-    ProjectState s =
-        stateOf(c.method, c.check, {{0.9, 1.2, 27 * phi, 1.75}, {0, 2.5, 33 * phi, 1.95}});
-    test::setWater(s, "120");
-    return sweepInputsOf(s);
+    SweepInputs in =
+        inputsWith(c.method, c.check, {{0.9, 1.2, 27 * phi, 1.75}, {0, 2.5, 33 * phi, 1.95}});
+    test::setWater(in, "120");
+    return in;
 }
 
 // The main window's load is the Qamm table's own: the check reads its actions instead.
@@ -127,12 +122,12 @@ TEST_P(EveryMethod, Ntc2018IsTheQammFormulaOverGammaR) {
 TEST_P(EveryMethod, Ec7Da1Comb2IsTheSweepOfTheDesignSoil) {
     const MethodCheck c = GetParam();
     const bool drained = c.check == Drainage::Drained;
-    const SweepInputs in = sweepInputsOf(stateOf(c.method, c.check, {{0, 2.0, 30, 1.8}}));
+    const SweepInputs in = inputsWith(c.method, c.check, {{0, 2.0, 30, 1.8}});
     // Undrained, the layer cohesion is cu and only γcu applies; the angle is kept as typed.
-    const ProjectState byHand = stateOf(
+    const SweepInputs byHand = inputsWith(
         c.method, c.check, {{0, drained ? 1.6 : 2.0 / 1.4, drained ? 24.79128089714489 : 30, 1.8}});
     SweepResult design;
-    RunSweep(sweepInputsOf(byHand), design);
+    RunSweep(byHand, design);
     const LimitStateResult ls =
         runLimitStateCheck(in, settingsOf(LimitStateCombination::Ec7Da1Comb2, std::nullopt));
     for (int n = 0; n < ls.depths; ++n) {
@@ -159,8 +154,7 @@ INSTANTIATE_TEST_SUITE_P(LimitStateSweep, EveryMethod, ::testing::ValuesIn(every
 // ntc2018-seismic, kh 0.1, sand φ′ 30°: zc = 0.968 on the cohesion term, zq = zγ =
 // (1 − 0.1 / tan 30°)^0.35 = 0.9355978814058197 on the other two.
 TEST(LimitStateSweep, SeismicScalesTheThreeTermsOfEachCell) {
-    const SweepInputs in =
-        sweepInputsOf(stateOf(MethodCode::Vesic, Drainage::Drained, {{0, 1.5, 30, 1.8}}));
+    const SweepInputs in = inputsWith(MethodCode::Vesic, Drainage::Drained, {{0, 1.5, 30, 1.8}});
     const LimitStateResult ls = runLimitStateCheck(
         in, settingsOf(LimitStateCombination::Ntc2018Seismic, std::nullopt, 0.1));
     SweepResult qamm;
@@ -182,9 +176,8 @@ TEST(LimitStateSweep, SeismicScalesTheThreeTermsOfEachCell) {
 // Vesic, B = L = 2 m, D = 1 m, φ′k 35°, c′ 0, γ 17 kN/m3, no water, vertical load: the textbook's
 // ultimate pressure is 1574.8 kPa, and under NTC 2018 qRd = 1574.8 / 2.3 = 684.7 kPa.
 TEST(LimitStateSweep, TextbookVesicFooting) {
-    const SweepInputs in =
-        sweepInputsOf(stateOf(MethodCode::Vesic, Drainage::Drained, {{0, 0, 35, 1.7335}},
-                              {"200", "200", "50", "100", "100", "50"}, "200"));
+    const SweepInputs in = inputsWith(MethodCode::Vesic, Drainage::Drained, {{0, 0, 35, 1.7335}},
+                                      {"200", "200", "50", "100", "100", "50"}, "200");
     const LimitStateResult ls =
         runLimitStateCheck(in, settingsOf(LimitStateCombination::Ntc2018, std::nullopt));
     ASSERT_EQ(ls.widths, 1);
@@ -199,8 +192,8 @@ TEST(LimitStateSweep, TextbookVesicFooting) {
 // the row's Rd reaches it, deeper rows sooner.
 TEST(LimitStateSweep, SmallestPassingWidthOfEachDepth) {
     const SweepInputs in =
-        sweepInputsOf(stateOf(MethodCode::TerzaghiStrip, Drainage::Drained, {{0, 0, 30, 1.8}},
-                              {"50", "300", "50", "50", "250", "100"}, "500"));
+        inputsWith(MethodCode::TerzaghiStrip, Drainage::Drained, {{0, 0, 30, 1.8}},
+                   {"50", "300", "50", "50", "250", "100"}, "500");
     const LimitStateResult ls =
         runLimitStateCheck(in, settingsOf(LimitStateCombination::Ntc2018, verticals(300, 0, 0)));
     ASSERT_EQ(ls.widths, 6);
@@ -220,9 +213,10 @@ TEST(LimitStateSweep, SmallestPassingWidthOfEachDepth) {
 // depth once its own weight and the backfill's (20 kN/m3 · D · B²) are counted.
 TEST(LimitStateSweep, TheFootingsWeightWidensTheSmallestPassingFooting) {
     const SweepInputs in =
-        sweepInputsOf(stateOf(MethodCode::TerzaghiSquare, Drainage::Drained, {{0, 0, 28, 1.8}},
-                              {"50", "400", "10", "50", "350", "100"}, "500"));
-    LimitStateSettings weightless = settingsOf(LimitStateCombination::Ntc2018, verticals(400, 0, 0));
+        inputsWith(MethodCode::TerzaghiSquare, Drainage::Drained, {{0, 0, 28, 1.8}},
+                   {"50", "400", "10", "50", "350", "100"}, "500");
+    LimitStateSettings weightless =
+        settingsOf(LimitStateCombination::Ntc2018, verticals(400, 0, 0));
     weightless.footingUnitWeight = 0;
     const LimitStateSettings weighed =
         settingsOf(LimitStateCombination::Ntc2018, verticals(400, 0, 0));
@@ -254,8 +248,8 @@ class PublishedAnnexD : public ::testing::TestWithParam<PublishedCase> {};
 
 TEST_P(PublishedAnnexD, UtilisationOfEachDesignApproach) {
     const SweepInputs in =
-        sweepInputsOf(stateOf(MethodCode::Ec7AnnexD, Drainage::Drained, {{0, 0, 35, 1.8355}},
-                              {"150", "150", "10", "50", "50", "10"}, "250"));
+        inputsWith(MethodCode::Ec7AnnexD, Drainage::Drained, {{0, 0, 35, 1.8355}},
+                   {"150", "150", "10", "50", "50", "10"}, "250");
     LimitStateSettings s = settingsOf(GetParam().combination, verticals(800, 0, 450));
     s.footingUnitWeight = 25;
     const LimitStateResult ls = runLimitStateCheck(in, s);
@@ -266,24 +260,23 @@ TEST_P(PublishedAnnexD, UtilisationOfEachDesignApproach) {
     EXPECT_NEAR(*cell.utilisation, GetParam().utilisation, 0.005 * GetParam().utilisation);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LimitStateSweep, PublishedAnnexD,
-    ::testing::Values(PublishedCase{LimitStateCombination::Ec7Da1Comb1, 0.537},
-                      PublishedCase{LimitStateCombination::Ec7Da1Comb2, 0.968},
-                      PublishedCase{LimitStateCombination::Ec7Da2, 0.751},
-                      PublishedCase{LimitStateCombination::Ec7Da3, 1.229}),
-    [](const auto& info) {
-        std::string name = combinationInfoOf(info.param.combination).name;
-        for (char& ch : name)
-            if (ch == '-') ch = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(LimitStateSweep, PublishedAnnexD,
+                         ::testing::Values(PublishedCase{LimitStateCombination::Ec7Da1Comb1, 0.537},
+                                           PublishedCase{LimitStateCombination::Ec7Da1Comb2, 0.968},
+                                           PublishedCase{LimitStateCombination::Ec7Da2, 0.751},
+                                           PublishedCase{LimitStateCombination::Ec7Da3, 1.229}),
+                         [](const auto& info) {
+                             std::string name = combinationInfoOf(info.param.combination).name;
+                             for (char& ch : name)
+                                 if (ch == '-') ch = '_';
+                             return name;
+                         });
 
 // EC7 - DA1 runs both combinations; on the published pad DA1-2 (0.968) governs DA1-1 (0.537).
 TEST(LimitStateSweep, Da1KeepsTheGoverningCombinationPerCell) {
     const SweepInputs in =
-        sweepInputsOf(stateOf(MethodCode::Ec7AnnexD, Drainage::Drained, {{0, 0, 35, 1.8355}},
-                              {"150", "250", "50", "50", "50", "10"}, "250"));
+        inputsWith(MethodCode::Ec7AnnexD, Drainage::Drained, {{0, 0, 35, 1.8355}},
+                   {"150", "250", "50", "50", "50", "10"}, "250");
     std::vector<LimitStateSettings> runs;
     for (LimitStateCombination c : combinationRuns(LimitStateCombination::Ec7Da1)) {
         runs.push_back(settingsOf(c, verticals(800, 0, 450)));
@@ -304,9 +297,8 @@ TEST(LimitStateSweep, Da1KeepsTheGoverningCombinationPerCell) {
 // With a horizontal action and a moment, N of G1 sets the inclination and the eccentricity, so
 // raising it moves qRd (Vesic, H along B).
 TEST(LimitStateSweep, RaisingG1MovesTheResistance) {
-    const SweepInputs in =
-        sweepInputsOf(stateOf(MethodCode::Vesic, Drainage::Drained, {{0, 0.5, 32, 1.9}},
-                              {"200", "200", "50", "100", "100", "50"}, "300"));
+    const SweepInputs in = inputsWith(MethodCode::Vesic, Drainage::Drained, {{0, 0.5, 32, 1.9}},
+                                      {"200", "200", "50", "100", "100", "50"}, "300");
     const auto qRdWith = [&](double g1) {
         CharacteristicActions a = verticals(g1, 0, 0);
         a[ActionRow::PermanentStructural][ActionComponent::Horizontal] = 150;
@@ -317,7 +309,7 @@ TEST(LimitStateSweep, RaisingG1MovesTheResistance) {
     };
     const auto [light, lightWidth] = qRdWith(200);
     const auto [heavy, heavyWidth] = qRdWith(2000);
-    EXPECT_GT(heavy, light * 1.5);  // less inclined
+    EXPECT_GT(heavy, light * 1.5);      // less inclined
     EXPECT_GT(heavyWidth, lightWidth);  // less eccentric: B′ = B − 2 MB,d / Nd
     // B′ = 2 − 2 · 130 / (1.3 (2000 + 20 · 1 · 6)) = 1.905660...
     EXPECT_NEAR(heavyWidth, 2 - 2 * 130 / (1.3 * 2120), 1e-6);
@@ -328,9 +320,9 @@ TEST(LimitStateSweep, RaisingG1MovesTheResistance) {
 // Hd = 135 kN = 13.766 t, Ic = 1.6 · 13.766 / (6 · 5 · 5.14) = 0.14284 and
 // qlim = 5.14 · 5 (1 + 0.2 − 0.14284) + 1.9 = 29.069 t/m2 (the multiplicative Ic gave 10.711).
 TEST(LimitStateSweep, UndrainedInclinedActionSubtractsTheAdditiveInclinationFactor) {
-    const SweepInputs in = sweepInputsOf(stateOf(MethodCode::Vesic, Drainage::Undrained,
-                                                 {{1.5, 4, 0, 1.9}, {0, 6, 0, 1.9}},
-                                                 {"200", "200", "50", "100", "100", "50"}, "300"));
+    const SweepInputs in =
+        inputsWith(MethodCode::Vesic, Drainage::Undrained, {{1.5, 4, 0, 1.9}, {0, 6, 0, 1.9}},
+                   {"200", "200", "50", "100", "100", "50"}, "300");
     CharacteristicActions a = verticals(500, 0, 0);
     a[ActionRow::PermanentStructural][ActionComponent::Horizontal] = 100;
     const LimitStateResult ls =
@@ -353,8 +345,8 @@ CharacteristicActions padWithMomentAlongL() {
 }
 
 SweepInputs vesicPad() {
-    return sweepInputsOf(stateOf(MethodCode::Vesic, Drainage::Drained, {{0, 0, 35, 1.9}},
-                                 {"200", "200", "10", "50", "50", "10"}, "200"));
+    return inputsWith(MethodCode::Vesic, Drainage::Drained, {{0, 0, 35, 1.9}},
+                      {"200", "200", "10", "50", "50", "10"}, "200");
 }
 
 TEST(LimitStateSweep, TheShorterEffectiveSideIsTheWidth) {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "project_states.h"
+#include "sweep_inputs_builders.h"
 
 namespace terval {
 namespace {
@@ -31,7 +31,7 @@ struct Overburden {
 };
 
 void computeOverburden(const std::vector<Layer>& layers, double water, float depth, Overburden& o) {
-    ProjectState s;
+    FoundationData s;
     test::setLayers(s, layers);
     OverburdenWork work{o.LayerWeight, o.LayerGammaShare, o.MeanGammaAboveFoundation};
     const OverburdenAtDepth at =

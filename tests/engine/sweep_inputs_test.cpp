@@ -3,33 +3,27 @@
 #include <vector>
 
 #include "engine/engine_math.h"
-#include "project/sweep/state_sweep.h"
+#include "engine/sweep.h"
 #include "engine/sweep_cell.h"
-#include "project_states.h"
+#include "sweep_inputs_builders.h"
 
 namespace terval {
 namespace {
-
-using test::Layer;
 
 constexpr MethodCode kMethods[] = {MethodCode::TerzaghiStrip,    MethodCode::TerzaghiSquare,
                                    MethodCode::TerzaghiCircular, MethodCode::Meyerhof,
                                    MethodCode::BrinchHansen,     MethodCode::Vesic};
 
 // Three layers, the water table inside most zones, eccentric inclined load on a tilted base.
-ProjectState layeredState(MethodCode method, Drainage check) {
-    ProjectState s;
-    s.MethodCode = method;
-    s.Selections.check = check;
-    test::setRanges(s, {"100", "300", "50", "50", "200", "50"}, "500");
+SweepInputs threeLayerInputs(MethodCode method, Drainage check) {
     const double phi = check == Drainage::Drained ? 1.0 : 0.0;
-    test::setLayers(
-        s, {{0.8, 1.0, 28 * phi, 1.7}, {1.6, 2.5, 22 * phi, 1.9}, {0, 0.5, 34 * phi, 2.0}});
-    test::setSafetyFactor(s, 3);
+    SweepInputs s = test::inputsOf(
+        method, check, {"100", "300", "50", "50", "200", "50"}, "500",
+        {{0.8, 1.0, 28 * phi, 1.7}, {1.6, 2.5, 22 * phi, 1.9}, {0, 0.5, 34 * phi, 2.0}});
     test::setWater(s, "150");
     s.EccentricityB = 0.10;
     s.EccentricityL = 0.20;
-    s.Selections.load = method == MethodCode::Vesic ? LoadOption::InclinedB : LoadOption::InclinedL;
+    s.Load = method == MethodCode::Vesic ? LoadOption::InclinedB : LoadOption::InclinedL;
     s.LoadAngle = 10;
     s.LoadVertical = 120;
     s.LoadHorizontal = 15;
@@ -41,15 +35,14 @@ ProjectState layeredState(MethodCode method, Drainage check) {
 // The hand-checked strip footing (B 200, L 400, D 100 cm, eB 10, eL 20 cm, water at 150 cm, sand
 // c 1, φ 30°, γ 1.8): the three terms of Qlim worked out apart from this program.
 TEST(ComputeCellAt, TermsOfTheHandCheckedStripFooting) {
-    ProjectState s;
-    test::setRanges(s, {"200", "200", "50", "100", "100", "50"}, "400");
-    test::setLayers(s, {{0, 1.0, 30, 1.8}});
-    test::setSafetyFactor(s, 3);
+    SweepInputs s =
+        test::inputsOf(MethodCode::TerzaghiStrip, Drainage::Drained,
+                       {"200", "200", "50", "100", "100", "50"}, "400", {{0, 1.0, 30, 1.8}});
     test::setWater(s, "150");
     s.EccentricityB = 0.10;
     s.EccentricityL = 0.20;
     CellFactors f;
-    const CellValues cell = computeCellAt(sweepInputsOf(s), 2.0f, 1.0f, f);
+    const CellValues cell = computeCellAt(s, 2.0f, 1.0f, f);
     ASSERT_TRUE(cell.hasValue);
     EXPECT_NEAR(cell.terms.cohesion, 40.879, 5e-4);
     EXPECT_NEAR(cell.terms.overburden, 40.420, 5e-4);
@@ -63,7 +56,7 @@ TEST(ComputeCellAt, TermsOfTheHandCheckedStripFooting) {
 TEST(ComputeCellAt, GivesTheSweepsCell) {
     for (const MethodCode method : kMethods) {
         for (const Drainage check : {Drainage::Drained, Drainage::Undrained}) {
-            const SweepInputs in = sweepInputsOf(layeredState(method, check));
+            const SweepInputs in = threeLayerInputs(method, check);
             SweepResult r;
             RunSweep(in, r);
             ASSERT_EQ(r.Widths, 5);
@@ -88,33 +81,6 @@ TEST(ComputeCellAt, GivesTheSweepsCell) {
             }
         }
     }
-}
-
-// A second set of inputs, its soil changed and no safety factor, runs beside the window's state
-// and leaves it as it was.
-TEST(RunSweep, ASecondRunOnOtherInputsLeavesTheStateAlone) {
-    ProjectState s = layeredState(MethodCode::BrinchHansen, Drainage::Drained);
-    RunSweep(s);
-    const ProjectState before = s;
-
-    SweepInputs factored = sweepInputsOf(s);
-    for (SoilLayer& layer : factored.Layers) layer.LayerCohesion /= 1.25;
-    factored.SafetyFactorX10 = 10;
-    SweepResult other;
-    RunSweep(factored, other);
-
-    EXPECT_EQ(s.Layers[0].LayerCohesion, before.Layers[0].LayerCohesion);
-    EXPECT_EQ(s.SafetyFactorX10, before.SafetyFactorX10);
-    for (int n = 0; n < 4; ++n) {
-        for (int k = 0; k < 5; ++k) {
-            EXPECT_EQ(s.Result.Grids.QammGrid.at(k, n), before.Result.Grids.QammGrid.at(k, n));
-            // Without the safety factor Qamm is Qlim; the grid keeps it unrounded.
-            EXPECT_LT(other.QlimGrid.at(k, n), s.Result.QlimGrid.at(k, n));
-            EXPECT_EQ(other.Grids.QammGrid.at(k, n),
-                      engine::storable(roundSingleToDecimals(other.QlimGrid.at(k, n), 2)));
-        }
-    }
-    EXPECT_EQ(s.Result.QammMax, before.Result.QammMax);
 }
 
 }  // namespace

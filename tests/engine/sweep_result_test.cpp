@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "project/sweep/state_sweep.h"
-#include "project_states.h"
+#include "engine/sweep.h"
 #include "model/factor_table.h"
+#include "sweep_inputs_builders.h"
 
 namespace terval {
 namespace {
@@ -43,16 +43,13 @@ void expectSameBits(const SweepResult& a, const SweepResult& b) {
 
 // Terzaghi strip over 3 x 2 cells: sets no depth, inclination, tilt or slope factor.
 SweepInputs smallInputs() {
-    ProjectState s;
-    test::setRanges(s, {"100", "200", "50", "100", "150", "50"}, "400");
-    test::setLayers(s, {{0, 1.0, 30, 1.8}});
-    test::setSafetyFactor(s, 3);
-    return sweepInputsOf(s);
+    return test::inputsOf(MethodCode::TerzaghiStrip, Drainage::Drained,
+                          {"100", "200", "50", "100", "150", "50"}, "400", {{0, 1.0, 30, 1.8}});
 }
 
 TEST(RunSweep, TheResultDependsOnTheInputsAloneWhateverTheResultHeld) {
     const SweepInputs small = smallInputs();
-    const SweepInputs large = sweepInputsOf(test::busyState());
+    const SweepInputs large = test::busyInputs();
     SweepResult fresh;
     RunSweep(small, fresh);
     ASSERT_EQ(fresh.Widths, 3);

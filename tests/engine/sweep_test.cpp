@@ -1,4 +1,4 @@
-#include "project/sweep/state_sweep.h"
+#include "engine/sweep.h"
 
 #include <gtest/gtest.h>
 
@@ -9,50 +9,42 @@
 #include <vector>
 
 #include "model/factor_table.h"
-#include "project_states.h"
+#include "model/table_size.h"
+#include "sweep_inputs_builders.h"
 
 namespace terval {
 namespace {
 
-using test::busyState;
+using test::busyInputs;
+using test::inputsOf;
 using test::Layer;
 using test::Ranges;
-
-ProjectState makeState(MethodCode method, Drainage check, const Ranges& ranges,
-                       const std::string& length, const std::vector<Layer>& layers, double fs = 3) {
-    ProjectState s;
-    s.MethodCode = method;
-    s.Selections.check = check;
-    test::setRanges(s, ranges, length);
-    test::setLayers(s, layers);
-    test::setSafetyFactor(s, fs);
-    return s;
-}
 
 const std::vector<Layer> kSand = {{0, 1.0, 30, 1.8}};
 const std::vector<Layer> kClay = {{0, 5.0, 0, 1.8}};
 
 // Records every cell handed over, with the width the cell was computed with.
 struct Recorder : CellListener {
-    explicit Recorder(const ProjectState& s) : state(s) {}
+    explicit Recorder(const SweepResult& r) : result(r) {}
     void cellReady(int k, int n, float rounded) override {
         cells.push_back({k, n});
         values.push_back(rounded);
-        widths.push_back(state.Result.ReducedWidthsB[k]);
-        EXPECT_EQ(state.Result.Grids.QammGrid.at(k, n), rounded);
+        widths.push_back(result.ReducedWidthsB[k]);
+        EXPECT_EQ(result.Grids.QammGrid.at(k, n), rounded);
     }
-    const ProjectState& state;
+    const SweepResult& result;
     std::vector<std::pair<int, int>> cells;
     std::vector<float> values;
     std::vector<float> widths;
 };
 
 TEST(RunSweep, EachCellUsesTheReducedWidthOfItsNominalWidth) {
-    ProjectState s = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
-                               {"100", "250", "50", "100", "150", "50"}, "400", kSand);
+    SweepInputs s = inputsOf(MethodCode::TerzaghiStrip, Drainage::Drained,
+                             {"100", "250", "50", "100", "150", "50"}, "400", kSand);
+    SweepResult r;
     s.EccentricityB = 0.10;
-    Recorder rec(s);
-    RunSweep(s, &rec);
+    Recorder rec(r);
+    RunSweep(s, r, &rec);
     const std::vector<float> row = {0.8f, 1.3f, 1.8f, 2.3f};
     std::vector<float> expected = row;
     expected.insert(expected.end(), row.begin(), row.end());
@@ -63,23 +55,24 @@ TEST(RunSweep, EachCellUsesTheReducedWidthOfItsNominalWidth) {
 // the strip's shape factors then take L′/B′, and no cell turns negative. With B′/L′ the sand
 // without cohesion gave Sy = -9.2 and -19.2 and the cells -40.91 and -211.31.
 TEST(RunSweep, ALengthShorterThanTheWidthGivesTheShapeFactorsTheShorterSideOverTheLonger) {
-    ProjectState s =
-        makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
-                  {"100", "300", "100", "100", "100", "50"}, "600", {{0, 0.0, 30, 1.8}});
+    SweepInputs s = inputsOf(MethodCode::TerzaghiStrip, Drainage::Drained,
+                             {"100", "300", "100", "100", "100", "50"}, "600", {{0, 0.0, 30, 1.8}});
+    SweepResult r;
     s.EccentricityB = 0.49;
     s.EccentricityL = 2.99;
-    RunSweep(s);
+    RunSweep(s, r);
     const float expected[] = {13.57f, 19.36f, 25.16f};  // the first, B′ = L′, as before
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(s.Result.Grids.QammGrid.at(k, 0), expected[k]) << k;
-    EXPECT_EQ(s.Result.Grids.SyGrid.at(1, 0), 0.996078432f);
-    EXPECT_EQ(s.Result.Grids.SyGrid.at(2, 0), 0.998019814f);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(r.Grids.QammGrid.at(k, 0), expected[k]) << k;
+    EXPECT_EQ(r.Grids.SyGrid.at(1, 0), 0.996078432f);
+    EXPECT_EQ(r.Grids.SyGrid.at(2, 0), 0.998019814f);
 }
 
 TEST(RunSweep, WidthsAreSummedInSinglePrecision) {
-    ProjectState s = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
-                               {"10", "80", "10", "100", "100", "50"}, "400", kSand);
-    Recorder rec(s);
-    RunSweep(s, &rec);
+    SweepInputs s = inputsOf(MethodCode::TerzaghiStrip, Drainage::Drained,
+                             {"10", "80", "10", "100", "100", "50"}, "400", kSand);
+    SweepResult r;
+    Recorder rec(r);
+    RunSweep(s, r, &rec);
     ASSERT_EQ(rec.widths.size(), 8u);
     EXPECT_EQ(rec.widths[5], 0.6f);
     EXPECT_EQ(rec.widths[6], 0.7000000476837158f);  // not 0.7f
@@ -98,10 +91,10 @@ class SweepExtent : public ::testing::TestWithParam<ExtentCase> {};
 
 TEST_P(SweepExtent, FillsExactlyTheComputedCellsInOrder) {
     const ExtentCase& c = GetParam();
-    ProjectState s =
-        makeState(MethodCode::TerzaghiStrip, Drainage::Drained, c.ranges, "400", kSand);
-    Recorder rec(s);
-    RunSweep(s, &rec);
+    SweepInputs s = inputsOf(MethodCode::TerzaghiStrip, Drainage::Drained, c.ranges, "400", kSand);
+    SweepResult r;
+    Recorder rec(r);
+    RunSweep(s, r, &rec);
     std::vector<std::pair<int, int>> order;
     for (int n = 0; n < c.depths; ++n) {
         for (int k = 0; k < c.widths; ++k) order.push_back({k, n});
@@ -110,13 +103,13 @@ TEST_P(SweepExtent, FillsExactlyTheComputedCellsInOrder) {
     for (int k = 0; k < kMaxWidths; ++k) {
         for (int n = 0; n < kMaxDepths; ++n) {
             const bool computed = k < c.widths && n < c.depths;
-            EXPECT_EQ(s.Result.Grids.QammGrid.at(k, n) > 0, computed) << k << " " << n;
+            EXPECT_EQ(r.Grids.QammGrid.at(k, n) > 0, computed) << k << " " << n;
             if (!computed) {
-                ASSERT_EQ(s.Result.Grids.NcGrid.at(k, n), 0.0f);
+                ASSERT_EQ(r.Grids.NcGrid.at(k, n), 0.0f);
             }
         }
     }
-    EXPECT_EQ(s.Result.GridRows, computeTableSize(s).rows);
+    EXPECT_EQ(r.GridRows, computeTableSize(s).rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,11 +126,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunSweep, LastDepthBelowTheMaximum) {
-    ProjectState s = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
-                               {"100", "100", "50", "50", "200", "40"}, "400", kSand);
-    RunSweep(s);
-    EXPECT_NEAR(s.Result.OverburdenByDepth[4], 1.8 * 2.1, 1e-6);
-    EXPECT_EQ(s.Result.OverburdenByDepth[5], 0.0);
+    SweepInputs s = inputsOf(MethodCode::TerzaghiStrip, Drainage::Drained,
+                             {"100", "100", "50", "50", "200", "40"}, "400", kSand);
+    SweepResult r;
+    RunSweep(s, r);
+    EXPECT_NEAR(r.OverburdenByDepth[4], 1.8 * 2.1, 1e-6);
+    EXPECT_EQ(r.OverburdenByDepth[5], 0.0);
 }
 
 struct RoundingCase {
@@ -155,13 +149,14 @@ TEST(RunSweep, ExtremesBeforeAndGridAfterTheTwoDecimalRounding) {
         {20000, 20000, 10000, 20000},  // every Qamm above 10000 leaves QammMin at 10000
     };
     for (const RoundingCase& c : cases) {
-        ProjectState s =
-            makeState(MethodCode::TerzaghiSquare, Drainage::Undrained,
-                      {"100", "100", "50", "100", "100", "50"}, "", {{0, 0.0, 0, c.gamma}}, 1);
-        RunSweep(s);
-        EXPECT_EQ(s.Result.QammMax, c.qammMax) << c.gamma;
-        EXPECT_EQ(s.Result.QammMin, c.qammMin) << c.gamma;
-        EXPECT_EQ(s.Result.Grids.QammGrid.at(0, 0), c.cell) << c.gamma;
+        SweepInputs s =
+            inputsOf(MethodCode::TerzaghiSquare, Drainage::Undrained,
+                     {"100", "100", "50", "100", "100", "50"}, "", {{0, 0.0, 0, c.gamma}}, 1);
+        SweepResult r;
+        RunSweep(s, r);
+        EXPECT_EQ(r.QammMax, c.qammMax) << c.gamma;
+        EXPECT_EQ(r.QammMin, c.qammMin) << c.gamma;
+        EXPECT_EQ(r.Grids.QammGrid.at(0, 0), c.cell) << c.gamma;
     }
 }
 
@@ -173,36 +168,24 @@ std::vector<const Grid*> gridsOf(const ResultGrids& g) {
 }
 
 TEST(RunSweep, TwoSweepsGiveIdenticalGrids) {
-    ProjectState s = busyState();
-    RunSweep(s);
-    const ProjectState first = s;
-    RunSweep(s);
-    const auto a = gridsOf(first.Result.Grids);
-    const auto b = gridsOf(s.Result.Grids);
+    SweepInputs s = busyInputs();
+    SweepResult r;
+    RunSweep(s, r);
+    const SweepResult first = r;
+    // The second run goes on from the factors the first left, as the windows' runs do.
+    s.StartFactors = r.Factors;
+    RunSweep(s, r);
+    const auto a = gridsOf(first.Grids);
+    const auto b = gridsOf(r.Grids);
     for (size_t g = 0; g < a.size(); ++g) {
         for (int k = 0; k < kMaxWidths; ++k) {
             for (int n = 0; n < kMaxDepths; ++n) ASSERT_EQ(a[g]->at(k, n), b[g]->at(k, n)) << g;
         }
     }
-    EXPECT_EQ(first.Result.OverburdenByDepth, s.Result.OverburdenByDepth);
-    EXPECT_EQ(first.Result.QammMax, s.Result.QammMax);
-    EXPECT_EQ(first.Result.QammMin, s.Result.QammMin);
-    EXPECT_GT(s.Result.QammMin, 0);
-}
-
-TEST(RunSweep, LeavesTheInputsAsTheBoxesGiveThem) {
-    ProjectState s = busyState();
-    RunSweep(s);
-    EXPECT_EQ(s.WidthB, 1.0f);
-    EXPECT_EQ(s.LengthL, 5.0f);
-    EXPECT_EQ(s.DepthD, 0.5f);
-    EXPECT_EQ(s.WaterDepth, 1.5);
-    EXPECT_EQ(s.Result.GridRows, 5);
-
-    test::setWater(s, "");
-    s.WaterDepth = 2.0;  // stale: the sweep takes the option
-    RunSweep(s);
-    EXPECT_EQ(s.WaterDepth, kUnbounded);
+    EXPECT_EQ(first.OverburdenByDepth, r.OverburdenByDepth);
+    EXPECT_EQ(first.QammMax, r.QammMax);
+    EXPECT_EQ(first.QammMin, r.QammMin);
+    EXPECT_GT(r.QammMin, 0);
 }
 
 struct KeepCase {
@@ -239,31 +222,31 @@ TEST(RunSweep, FactorsAMethodDoesNotComputeKeepTheirValues) {
           "By"}},
     };
     for (const KeepCase& c : cases) {
-        ProjectState s = busyState();
-        s.MethodCode = c.firstMethod;
-        s.Selections.check = c.firstCheck;
+        SweepInputs s = busyInputs();
+        s.Method = c.firstMethod;
+        s.Check = c.firstCheck;
         s.LoadAngle = 10;
-        RunSweep(s);
-        const ProjectState before = s;
-        s.MethodCode = c.method;
-        s.Selections.check = c.check;
+        SweepResult r;
+        RunSweep(s, r);
+        const SweepResult before = r;
+        s.Method = c.method;
+        s.Check = c.check;
         if (c.check == Drainage::Undrained) {
             s.Layers[0].LayerPhi = s.Layers[1].LayerPhi = s.Layers[2].LayerPhi = 0;
         }
-        RunSweep(s);
+        // The second run goes on from the factors the first left, as the windows' runs do.
+        s.StartFactors = r.Factors;
+        RunSweep(s, r);
         const auto kept = [&](const char* name) {
             return std::find(c.kept.begin(), c.kept.end(), name) != c.kept.end();
         };
         if (kept("PassiveCoefficient")) {
-            EXPECT_EQ(s.Result.Factors.PassiveCoefficient,
-                      before.Result.Factors.PassiveCoefficient);
+            EXPECT_EQ(r.Factors.PassiveCoefficient, before.Factors.PassiveCoefficient);
         }
         for (const FactorRow& row : kFactors) {
             if (!kept(row.name)) continue;
-            EXPECT_EQ(s.Result.Factors.*row.factor, before.Result.Factors.*row.factor) << row.name;
-            EXPECT_EQ((s.Result.Grids.*row.grid).at(3, 2),
-                      single(before.Result.Factors.*row.factor))
-                << row.name;
+            EXPECT_EQ(r.Factors.*row.factor, before.Factors.*row.factor) << row.name;
+            EXPECT_EQ((r.Grids.*row.grid).at(3, 2), single(before.Factors.*row.factor)) << row.name;
         }
     }
 }
@@ -283,11 +266,11 @@ struct HandCase {
 };
 
 // Eccentricities, the water table at 150 cm and the load, slope and tilt of a hand-checked cell.
-void applyHandCaseConditions(const HandCase& c, ProjectState& s) {
+void applyHandCaseConditions(const HandCase& c, SweepInputs& s) {
     s.EccentricityB = 0.10;
     s.EccentricityL = 0.20;
     test::setWater(s, "150");
-    s.Selections.load = c.load;
+    s.Load = c.load;
     if (c.method == MethodCode::Meyerhof) s.LoadAngle = 10;
     if (c.method == MethodCode::BrinchHansen || c.method == MethodCode::Vesic) {
         s.LoadVertical = 100;
@@ -323,13 +306,13 @@ TEST(RunSweep, OneCellOfEachMethodAgainstAHandCalculation) {
     };
     for (const HandCase& c : cases) {
         const bool drained = c.check == Drainage::Drained;
-        ProjectState s = makeState(c.method, c.check, {"200", "200", "50", "100", "100", "50"},
-                                   "400", {{0, drained ? 1.0 : 5.0, drained ? 30.0 : 0.0, 1.8}});
+        SweepInputs s = inputsOf(c.method, c.check, {"200", "200", "50", "100", "100", "50"}, "400",
+                                 {{0, drained ? 1.0 : 5.0, drained ? 30.0 : 0.0, 1.8}});
+        SweepResult r;
         applyHandCaseConditions(c, s);
-        RunSweep(s);
-        EXPECT_EQ(s.Result.QammMax, c.qamm) << static_cast<int>(c.method) << drained;
-        EXPECT_EQ(s.Result.Grids.QammGrid.at(0, 0), c.cell)
-            << static_cast<int>(c.method) << drained;
+        RunSweep(s, r);
+        EXPECT_EQ(r.QammMax, c.qamm) << static_cast<int>(c.method) << drained;
+        EXPECT_EQ(r.Grids.QammGrid.at(0, 0), c.cell) << static_cast<int>(c.method) << drained;
     }
 }
 
@@ -368,18 +351,18 @@ TEST(RunSweep, OneCellOfEachMethodInLayeredSoil) {
             drained
                 ? std::vector<Layer>{{0.7, 1.0, 38, 1.7}, {1.6, 2.5, 24, 1.9}, {0, 0.5, 32, 2.0}}
                 : std::vector<Layer>{{0.7, 3.0, 0, 1.7}, {1.6, 6.5, 0, 1.9}, {0, 4.5, 0, 2.0}};
-        ProjectState s =
-            makeState(c.method, c.check, {"200", "200", "50", "70", "70", "50"}, "400", layers);
+        SweepInputs s =
+            inputsOf(c.method, c.check, {"200", "200", "50", "70", "70", "50"}, "400", layers);
+        SweepResult r;
         applyHandCaseConditions(c, s);
-        RunSweep(s);
+        RunSweep(s, r);
         const std::string label =
             std::to_string(static_cast<int>(c.method)) + (drained ? "D" : "U");
-        EXPECT_EQ(s.Result.QammMax, c.qamm) << label;
-        EXPECT_EQ(s.Result.Grids.QammGrid.at(0, 0), c.cell) << label;
-        EXPECT_EQ(s.Result.Grids.GammaGrid.at(0, 0),
-                  drained ? 1.51231050491333f : 1.788888931274414f)
+        EXPECT_EQ(r.QammMax, c.qamm) << label;
+        EXPECT_EQ(r.Grids.QammGrid.at(0, 0), c.cell) << label;
+        EXPECT_EQ(r.Grids.GammaGrid.at(0, 0), drained ? 1.51231050491333f : 1.788888931274414f)
             << label;
-        EXPECT_EQ(s.Result.OverburdenByDepth[0], 1.7 * 0.7f) << label;
+        EXPECT_EQ(r.OverburdenByDepth[0], 1.7 * 0.7f) << label;
     }
 }
 
@@ -408,17 +391,18 @@ TEST(RunSweep, UndrainedInclinedLoadSubtractsTheAdditiveInclinationFactor) {
         {MethodCode::BrinchHansen, LoadOption::InclinedL, 10, 10.024445f, 10.02f},
     };
     for (const auto& c : cases) {
-        ProjectState s =
-            makeState(c.method, Drainage::Undrained, {"200", "200", "50", "100", "100", "50"},
-                      "300", {{1.5, 4, 0, 1.9}, {0, 6, 0, 1.9}});
-        s.Selections.load = c.load;
+        SweepInputs s =
+            inputsOf(c.method, Drainage::Undrained, {"200", "200", "50", "100", "100", "50"}, "300",
+                     {{1.5, 4, 0, 1.9}, {0, 6, 0, 1.9}});
+        SweepResult r;
+        s.Load = c.load;
         s.LoadVertical = 100;
         s.LoadHorizontal = c.horizontal;
-        RunSweep(s);
+        RunSweep(s, r);
         const std::string label =
             std::to_string(static_cast<int>(c.method)) + " H " + std::to_string(c.horizontal);
-        EXPECT_EQ(s.Result.QammMax, c.qamm) << label;
-        EXPECT_EQ(s.Result.Grids.QammGrid.at(0, 0), c.cell) << label;
+        EXPECT_EQ(r.QammMax, c.qamm) << label;
+        EXPECT_EQ(r.Grids.QammGrid.at(0, 0), c.cell) << label;
     }
 }
 

@@ -4,8 +4,6 @@
 
 namespace terval::test {
 
-float metres(const std::string& cm) { return single(leadingNumber(cm) / 100.0); }
-
 void setRanges(ProjectState& s, const Ranges& r) {
     s.Selections.widthMinText = r.bMin;
     s.Selections.widthMaxText = r.bMax;
@@ -29,22 +27,11 @@ void setRanges(ProjectState& s, const Ranges& r, const std::string& lengthCm) {
     setLength(s, lengthCm);
 }
 
-void setLayers(ProjectState& s, const std::vector<Layer>& layers) {
-    s.LayerCount = static_cast<int>(layers.size());
-    for (size_t i = 0; i < layers.size(); ++i) {
-        const bool last = i + 1 == layers.size();
-        s.Layers[i] = SoilLayer{last ? kUnbounded : layers[i].bottomM, layers[i].cohesion,
-                                layers[i].phi, layers[i].gamma};
-    }
-}
-
 void setWater(ProjectState& s, const std::string& cm) {
     s.Selections.waterTablePresent = !cm.empty();
     s.Selections.waterDepthText = cm;
     s.WaterDepth = cm.empty() ? kUnbounded : leadingNumber(cm) / 100;
 }
-
-void setSafetyFactor(ProjectState& s, double fs) { s.SafetyFactorX10 = fs * 10; }
 
 ProjectState makeState(MethodCode method, Drainage check, const Ranges& r) {
     const bool drained = check == Drainage::Drained;

@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "project/sweep/state_sweep.h"
 #include "common/whole_steps.h"
+#include "project/sweep/state_sweep.h"
 #include "project_states.h"
 
 namespace terval {
