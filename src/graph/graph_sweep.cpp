@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace terval {
 
 GraphSweep graphSweepOf(const ProjectState& state) {

@@ -38,20 +38,19 @@ class QammTable {
   private:
     void resize(int rows, int columns);
     void storeCell(int row, int column, float value);
-
-    QLocale locale_;
-    QString caption_;
-    int rows_ = 1;
-    int columns_ = 1;
-    GridFrame frame_ = cornerFrame();
-
     // The corner alone, before a table.
     static GridFrame cornerFrame() {
         GridFrame f;
         f.size.columns = f.size.rows = 1;
         return f;
     }
-    std::vector<float> cells_;            // (r - 1) * (columns - 1) + (c - 1)
+
+    QLocale locale_;
+    QString caption_;
+    int rows_ = 1;
+    int columns_ = 1;
+    GridFrame frame_ = cornerFrame();
+    std::vector<float> cells_;  // (r - 1) * (columns - 1) + (c - 1)
     std::vector<bool> filled_;
 };
 

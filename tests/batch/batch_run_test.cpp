@@ -548,8 +548,8 @@ TEST(TableOutput, CsvLeavesTheCellsWithoutAValueEmpty) {
     grids.setQamm(1, 1, -1.5f);
     grids.setQamm(2, 1, 9.0f);  // beyond the widths computed: never shown
     const TableSize size{.columns = 4, .rows = 3, .widths = 2, .depths = 2};
-    state.Result.Extent = gridExtentOf(size, state.WidthB, state.WidthStep, state.DepthD,
-                                       state.DepthStep);
+    state.Result.Extent =
+        gridExtentOf(size, state.WidthB, state.WidthStep, state.DepthD, state.DepthStep);
     EXPECT_EQ(tableAsCsv(state.Result),
               ",100,150,200\r\n"
               "50,12.5,0,\r\n"
@@ -575,8 +575,8 @@ TEST(TableOutput, JsonNumbersAreTheShortestThatReadBackToTheSameBits) {
     state.Result.OverburdenByDepth[1] = 0.1 + 0.2;
     state.Result.QammMax = 12.2600002f;
     const TableSize size{.columns = 3, .rows = 3, .widths = 2, .depths = 2};
-    state.Result.Extent = gridExtentOf(size, state.WidthB, state.WidthStep, state.DepthD,
-                                       state.DepthStep);
+    state.Result.Extent =
+        gridExtentOf(size, state.WidthB, state.WidthStep, state.DepthD, state.DepthStep);
     const std::string json = tableAsJson(state, "terzaghi-strip");
 
     for (const char* text :

@@ -126,9 +126,8 @@ TEST_F(GridExtentTest, TheWorkedFootingIsTheChecksCell) {
 // One writer for every table over the grid: the headers from the extent, a cell's text only for
 // the widths and depths computed (a column past the last computed width stays empty).
 TEST(GridWriter, TextCsvAndJsonOfAnyGridResult) {
-    const GridExtent extent =
-        gridExtentOf(TableSize{.columns = 4, .rows = 3, .widths = 2, .depths = 2}, 1.0f, 0.35f,
-                     0.5f, 0.5f);
+    const GridExtent extent = gridExtentOf(
+        TableSize{.columns = 4, .rows = 3, .widths = 2, .depths = 2}, 1.0f, 0.35f, 0.5f, 0.5f);
     const GridFrame frame = gridFrameOf(extent, kItalian);
     const GridCellText cell = [](int k, int n) { return std::to_string(10 * n + k); };
     EXPECT_EQ(gridText(frame, cell),
@@ -137,9 +136,8 @@ TEST(GridWriter, TextCsvAndJsonOfAnyGridResult) {
               "D = 100\t10\t11\t\n");
     CsvDialect dialect{';', ',', "Q"};
     EXPECT_EQ(gridCsv(frame, cell, dialect), "Q;100;135;170\r\n50;0;1;\r\n100;10;11;\r\n");
-    EXPECT_EQ(gridJsonCells(extent.size, 4, [](int k, int n) {
-                  return ", \"v\": " + std::to_string(k + n);
-              }),
+    EXPECT_EQ(gridJsonCells(extent.size, 4,
+                            [](int k, int n) { return ", \"v\": " + std::to_string(k + n); }),
               "[\n"
               "    {\"k\": 0, \"n\": 0, \"v\": 0},\n"
               "    {\"k\": 1, \"n\": 0, \"v\": 1},\n"

@@ -48,6 +48,7 @@ TEST_P(ParametersLists, HoldTheWidthsAndDepthsOfTheSweepInWholeCentimetres) {
     const ListCase& c = GetParam();
     ProjectState s = makeState(MethodCode::TerzaghiStrip, Drainage::Drained,
                                {c.min, c.max, c.step, c.min, c.max, c.step});
+    s.Result.Extent = gridExtentOf(sweepInputsOf(s));  // as the Calculate gives it
     ParametersForm form(italian());
     form.load(s);
     EXPECT_EQ(items(form.setUp().widthItems), c.expected);
@@ -72,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParametersLists, StopAtTheCapacityOfTheGrids) {
     ProjectState s =
         makeState(MethodCode::TerzaghiStrip, Drainage::Drained, {"1", "500", "1", "1", "500", "1"});
+    s.Result.Extent = gridExtentOf(sweepInputsOf(s));
     ParametersForm form;
     form.load(s);
     EXPECT_EQ(form.setUp().widthItems.size(), kMaxWidths);
@@ -152,6 +154,7 @@ class ParametersFill : public ::testing::Test {
     void SetUp() override {
         s = makeState(MethodCode::Vesic, Drainage::Drained,
                       {"100", "200", "50", "50", "200", "50"});
+        s.Result.Extent = gridExtentOf(sweepInputsOf(s));
         ResultGrids& g = s.Result.Grids;
         resetGrids(g, kMaxWidths, kMaxDepths);
         const std::pair<Grid*, float> cells[] = {

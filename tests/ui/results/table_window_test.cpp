@@ -258,6 +258,7 @@ void TableWindowTest::captionsFitTheirPlaces() {
     QCOMPARE(header->sectionSize(0), 65);
     terval::test::setRanges(state, {"99900", "100000", "50", "50", "150", "50"});
     state.LengthL = 2000;
+    RunSweep(state);  // the table heads the widths of its Calculate
     form.activate();
     QCOMPARE(form.text(0, 3), QString("B = 100000"));
     QVERIFY(header->fontMetrics().horizontalAdvance(form.text(0, 3)) < header->sectionSize(2));
