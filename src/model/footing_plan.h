@@ -6,13 +6,17 @@
 #include <utility>
 
 #include "common/number_math.h"
-#include "model/limit_state_result.h"
 
 // The footing's plan as the methods take it, and all that the check and the settlements read from
 // it: its area, its side L, the effective footing under eccentric actions, the eccentricity limits
 // and the quarter under whose corner the settlements read the stress. Each method's plan is a
 // column of the method table (method_table.h).
 namespace terval {
+
+// Where the resultant of a cell's design actions leaves the base (EN 1997-1 §6.5.4): eB ≥ B/2 (the
+// circle's e ≥ B/2, or Nd ≤ 0 under a moment: the resultant at infinity), or eL ≥ L/2. The base
+// then has no effective area: A′ = 0 and Rd = 0, whatever the formula reads from B′ ≤ 0.
+enum class OutsideBase { No, AcrossB, AlongL };
 
 inline constexpr double kDefaultFootingUnitWeight = 20;  // kN/m3, concrete and backfill
 

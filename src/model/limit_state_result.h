@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/footing_plan.h"
 #include "model/grid_extent.h"
 #include "model/limit_state_combinations.h"
 #include "model/limit_state_run_values.h"
@@ -16,11 +17,6 @@ namespace terval {
 enum class Verdict { NoValue, Passes, FailsBearing, FailsSliding, FailsEccentricity };
 
 inline bool fails(Verdict v) { return v != Verdict::NoValue && v != Verdict::Passes; }
-
-// Where the resultant of a cell's design actions leaves the base (EN 1997-1 §6.5.4): eB ≥ B/2 (the
-// circle's e ≥ B/2, or Nd ≤ 0 under a moment: the resultant at infinity), or eL ≥ L/2. The base
-// then has no effective area: A′ = 0 and Rd = 0, whatever the formula reads from B′ ≤ 0.
-enum class OutsideBase { No, AcrossB, AlongL };
 
 // The limit-state values of one cell. A value the cell cannot give is left empty.
 struct LimitStateCell {
