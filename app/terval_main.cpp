@@ -70,8 +70,11 @@ int main(int argc, char** argv) {
     const auto showLimitState = [&] { limitStateWindow.show(tableWindow.get()); };
     tableForm.onLimitState = showLimitState;
     terval::SettlementForm settlementForm(project, locale);
-    terval::ResultsWindowLauncher settlementWindow(
-        tableForm, [&] { return std::make_unique<terval::SettlementWindow>(settlementForm); });
+    terval::ResultsWindowLauncher settlementWindow(tableForm, [&] {
+        auto loaded = std::make_unique<terval::SettlementWindow>(settlementForm);
+        loaded->projectName = [&] { return graph.projectName ? graph.projectName() : QString(); };
+        return loaded;
+    });
     const auto showSettlements = [&] { settlementWindow.show(tableWindow.get()); };
     tableForm.onSettlements = showSettlements;
     window.onShowSettlements = showSettlements;

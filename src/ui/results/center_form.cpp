@@ -24,7 +24,8 @@ namespace {
 constexpr int kBesideGap = 8;
 }  // namespace
 
-QPoint placeBeside(const QRect& area, const QRect& table, int commandsWidth, const QSize& frame) {
+QPoint besideTablePoint(const QRect& area, const QRect& table, int commandsWidth,
+                        const QSize& frame) {
     const auto clampTo = [&](int x, int y) {
         return QPoint(
             std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
@@ -61,7 +62,7 @@ void placeBesideTable(QWidget* window, const QWidget* table) {
     window->resize(fitInArea(screen->availableGeometry(), window->size(), decoration));
     // The table's commands stand in a column 75 pixels wide at its left.
     window->move(
-        placeBeside(screen->availableGeometry(), tableFrame, 80, window->size() + decoration));
+        besideTablePoint(screen->availableGeometry(), tableFrame, 80, window->size() + decoration));
 }
 
 bool closedByEscape(QWidget* window, const QKeyEvent* event) {

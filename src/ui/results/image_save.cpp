@@ -1,15 +1,5 @@
 #include "ui/results/image_save.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgGenerator>
-#include <QWidget>
-
-#include "graph/graph_image.h"
-
 namespace terval {
 
 namespace {
@@ -35,26 +25,6 @@ bool saveImageAs(UserPrompts& prompts,
                         MessageIcon::Exclamation);
     }
     return true;
-}
-
-ReplaceOutcome writeWidgetImage(const QString& path, QWidget& widget) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly)) return ReplaceOutcome::Failed;
-    if (isSvgImageName(path)) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(widget.size());
-        svg.setViewBox(QRect(QPoint(0, 0), widget.size()));
-        QPainter painter;
-        if (!painter.begin(&svg)) return ReplaceOutcome::Failed;
-        widget.render(&painter);
-        painter.end();
-    } else if (!widget.grab().toImage().save(&buffer, "PNG")) {
-        return ReplaceOutcome::Failed;
-    }
-    if (bytes.isEmpty()) return ReplaceOutcome::Failed;
-    return replaceFile(path, bytes);
 }
 
 }  // namespace terval

@@ -6,8 +6,6 @@
 #include "common/atomic_file.h"
 #include "common/user_prompts.h"
 
-class QWidget;
-
 // "Salva immagine...": a graph of a result window saved as PNG or SVG.
 namespace terval {
 
@@ -18,9 +16,5 @@ inline constexpr const char* kSaveImageCaption = "Salva immagine...";
 // written.
 bool saveImageAs(UserPrompts& prompts,
                  const std::function<ReplaceOutcome(const QString& path)>& write);
-
-// `widget` as it is painted on the screen, at its size, as PNG or SVG by the name's extension,
-// written through replaceFile.
-ReplaceOutcome writeWidgetImage(const QString& path, QWidget& widget);
 
 }  // namespace terval

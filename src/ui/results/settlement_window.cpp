@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "graph/graph_image.h"
 #include "ui/results/image_save.h"
 #include "ui/results/settlement_views.h"
 
@@ -100,8 +101,11 @@ QWidget* SettlementWindow::addGraph() {
 
 bool SettlementWindow::saveGraph() {
     if (!graphView_->model().drawable) return false;
-    return saveImageAs(form_.prompts(),
-                       [this](const QString& path) { return writeWidgetImage(path, *graphView_); });
+    return saveImageAs(form_.prompts(), [this](const QString& path) {
+        const QString title = settlementGraphImageTitle(projectName ? projectName() : QString());
+        return writeGraphImage(path, graphView_->model(), graphView_->size(), title,
+                               form_.locale());
+    });
 }
 
 void SettlementWindow::refillInputs() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "ui/results/results_window.h"
 #include "ui/results/settlement_form.h"
@@ -21,6 +22,9 @@ class SettlementWindow : public ResultsWindow {
     static constexpr int kGraphTab = 4;
 
     explicit SettlementWindow(SettlementForm& form);
+
+    // The project's name, for the title of the graph's saved image (GraphWindow::projectName).
+    std::function<QString()> projectName;
 
     QLineEdit* box(SettlementBox b) const { return boxes_[b.place()]; }
     QButtonGroup* pressureChoice() const { return pressure_; }

@@ -285,7 +285,7 @@ void LimitStateWindowTest::opensBesideTheTable() {
     QFETCH(QRect, area);
     QFETCH(QRect, table);
     QFETCH(QPoint, place);
-    QCOMPARE(placeBeside(area, table, 80, QSize(700, 600)), place);
+    QCOMPARE(besideTablePoint(area, table, 80, QSize(700, 600)), place);
 }
 
 QTEST_MAIN(LimitStateWindowTest)

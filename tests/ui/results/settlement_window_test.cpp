@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "graph/graph_image.h"
 #include "project/settlement/entry_rules.h"
 #include "project_fixture.h"
 #include "scripted_prompts.h"
@@ -194,12 +195,15 @@ void SettlementWindowTest::savesTheGraph() {
     const QString svg = dir.filePath(QStringLiteral("cedimenti.svg"));
     o.prompts.fileNames = {png, svg, QString()};
     save->click();
+    // The graph as its tab shows it, under the title band the Qamm graph's image has too.
     QImage image(png);
-    QCOMPARE(image.size(), w.graph()->size() * w.graph()->devicePixelRatio());
+    QCOMPARE(image.size(), QSize(w.graph()->width(), w.graph()->height() + kImageTitleHeight));
     save->click();
     QFile written(svg);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QVERIFY(written.readAll().contains("<svg"));
+    const QByteArray svgBytes = written.readAll();
+    QVERIFY(svgBytes.contains("<svg"));
+    QVERIFY(svgBytes.contains("Qamm limitato dal cedimento"));
     QCOMPARE(o.prompts.shown.back().text,
              QStringLiteral("Immagine PNG (*.png)|*.png|Immagine SVG (*.svg)|*.svg|"));
     QVERIFY(!w.saveGraph());  // cancelled
