@@ -247,6 +247,8 @@ class Project : public QObject {
     bool inconsistent();
     bool calculateChecks();
     std::optional<std::pair<int, int>> chosenWorkedCell() const;
+    bool takeResultText(std::string& stored, const std::string& typed, const char* refusal,
+                        void (Project::*recompute)());
 
     QString& layerCell(LayerBox column, int row);
 

@@ -17,6 +17,20 @@ bool isFactorBox(LimitStateBox box) { return partialFactorOfBox(box) != nullptr;
 
 }  // namespace
 
+// A refused text leaves the last accepted value in place: a typo is no reason to lose it.
+bool Project::takeResultText(std::string& stored, const std::string& typed, const char* refusal,
+                             void (Project::*recompute)()) {
+    if (refusal) {
+        prompts_.beep();
+        prompts_.message(QString::fromUtf8(refusal), MessageIcon::Information);
+        return false;
+    }
+    if (stored == typed) return true;
+    stored = typed;
+    (this->*recompute)();
+    return true;
+}
+
 bool Project::setLimitStateText(LimitStateBox box, const QString& text) {
     ChangeScope scope(*this);
     std::string& stored = state_.LimitState.text(box);
@@ -25,31 +39,15 @@ bool Project::setLimitStateText(LimitStateBox box, const QString& text) {
     // A factor divides: an empty factor box is as meaningless as a zero one.
     if (isFactorBox(box) && !result.value && !result.message)
         result.message = entry::kFactorAboveZero;
-    // A refused text leaves the last accepted value in place: a typo is no reason to lose it.
-    if (result.message) {
-        prompts_.beep();
-        prompts_.message(QString::fromUtf8(result.message), MessageIcon::Information);
-        return false;
-    }
-    if (stored == typed) return true;
-    stored = typed;
-    recomputeLimitState();
-    return true;
+    return takeResultText(stored, typed, result.message, &Project::recomputeLimitState);
 }
 
 bool Project::setLimitStateAction(ActionCell cell, const QString& text) {
     ChangeScope scope(*this);
     std::string& stored = state_.LimitState.action(cell);
     const std::string typed = text.toStdString();
-    if (const char* message = entry::checkActionText(typed).message) {
-        prompts_.beep();
-        prompts_.message(QString::fromUtf8(message), MessageIcon::Information);
-        return false;
-    }
-    if (stored == typed) return true;
-    stored = typed;
-    recomputeLimitState();
-    return true;
+    return takeResultText(stored, typed, entry::checkActionText(typed).message,
+                          &Project::recomputeLimitState);
 }
 
 bool Project::setLimitStateActionsText(const QString& text) {

@@ -17,47 +17,23 @@ bool Project::setSettlementLayerText(int layer, SettlementLayerBox box, const QS
     ChangeScope scope(*this);
     std::string& stored = state_.Settlement.layers[layer].text(box);
     const std::string typed = text.toStdString();
-    if (const char* message = entry::checkLayerText(box, typed).message) {
-        prompts_.beep();
-        prompts_.message(QString::fromUtf8(message), MessageIcon::Information);
-        return false;
-    }
-    if (stored == typed) return true;
-    stored = typed;
-    recomputeSettlements();
-    return true;
+    return takeResultText(stored, typed, entry::checkLayerText(box, typed).message,
+                          &Project::recomputeSettlements);
 }
-
-namespace {
-
-// A refused text leaves the last accepted value in place.
-template <class Check>
-bool setSettlementBox(Project& project, UserPrompts& prompts, std::string& stored,
-                      const QString& text, Check check) {
-    const std::string typed = text.toStdString();
-    if (const char* message = check(typed).message) {
-        prompts.beep();
-        prompts.message(QString::fromUtf8(message), MessageIcon::Information);
-        return false;
-    }
-    if (stored == typed) return true;
-    stored = typed;
-    project.recomputeSettlements();
-    return true;
-}
-
-}  // namespace
 
 bool Project::setSettlementInfluenceRatioText(const QString& text) {
     ChangeScope scope(*this);
-    return setSettlementBox(*this, prompts_, state_.Settlement.influenceRatio, text,
-                            entry::checkInfluenceRatioText);
+    const std::string typed = text.toStdString();
+    return takeResultText(state_.Settlement.influenceRatio, typed,
+                          entry::checkInfluenceRatioText(typed).message,
+                          &Project::recomputeSettlements);
 }
 
 bool Project::setSettlementTolerableText(const QString& text) {
     ChangeScope scope(*this);
-    return setSettlementBox(*this, prompts_, state_.Settlement.tolerableMm, text,
-                            entry::checkTolerableText);
+    const std::string typed = text.toStdString();
+    return takeResultText(state_.Settlement.tolerableMm, typed,
+                          entry::checkTolerableText(typed).message, &Project::recomputeSettlements);
 }
 
 void Project::chooseServicePressure(ServicePressure pressure) {

@@ -39,8 +39,7 @@ const LimitStateResult& LimitStateForm::result() const {
 }
 
 const GridExtent* LimitStateForm::resultExtent() const {
-    const auto* result = project().limitStateResult();
-    return result ? &result->extent : nullptr;
+    return extentOf(project().limitStateResult());
 }
 
 QStringList LimitStateForm::combinationLabels() {
@@ -204,9 +203,7 @@ QStringList LimitStateForm::notes() const {
     return kinematic.isEmpty() ? QStringList() : QStringList{kinematic};
 }
 
-QStringList LimitStateForm::legend() const {
-    return limitStateLegend(plan(), twoRuns(), locale());
-}
+QStringList LimitStateForm::legend() const { return limitStateLegend(plan(), twoRuns(), locale()); }
 
 // EC7 - DA1 shows both runs, each named: each cell takes the run that governs it.
 QString LimitStateForm::designActionText() const {
@@ -260,8 +257,7 @@ bool LimitStateForm::tableAvailable(int table) const {
 }
 
 QString LimitStateForm::cellTextAt(int table, int k, int n) const {
-    return limitStateCellText(result(), static_cast<LimitStateView>(table), k, n,
-                              plan(), locale());
+    return limitStateCellText(result(), static_cast<LimitStateView>(table), k, n, plan(), locale());
 }
 
 int LimitStateForm::cellMarkAt(int table, int k, int n) const {
@@ -290,13 +286,13 @@ QString LimitStateForm::workedFootingNote() const {
 }
 
 std::string LimitStateForm::tableText(int table) const {
-    return limitStateViewText(result(), static_cast<LimitStateView>(table), frame(),
-                              plan(), locale());
+    return limitStateViewText(result(), static_cast<LimitStateView>(table), frame(), plan(),
+                              locale());
 }
 
 std::string LimitStateForm::tableCsv(int table) const {
-    return limitStateViewCsv(result(), static_cast<LimitStateView>(table), frame(),
-                             plan(), locale());
+    return limitStateViewCsv(result(), static_cast<LimitStateView>(table), frame(), plan(),
+                             locale());
 }
 
 }  // namespace terval

@@ -109,6 +109,10 @@ class ResultsForm {
     // The description of a window: its result, its boxes' texts and rules, its cells.
     // The extent the result was computed over; null without a result.
     virtual const GridExtent* resultExtent() const = 0;
+    template <class Result>
+    static const GridExtent* extentOf(const Result* result) {
+        return result ? &result->extent : nullptr;
+    }
     virtual QString storedText(int place) const = 0;
     virtual TypedText readTyped(int place, const QString& text) const = 0;
     // The project takes the text: false when the rule refused it (after its message).

@@ -98,8 +98,7 @@ const SettlementResult& SettlementForm::result() const {
 }
 
 const GridExtent* SettlementForm::resultExtent() const {
-    const auto* result = project().settlementResult();
-    return result ? &result->extent : nullptr;
+    return extentOf(project().settlementResult());
 }
 
 QString SettlementForm::refusal() const {

@@ -33,7 +33,7 @@ class ToyForm : public ResultsForm {
     QString applied = QStringLiteral("1");
 
   private:
-    bool hasResult() const override { return true; }
+    const GridExtent* resultExtent() const override { return &project().tableExtent(); }
     QString storedText(int) const override { return applied; }
     TypedText readTyped(int, const QString& text) const override {
         const bool comma = text.contains(u',');
