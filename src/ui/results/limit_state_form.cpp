@@ -33,9 +33,7 @@ ActionCell LimitStateForm::actionAt(int place) {
 }
 
 const LimitStateResult& LimitStateForm::result() const {
-    static const LimitStateResult none;
-    const LimitStateResult* result = project().limitStateResult();
-    return result ? *result : none;
+    return resultOrNone(project().limitStateResult());
 }
 
 const GridExtent* LimitStateForm::resultExtent() const {

@@ -113,6 +113,12 @@ class ResultsForm {
     static const GridExtent* extentOf(const Result* result) {
         return result ? &result->extent : nullptr;
     }
+    // The result, or an empty one (no cells) before there is one.
+    template <class Result>
+    static const Result& resultOrNone(const Result* result) {
+        static const Result none;
+        return result ? *result : none;
+    }
     virtual QString storedText(int place) const = 0;
     virtual TypedText readTyped(int place, const QString& text) const = 0;
     // The project takes the text: false when the rule refused it (after its message).

@@ -92,9 +92,7 @@ void SettlementForm::choosePressure(ServicePressure pressure) {
 }
 
 const SettlementResult& SettlementForm::result() const {
-    static const SettlementResult none;
-    const SettlementResult* r = project().settlementResult();
-    return r ? *r : none;
+    return resultOrNone(project().settlementResult());
 }
 
 const GridExtent* SettlementForm::resultExtent() const {
