@@ -76,7 +76,8 @@ TEST(SettlementPage, FollowsTheCheckAndIsNumberedWithIt) {
 TEST(SettlementPage, TheFigureOfTheLimitedPressure) {
     const Settled s("");
     const RecordingCanvas c = s.draw();
-    const std::vector<Op>& page = checkPages(c).back();
+    const std::vector<std::vector<Op>> pages = checkPages(c);
+    const std::vector<Op>& page = pages.back();
     EXPECT_TRUE(hasText(page, QStringLiteral("VERIFICA DEI CEDIMENTI (SLE)")));
     const std::vector<QString> texts{QString::fromUtf8(kSettlementGraphTitle),
                                      QStringLiteral("Qamm limitato (kPa)"),
