@@ -29,20 +29,7 @@ GraphStyle screenGraphStyle() {
     return style;
 }
 
-GraphStyle settlementScreenStyle() {
-    GraphStyle style;
-    style.axisPen = {2, false};
-    // Solid grid lines, so that the dashed pieces of the curves stand out.
-    style.gridPen = {1, false};
-    style.curvePen = {2, false};
-    style.axisColour = 0;
-    style.gridColour = 7;
-    style.shortestNumbers = true;
-    style.depthPrefix = QStringLiteral("D = m ");
-    style.valueTicksFirst = true;
-    style.labelAfterLine = true;
-    return style;
-}
+GraphStyle settlementScreenStyle() { return settlementGraphStyle(2); }
 
 ScreenGraphLayout::ScreenGraphLayout(const GraphModel& model, QSizeF clientPx,
                                      GraphSurface& measure)

@@ -152,4 +152,18 @@ QPointF SettlementGraphLayout::legendTextAt(size_t entry) const {
     return legendAt_[entry] + QPointF(sample_ + line_ / 3, 0);
 }
 
+GraphStyle settlementGraphStyle(int pen) {
+    GraphStyle style;
+    style.axisPen = {pen, false};
+    style.gridPen = {1, false};
+    style.curvePen = {pen, false};
+    style.axisColour = 0;
+    style.gridColour = 7;
+    style.shortestNumbers = true;
+    style.depthPrefix = QStringLiteral("D = m ");
+    style.valueTicksFirst = true;
+    style.labelAfterLine = true;
+    return style;
+}
+
 }  // namespace terval

@@ -8,6 +8,11 @@
 
 namespace terval {
 
+// The settlements' graph's pens, colours and numbers, the same on every target but for the pens'
+// width (`pen`, in the target's units): solid grid lines, so that the dashed pieces of the curves
+// stand out.
+GraphStyle settlementGraphStyle(int pen);
+
 // The settlements' graph in `area` of any target (window pixels, report twips): the value
 // caption above the plot, the value labels at its left, the width labels under it with the width
 // caption after the last, the legend below them and the curves' labels at their right, pushed

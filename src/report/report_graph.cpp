@@ -125,20 +125,8 @@ GraphStyle reportGraphStyle() {
     return style;
 }
 
-// The settlements' figure: the Qamm graph's pens, a light solid grid under the dashed pieces.
-GraphStyle settlementFigureStyle() {
-    GraphStyle style;
-    style.axisPen = {6, false};
-    style.gridPen = {1, false};
-    style.curvePen = {6, false};
-    style.axisColour = 0;
-    style.gridColour = 7;
-    style.shortestNumbers = true;
-    style.depthPrefix = QStringLiteral("D = m ");
-    style.valueTicksFirst = true;
-    style.labelAfterLine = true;
-    return style;
-}
+// The settlements' figure: the Qamm graph's pens.
+GraphStyle settlementFigureStyle() { return settlementGraphStyle(6); }
 
 }  // namespace
 
