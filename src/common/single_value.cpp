@@ -26,4 +26,6 @@ SingleValue readSingleValue(const QString& text, const QLocale& locale) {
     return {value, false};
 }
 
+double leadingNumberOf(const QString& text) { return leadingNumber(text.toStdString()); }
+
 }  // namespace terval

@@ -23,4 +23,7 @@ struct SingleValue {
 // leading number stops at it, so "2,5" would silently be 2 whatever the user's number format.
 SingleValue readSingleValue(const QString& text, const QLocale& locale);
 
+// The leading number of an accepted box's text, with the point for decimals ("2.5 m" is 2.5).
+double leadingNumberOf(const QString& text);
+
 }  // namespace terval

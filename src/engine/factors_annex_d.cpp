@@ -19,7 +19,7 @@ double horizontalLoad(const CellConditions& in) {
 
 // The exponent m of D.4: mB with H along B, mL with H along L. The ratio is of the footing's own
 // sides, so that a side B left longer than L by the eccentricities still takes the right one.
-double inclinationExponent(const CellConditions& in) {
+double annexDInclinationExponent(const CellConditions& in) {
     const double b = in.widthB;
     const double l = in.lengthL;
     const double ratio = in.load == LoadOption::InclinedL ? l / b : b / l;
@@ -52,7 +52,7 @@ void drainedFactors(const CellConditions& in, CellFactors& f, double shapeRatio,
     } else {
         // A horizontal load beyond V + A' c' cot φ' leaves no bearing: the base stops at 0.
         const double base = std::max(0.0, 1 - h / (in.loadVertical + area * in.cohesion / tanPhi));
-        const double m = inclinationExponent(in);
+        const double m = annexDInclinationExponent(in);
         f.Iq = std::pow(base, m);
         f.Iy = std::pow(base, m + 1);
     }

@@ -14,7 +14,7 @@ double slopeBase(double coefficient, float slopeDegrees) {
 namespace {
 
 // Exponent of the inclination factors.
-float inclinationExponent(const CellConditions& in) {
+float hansenVesicInclinationExponent(const CellConditions& in) {
     const double bOverL = static_cast<double>(in.widthB) / in.lengthL;
     if (in.method == MethodCode::BrinchHansen || in.load == LoadOption::InclinedB) {
         return single((2 + bOverL) / (1 + bOverL));
@@ -123,7 +123,7 @@ void hansenVesicFactors(const CellConditions& in, CellFactors& f) {
     const double nominalB = reducedB + 2 * in.eccentricityB;
     // The test is made on the reduced width, the value on the nominal one.
     const double k = single(depth / reducedB) <= 1 ? depth / nominalB : std::atan(depth / nominalB);
-    const float m = inclinationExponent(in);
+    const float m = hansenVesicInclinationExponent(in);
     const double area = single(reducedB * in.lengthL);
     if (in.check == Drainage::Drained) {
         drainedFactors(in, f, k, m, area);

@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "common/number_text.h"
+#include "common/utf8.h"
 
 namespace terval {
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 QString metres(double v, const QLocale& locale) {
     return std::isfinite(v) ? formatPicture(v, "0.000", locale) : QStringLiteral("-");

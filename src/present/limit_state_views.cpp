@@ -1,6 +1,7 @@
 #include "present/limit_state_views.h"
 
 #include "common/number_text.h"
+#include "common/utf8.h"
 #include "present/footing_texts.h"
 #include "present/grid_output.h"
 #include "present/limit_state_texts.h"
@@ -9,8 +10,6 @@
 namespace terval {
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 bool inResult(const LimitStateResult& r, int k, int n) {
     return k >= 0 && n >= 0 && k < r.widths && n < r.depths;

@@ -19,8 +19,6 @@ using project_texts::u;
 
 namespace {
 
-double leading(const QString& text) { return leadingNumber(text.toStdString()); }
-
 // Beyond this many steps a range cannot fit the grids whatever the rounding; checked before the
 // table size is computed, so that no huge quotient reaches its integer arithmetic.
 constexpr double kStepsBound = 100000;
@@ -99,7 +97,7 @@ bool Project::calculateChecks() {
         if (load() == LoadOption::Vertical) {
             s.LoadAngle = 0;
         } else if (load() == LoadOption::InclinedL) {
-            s.LoadAngle = single(leading(text(Box::LoadHorizontalOrAngle)));
+            s.LoadAngle = single(leadingNumberOf(text(Box::LoadHorizontalOrAngle)));
             if (s.LoadAngle == 0) return incomplete(Box::LoadHorizontalOrAngle);
         }
     }
@@ -111,8 +109,8 @@ bool Project::calculateChecks() {
             s.LoadVertical = 0;
             s.LoadHorizontal = 0;
         } else {
-            s.LoadVertical = leading(text(Box::LoadVertical));
-            s.LoadHorizontal = leading(text(Box::LoadHorizontalOrAngle));
+            s.LoadVertical = leadingNumberOf(text(Box::LoadVertical));
+            s.LoadHorizontal = leadingNumberOf(text(Box::LoadHorizontalOrAngle));
             if (s.LoadVertical == 0) return incomplete(Box::LoadVertical);
             if (s.LoadHorizontal == 0) return incomplete(Box::LoadHorizontalOrAngle);
         }

@@ -9,8 +9,6 @@
 
 namespace terval {
 
-namespace entry = limit_state_entry;
-
 namespace {
 
 bool isFactorBox(LimitStateBox box) { return partialFactorOfBox(box) != nullptr; }
@@ -35,10 +33,10 @@ bool Project::setLimitStateText(LimitStateBox box, const QString& text) {
     ChangeScope scope(*this);
     std::string& stored = state_.LimitState.text(box);
     const std::string typed = text.toStdString();
-    entry::EntryResult result = entry::checkBoxText(box, typed);
+    limit_state_entry::EntryResult result = limit_state_entry::checkBoxText(box, typed);
     // A factor divides: an empty factor box is as meaningless as a zero one.
     if (isFactorBox(box) && !result.value && !result.message)
-        result.message = entry::kFactorAboveZero;
+        result.message = limit_state_entry::kFactorAboveZero;
     return takeResultText(stored, typed, result.message, &Project::recomputeLimitState);
 }
 
@@ -46,7 +44,7 @@ bool Project::setLimitStateAction(ActionCell cell, const QString& text) {
     ChangeScope scope(*this);
     std::string& stored = state_.LimitState.action(cell);
     const std::string typed = text.toStdString();
-    return takeResultText(stored, typed, entry::checkActionText(typed).message,
+    return takeResultText(stored, typed, limit_state_entry::checkActionText(typed).message,
                           &Project::recomputeLimitState);
 }
 

@@ -15,8 +15,6 @@ using project_texts::u;
 
 namespace {
 
-double leading(const QString& text) { return leadingNumber(text.toStdString()); }
-
 // A reading that gave infinity or NaN is no number.
 std::optional<double> readFinite(const QString& text, const QLocale& locale) {
     const std::optional<double> value = readUserNumber(text, locale);
@@ -118,7 +116,7 @@ void Project::siteTextRule(Box box) {
 bool Project::CheckIntegerText(const QString& text) {
     integerCheckText_ = text;
     if (text.isEmpty()) return integerCheckFailed_;
-    if (!readFinite(text, locale_) || leading(text) <= 0) {
+    if (!readFinite(text, locale_) || leadingNumberOf(text) <= 0) {
         prompts_.beep();
         prompts_.message(u(project_texts::kPositiveNumber), MessageIcon::Information);
         integerCheckFailed_ = true;
@@ -245,7 +243,7 @@ void Project::zeroWhenEmptyRule(Box box) {
 void Project::eccentricityLimit(Box box) {
     const bool alongB = box == Box::EccentricityB;
     const double eccentricity = alongB ? state_.EccentricityB : state_.EccentricityL;
-    const double dimensionCm = leading(text(alongB ? Box::WidthMin : Box::Length));
+    const double dimensionCm = leadingNumberOf(text(alongB ? Box::WidthMin : Box::Length));
     if (!(eccentricity > 0 && 200 * eccentricity >= dimensionCm)) return;
     eccentricityMessage(box);
     setText(box, QString());
@@ -285,7 +283,7 @@ void Project::depthRule(int k) {
     }
     if (k < n - 1) {
         setLayerText(LayerBox::Top, k + 1, t);
-        state_.Layers[k].LayerBottom = leading(t) / 100;
+        state_.Layers[k].LayerBottom = leadingNumberOf(t) / 100;
     } else if (k == n - 1) {
         // The bottom layer has no bottom; setting the word runs this rule once more, and
         // setting it again changes nothing, which ends the chain.
@@ -299,7 +297,7 @@ void Project::depthOrderOnLeave(int k) {
     setLayerText(LayerBox::Top, 1, layerText(LayerBox::Bottom, 0));
     if (k == 0 || k >= state_.LayerCount - 1) return;
     const QString t = layerText(LayerBox::Bottom, k);
-    if (leading(layerText(LayerBox::Bottom, k - 1)) < leading(t)) {
+    if (leadingNumberOf(layerText(LayerBox::Bottom, k - 1)) < leadingNumberOf(t)) {
         setLayerText(LayerBox::Top, k + 1, t);
     } else {
         // Not deeper than the layer above: refused without a word.
@@ -347,7 +345,7 @@ void Project::gammaRule(int row) {
     const QString t = layerText(LayerBox::Gamma, row);
     if (t.isEmpty()) return;
     const std::optional<double> value = readFinite(t, locale_);
-    if (!value || leading(t) <= 0 || !savableLayerValue(*value)) {
+    if (!value || leadingNumberOf(t) <= 0 || !savableLayerValue(*value)) {
         refuseLayer(LayerBox::Gamma, row, u(project_texts::kPositiveNumber), MessageIcon::Critical);
         return;
     }

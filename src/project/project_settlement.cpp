@@ -10,14 +10,12 @@
 
 namespace terval {
 
-namespace entry = settlement_entry;
-
 bool Project::setSettlementLayerText(int layer, SettlementLayerBox box, const QString& text) {
     if (layer < 0 || layer >= kMaxLayers) return false;
     ChangeScope scope(*this);
     std::string& stored = state_.Settlement.layers[layer].text(box);
     const std::string typed = text.toStdString();
-    return takeResultText(stored, typed, entry::checkLayerText(box, typed).message,
+    return takeResultText(stored, typed, settlement_entry::checkLayerText(box, typed).message,
                           &Project::recomputeSettlements);
 }
 
@@ -25,7 +23,7 @@ bool Project::setSettlementInfluenceRatioText(const QString& text) {
     ChangeScope scope(*this);
     const std::string typed = text.toStdString();
     return takeResultText(state_.Settlement.influenceRatio, typed,
-                          entry::checkInfluenceRatioText(typed).message,
+                          settlement_entry::checkInfluenceRatioText(typed).message,
                           &Project::recomputeSettlements);
 }
 
@@ -33,7 +31,8 @@ bool Project::setSettlementTolerableText(const QString& text) {
     ChangeScope scope(*this);
     const std::string typed = text.toStdString();
     return takeResultText(state_.Settlement.tolerableMm, typed,
-                          entry::checkTolerableText(typed).message, &Project::recomputeSettlements);
+                          settlement_entry::checkTolerableText(typed).message,
+                          &Project::recomputeSettlements);
 }
 
 void Project::chooseServicePressure(ServicePressure pressure) {
@@ -56,8 +55,8 @@ void Project::recomputeSettlements() {
     settlementRefusal_ = nullptr;
     settlementRefusalPlace_.reset();
     if (!calculatedInputs_) return;
-    const entry::SettlementReading reading =
-        entry::readSettlementInputs(state_.Settlement, calculatedInputs_->LayerCount);
+    const settlement_entry::SettlementReading reading =
+        settlement_entry::readSettlementInputs(state_.Settlement, calculatedInputs_->LayerCount);
     if (!reading.settings) {
         settlementRefusal_ = reading.message;
         settlementRefusalPlace_ = SettlementInputPlace{reading.field, reading.layer, reading.box};
@@ -76,7 +75,7 @@ void Project::recomputeSettlements() {
     // Four empty tables would read as a result: refused as a table without a value is.
     if (std::none_of(settlementResult_.cells.begin(), settlementResult_.cells.end(),
                      [](const SettlementCell& c) { return c.hasValue; })) {
-        settlementRefusal_ = entry::kNoSettlementValue;
+        settlementRefusal_ = settlement_entry::kNoSettlementValue;
         return;
     }
     settlementSettings_ = settings;

@@ -4,12 +4,13 @@
 
 #include "common/single_value.h"
 #include "common/titles.h"
+#include "common/utf8.h"
 
 // The project's messages, questions and captions, kept in one place so the project model and the
 // windows agree.
 namespace terval::project_texts {
 
-inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using ::terval::u;
 
 // Messages of the entry rules
 inline constexpr const char* kAvoidComma = "Evitare la virgola";

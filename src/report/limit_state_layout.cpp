@@ -30,9 +30,10 @@ double PageFlow::place(double height) {
 }
 
 double sectionTitle(PageCanvas& c, double y, const QString& title) {
-    c.box(0, y, W, kTitleHeight);
-    fitFont(c, title, W - 200, 10, true, true);
-    c.text((W - c.textWidth(title)) / 2, y + (kTitleHeight - c.lineHeight()) / 2, title);
+    c.box(0, y, kContentWidth, kTitleHeight);
+    fitFont(c, title, kContentWidth - 200, 10, true, true);
+    c.text((kContentWidth - c.textWidth(title)) / 2, y + (kTitleHeight - c.lineHeight()) / 2,
+           title);
     return y + kTitleHeight;
 }
 
@@ -45,12 +46,12 @@ void fitFont(PageCanvas& c, const QString& text, double width, double points, bo
 
 double drawLinesBox(PageCanvas& c, double y, const LinesBox& box) {
     const double bottom = y + box.height();
-    c.box(0, y, W, bottom - y);
+    c.box(0, y, kContentWidth, bottom - y);
     sectionTitle(c, y, box.title);
     double lineY = y + kTitleHeight + 50;
     for (const QString& line : box.lines) {
         // A long line is set smaller rather than past the frame.
-        fitFont(c, line, W - 200, box.points, false, box.italic);
+        fitFont(c, line, kContentWidth - 200, box.points, false, box.italic);
         c.text(100, lineY + (kLineStep - c.lineHeight()) / 2, line);
         lineY += kLineStep;
     }
@@ -64,7 +65,7 @@ double TextTable::height() const {
 
 std::vector<double> columnsAfter(double first, int others) {
     std::vector<double> widths{first};
-    for (int i = 0; i < others; ++i) widths.push_back((W - first) / others);
+    for (int i = 0; i < others; ++i) widths.push_back((kContentWidth - first) / others);
     return widths;
 }
 
@@ -88,9 +89,9 @@ double drawTextTable(PageCanvas& c, double y, const TextTable& t) {
     y = sectionTitle(c, y, t.title);
     const double rows = static_cast<double>(t.rows.size() + 1);
     const double gridBottom = y + kTableRow * rows;
-    c.box(0, y, W, gridBottom - y);
+    c.box(0, y, kContentWidth, gridBottom - y);
     for (size_t r = 1; r < t.rows.size() + 1; ++r)
-        c.lineBy(0, y + kTableRow * static_cast<double>(r), W, 0);
+        c.lineBy(0, y + kTableRow * static_cast<double>(r), kContentWidth, 0);
     double x = 0;
     for (size_t i = 0; i + 1 < t.widths.size(); ++i) {
         x += t.widths[i];
@@ -100,7 +101,7 @@ double drawTextTable(PageCanvas& c, double y, const TextTable& t) {
     for (size_t r = 0; r < t.rows.size(); ++r)
         tableRow(c, y + kTableRow * static_cast<double>(r + 1), t.widths, t.rows[r], false);
     if (t.note.isEmpty()) return gridBottom;
-    fitFont(c, t.note, W - 100, 8, false, true);
+    fitFont(c, t.note, kContentWidth - 100, 8, false, true);
     c.text(50, gridBottom + 40, t.note);
     return gridBottom + 40 + kLineStep;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/utf8.h"
 #include "model/limit_state_run_values.h"
 #include "model/project_state.h"
 #include "model/worked_footing.h"
@@ -15,7 +16,6 @@
 // same title, the footer on each) when the next one does not fit above the footer.
 namespace terval::limit_state_page {
 
-inline constexpr double W = kContentWidth;
 inline constexpr double kPageTop = 400;       // below the title box
 inline constexpr double kPageBottom = 14700;  // above the footer's box at 14800
 inline constexpr double kSectionGap = 100;
@@ -23,7 +23,7 @@ inline constexpr double kLineStep = 250;
 inline constexpr double kTitleHeight = 300;
 inline constexpr double kTableRow = 230;
 
-inline QString u(const char* text) { return QString::fromUtf8(text); }
+using ::terval::u;
 
 class PageFlow {
   public:
@@ -69,7 +69,7 @@ double drawLinesBox(PageCanvas& c, double y, const LinesBox& box);
 // A titled table of texts: the first column left-aligned, the others centred; the header bold.
 struct TextTable {
     QString title;
-    std::vector<double> widths;  // of the columns, summing to W
+    std::vector<double> widths;  // of the columns, summing to kContentWidth
     std::vector<QString> header;
     std::vector<std::vector<QString>> rows;
     QString note;  // under the table, italic; none when empty

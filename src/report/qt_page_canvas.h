@@ -10,8 +10,8 @@ class QPagedPaintDevice;
 namespace terval {
 
 // The report page on a paged device: a printer, or a PDF file. Coordinates are twips with the
-// origin placed as the report wants it: x = 0 lies (P - W)/2 right of the printable area's left
-// edge, P being the sheet width, and y = 0 lies 250 twips below its top edge.
+// origin placed as the report wants it: x = 0 lies (P - kContentWidth)/2 right of the printable
+// area's left edge, P being the sheet width, and y = 0 lies 250 twips below its top edge.
 class QtPageCanvas : public PageCanvas {
   public:
     // Begins the document on a device of `resolution` dots per inch; `fullPage` when its painter's

@@ -12,7 +12,6 @@ namespace terval {
 
 namespace {
 
-constexpr double W = kContentWidth;
 constexpr double kPlotWidth = 8500;
 constexpr double kPlotHeight = 6000;
 constexpr double kAxisY = 8300;
@@ -135,7 +134,8 @@ double drawSettlementFigure(PageCanvas& c, const GraphModel& model, double top, 
     c.setTextColor(kBlack);
     CanvasGraphSurface surface(c);
     const GraphStyle style = settlementFigureStyle();
-    const SettlementGraphLayout layout(model, QRectF(0, top, W, height), surface, style, locale);
+    const SettlementGraphLayout layout(model, QRectF(0, top, kContentWidth, height), surface, style,
+                                       locale);
     if (layout.valid()) paintGraph(surface, model, layout, style, locale);
     c.setLineWidth(1);
     c.setLineStyle(LineStyle::Solid);
@@ -153,12 +153,12 @@ bool stepAllowed(const ProjectState& state, double step) {
 void drawGraph(PageCanvas& c, const ProjectState& st, const ReportInputs& in, double s) {
     c.setFont(11, true, true);
     const QString title = QStringLiteral("GRAFICO VALORI CAPACITA' PORTANTE Qamm (t/mq)");
-    c.text((W - c.textWidth(title)) / 2, 7450, title);
+    c.text((kContentWidth - c.textWidth(title)) / 2, 7450, title);
 
     c.setFont(9, false, false);
     c.setLineWidth(1);
     c.setLineStyle(LineStyle::Solid);
-    c.box(0, 7700, W, 7000);
+    c.box(0, 7700, kContentWidth, 7000);
 
     const GraphModel model = buildGraphModel(graphSweepOf(st), GraphKind::Report, s);
     CanvasGraphSurface surface(c);
@@ -170,10 +170,10 @@ void drawGraph(PageCanvas& c, const ProjectState& st, const ReportInputs& in, do
 void drawFooter(PageCanvas& c) {
     const QString text = QStringLiteral("SPAZIO RISERVATO DATI PERSONALI");
     c.setFont(11, true, true);
-    c.box(0, 14800, W, 550);
-    c.text((W - c.textWidth(text)) / 2, 14815, text);
+    c.box(0, 14800, kContentWidth, 550);
+    c.text((kContentWidth - c.textWidth(text)) / 2, 14815, text);
     c.setFont(9, true, true);
-    c.text((W - c.textWidth(text)) / 2, 15100, text);
+    c.text((kContentWidth - c.textWidth(text)) / 2, 15100, text);
 }
 
 }  // namespace terval

@@ -11,14 +11,12 @@ namespace terval {
 
 namespace {
 
-constexpr double W = kContentWidth;
-
 QString methodTitle(MethodCode method) { return QLatin1String(methodRow(method).reportTitle); }
 
 void drawSiteData(PageCanvas& c, const ProjectState& st, const ReportInputs& in) {
     c.setFont(10, true, true);
     const QString heading = QStringLiteral("GENERALITA' CANTIERE");
-    c.text((W / 2 - c.textWidth(heading)) / 2, (1100 - c.lineHeight()) / 2, heading);
+    c.text((kContentWidth / 2 - c.textWidth(heading)) / 2, (1100 - c.lineHeight()) / 2, heading);
 
     struct Row {
         double y;
@@ -35,18 +33,19 @@ void drawSiteData(PageCanvas& c, const ProjectState& st, const ReportInputs& in)
         c.setFont(10, false, true);
         c.text(1350, row.y - c.lineHeight(), row.text);
     }
-    c.lineBy(0, 2100, W / 2, 0);
+    c.lineBy(0, 2100, kContentWidth / 2, 0);
 
     c.setFont(10, true, true);
-    const double fsX = (W / 2 - c.textWidth(QStringLiteral("Fattore di sicurezza (F): 3"))) / 2;
+    const double fsX =
+        (kContentWidth / 2 - c.textWidth(QStringLiteral("Fattore di sicurezza (F): 3"))) / 2;
     c.text(fsX, 2020 + c.lineHeight() / 2,
            QStringLiteral("Fattore di sicurezza (F): ") +
                shortestDouble(st.SafetyFactorX10 / 10, in.locale));
-    c.lineBy(0, 2450, W / 2, 0);
+    c.lineBy(0, 2450, kContentWidth / 2, 0);
 
     const QString absent = QStringLiteral("Falda acquifera (cm dal p.c.): ASSENTE");
     c.setFont(10, false, false);
-    const double waterX = (W / 2 - c.textWidth(absent)) / 2;
+    const double waterX = (kContentWidth / 2 - c.textWidth(absent)) / 2;
     c.setFont(10, true, true);
     const QString water = st.Selections.waterTablePresent
                               ? QStringLiteral("Falda acquifera (cm dal p.c.): ") +
@@ -56,14 +55,15 @@ void drawSiteData(PageCanvas& c, const ProjectState& st, const ReportInputs& in)
 }
 
 void drawLayerTable(PageCanvas& c, const ProjectState& st, const ReportInputs& in) {
-    const double c0 = W / 2 + 200;
-    const double cw = (W / 2 - 200) / 6;
+    const double c0 = kContentWidth / 2 + 200;
+    const double cw = (kContentWidth / 2 - 200) / 6;
 
     c.setFont(10, true, true);
     const QString heading = QStringLiteral("PARAMETRI GEOTECNICI");
-    c.text(W / 2 + (W / 2 - c.textWidth(heading)) / 2, (1100 - c.lineHeight()) / 2, heading);
+    c.text(kContentWidth / 2 + (kContentWidth / 2 - c.textWidth(heading)) / 2,
+           (1100 - c.lineHeight()) / 2, heading);
 
-    for (int k = 1; k <= 11; ++k) c.lineBy(c0, 815 + 175 * k, W / 2 - 200, 0);
+    for (int k = 1; k <= 11; ++k) c.lineBy(c0, 815 + 175 * k, kContentWidth / 2 - 200, 0);
     for (int j = 0; j <= 6; ++j) c.lineBy(c0 + j * cw, 710, 0, 2035);
 
     c.setFont(8, false, false);
@@ -82,10 +82,10 @@ void drawLayerTable(PageCanvas& c, const ProjectState& st, const ReportInputs& i
     // The older printout took phi and gamma from a symbol font; the letters come from Arial here,
     // at the places measured for that font.
     c.text(c0 + 4.5 * cw - c.textWidth(QStringLiteral("o (°)")) / 2, headY, QStringLiteral("φ "));
-    c.text(W / 2 + 240 + 4.5 * cw - c.textWidth(QStringLiteral("(°)")) / 2, headY,
+    c.text(kContentWidth / 2 + 240 + 4.5 * cw - c.textWidth(QStringLiteral("(°)")) / 2, headY,
            QStringLiteral(" (°)"));
     c.text(c0 + 5.5 * cw - c.textWidth(QStringLiteral("y (t/mc)")) / 2, headY, QStringLiteral("γ"));
-    c.text(W / 2 + 240 + 5.5 * cw - c.textWidth(QStringLiteral("(t/mc)")) / 2, headY,
+    c.text(kContentWidth / 2 + 240 + 5.5 * cw - c.textWidth(QStringLiteral("(t/mc)")) / 2, headY,
            QStringLiteral(" (t/mc)"));
 
     c.setFont(7, false, false);
@@ -96,12 +96,14 @@ void drawLayerTable(PageCanvas& c, const ProjectState& st, const ReportInputs& i
     for (int r = 1; r <= count; ++r) {
         const ReportLayerTexts& layer = in.layers[r - 1];
         const double y = 820 + 175.0 * r;
-        c.text(W / 2 + 580 - c.textWidth(QString::number(r)) / 2, y, printFormat(r, in.locale));
-        centred(W / 2 + 1450, 825 + 175.0 * r, layer.top);
-        centred(W / 2 + 2350, y, r == count ? QStringLiteral("indefinito") : layer.bottom);
-        centred(W / 2 + 3150, y, layer.cohesion);
-        centred(W / 2 + 4050, y, layer.phi);
-        centred(W / 2 + 4950, y, layer.gamma);
+        c.text(kContentWidth / 2 + 580 - c.textWidth(QString::number(r)) / 2, y,
+               printFormat(r, in.locale));
+        centred(kContentWidth / 2 + 1450, 825 + 175.0 * r, layer.top);
+        centred(kContentWidth / 2 + 2350, y,
+                r == count ? QStringLiteral("indefinito") : layer.bottom);
+        centred(kContentWidth / 2 + 3150, y, layer.cohesion);
+        centred(kContentWidth / 2 + 4050, y, layer.phi);
+        centred(kContentWidth / 2 + 4950, y, layer.gamma);
     }
 }
 
@@ -116,10 +118,10 @@ void drawPageTitle(PageCanvas& c, const QString& title, const QString& placedBy)
     c.setFont(7, false, true);
     c.text(0, -200, QString::fromUtf8(kReportCreditLine));
 
-    c.box(0, 0, W, 350);
+    c.box(0, 0, kContentWidth, 350);
     c.setTextColor(kBlue);
     c.setFont(13, true, true);
-    const double x = (W - c.textWidth(placedBy)) / 2;
+    const double x = (kContentWidth - c.textWidth(placedBy)) / 2;
     c.text(x, (350 - c.lineHeight()) / 2, title);
     c.setTextColor(kBlack);
 }
@@ -131,9 +133,9 @@ void drawCreditAndTitle(PageCanvas& c, const ProjectState& st) {
 }
 
 void drawSiteBlock(PageCanvas& c, const ProjectState& st, const ReportInputs& in) {
-    c.box(0, 400, W, 2400);
-    c.lineBy(0, 700, W, 0);
-    c.lineBy(W / 2, 400, 0, 2400);
+    c.box(0, 400, kContentWidth, 2400);
+    c.lineBy(0, 700, kContentWidth, 0);
+    c.lineBy(kContentWidth / 2, 400, 0, 2400);
     drawSiteData(c, st, in);
     drawLayerTable(c, st, in);
 }

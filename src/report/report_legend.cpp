@@ -9,8 +9,6 @@ namespace terval {
 
 namespace {
 
-constexpr double W = kContentWidth;
-
 struct LegendLine {
     double y;
     const char* text;
@@ -98,7 +96,8 @@ void drawFormulaLegend(PageCanvas& c, const ProjectState& st) {
     // The title takes the place measured for a text that is never drawn.
     c.setFont(10, false, true);
     const double titleX =
-        W / 3 + (2 * W / 3 - c.textWidth(QStringLiteral("Formula usata per il calcolo"))) / 2;
+        kContentWidth / 3 +
+        (2 * kContentWidth / 3 - c.textWidth(QStringLiteral("Formula usata per il calcolo"))) / 2;
     c.setFont(10, true, true);
     c.text(titleX, 5000 + c.lineHeight() / 2, formulaTitle(st.MethodCode));
 
@@ -107,11 +106,12 @@ void drawFormulaLegend(PageCanvas& c, const ProjectState& st) {
     for (const LegendLine& line : legendLines(st.MethodCode, drained, vertical)) {
         c.setFont(9, line.y == 5400, true);
         const QString text = QString::fromUtf8(line.text);
-        c.text(W / 3 + (2 * W / 3 - c.textWidth(text)) / 2, line.y + c.lineHeight() / 4, text);
+        c.text(kContentWidth / 3 + (2 * kContentWidth / 3 - c.textWidth(text)) / 2,
+               line.y + c.lineHeight() / 4, text);
     }
 
     c.setLineWidth(1);
-    c.lineBy(W, 5050, 0, 2350);
+    c.lineBy(kContentWidth, 5050, 0, 2350);
 }
 
 }  // namespace terval

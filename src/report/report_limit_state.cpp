@@ -21,8 +21,6 @@ namespace {
 using namespace limit_state_page;
 
 // The tables of the grid take the whole width: the header column and 13 widths.
-constexpr double kColumnWidth = W / (kReportGridWidths + 1);
-constexpr double kGridTableHeight = 400 + (kReportGridDepths + 1) * kReportGridRowHeight;
 
 // A cell's text centred in its column, smaller when the column cannot hold it at 8 pt.
 void cellText(PageCanvas& c, const ReportGridFrame& f, int k, int n, const QString& text,
@@ -40,7 +38,12 @@ using CheckCellText = std::function<std::optional<std::pair<QString, bool>>(int 
 double drawCheckTable(PageCanvas& c, const QLocale& locale, const LimitStateResult& r, double y,
                       const QString& title, const CheckCellText& cellOf) {
     sectionTitle(c, y, title);
-    const ReportGridFrame f{0, y + 400, W, kColumnWidth, kColumnWidth - 150, kColumnWidth / 2};
+    const ReportGridFrame f{0,
+                            y + 400,
+                            kContentWidth,
+                            kReportGridColumnWidth,
+                            kReportGridColumnWidth - 150,
+                            kReportGridColumnWidth / 2};
     drawReportGridFrame(c, r.extent, locale, f);
     c.setTextColor(kRed);
     for (int n = 0; n <= lastDepth(r); ++n) {
@@ -81,7 +84,7 @@ std::vector<QString> utilisationLegend(bool twoRuns) {
 }
 
 double utilisationTableHeight(bool twoRuns) {
-    return kGridTableHeight + 40 +
+    return kReportGridTableHeight + 40 +
            kLineStep * static_cast<double>(utilisationLegend(twoRuns).size());
 }
 
@@ -98,7 +101,7 @@ double drawUtilisationTable(PageCanvas& c, const QLocale& locale, const LimitSta
                        cellOf) +
         40;
     for (const QString& line : utilisationLegend(twoRuns)) {
-        fitFont(c, line, W - 100, 8, false, true);
+        fitFont(c, line, kContentWidth - 100, 8, false, true);
         c.text(50, bottom, line);
         bottom += kLineStep;
     }
@@ -171,7 +174,8 @@ void drawLimitStatePage(PageCanvas& c, const ProjectState& st, const ReportInput
         const TextTable actions = actionsTable(st, locale, runs);
         section(actions.height(), [&](double y) { return drawTextTable(c, y, actions); });
     }
-    section(kGridTableHeight, [&](double y) { return drawResistanceTable(c, locale, result, y); });
+    section(kReportGridTableHeight,
+            [&](double y) { return drawResistanceTable(c, locale, result, y); });
     if (first.actions) {
         section(utilisationTableHeight(twoRuns),
                 [&](double y) { return drawUtilisationTable(c, locale, result, twoRuns, y); });

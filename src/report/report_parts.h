@@ -4,6 +4,7 @@
 
 #include "model/project_state.h"
 #include "report/page_canvas.h"
+#include "report/report_geometry.h"
 
 // What the report's two pages share: the title band, and the B x D grid of their tables (the Qamm
 // table of page one, the limit-state tables of page two).
@@ -22,6 +23,10 @@ void drawPageTitle(PageCanvas& canvas, const QString& title, const QString& plac
 inline constexpr int kReportGridWidths = 13;
 inline constexpr int kReportGridDepths = 6;
 inline constexpr double kReportGridRowHeight = 250;
+// The check's and the settlements' grid tables: the header column and the widths share the width.
+inline constexpr double kReportGridColumnWidth = kContentWidth / (kReportGridWidths + 1);
+inline constexpr double kReportGridTableHeight =
+    400 + (kReportGridDepths + 1) * kReportGridRowHeight;
 
 struct ReportGridFrame {
     double left = 0;          // the header column's left rule

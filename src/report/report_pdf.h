@@ -16,8 +16,8 @@ inline constexpr const char* kReportDocumentName = "Report Terval";
 // Followed by the file's name and, after ": ", the system's reason.
 inline constexpr const char* kPdfWriteFailedMessage = "Errore durante la scrittura del file PDF ";
 
-// A4 portrait with side margins of 0, which put x = 0 at (P - W)/2 from the sheet's edge: the page
-// is centred across the sheet.
+// A4 portrait with side margins of 0, which put x = 0 at (P - kContentWidth)/2 from the sheet's
+// edge: the page is centred across the sheet.
 QPageLayout reportPageLayout();
 
 // The report as PDF bytes on `layout` at `resolution` dots per inch. Drawn in memory, so that the

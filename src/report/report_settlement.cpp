@@ -21,9 +21,6 @@ namespace {
 
 using namespace limit_state_page;
 
-constexpr double kColumnWidth = W / (kReportGridWidths + 1);
-constexpr double kGridTableHeight = 400 + (kReportGridDepths + 1) * kReportGridRowHeight;
-
 QString number(double v, const QLocale& locale) { return shortestDouble(v, locale); }
 
 // A modulus or ν as the table prints it: two decimals at most (a derived Eed has many).
@@ -57,7 +54,7 @@ LinesBox dataBox(const ProjectState& st, const QLocale& locale, const Settlement
 TextTable moduliTable(const ProjectState& st, const ReportInputs& in, const SettlementSettings& s) {
     TextTable t;
     t.title = QStringLiteral("MODULI DEGLI STRATI");
-    t.widths = columnsAfter(W / 7, 5);
+    t.widths = columnsAfter(kContentWidth / 7, 5);
     t.header = {u("Strato"), u("da cm"), u("a cm"), u("E (MPa)"), u("ν"), u("Eed (MPa)")};
     const int layers = std::clamp(st.LayerCount, 1, kMaxLayers);
     bool derived = false;
@@ -75,7 +72,7 @@ TextTable moduliTable(const ProjectState& st, const ReportInputs& in, const Sett
     return t;
 }
 
-LinesBox formulasBox(const QLocale& locale) {
+LinesBox settlementFormulasBox(const QLocale& locale) {
     LinesBox box;
     box.title = QStringLiteral("FORMULE UTILIZZATE");
     box.italic = true;
@@ -114,7 +111,12 @@ double drawFigure(PageCanvas& c, const GraphModel& graph, const QLocale& locale,
 double drawSettlementTable(PageCanvas& c, const QLocale& locale, const SettlementResult& r,
                            SettlementTable table, double y) {
     sectionTitle(c, y, u(settlementTableTitle(table)) + u(" - B e D in cm"));
-    const ReportGridFrame f{0, y + 400, W, kColumnWidth, kColumnWidth - 150, kColumnWidth / 2};
+    const ReportGridFrame f{0,
+                            y + 400,
+                            kContentWidth,
+                            kReportGridColumnWidth,
+                            kReportGridColumnWidth - 150,
+                            kReportGridColumnWidth / 2};
     drawReportGridFrame(c, r.extent, locale, f);
     c.setTextColor(kRed);
     for (int n = 0; n < std::min(kReportGridDepths, r.depths); ++n) {
@@ -134,7 +136,7 @@ double drawSettlementTable(PageCanvas& c, const QLocale& locale, const Settlemen
         const QString legend =
             u("* (grassetto) = limitato dal cedimento: q_s < Qamm;   senza segno: Qamm della "
               "tabella in kPa");
-        fitFont(c, legend, W - 100, 8, false, true);
+        fitFont(c, legend, kContentWidth - 100, 8, false, true);
         c.text(50, bottom + 40, legend);
         bottom += 40 + kLineStep;
     }
@@ -157,11 +159,11 @@ void drawSettlementPage(PageCanvas& c, const ProjectState& st, const ReportInput
     section(moduli.height(), [&](double y) { return drawTextTable(c, y, moduli); });
     for (SettlementTable table : {SettlementTable::Oedometric, SettlementTable::Elastic,
                                   SettlementTable::Subgrade, SettlementTable::LimitedBearing}) {
-        const double height =
-            kGridTableHeight + (table == SettlementTable::LimitedBearing ? 40 + kLineStep : 0);
+        const double height = kReportGridTableHeight +
+                              (table == SettlementTable::LimitedBearing ? 40 + kLineStep : 0);
         section(height, [&](double y) { return drawSettlementTable(c, locale, result, table, y); });
     }
-    const LinesBox formulas = formulasBox(locale);
+    const LinesBox formulas = settlementFormulasBox(locale);
     section(formulas.height(), [&](double y) { return drawLinesBox(c, y, formulas); });
     // Last, so that nothing above it moves: in the room left, or on a page of its own.
     const GraphModel graph = buildSettlementGraph(result, st.Result);

@@ -14,18 +14,16 @@ namespace terval {
 
 namespace {
 
-constexpr double W = kContentWidth;
-
 // A length in metres written in whole centimetres with the picture "00".
 QString centimetres(float metres, const QLocale& locale) {
     return formatPicture(single(100.0f * metres), "00", locale);
 }
 
 // A section title over the left third: placed by its width in 10 pt italic, drawn bold italic.
-void sectionTitle(PageCanvas& c, double boxY, double textBaseY, const QString& title) {
-    c.box(0, boxY, W / 3, 300);
+void tableSectionTitle(PageCanvas& c, double boxY, double textBaseY, const QString& title) {
+    c.box(0, boxY, kContentWidth / 3, 300);
     c.setFont(10, false, true);
-    const double x = (W / 3 - c.textWidth(title)) / 2;
+    const double x = (kContentWidth / 3 - c.textWidth(title)) / 2;
     c.setFont(10, true, true);
     c.text(x, textBaseY + c.lineHeight() / 2, title);
 }
@@ -61,12 +59,12 @@ void drawReportGridFrame(PageCanvas& c, const GridExtent& extent, const QLocale&
 }
 
 void drawQammTable(PageCanvas& c, const ProjectState& st, const ReportInputs& in) {
-    c.box(W / 3, 2900, 2 * W / 3, 300);
+    c.box(kContentWidth / 3, 2900, 2 * kContentWidth / 3, 300);
     c.setFont(10, true, true);
     const QString title = QStringLiteral("VALORI CAPACITA' PORTANTE AMMISSIBILE (t/mq)");
-    c.text(2 * W / 3 - c.textWidth(title) / 2, 2850 + c.lineHeight() / 2, title);
+    c.text(2 * kContentWidth / 3 - c.textWidth(title) / 2, 2850 + c.lineHeight() / 2, title);
 
-    const ReportGridFrame frame{W / 3, 3300, 2 * W / 3, W / 21};
+    const ReportGridFrame frame{kContentWidth / 3, 3300, 2 * kContentWidth / 3, kContentWidth / 21};
     const GridExtent& extent = st.Result.Extent;
     drawReportGridFrame(c, extent, in.locale, frame);
 
@@ -90,11 +88,11 @@ void drawFoundationData(PageCanvas& c, const ProjectState& st, const ReportInput
     const MethodCode method = st.MethodCode;
 
     // Geometry
-    sectionTitle(c, 2900, 2850, QStringLiteral("GEOMETRIA DELLA FONDAZIONE"));
-    c.lineBy(0, 3300, W / 3, 0);
-    c.lineBy(0, 7400, W, 0);
+    tableSectionTitle(c, 2900, 2850, QStringLiteral("GEOMETRIA DELLA FONDAZIONE"));
+    c.lineBy(0, 3300, kContentWidth / 3, 0);
+    c.lineBy(0, 7400, kContentWidth, 0);
     c.lineBy(0, 3300, 0, 4100);
-    c.lineBy(W / 3, 3300, 0, 4100);
+    c.lineBy(kContentWidth / 3, 3300, 0, 4100);
 
     c.setFont(8, false, false);
     auto above = [&](double y, const QString& t) { c.text(50, y - c.lineHeight(), t); };
@@ -117,8 +115,8 @@ void drawFoundationData(PageCanvas& c, const ProjectState& st, const ReportInput
                     QStringLiteral("°"));
 
     // Load
-    sectionTitle(c, 5050, 5000, QStringLiteral("DATI APPLICAZIONE CARICO"));
-    c.lineBy(0, 5350, W, 0);
+    tableSectionTitle(c, 5050, 5000, QStringLiteral("DATI APPLICAZIONE CARICO"));
+    c.lineBy(0, 5350, kContentWidth, 0);
     c.setFont(8, false, false);
     auto below = [&](double y, const QString& t) { c.text(50, y + c.lineHeight() / 4, t); };
     const bool vertical = st.Selections.load == LoadOption::Vertical;
@@ -143,7 +141,7 @@ void drawFoundationData(PageCanvas& c, const ProjectState& st, const ReportInput
 
     // Other data
     if (usesBaseTilt(method)) {
-        sectionTitle(c, 6500, 6450, QStringLiteral("ALTRI DATI"));
+        tableSectionTitle(c, 6500, 6450, QStringLiteral("ALTRI DATI"));
         c.setFont(8, false, false);
         above(7200, QStringLiteral("INCLINAZIONE PENDIO ") + generalSingle(st.SlopeAngle, loc) +
                         QStringLiteral("°"));

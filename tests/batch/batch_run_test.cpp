@@ -16,33 +16,26 @@
 #include <cstdint>
 #include <sstream>
 
+#include "batch_outcome.h"
 #include "common/atomic_file.h"
+#include "locales.h"
 #include "present/table_output.h"
 
 namespace terval {
 namespace {
 
-const QLocale kItalian(QLocale::Italian, QLocale::Italy);
+using test::kItalian;
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 
 // One undrained layer, c 5 t/m2 and gamma 2 t/m3, no water; B 100 to 250 by 40 cm (four widths,
 // a fifth header without values), D 50 to 200 by 50 cm, Fs 3. For the square pad every cell is
 // (c * 5.7 * 1.3 + 2 * D) / 3 whatever B: 12.68, 13.02, 13.35 and 13.68 t/m2.
-const QString kProject = QStringLiteral(TERVAL_BATCH_DATA "/square_undrained.qam");
+using test::kSquarePad;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using test::Outcome;
 
-Outcome run(QStringList arguments, const QLocale& locale = kItalian) {
-    std::ostringstream out, err;
-    Outcome r;
-    r.status = runBatch(arguments, locale, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
+Outcome run(const QStringList& arguments, const QLocale& locale = kItalian) {
+    return test::runBatchWith(arguments, locale);
 }
 
 class BatchRun : public ::testing::Test {
@@ -51,7 +44,7 @@ class BatchRun : public ::testing::Test {
     QString variant(int line, const QByteArray& text) { return variant({{line, text}}); }
     // The project with lines replaced; a text may hold several lines ("a\r\nb").
     QString variant(std::initializer_list<std::pair<int, QByteArray>> replacements) {
-        QFile in(kProject);
+        QFile in(kSquarePad);
         EXPECT_TRUE(in.open(QIODevice::ReadOnly));
         QList<QByteArray> lines = in.readAll().split('\n');
         for (const auto& [line, text] : replacements) lines[line - 1] = text + '\r';
@@ -63,7 +56,7 @@ class BatchRun : public ::testing::Test {
     }
     // The project with a [terval] block of these lines after its layer block.
     QString withBlock(const QByteArray& lines) {
-        QFile in(kProject);
+        QFile in(kSquarePad);
         EXPECT_TRUE(in.open(QIODevice::ReadOnly));
         const QString path = dir.filePath(QString("block%1.qam").arg(++count));
         QFile out(path);
@@ -76,7 +69,7 @@ class BatchRun : public ::testing::Test {
 };
 
 TEST_F(BatchRun, WritesTheTableAsTheWindowShowsIt) {
-    const Outcome r = run({"--method", "terzaghi-square", kProject});
+    const Outcome r = run({"--method", "terzaghi-square", kSquarePad});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out,
@@ -85,7 +78,7 @@ TEST_F(BatchRun, WritesTheTableAsTheWindowShowsIt) {
               "D = 100\t13,02\t13,02\t13,02\t13,02\t\n"
               "D = 150\t13,35\t13,35\t13,35\t13,35\t\n"
               "D = 200\t13,68\t13,68\t13,68\t13,68\t\n");
-    EXPECT_EQ(run({"--method=terzaghi-square", "--format=text", kProject}, kEnglish).out,
+    EXPECT_EQ(run({"--method=terzaghi-square", "--format=text", kSquarePad}, kEnglish).out,
               "\tB = 100\tB = 140\tB = 180\tB = 220\tB = 260\n"
               "D = 50\t12.68\t12.68\t12.68\t12.68\t\n"
               "D = 100\t13.02\t13.02\t13.02\t13.02\t\n"
@@ -101,16 +94,17 @@ TEST_F(BatchRun, WritesCsvWithThePointWhateverTheLocale) {
         "150,13.35,13.35,13.35,13.35,\r\n"
         "200,13.68,13.68,13.68,13.68,\r\n";
     for (const QLocale& locale : {kItalian, kEnglish}) {
-        const Outcome r = run({"--format", "csv", "--method", "terzaghi-square", kProject}, locale);
+        const Outcome r =
+            run({"--format", "csv", "--method", "terzaghi-square", kSquarePad}, locale);
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, expected);
     }
 }
 
 TEST_F(BatchRun, WritesJsonWithEveryCellInSweepOrder) {
-    const Outcome r = run({"--format", "json", "--method", "terzaghi-square", kProject});
+    const Outcome r = run({"--format", "json", "--method", "terzaghi-square", kSquarePad});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(run({"--format", "json", "--method", "terzaghi-square", kProject}, kEnglish).out,
+    EXPECT_EQ(run({"--format", "json", "--method", "terzaghi-square", kSquarePad}, kEnglish).out,
               r.out);
     QJsonParseError error;
     const QJsonObject json =
@@ -172,7 +166,7 @@ TEST_F(BatchRun, MisspeltKeysAndARepeatedBlockAreNamedAndTheTableComputed) {
         "method=terzaghi-square\r\nfuture-key=42\r\nMethod=vesic\r\n[terval]\r\nloda=x\r\n");
     const Outcome r = run({file});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, run({"--method", "terzaghi-square", kProject}).out);
+    EXPECT_EQ(r.out, run({"--method", "terzaghi-square", kSquarePad}).out);
     EXPECT_EQ(r.err, "Blocco [terval] ripetuto nel file " + file.toStdString() +
                          ": i blocchi sono letti come uno solo, e di una chiave ripetuta vale "
                          "l'ultima\n"
@@ -186,9 +180,9 @@ TEST_F(BatchRun, TheFilesOptionsAreTheDefaultsAndTheCommandLineOverridesThem) {
     const QString wet = withBlock("method=terzaghi-square\r\nwater-table=yes\r\n");
     const QString vesic = withBlock("method=vesic\r\n");
     const QString annexD = withBlock("method=ec7-annex-d\r\n");
-    const std::string squareTable = run({"--method", "terzaghi-square", kProject}).out;
-    const std::string stripTable = run({kProject}).out;
-    const std::string annexDTable = run({"--method", "ec7-annex-d", kProject}).out;
+    const std::string squareTable = run({"--method", "terzaghi-square", kSquarePad}).out;
+    const std::string stripTable = run({kSquarePad}).out;
+    const std::string annexDTable = run({"--method", "ec7-annex-d", kSquarePad}).out;
     ASSERT_NE(squareTable, stripTable);
     ASSERT_NE(annexDTable, stripTable);
     struct Case {
@@ -227,9 +221,9 @@ TEST_F(BatchRun, RefusedDataAndUnreadableFilesExitWithTwoAndTheWindowsMessage) {
         {{missing}, "Impossibile aprire il file " + missing + "\n"},
         {{variant(19, " 12 ")},
          "Impossibile aprire il file " + dir.filePath("variant1.qam") + "\n"},
-        {{variant(12, "")}, incomplete},            // no safety factor
-        {{"--water-table", kProject}, incomplete},  // no water depth in the file
-        {{"--method", "meyerhof", "--load", "inclined", kProject}, incomplete},  // no angle
+        {{variant(12, "")}, incomplete},              // no safety factor
+        {{"--water-table", kSquarePad}, incomplete},  // no water depth in the file
+        {{"--method", "meyerhof", "--load", "inclined", kSquarePad}, incomplete},  // no angle
         {{variant(6, "90")},
          QString::fromUtf8(  // B maximum below B minimum
              "IMMESSI DATI NON CORRETTI. Possibili cause: Lato B MAX inferiore a Lato B MIN - "
@@ -384,7 +378,7 @@ TEST_F(BatchRun, ALoadTheMethodDoesNotTakeNamesTheMethodsThatDo) {
          "terval-batch: --load inclined-b applies only to vesic and ec7-annex-d\n"},
     };
     for (const auto& c : cases) {
-        const Outcome r = run({"--method", c.method, "--load", c.load, kProject});
+        const Outcome r = run({"--method", c.method, "--load", c.load, kSquarePad});
         EXPECT_EQ(r.status, 64) << c.method;
         EXPECT_TRUE(r.err.starts_with(c.line)) << r.err;
     }
@@ -393,17 +387,17 @@ TEST_F(BatchRun, ALoadTheMethodDoesNotTakeNamesTheMethodsThatDo) {
 TEST_F(BatchRun, UsageErrorsExitWith64AndHelpWith0) {
     const QStringList wrong[] = {
         {},
-        {"--method", "rankine", kProject},
+        {"--method", "rankine", kSquarePad},
         {"--method"},
-        {"--load", "obliquo", kProject},
-        {"--format", "xml", kProject},
-        {"--bogus", kProject},
-        {kProject, kProject},
+        {"--load", "obliquo", kSquarePad},
+        {"--format", "xml", kSquarePad},
+        {"--bogus", kSquarePad},
+        {kSquarePad, kSquarePad},
         {""},
-        {"--load", "inclined", kProject},  // Terzaghi has no load section
-        {"--method", "meyerhof", "--load", "inclined-b", kProject},
-        {"--scale-y", "5", kProject},
-        {"--pdf", "r.pdf", "--format", "csv", kProject},
+        {"--load", "inclined", kSquarePad},  // Terzaghi has no load section
+        {"--method", "meyerhof", "--load", "inclined-b", kSquarePad},
+        {"--scale-y", "5", kSquarePad},
+        {"--pdf", "r.pdf", "--format", "csv", kSquarePad},
     };
     for (const QStringList& arguments : wrong) {
         const Outcome r = run(arguments);
@@ -443,7 +437,7 @@ TEST_F(BatchRun, AcceptsEveryMethodAndLoadTheWindowOffers) {
 TEST_F(BatchRun, WritesTheReportAsAPdf) {
     const QString pdf = dir.filePath("r.pdf");
     const Outcome r =
-        run({"--method", "terzaghi-square", "--pdf", pdf, "--scale-y", "5", kProject});
+        run({"--method", "terzaghi-square", "--pdf", pdf, "--scale-y", "5", kSquarePad});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
     QFile file(pdf);
@@ -471,7 +465,7 @@ TEST_F(BatchRun, AReportThatCannotBeWrittenExitsWith74AndKeepsTheOldFile) {
         {dir.filePath(QString(252, u'r') + ".pdf"), ENAMETOOLONG},
     };
     for (const auto& c : cases) {
-        const Outcome r = run({"--method", "terzaghi-square", "--pdf", c.pdf, kProject});
+        const Outcome r = run({"--method", "terzaghi-square", "--pdf", c.pdf, kSquarePad});
         EXPECT_EQ(r.status, 74) << c.pdf.toStdString();
         EXPECT_EQ(r.err, "Errore durante la scrittura del file PDF " + c.pdf.toStdString() + ": " +
                              systemReason(c.reason).toStdString() + "\n");
@@ -479,15 +473,15 @@ TEST_F(BatchRun, AReportThatCannotBeWrittenExitsWith74AndKeepsTheOldFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"vecchio.pdf"});
     // The same file under two names is still the project.
     const QString link = dir.filePath("link.qam");
-    ASSERT_TRUE(QFile::link(kProject, link));
-    for (const QString& pdf : {kProject, link}) {
-        const Outcome r = run({"--method", "terzaghi-square", "--pdf", pdf, kProject});
+    ASSERT_TRUE(QFile::link(kSquarePad, link));
+    for (const QString& pdf : {kSquarePad, link}) {
+        const Outcome r = run({"--method", "terzaghi-square", "--pdf", pdf, kSquarePad});
         EXPECT_EQ(r.status, 64) << pdf.toStdString();
         EXPECT_EQ(r.err,
                   "terval-batch: --pdf names the project file itself\n"
                   "Try 'terval-batch --help'.\n");
     }
-    QFile project(kProject);
+    QFile project(kSquarePad);
     ASSERT_TRUE(project.open(QIODevice::ReadOnly));
     EXPECT_TRUE(project.readAll().startsWith("Prova batch\r\n"));
 }
@@ -520,7 +514,7 @@ TEST_F(BatchRun, RefusesAReportStepThePromptWouldRefuse) {
     for (const auto& c : cases) {
         const QString pdf = dir.filePath("refused.pdf");
         const Outcome r =
-            run({"--method", "terzaghi-square", "--pdf", pdf, "--scale-y", c.step, kProject});
+            run({"--method", "terzaghi-square", "--pdf", pdf, "--scale-y", c.step, kSquarePad});
         EXPECT_EQ(r.status, 2) << c.step;
         EXPECT_EQ(r.err, c.err) << c.step;
         EXPECT_EQ(r.out, "") << c.step;
@@ -528,7 +522,8 @@ TEST_F(BatchRun, RefusesAReportStepThePromptWouldRefuse) {
     }
     // The same with the value joined to the option.
     const QString pdf = dir.filePath("joined.pdf");
-    const Outcome r = run({"--method", "terzaghi-square", "--pdf", pdf, "--scale-y=2,5", kProject});
+    const Outcome r =
+        run({"--method", "terzaghi-square", "--pdf", pdf, "--scale-y=2,5", kSquarePad});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "Usare il punto per separare i decimali\n");
     EXPECT_FALSE(QFile::exists(pdf));
@@ -624,7 +619,7 @@ TEST(TableOutput, JsonNumbersAreTheShortestThatReadBackToTheSameBits) {
 TEST_F(BatchRun, AnOutputThatCannotBeWrittenExitsWith74) {
     std::ostringstream out, err;
     out.setstate(std::ios::badbit);
-    EXPECT_EQ(runBatch({"--method", "terzaghi-square", kProject}, kItalian, out, err), 74);
+    EXPECT_EQ(runBatch({"--method", "terzaghi-square", kSquarePad}, kItalian, out, err), 74);
     EXPECT_EQ(err.str(), "terval-batch: the table could not be written\n");
 
     std::ostringstream helpOut, helpErr;
@@ -635,7 +630,7 @@ TEST_F(BatchRun, AnOutputThatCannotBeWrittenExitsWith74) {
 
 // A project cut inside a line is refused as unreadable, the table is not computed from it.
 TEST_F(BatchRun, AFileCutInsideALineExitsWithTwo) {
-    QFile in(kProject);
+    QFile in(kSquarePad);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     const QByteArray whole = in.readAll();
     const QString cut = dir.filePath("tagliato.qam");

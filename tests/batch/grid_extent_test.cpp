@@ -8,6 +8,7 @@
 
 #include "form_fixture.h"
 #include "graph/graph_sweep.h"
+#include "locales.h"
 #include "present/grid_output.h"
 #include "present/limit_state_output.h"
 #include "present/settlement_output.h"
@@ -20,7 +21,7 @@
 namespace terval {
 namespace {
 
-const QLocale kItalian(QLocale::Italian, QLocale::Italy);
+using test::kItalian;
 
 // Every text the report's Qamm table draws, its headers included.
 std::vector<QString> reportTableTexts(const ProjectState& state) {

@@ -12,38 +12,29 @@
 #include <sstream>
 
 #include "batch/batch_run.h"
+#include "batch_outcome.h"
 #include "file_bytes.h"
+#include "locales.h"
 
 namespace terval {
 namespace {
 
-const QLocale kItalian(QLocale::Italian, QLocale::Italy);
+using test::kItalian;
 
 // The square pad of the batch tests: undrained, c 5 t/m2, γ 2 t/m3, Fs 3; qlim = 5 × 5.7 × 1.3 +
 // 2 D = 38.05, 39.05, 40.05, 41.05 t/m2 at D 50 to 200 cm, whatever B (B 100 to 220 by 40 cm).
 // NTC 2018: qRd = 38.05 × 9.80665 / 2.3 = 162.236 kPa ... 175.027 kPa; A′ = B × B.
-const QString kProject = QStringLiteral(TERVAL_BATCH_DATA "/square_undrained.qam");
+using test::kSquarePad;
 
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
-
-Outcome run(QStringList arguments, const QString& project = kProject) {
-    std::ostringstream out, err;
-    Outcome r;
-    r.status = runBatch(arguments << project, kItalian, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
+using test::Outcome;
+using test::runOnProject;
 
 // G1k 100 kN and the footing, 20 kN/m3 · D · B²: at D 50, B 100 Nd = 1.3 (100 + 10) = 143 kN,
 // Rd = 162.236 × 1 kN, Nd / Rd = 0.881; at D 200, B 100 Nd = 1.3 · 140 = 182 kN, 182 / 175.0
 // = 1.04.
 TEST(LimitStateBatch, TextWritesTheResistanceThenTheUtilisation) {
     const Outcome r =
-        run({"--method", "terzaghi-square", "--limit-state", "ntc2018", "--g1", "100"});
+        runOnProject({"--method", "terzaghi-square", "--limit-state", "ntc2018", "--g1", "100"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out,
@@ -59,14 +50,15 @@ TEST(LimitStateBatch, TextWritesTheResistanceThenTheUtilisation) {
               "D = 150\t0,99\t0,62\t0,46\t0,39\t\n"
               "D = 200\t1,04\t0,68\t0,53\t0,45\t\n");
     // Without actions, the resistance only.
-    const Outcome plain = run({"--method", "terzaghi-square", "--limit-state", "ec7-da1-1"});
+    const Outcome plain =
+        runOnProject({"--method", "terzaghi-square", "--limit-state", "ec7-da1-1"});
     EXPECT_EQ(plain.out.find("\n\n"), std::string::npos);
     EXPECT_TRUE(plain.out.starts_with("\tB = 100")) << plain.out;
 }
 
 TEST(LimitStateBatch, CsvWritesTheShortestValuesWithThePoint) {
-    const Outcome r = run({"--method", "terzaghi-square", "--format", "csv", "--limit-state",
-                           "custom", "--factors", "1,1,1,1,1,1,1"});
+    const Outcome r = runOnProject({"--method", "terzaghi-square", "--format", "csv",
+                                    "--limit-state", "custom", "--factors", "1,1,1,1,1,1,1"});
     ASSERT_EQ(r.status, 0) << r.err;
     // γR = 1: qRd = single(38.05) × 9.80665.
     const std::string first = r.out.substr(0, r.out.find("\r\n", r.out.find("\r\n") + 2));
@@ -81,11 +73,12 @@ TEST(LimitStateBatch, CsvWritesTheShortestValuesWithThePoint) {
 TEST(LimitStateBatch, CsvHeadersAreTheQammTables) {
     QTemporaryDir dir;
     const QString fine = dir.filePath("fine.qam");
-    test::writeAll(fine, test::readAll(kProject).replace("100\r\n250\r\n40\r\n500\r\n50\r\n",
-                                                         "50\r\n150\r\n10\r\n500\r\n5\r\n"));
-    const Outcome qamm = run({"--method", "terzaghi-square", "--format", "csv"}, fine);
-    const Outcome check =
-        run({"--method", "terzaghi-square", "--format", "csv", "--limit-state", "ntc2018"}, fine);
+    test::writeAll(
+        fine, test::readAll(kSquarePad)
+                  .replace("100\r\n250\r\n40\r\n500\r\n50\r\n", "50\r\n150\r\n10\r\n500\r\n5\r\n"));
+    const Outcome qamm = runOnProject({"--method", "terzaghi-square", "--format", "csv"}, fine);
+    const Outcome check = runOnProject(
+        {"--method", "terzaghi-square", "--format", "csv", "--limit-state", "ntc2018"}, fine);
     ASSERT_EQ(qamm.status, 0) << qamm.err;
     ASSERT_EQ(check.status, 0) << check.err;
     const std::string header = qamm.out.substr(0, qamm.out.find("\r\n"));
@@ -95,8 +88,8 @@ TEST(LimitStateBatch, CsvHeadersAreTheQammTables) {
 }
 
 TEST(LimitStateBatch, JsonAddsTheCheckAfterTheCells) {
-    const Outcome r = run({"--method", "terzaghi-square", "--format", "json", "--limit-state",
-                           "ntc2018", "--g1", "100", "--q", "20"});
+    const Outcome r = runOnProject({"--method", "terzaghi-square", "--format", "json",
+                                    "--limit-state", "ntc2018", "--g1", "100", "--q", "20"});
     ASSERT_EQ(r.status, 0) << r.err;
     QJsonParseError error;
     const QJsonObject json =
@@ -138,19 +131,19 @@ TEST(LimitStateBatch, JsonAddsTheCheckAfterTheCells) {
     EXPECT_EQ(c["verdict"], "passes");
     EXPECT_FALSE(c.contains("governing"));
 
-    const Outcome plain =
-        run({"--method", "terzaghi-square", "--format", "json", "--limit-state", "ec7-da2"});
+    const Outcome plain = runOnProject(
+        {"--method", "terzaghi-square", "--format", "json", "--limit-state", "ec7-da2"});
     const QJsonObject noActions = QJsonDocument::fromJson(QByteArray::fromStdString(plain.out))
                                       .object()["limit_state"]
                                       .toObject();
     EXPECT_TRUE(noActions["ed_kn"].isNull());
     EXPECT_TRUE(noActions["cells"].toArray()[0].toObject()["utilisation"].isNull());
     EXPECT_TRUE(noActions["cells"].toArray()[0].toObject()["verdict"].isNull());
-    EXPECT_FALSE(
-        QJsonDocument::fromJson(
-            QByteArray::fromStdString(run({"--method", "terzaghi-square", "--format", "json"}).out))
-            .object()
-            .contains("limit_state"));
+    EXPECT_FALSE(QJsonDocument::fromJson(
+                     QByteArray::fromStdString(
+                         runOnProject({"--method", "terzaghi-square", "--format", "json"}).out))
+                     .object()
+                     .contains("limit_state"));
 }
 
 // --pdf with a combination writes the report's check pages, with the check the table output
@@ -160,11 +153,11 @@ TEST(LimitStateBatch, PdfWritesTheCheckOnASecondPage) {
     QTemporaryDir dir;
     const QString checked = dir.filePath("slu.pdf");
     const QString plain = dir.filePath("qamm.pdf");
-    ASSERT_EQ(run({"--method", "terzaghi-square", "--pdf", checked, "--limit-state", "ntc2018",
-                   "--g1", "300"})
+    ASSERT_EQ(runOnProject({"--method", "terzaghi-square", "--pdf", checked, "--limit-state",
+                            "ntc2018", "--g1", "300"})
                   .status,
               0);
-    ASSERT_EQ(run({"--method", "terzaghi-square", "--pdf", plain}).status, 0);
+    ASSERT_EQ(runOnProject({"--method", "terzaghi-square", "--pdf", plain}).status, 0);
     // The page tree counts the pages.
     const QRegularExpression count(QStringLiteral("/Type /Pages\\s[^>]*/Count (\\d+)"));
     const auto pagesOf = [&](const QString& path) {
@@ -222,7 +215,7 @@ TEST(LimitStateBatch, RefusedValuesExitWithTwoAndTheWindowsMessage) {
          "--cell: la tabella non ha la colonna B = 999 cm\n"},
     };
     for (const Case& c : cases) {
-        const Outcome r = run(c.arguments);
+        const Outcome r = runOnProject(c.arguments);
         EXPECT_EQ(r.status, 2) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(r.err, c.err);
         EXPECT_EQ(r.out, "");
@@ -233,7 +226,7 @@ TEST(LimitStateBatch, RefusedValuesExitWithTwoAndTheWindowsMessage) {
 // γφ′ = 1e-7 reaches 90°, where no factor has a value.
 TEST(LimitStateBatch, ACheckWithoutAnyValueEndsTheRunWithTwo) {
     QTemporaryDir dir;
-    QFile in(kProject);
+    QFile in(kSquarePad);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     QByteArray bytes = in.readAll();
     // Drained, c 0, φ 30°.
@@ -243,11 +236,11 @@ TEST(LimitStateBatch, ACheckWithoutAnyValueEndsTheRunWithTwo) {
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     ASSERT_EQ(out.write(bytes), bytes.size());
     out.close();
-    ASSERT_EQ(run({"--method", "terzaghi-square"}, drained).status, 0);
+    ASSERT_EQ(runOnProject({"--method", "terzaghi-square"}, drained).status, 0);
 
-    const Outcome r = run({"--method", "terzaghi-square", "--limit-state", "custom", "--factors",
-                           "1,1,1,0.0000001,1,1,1"},
-                          drained);
+    const Outcome r = runOnProject({"--method", "terzaghi-square", "--limit-state", "custom",
+                                    "--factors", "1,1,1,0.0000001,1,1,1"},
+                                   drained);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err,
               "NESSUN VALORE CALCOLABILE. Con questi dati nessuna combinazione di B e D dà un "
@@ -264,9 +257,9 @@ QJsonObject limitStateOf(const Outcome& r) {
 // The drained copy of the project: c 0, φ 30°.
 QString drainedSand(const QTemporaryDir& dir) {
     const QString path = dir.filePath("sand.qam");
-    test::writeAll(path,
-                   test::readAll(kProject).replace("2\r\n 100000000000 \r\n 500 \r\n",
-                                                   "1\r\n 100000000000 \r\n 0 \r\n 3000 \r\n"));
+    test::writeAll(path, test::readAll(kSquarePad)
+                             .replace("2\r\n 100000000000 \r\n 500 \r\n",
+                                      "1\r\n 100000000000 \r\n 0 \r\n 3000 \r\n"));
     return path;
 }
 
@@ -276,7 +269,7 @@ QString drainedSand(const QTemporaryDir& dir) {
 TEST(LimitStateBatch, EveryResultantBeyondTheBaseGivesTheFailingTable) {
     const QStringList check{"--method",  "vesic",        "--limit-state",         "ntc2018",
                             "--actions", "g1=100,0,300", "--footing-unit-weight", "0"};
-    const Outcome r = run(check);
+    const Outcome r = runOnProject(check);
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string row = "\te > B/2\te > B/2\te > B/2\te > B/2\t\n";
     const std::string table =
@@ -285,15 +278,15 @@ TEST(LimitStateBatch, EveryResultantBeyondTheBaseGivesTheFailingTable) {
         row + "D = 100" + row + "D = 150" + row + "D = 200" + row;
     EXPECT_EQ(r.out, table + "\n" + table);
 
-    const Outcome csv = run(QStringList(check) << "--format"
-                                               << "csv");
+    const Outcome csv = runOnProject(QStringList(check) << "--format"
+                                                        << "csv");
     ASSERT_EQ(csv.status, 0) << csv.err;
     EXPECT_TRUE(
         csv.out.starts_with(",100,140,180,220,260\r\n50,e > B/2,e > B/2,e > B/2,e > B/2,\r\n"))
         << csv.out;
 
-    const Outcome json = run(QStringList(check) << "--format"
-                                                << "json");
+    const Outcome json = runOnProject(QStringList(check) << "--format"
+                                                         << "json");
     ASSERT_EQ(json.status, 0) << json.err;
     const QJsonObject cell = limitStateOf(json)["cells"].toArray()[0].toObject();
     for (const char* key : {"qlim", "qlim_kpa", "qrd_kpa", "utilisation", "bearing_utilisation"})
@@ -308,9 +301,9 @@ TEST(LimitStateBatch, EveryResultantBeyondTheBaseGivesTheFailingTable) {
 // failing bearing; the run was refused.
 TEST(LimitStateBatch, KinematicFactorsOfZeroEverywhereGiveTheFailingTable) {
     QTemporaryDir dir;
-    const Outcome r = run({"--method", "terzaghi-square", "--limit-state", "ntc2018-seismic",
-                           "--kh", "0.6", "--actions", "g1=100"},
-                          drainedSand(dir));
+    const Outcome r = runOnProject({"--method", "terzaghi-square", "--limit-state",
+                                    "ntc2018-seismic", "--kh", "0.6", "--actions", "g1=100"},
+                                   drainedSand(dir));
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string resistance = "\t0,0\t0,0\t0,0\t0,0\t\n";
     const std::string bearing = "\tRd = 0\tRd = 0\tRd = 0\tRd = 0\t\n";
@@ -324,8 +317,8 @@ TEST(LimitStateBatch, KinematicFactorsOfZeroEverywhereGiveTheFailingTable) {
 // A' cu = B · 5 m · 5 t/m2 = 25, 35, 45, 55 t for B 100 to 220: the first three are beyond and
 // had no verdict nor sliding check. They fail bearing and sliding: Rh,d = 5 B · 49.03325 / 1.1.
 TEST(LimitStateBatch, AnnexDBeyondItsUndrainedBoundFailsBearingAndSliding) {
-    const Outcome r = run({"--method", "ec7-annex-d", "--format", "json", "--limit-state",
-                           "ntc2018", "--actions", "g1=100,400"});
+    const Outcome r = runOnProject({"--method", "ec7-annex-d", "--format", "json", "--limit-state",
+                                    "ntc2018", "--actions", "g1=100,400"});
     ASSERT_EQ(r.status, 0) << r.err;
     const QJsonArray cells = limitStateOf(r)["cells"].toArray();
     for (int k = 0; k < 3; ++k) {
@@ -349,8 +342,9 @@ TEST(LimitStateBatch, NoVerticalActionGivesNoBearingFigure) {
         const char* verdict;
     } cases[] = {{"g1=0,0,10", true, "fails-eccentricity"}, {"g1=0,10", false, "passes"}};
     for (const auto& c : cases) {
-        const Outcome r = run({"--method", "vesic", "--format", "json", "--limit-state", "ntc2018",
-                               "--actions", c.actions, "--footing-unit-weight", "0"});
+        const Outcome r =
+            runOnProject({"--method", "vesic", "--format", "json", "--limit-state", "ntc2018",
+                          "--actions", c.actions, "--footing-unit-weight", "0"});
         ASSERT_EQ(r.status, 0) << r.err;
         const QJsonObject cell = limitStateOf(r)["cells"].toArray()[0].toObject();
         EXPECT_EQ(cell["n_d_kn"], 0) << c.actions;
@@ -364,8 +358,9 @@ TEST(LimitStateBatch, NoVerticalActionGivesNoBearingFigure) {
 // 135 = 0.444 m fails the B/3 limit with a finite Nd / Rd, Comb. 2 eB = 1.3 · 40 / 100 = 0.52 m
 // is beyond B/2: it governs. The JSON keeps `factors` and `ed_kn` (Comb. 1's) and adds each run.
 TEST(LimitStateBatch, Da1NamesEachRunAndTheOneWithoutResistanceGoverns) {
-    const Outcome r = run({"--method", "vesic", "--format", "json", "--limit-state", "ec7-da1",
-                           "--actions", "g1=100;q=0,0,40", "--footing-unit-weight", "0"});
+    const Outcome r =
+        runOnProject({"--method", "vesic", "--format", "json", "--limit-state", "ec7-da1",
+                      "--actions", "g1=100;q=0,0,40", "--footing-unit-weight", "0"});
     ASSERT_EQ(r.status, 0) << r.err;
     const QJsonObject ls = limitStateOf(r);
     EXPECT_EQ(ls["ed_kn"], 135);
@@ -391,8 +386,8 @@ TEST(LimitStateBatch, Da1NamesEachRunAndTheOneWithoutResistanceGoverns) {
     EXPECT_EQ(cell["verdict"], "fails-eccentricity");
     EXPECT_TRUE(cell["utilisation"].isNull());
     // One run: no "runs".
-    EXPECT_FALSE(limitStateOf(run({"--method", "vesic", "--format", "json", "--limit-state",
-                                   "ec7-da1-2", "--actions", "g1=100"}))
+    EXPECT_FALSE(limitStateOf(runOnProject({"--method", "vesic", "--format", "json",
+                                            "--limit-state", "ec7-da1-2", "--actions", "g1=100"}))
                      .contains("runs"));
 }
 
@@ -402,28 +397,29 @@ TEST(LimitStateBatch, TheCheckSavedInTheFileIsTheDefault) {
     QTemporaryDir dir;
     const QString saved = dir.filePath("verifica.qam");
     // Spelled as files saved before the keys took hyphens.
-    test::writeAll(saved, test::readAll(kProject) +
+    test::writeAll(saved, test::readAll(kSquarePad) +
                               "[terval]\r\nmethod=terzaghi-square\r\nlimit_state=ntc2018\r\n"
                               "limit_state_g1=100\r\n");
-    const Outcome fromFile = run({}, saved);
+    const Outcome fromFile = runOnProject({}, saved);
     EXPECT_EQ(fromFile.status, 0) << fromFile.err;
-    EXPECT_EQ(fromFile.out,
-              run({"--method", "terzaghi-square", "--limit-state", "ntc2018", "--g1", "100"}).out);
+    EXPECT_EQ(fromFile.out, runOnProject({"--method", "terzaghi-square", "--limit-state", "ntc2018",
+                                          "--g1", "100"})
+                                .out);
 
-    EXPECT_EQ(
-        run({"--limit-state", "ec7-da2", "--q", "20"}, saved).out,
-        run({"--method", "terzaghi-square", "--limit-state", "ec7-da2", "--g1", "100", "--q", "20"})
-            .out);
-    const Outcome plain = run({"--no-limit-state"}, saved);
+    EXPECT_EQ(runOnProject({"--limit-state", "ec7-da2", "--q", "20"}, saved).out,
+              runOnProject({"--method", "terzaghi-square", "--limit-state", "ec7-da2", "--g1",
+                            "100", "--q", "20"})
+                  .out);
+    const Outcome plain = runOnProject({"--no-limit-state"}, saved);
     EXPECT_EQ(plain.status, 0) << plain.err;
-    EXPECT_EQ(plain.out, run({"--method", "terzaghi-square"}).out);
+    EXPECT_EQ(plain.out, runOnProject({"--method", "terzaghi-square"}).out);
 
     // A custom check saved with a factor box emptied: the window's message, no table.
     const QString emptied = dir.filePath("vuoto.qam");
-    test::writeAll(emptied, test::readAll(kProject) +
+    test::writeAll(emptied, test::readAll(kSquarePad) +
                                 "[terval]\r\nlimit-state=custom\r\n"
                                 "limit-state-factors=1,1,1,1,1,1,\r\n");
-    const Outcome refused = run({}, emptied);
+    const Outcome refused = runOnProject({}, emptied);
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.err, "Il coefficiente deve essere maggiore di zero\n");
     EXPECT_EQ(refused.out, "");
@@ -433,8 +429,8 @@ TEST(LimitStateBatch, TheCheckSavedInTheFileIsTheDefault) {
 // a key given twice counts once, the last one.
 TEST(LimitStateBatch, TheSavedCheckDoesNotDependOnTheKeysOrder) {
     QTemporaryDir dir;
-    const Outcome expected = run({"--method", "terzaghi-square", "--format", "json",
-                                  "--limit-state", "ntc2018", "--g1", "100", "--q", "20"});
+    const Outcome expected = runOnProject({"--method", "terzaghi-square", "--format", "json",
+                                           "--limit-state", "ntc2018", "--g1", "100", "--q", "20"});
     ASSERT_EQ(expected.status, 0) << expected.err;
     ASSERT_NE(expected.out.find("\"ed_kn\": 160,"), std::string::npos) << expected.out;
     const char* blocks[] = {
@@ -447,9 +443,9 @@ TEST(LimitStateBatch, TheSavedCheckDoesNotDependOnTheKeysOrder) {
     int n = 0;
     for (const char* block : blocks) {
         const QString saved = dir.filePath(QString("ordine%1.qam").arg(++n));
-        test::writeAll(saved,
-                       test::readAll(kProject) + "[terval]\r\nmethod=terzaghi-square\r\n" + block);
-        const Outcome r = run({"--format", "json"}, saved);
+        test::writeAll(
+            saved, test::readAll(kSquarePad) + "[terval]\r\nmethod=terzaghi-square\r\n" + block);
+        const Outcome r = runOnProject({"--format", "json"}, saved);
         EXPECT_EQ(r.status, 0) << block << r.err;
         EXPECT_EQ(r.out, expected.out) << block;
     }
@@ -460,10 +456,10 @@ TEST(LimitStateBatch, TheSavedCheckDoesNotDependOnTheKeysOrder) {
 TEST(LimitStateBatch, ASavedCustomCheckWithoutItsFactorsIsRefused) {
     QTemporaryDir dir;
     const QString saved = dir.filePath("senza-fattori.qam");
-    test::writeAll(saved, test::readAll(kProject) +
+    test::writeAll(saved, test::readAll(kSquarePad) +
                               "[terval]\r\nmethod=terzaghi-square\r\nlimit-state=custom\r\n"
                               "limit-state-g1=100\r\n");
-    const Outcome r = run({}, saved);
+    const Outcome r = runOnProject({}, saved);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "Impossibile aprire il file " + saved.toStdString() + "\n");
     EXPECT_EQ(r.out, "");
@@ -484,7 +480,7 @@ TEST(LimitStateBatch, WrongCommandLinesExitWith64) {
         {"--pdf", "r.pdf", "--no-limit-state", "--cell", "100,50"},
     };
     for (const QStringList& arguments : wrong) {
-        const Outcome r = run(arguments);
+        const Outcome r = runOnProject(arguments);
         EXPECT_EQ(r.status, 64) << arguments.join(' ').toStdString();
         EXPECT_TRUE(r.err.starts_with("terval-batch: ")) << r.err;
     }
@@ -504,10 +500,10 @@ TEST(LimitStateBatch, ThePublishedAnnexDPadForEachDesignApproach) {
                  {"ec7-da3", 1.229, "fails-bearing"},
                  {"ec7-da1", 0.968, "passes"}};
     for (const auto& c : cases) {
-        const Outcome r =
-            run({"--method", "ec7-annex-d", "--format", "json", "--limit-state", c.combination,
-                 "--actions", "g1=800;q=450", "--footing-unit-weight", "25"},
-                pad);
+        const Outcome r = runOnProject(
+            {"--method", "ec7-annex-d", "--format", "json", "--limit-state", c.combination,
+             "--actions", "g1=800;q=450", "--footing-unit-weight", "25"},
+            pad);
         ASSERT_EQ(r.status, 0) << r.err;
         const QJsonObject cell = QJsonDocument::fromJson(QByteArray::fromStdString(r.out))
                                      .object()["limit_state"]
@@ -542,7 +538,7 @@ TEST(LimitStateBatch, TheChecksOptionsOutOfPlace) {
         {{"--limit-state", "ntc2018", "--cell", "100,50"}, "--cell applies only to --pdf"},
     };
     for (const auto& c : cases) {
-        const Outcome r = run(c.arguments);
+        const Outcome r = runOnProject(c.arguments);
         EXPECT_EQ(r.status, 64) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(r.err, std::string("terval-batch: ") + c.err + "\nTry 'terval-batch --help'.\n");
     }
@@ -567,16 +563,16 @@ TEST(LimitStateBatch, AnEmptyUnitWeightOrPsi2IsTheDefault) {
     };
     for (const auto& c : cases) {
         const Outcome given =
-            run(QStringList{"--method", "terzaghi-square", "--format", "json"} + c.given);
+            runOnProject(QStringList{"--method", "terzaghi-square", "--format", "json"} + c.given);
         const Outcome empty =
-            run(QStringList{"--method", "terzaghi-square", "--format", "json"} + c.empty);
+            runOnProject(QStringList{"--method", "terzaghi-square", "--format", "json"} + c.empty);
         ASSERT_EQ(empty.status, 0) << empty.err;
         EXPECT_EQ(empty.out, given.out) << c.empty.join(' ').toStdString();
     }
     // At D 50, B 100: Nd = 1.3 (100 + 10) = 143 kN; seismic, 100 + 10 + 0.3 × 100 = 140 kN.
     const auto nd = [](const QStringList& arguments) {
-        return checkOf(run(QStringList{"--method", "terzaghi-square", "--format", "json"} +
-                           arguments))["cells"]
+        return checkOf(runOnProject(QStringList{"--method", "terzaghi-square", "--format", "json"} +
+                                    arguments))["cells"]
             .toArray()[0]
             .toObject()["n_d_kn"]
             .toDouble();
@@ -590,35 +586,37 @@ TEST(LimitStateBatch, AnEmptyUnitWeightOrPsi2IsTheDefault) {
 TEST(LimitStateBatch, TheSeismicRowOutsideTheSeismicCombinationIsNoted) {
     const QStringList line = {"--method", "terzaghi-square", "--limit-state",
                               "ntc2018",  "--actions",       "g1=100;e=50"};
-    const Outcome r = run(line);
+    const Outcome r = runOnProject(line);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err,
               "terval-batch: the row e of the actions (seismic) applies only to ntc2018-seismic: "
               "left out of ntc2018\n");
-    EXPECT_EQ(r.out, run({"--method", "terzaghi-square", "--limit-state", "ntc2018", "--actions",
-                          "g1=100"})
+    EXPECT_EQ(r.out, runOnProject({"--method", "terzaghi-square", "--limit-state", "ntc2018",
+                                   "--actions", "g1=100"})
                          .out);
-    EXPECT_EQ(run({"--method", "terzaghi-square", "--limit-state", "ntc2018-seismic", "--actions",
-                   "g1=100;e=50"})
+    EXPECT_EQ(runOnProject({"--method", "terzaghi-square", "--limit-state", "ntc2018-seismic",
+                            "--actions", "g1=100;e=50"})
                   .err,
               "");
 }
 
 // custom's γG2,fav and γR,h through the line: --factors takes seven (as before) or nine.
 TEST(LimitStateBatch, FactorsTakeSevenOrNine) {
-    const Outcome nine = run({"--method", "terzaghi-square", "--format", "json", "--limit-state",
-                              "custom", "--factors", "1.3,1.5,1.5,1,1,1,2.3,0.5,1.25"});
+    const Outcome nine =
+        runOnProject({"--method", "terzaghi-square", "--format", "json", "--limit-state", "custom",
+                      "--factors", "1.3,1.5,1.5,1,1,1,2.3,0.5,1.25"});
     ASSERT_EQ(nine.status, 0) << nine.err;
     const QJsonObject factors = checkOf(nine)["factors"].toObject();
     EXPECT_EQ(factors["gR"], 2.3);
     EXPECT_EQ(factors["gG2fav"], 0.5);
     EXPECT_EQ(factors["gRh"], 1.25);
-    const Outcome seven = run({"--method", "terzaghi-square", "--format", "json", "--limit-state",
-                               "custom", "--factors", "1.3,1.5,1.5,1,1,1,2.3"});
+    const Outcome seven =
+        runOnProject({"--method", "terzaghi-square", "--format", "json", "--limit-state", "custom",
+                      "--factors", "1.3,1.5,1.5,1,1,1,2.3"});
     ASSERT_EQ(seven.status, 0) << seven.err;
     EXPECT_EQ(checkOf(seven)["factors"].toObject()["gG2fav"], 1);
-    const Outcome refused = run({"--method", "terzaghi-square", "--limit-state", "custom",
-                                 "--factors", "1.3,1.5,1.5,1,1,1,2.3,0.5,0"});
+    const Outcome refused = runOnProject({"--method", "terzaghi-square", "--limit-state", "custom",
+                                          "--factors", "1.3,1.5,1.5,1,1,1,2.3,0.5,0"});
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.err, "Il coefficiente deve essere maggiore di zero\n");
 }
@@ -629,7 +627,8 @@ TEST(LimitStateBatch, FactorsTakeSevenOrNine) {
 TEST(LimitStateBatch, TheCellNeedsACheckAndNamesWhatIsMissing) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("r.pdf");
-    const Outcome plain = run({"--method", "terzaghi-square", "--pdf", pdf, "--cell", "100,50"});
+    const Outcome plain =
+        runOnProject({"--method", "terzaghi-square", "--pdf", pdf, "--cell", "100,50"});
     EXPECT_EQ(plain.status, 64);
     EXPECT_EQ(plain.err,
               "terval-batch: --cell applies only to a limit-state check (--limit-state, or one "
@@ -644,13 +643,13 @@ TEST(LimitStateBatch, TheCellNeedsACheckAndNamesWhatIsMissing) {
         {"125,75", "--cell: la tabella non ha la colonna B = 125 cm e la riga D = 75 cm\n"},
     };
     for (const auto& c : cases) {
-        const Outcome r = run({"--method", "terzaghi-square", "--pdf", pdf, "--limit-state",
-                               "ntc2018", "--cell", c.cell});
+        const Outcome r = runOnProject({"--method", "terzaghi-square", "--pdf", pdf,
+                                        "--limit-state", "ntc2018", "--cell", c.cell});
         EXPECT_EQ(r.status, 2) << c.cell;
         EXPECT_EQ(r.err, c.err);
     }
-    EXPECT_EQ(run({"--method", "terzaghi-square", "--pdf", pdf, "--limit-state", "ntc2018",
-                   "--cell", "140,100"})
+    EXPECT_EQ(runOnProject({"--method", "terzaghi-square", "--pdf", pdf, "--limit-state", "ntc2018",
+                            "--cell", "140,100"})
                   .status,
               0);
 }
@@ -659,8 +658,9 @@ TEST(LimitStateBatch, TheCellNeedsACheckAndNamesWhatIsMissing) {
 // same H and M_B moves qRd (Vesic, H along B).
 TEST(LimitStateBatch, RaisingG1MovesTheResistance) {
     const auto qrdOf = [](const char* actions) {
-        const Outcome r = run({"--method", "vesic", "--format", "json", "--limit-state", "ntc2018",
-                               "--actions", actions, "--horizontal-along", "b"});
+        const Outcome r =
+            runOnProject({"--method", "vesic", "--format", "json", "--limit-state", "ntc2018",
+                          "--actions", actions, "--horizontal-along", "b"});
         EXPECT_EQ(r.status, 0) << r.err;
         const QJsonObject cell = QJsonDocument::fromJson(QByteArray::fromStdString(r.out))
                                      .object()["limit_state"]
@@ -679,9 +679,10 @@ TEST(LimitStateBatch, RaisingG1MovesTheResistance) {
 // γf 0: L′ = 0.892 m is the width. By hand qlim 77.60 t/m2, Rd 1358 kN, Nd / Rd = 1462.5 / 1358
 // = 1.077, fails (with B′ = 2 m in ½ γ B′ Nγ: 119.12 t/m2, 2085 kN, 0.70, passed).
 TEST(LimitStateBatch, AMomentAlongLMakesLPrimeTheWidth) {
-    const Outcome r = run({"--method", "vesic", "--format", "json", "--limit-state", "ec7-da1-1",
-                           "--actions", "g1=750,0,0,600;q=300", "--footing-unit-weight", "0"},
-                          QStringLiteral(TERVAL_BATCH_DATA "/vesic_moment_pad.qam"));
+    const Outcome r =
+        runOnProject({"--method", "vesic", "--format", "json", "--limit-state", "ec7-da1-1",
+                      "--actions", "g1=750,0,0,600;q=300", "--footing-unit-weight", "0"},
+                     QStringLiteral(TERVAL_BATCH_DATA "/vesic_moment_pad.qam"));
     ASSERT_EQ(r.status, 0) << r.err;
     const QJsonObject cell = QJsonDocument::fromJson(QByteArray::fromStdString(r.out))
                                  .object()["limit_state"]

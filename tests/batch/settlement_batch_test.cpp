@@ -9,31 +9,21 @@
 #include <sstream>
 
 #include "batch/batch_run.h"
+#include "batch_outcome.h"
 #include "file_bytes.h"
+#include "locales.h"
 
 namespace terval {
 namespace {
 
-const QLocale kItalian(QLocale::Italian, QLocale::Italy);
+using test::kItalian;
 
-// The square pad of the batch tests (terzaghi-square, one undrained layer of γ 2 t/m3, B 100 to
-// 220 by 40 cm, D 50 to 200 by 50 cm), here on a clay of E 10 MPa, ν 0.3 (Eed 13.46 MPa).
-const QString kProject = QStringLiteral(TERVAL_BATCH_DATA "/square_undrained.qam");
+using test::kSquarePad;
+// The square pad, here on a clay of E 10 MPa, ν 0.3 (Eed 13.46 MPa).
 const QStringList kSquare = {"--method", "terzaghi-square", "--settlements", "--moduli", "10,0.3"};
 
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
-
-Outcome run(QStringList arguments, const QString& project = kProject) {
-    std::ostringstream out, err;
-    Outcome r;
-    r.status = runBatch(arguments << project, kItalian, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
+using test::Outcome;
+using test::runOnProject;
 
 QJsonObject settlementsOf(const Outcome& r) {
     return QJsonDocument::fromJson(QByteArray::fromStdString(r.out))
@@ -49,7 +39,7 @@ QJsonObject cellOf(const QJsonObject& settlements, int index) {
 // Under Qamm (124.3 kPa at D 50 whatever B) the wider footings settle more than 10 mm: at B 140,
 // D 50, q_s = 9.807 + 114.54 × 10 / 12.48 = 101.6 kPa governs.
 TEST(SettlementBatch, TextWritesTheFourTablesInsteadOfQamm) {
-    const Outcome r = run(kSquare + QStringList{"--tolerable-settlement", "10"});
+    const Outcome r = runOnProject(kSquare + QStringList{"--tolerable-settlement", "10"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out,
@@ -84,7 +74,8 @@ TEST(SettlementBatch, TextWritesTheFourTablesInsteadOfQamm) {
 }
 
 TEST(SettlementBatch, CsvWritesTheShortestValuesAndWhatGoverns) {
-    const Outcome r = run(kSquare + QStringList{"--format", "csv", "--tolerable-settlement", "10"});
+    const Outcome r =
+        runOnProject(kSquare + QStringList{"--format", "csv", "--tolerable-settlement", "10"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.out.starts_with(
         ",100,140,180,220,260\r\n"
@@ -101,8 +92,8 @@ TEST(SettlementBatch, CsvWritesTheShortestValuesAndWhatGoverns) {
 
 // The member's keys are exactly these, in this order; the values follow the line.
 TEST(SettlementBatch, JsonAddsTheSettlementsMember) {
-    const Outcome r = run(kSquare + QStringList{"--format", "json", "--influence-ratio", "0.1",
-                                                "--tolerable-settlement", "40"});
+    const Outcome r = runOnProject(kSquare + QStringList{"--format", "json", "--influence-ratio",
+                                                         "0.1", "--tolerable-settlement", "40"});
     ASSERT_EQ(r.status, 0) << r.err;
     const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
     EXPECT_EQ(root.keys(),
@@ -132,10 +123,12 @@ TEST(SettlementBatch, JsonAddsTheSettlementsMember) {
     EXPECT_EQ(first.value("governs").toString(), "bearing");
 
     // With the check on the line too, its member comes first and the settlements after it.
-    const Outcome both = run(kSquare + QStringList{"--format", "json", "--limit-state", "ntc2018"});
+    const Outcome both =
+        runOnProject(kSquare + QStringList{"--format", "json", "--limit-state", "ntc2018"});
     ASSERT_EQ(both.status, 0) << both.err;
     EXPECT_LT(both.out.find("\"limit_state\""), both.out.find("\"settlements\""));
-    EXPECT_EQ(settlementsOf(both), settlementsOf(run(kSquare + QStringList{"--format", "json"})));
+    EXPECT_EQ(settlementsOf(both),
+              settlementsOf(runOnProject(kSquare + QStringList{"--format", "json"})));
 }
 
 // Under the service actions q = (N + γf D A) / A: at B 100, D 50, (100 + 20 × 0.5 × 1) / 1 = 110
@@ -153,7 +146,7 @@ TEST(SettlementBatch, ServiceActionsTakeTheChecksActions) {
         {{"--limit-state", "ntc2018", "--g1", "100"}, 110},
     };
     for (const auto& c : cases) {
-        const Outcome r = run(json + c.arguments);
+        const Outcome r = runOnProject(json + c.arguments);
         ASSERT_EQ(r.status, 0) << r.err;
         const QJsonObject s = settlementsOf(r);
         EXPECT_EQ(s.value("pressure").toString(), "actions");
@@ -161,17 +154,19 @@ TEST(SettlementBatch, ServiceActionsTakeTheChecksActions) {
             << c.arguments.join(' ').toStdString();
     }
     // The check on the line runs beside them and changes none of their values.
-    EXPECT_EQ(settlementsOf(run(json + QStringList{"--limit-state", "ntc2018", "--g1", "100"})),
-              settlementsOf(run(json + QStringList{"--g1", "100"})));
+    EXPECT_EQ(
+        settlementsOf(runOnProject(json + QStringList{"--limit-state", "ntc2018", "--g1", "100"})),
+        settlementsOf(runOnProject(json + QStringList{"--g1", "100"})));
     // Worked by hand for B 100, D 50 under 110 kPa (q0 = 9.807 kPa): the zone ends at 2.077 m,
     // s_oed 6.69 mm, s_el 7.92 mm.
-    const QJsonObject cell = cellOf(settlementsOf(run(json + QStringList{"--g1", "100"})), 0);
+    const QJsonObject cell =
+        cellOf(settlementsOf(runOnProject(json + QStringList{"--g1", "100"})), 0);
     EXPECT_NEAR(cell.value("q_net_kpa").toDouble(), 100.19335, 1e-9);
     EXPECT_NEAR(cell.value("influence_depth_m").toDouble(), 2.0772, 1e-4);
     EXPECT_NEAR(cell.value("oedometric_mm").toDouble(), 6.6937, 1e-3);
     EXPECT_NEAR(cell.value("elastic_mm").toDouble(), 7.9167, 1e-3);
     // Under Qamm instead, another pressure.
-    EXPECT_NE(cellOf(settlementsOf(run(kSquare + QStringList{"--format", "json"})), 0)
+    EXPECT_NE(cellOf(settlementsOf(runOnProject(kSquare + QStringList{"--format", "json"})), 0)
                   .value("q_kpa")
                   .toDouble(),
               110);
@@ -181,22 +176,22 @@ TEST(SettlementBatch, ServiceActionsTakeTheChecksActions) {
 TEST(SettlementBatch, TheFilesInputsAreTheDefaults) {
     QTemporaryDir dir;
     const QString saved = dir.filePath("cedimenti.qam");
-    test::writeAll(saved, test::readAll(kProject) +
+    test::writeAll(saved, test::readAll(kSquarePad) +
                               "[terval]\r\nmethod=terzaghi-square\r\n"
                               "settlement-layer-1=10,0.3,\r\nsettlement-tolerable=40\r\n");
-    const Outcome fromFile = run({"--settlements", "--format", "json"}, saved);
+    const Outcome fromFile = runOnProject({"--settlements", "--format", "json"}, saved);
     ASSERT_EQ(fromFile.status, 0) << fromFile.err;
     EXPECT_EQ(settlementsOf(fromFile),
-              settlementsOf(
-                  run(kSquare + QStringList{"--format", "json", "--tolerable-settlement", "40"})));
-    const QJsonObject overridden =
-        settlementsOf(run({"--settlements", "--format", "json", "--moduli", "20,0.3,30"}, saved));
+              settlementsOf(runOnProject(
+                  kSquare + QStringList{"--format", "json", "--tolerable-settlement", "40"})));
+    const QJsonObject overridden = settlementsOf(
+        runOnProject({"--settlements", "--format", "json", "--moduli", "20,0.3,30"}, saved));
     const QJsonObject layer = overridden.value("layers").toArray()[0].toObject();
     EXPECT_EQ(layer.value("e_mpa").toDouble(), 20);
     EXPECT_EQ(layer.value("eed_mpa").toDouble(), 30);
     EXPECT_EQ(overridden.value("tolerable_mm").toDouble(), 40);
     // Without --settlements the file's inputs change nothing.
-    EXPECT_EQ(run({}, saved).out, run({"--method", "terzaghi-square"}).out);
+    EXPECT_EQ(runOnProject({}, saved).out, runOnProject({"--method", "terzaghi-square"}).out);
 }
 
 // 1e-308 and 1e308 written out: the boxes take no exponent.
@@ -240,7 +235,7 @@ TEST(SettlementBatch, RefusalsExitTwoWithTheBoxsMessage) {
     };
     for (const auto& c : cases) {
         const Outcome r =
-            run(QStringList{"--method", "terzaghi-square", "--settlements"} + c.arguments);
+            runOnProject(QStringList{"--method", "terzaghi-square", "--settlements"} + c.arguments);
         EXPECT_EQ(r.status, 2) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(r.err, c.err) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(r.out, "");
@@ -276,14 +271,14 @@ TEST(SettlementBatch, AMalformedLineExits64) {
          "--kh, --psi2, --factors and --horizontal-along apply only to --limit-state"},
     };
     for (const auto& c : cases) {
-        const Outcome r = run(c.arguments);
+        const Outcome r = runOnProject(c.arguments);
         EXPECT_EQ(r.status, 64) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(r.err, std::string("terval-batch: ") + c.err + "\nTry 'terval-batch --help'.\n");
     }
     // Eleven layers are more than any project holds.
     QStringList eleven;
     for (int i = 0; i < 11; ++i) eleven << "10,0.3";
-    EXPECT_EQ(run({"--settlements", "--moduli", eleven.join(';')}).status, 64);
+    EXPECT_EQ(runOnProject({"--settlements", "--moduli", eleven.join(';')}).status, 64);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ using test::english;
 using test::italian;
 using test::utf8;
 
-struct Case {
+struct PictureCase {
     double value;
     const char* picture;
     const char* italian;
@@ -23,7 +23,7 @@ struct Case {
 };
 
 TEST(FormatPicture, Double) {
-    const Case cases[] = {
+    const PictureCase cases[] = {
         {5, "00", "05", "05"},
         {0, "00", "00", "00"},
         {1250, "00", "1250", "1250"},

@@ -13,12 +13,12 @@ namespace {
 using test::english;
 using test::italian;
 
-struct Case {
+struct TypedCase {
     const char* text;  // UTF-8
     std::optional<double> expected;
 };
 
-void expectReadings(const QLocale& locale, std::initializer_list<Case> cases) {
+void expectReadings(const QLocale& locale, std::initializer_list<TypedCase> cases) {
     for (const auto& c : cases) {
         const auto read = readUserNumber(QString::fromUtf8(c.text), locale);
         EXPECT_EQ(read, c.expected) << '"' << c.text << "\" in " << locale.name().toStdString();

@@ -16,7 +16,7 @@ using test::french;
 using test::italian;
 using test::persian;
 
-struct Case {
+struct TextCase {
     const char* text;
     std::optional<double> value;
     bool comma;
@@ -26,7 +26,7 @@ struct Case {
 // point for decimals, so Italian "2.5" (twenty-five there) is 2.5. A comma never reads. Formats
 // without the point read it as these boxes ask, for decimals.
 TEST(SingleValue, ReadsTheLeadingNumberAndRefusesAComma) {
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"2.5", 2.5, false}, {"150", 150, false}, {" 3 ", 3, false},     {"-2", -2, false},
         {"0", 0, false},     {"1.000", 1, false}, {"2,5", {}, true},     {"0,5", {}, true},
         {"1,", {}, true},    {",5", {}, true},    {"1.000,5", {}, true}, {"abc", {}, false},
@@ -34,7 +34,7 @@ TEST(SingleValue, ReadsTheLeadingNumberAndRefusesAComma) {
         {"abc,5", {}, true},
     };
     for (const QLocale& locale : {italian(), english(), french(), persian(), arabic()}) {
-        for (const Case& c : cases) {
+        for (const TextCase& c : cases) {
             const SingleValue read = readSingleValue(QString::fromUtf8(c.text), locale);
             EXPECT_EQ(read.value, c.value)
                 << '"' << c.text << "\" in " << locale.name().toStdString();
@@ -45,11 +45,11 @@ TEST(SingleValue, ReadsTheLeadingNumberAndRefusesAComma) {
 }
 
 TEST(AxisStep, APositiveSingleValue) {
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"0.5", 0.5, false}, {"5", 5, false},    {"0", {}, false},  {"-2", {}, false},
         {"", {}, false},     {"abc", {}, false}, {"2,5", {}, true}, {"0,5", {}, true},
     };
-    for (const Case& c : cases) {
+    for (const TextCase& c : cases) {
         const AxisStep read = axisStepOf(QString::fromUtf8(c.text), italian());
         EXPECT_EQ(read.step, c.value) << '"' << c.text << '"';
         EXPECT_EQ(read.comma, c.comma) << '"' << c.text << '"';

@@ -49,4 +49,20 @@ struct FactorCase {
 // Test names show the case, not its bytes.
 inline void PrintTo(const FactorCase& c, std::ostream* os) { *os << c.name; }
 
+// The cell under an inclined load: its components (v, h) and the base's cohesion.
+inline CellConditions inclined(CellConditions in, LoadOption load, double v, double h, double c) {
+    in.load = load;
+    in.loadVertical = v;
+    in.loadHorizontal = h;
+    in.cohesion = c;
+    return in;
+}
+
+// The factors of a case and those a variant adds to them.
+inline std::vector<FactorValue> plus(std::vector<FactorValue> a,
+                                     const std::vector<FactorValue>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 }  // namespace terval::testing

@@ -14,20 +14,14 @@ namespace {
 
 using testing::FactorCase;
 using testing::FactorValue;
+using testing::inclined;
+using testing::plus;
 
 constexpr auto kAnnexD = MethodCode::Ec7AnnexD;
 
 // B′ = 2 m, L′ = 4 m, D = 1 m, vertical load, no tilt.
 CellConditions baseCell(double phi, Drainage check = Drainage::Drained) {
     return testing::cell(kAnnexD, check, phi, 2, 4, 1);
-}
-
-CellConditions inclined(CellConditions in, LoadOption load, double v, double h, double c) {
-    in.load = load;
-    in.loadVertical = v;
-    in.loadHorizontal = h;
-    in.cohesion = c;
-    return in;
 }
 
 CellConditions tilted(CellConditions in, float alpha) {
@@ -72,11 +66,6 @@ const std::vector<FactorValue> kPhi35 = {TERVAL_WORKED(Nq, 33.29609149141177),
                                          TERVAL_WORKED(Sq, 1.286788218175523),
                                          TERVAL_WORKED(Sy, 0.85),
                                          TERVAL_WORKED(Sc, 1.29566818491242)};
-
-std::vector<FactorValue> plus(std::vector<FactorValue> a, const std::vector<FactorValue>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 class AnnexDFactors : public ::testing::TestWithParam<FactorCase> {};
 

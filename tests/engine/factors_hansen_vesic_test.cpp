@@ -12,6 +12,8 @@ namespace {
 
 using testing::FactorCase;
 using testing::FactorValue;
+using testing::inclined;
+using testing::plus;
 
 constexpr auto kHansen = MethodCode::BrinchHansen;
 constexpr auto kVesic = MethodCode::Vesic;
@@ -19,14 +21,6 @@ constexpr auto kVesic = MethodCode::Vesic;
 // φ = 30°, B′ = 2 m, L′ = 4 m, D = 1 m, no eccentricity, vertical load, η = β = 0.
 CellConditions baseCell(MethodCode method, Drainage check = Drainage::Drained) {
     return testing::cell(method, check, check == Drainage::Drained ? 30 : 0, 2, 4, 1);
-}
-
-CellConditions inclined(CellConditions in, LoadOption load, double v, double h, double c) {
-    in.load = load;
-    in.loadVertical = v;
-    in.loadHorizontal = h;
-    in.cohesion = c;
-    return in;
 }
 
 CellConditions atDepth(CellConditions in, float d) {
@@ -58,11 +52,6 @@ const std::vector<FactorValue> kVerticalCommon = {
     {TERVAL_FACTOR(Bq), 1, 0},          {TERVAL_FACTOR(By), 1, 0},
     {TERVAL_FACTOR(Gc), 1, 0},          {TERVAL_FACTOR(Gq), 1, 0},
     {TERVAL_FACTOR(Gy), 1, 0}};
-
-std::vector<FactorValue> plus(std::vector<FactorValue> a, const std::vector<FactorValue>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HansenVesicFactors,

@@ -11,10 +11,6 @@ namespace {
 
 using test::Layer;
 
-constexpr MethodCode kMethods[] = {MethodCode::TerzaghiStrip,    MethodCode::TerzaghiSquare,
-                                   MethodCode::TerzaghiCircular, MethodCode::Meyerhof,
-                                   MethodCode::BrinchHansen,     MethodCode::Vesic};
-
 std::vector<Layer> layers(int count, double phi, double cohesion) {
     std::vector<Layer> result;
     for (int i = 0; i < count; ++i) {
@@ -71,7 +67,7 @@ TEST(RunSweep, EveryCellIsFiniteAtTheCornersOfTheInputs) {
     SweepInputs s;
     SweepResult r;
     int sweeps = 0;
-    for (const MethodCode method : kMethods) {
+    for (const MethodCode method : test::kOlderMethods) {
         for (const double phi : {0.0, 0.001, 30.0, 64.3, 89.9}) {
             const Drainage check = phi == 0 ? Drainage::Undrained : Drainage::Drained;
             for (const char* water : {"", "0", "150"}) {
@@ -123,7 +119,7 @@ TEST(RunSweep, EveryCellIsFiniteAtTheCornersOfTheInputs) {
 // Near 90° the exponential of the factors passes the double range: those cells have no value and
 // stay out of the extremes.
 TEST(RunSweep, CellsWithoutFiniteFactorsHaveNoValue) {
-    for (const MethodCode method : kMethods) {
+    for (const MethodCode method : test::kOlderMethods) {
         const SweepInputs s =
             test::inputsOf(method, Drainage::Drained, {"100", "200", "50", "0", "200", "100"},
                            "400", {{0, 1.0, 89.9, 1.8}});

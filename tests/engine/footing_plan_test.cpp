@@ -12,7 +12,7 @@
 namespace terval {
 namespace {
 
-constexpr double kTranscendental = 1e-12;
+constexpr double kRoundOff = 1e-12;
 
 // Each method's row names its plan, and the plan gives the area, L and the per-metre reading the
 // check and the settlements take: B = 2 m, L typed 5 m.
@@ -87,7 +87,7 @@ class Area : public ::testing::TestWithParam<AreaCase> {};
 TEST_P(Area, OfEachShape) {
     const AreaCase& c = GetParam();
     EXPECT_NEAR(footingPlanOf(c.method, c.b, 5).effectiveArea(c.bReduced, c.lReduced, c.eB),
-                c.expected, kTranscendental);
+                c.expected, kRoundOff);
 }
 
 // Circle of diameter 2 m: R = 1; with e = 0.5, 2 (acos 0.5 − 0.5 √0.75) = 1.228369698608757.
@@ -191,11 +191,11 @@ TEST(FootingPlan, CornerQuarterOfEachShape) {
     };
     for (const auto& c : cases) {
         const PlanQuarter q = c.plan.cornerQuarter();
-        EXPECT_NEAR(q.a, c.expected.a, kTranscendental) << c.name;
-        EXPECT_NEAR(q.b, c.expected.b, kTranscendental) << c.name;
+        EXPECT_NEAR(q.a, c.expected.a, kRoundOff) << c.name;
+        EXPECT_NEAR(q.b, c.expected.b, kRoundOff) << c.name;
         // Four quarters make the plan's area; the strip's stands for one 2000 m long.
         if (c.plan.shape != PlanShape::Strip) {
-            EXPECT_NEAR(4 * q.a * q.b, c.plan.area(), kTranscendental) << c.name;
+            EXPECT_NEAR(4 * q.a * q.b, c.plan.area(), kRoundOff) << c.name;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "case_names.h"
+#include "check_fixtures.h"
 #include "engine/limit_state/check_sweep.h"
 #include "engine/sweep.h"
 #include "engine/sweep_cell.h"
@@ -15,16 +16,8 @@ namespace terval {
 namespace {
 
 using test::Layer;
-
-const PartialFactors& factorsOf(LimitStateCombination c) { return combinationInfoOf(c).factors; }
-
-CharacteristicActions verticals(double g1, double g2, double q) {
-    CharacteristicActions a;
-    a[ActionRow::PermanentStructural][ActionComponent::Vertical] = g1;
-    a[ActionRow::PermanentNonStructural][ActionComponent::Vertical] = g2;
-    a[ActionRow::Variable][ActionComponent::Vertical] = q;
-    return a;
-}
+using testing::factorsOf;
+using testing::verticals;
 
 LimitStateSettings settingsOf(LimitStateCombination c, std::optional<CharacteristicActions> actions,
                               double kh = 0) {

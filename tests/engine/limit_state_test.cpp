@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "check_fixtures.h"
 #include "common/number_math.h"
 #include "engine/limit_state/cell_check.h"
 #include "model/method_table.h"
 
 namespace terval {
 namespace {
+
+using testing::factorsOf;
+using testing::verticals;
 
 // Transcendental values are checked against a hand calculation carried to 16 digits in double;
 // 1e-12 leaves room for the last bits of tan, atan, acos and pow.
@@ -69,15 +73,6 @@ TEST(LimitStateCombinations, UnknownNamesAndCustomFactors) {
               combinationInfoOf(LimitStateCombination::Ec7Da2).factors);
 }
 
-// Characteristic actions with N only: G1, G2, Q.
-CharacteristicActions verticals(double g1, double g2, double q) {
-    CharacteristicActions a;
-    a[ActionRow::PermanentStructural][ActionComponent::Vertical] = g1;
-    a[ActionRow::PermanentNonStructural][ActionComponent::Vertical] = g2;
-    a[ActionRow::Variable][ActionComponent::Vertical] = q;
-    return a;
-}
-
 TEST(LimitStateCombinations, KhOnlyInTheSeismicCheck) {
     const PartialFactors typed{1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 0.9, 1.05};
     LimitStateSettings shared;
@@ -97,8 +92,6 @@ TEST(LimitStateCombinations, KhOnlyInTheSeismicCheck) {
 }
 
 // --- Design soil -------------------------------------------------------------------------------
-
-const PartialFactors& factorsOf(LimitStateCombination c) { return combinationInfoOf(c).factors; }
 
 TEST(DesignSoil, Ec7Da1Comb2DividesTheTangentAndTheCohesion) {
     const SoilLayer k{2.5, 2.0, 30, 1.9};

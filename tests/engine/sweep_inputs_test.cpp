@@ -10,10 +10,6 @@
 namespace terval {
 namespace {
 
-constexpr MethodCode kMethods[] = {MethodCode::TerzaghiStrip,    MethodCode::TerzaghiSquare,
-                                   MethodCode::TerzaghiCircular, MethodCode::Meyerhof,
-                                   MethodCode::BrinchHansen,     MethodCode::Vesic};
-
 // Three layers, the water table inside most zones, eccentric inclined load on a tilted base.
 SweepInputs threeLayerInputs(MethodCode method, Drainage check) {
     const double phi = check == Drainage::Drained ? 1.0 : 0.0;
@@ -54,7 +50,7 @@ TEST(ComputeCellAt, TermsOfTheHandCheckedStripFooting) {
 
 // One cell computed on its own equals the sweep's cell, to the bit, for every method and check.
 TEST(ComputeCellAt, GivesTheSweepsCell) {
-    for (const MethodCode method : kMethods) {
+    for (const MethodCode method : test::kOlderMethods) {
         for (const Drainage check : {Drainage::Drained, Drainage::Undrained}) {
             const SweepInputs in = threeLayerInputs(method, check);
             SweepResult r;

@@ -9,7 +9,7 @@
 namespace terval {
 namespace {
 
-constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+constexpr float kNoValue = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
 TEST(VerticalScale, FromTheFloorOfTheSmallestToTheLargest) {
@@ -21,8 +21,8 @@ TEST(VerticalScale, FromTheFloorOfTheSmallestToTheLargest) {
 
     EXPECT_TRUE(verticalScaleOf(15, 15).flat());
     EXPECT_TRUE(verticalScaleOf(10000, 0).flat());  // a sweep without values
-    EXPECT_EQ(verticalScaleOf(kNan, kInf).bottom, 0);
-    EXPECT_EQ(verticalScaleOf(kNan, kInf).top, 0);
+    EXPECT_EQ(verticalScaleOf(kNoValue, kInf).bottom, 0);
+    EXPECT_EQ(verticalScaleOf(kNoValue, kInf).top, 0);
 }
 
 struct GridCase {

@@ -15,6 +15,7 @@
 #include "file_bytes.h"
 #include "io/project_file.h"
 #include "io/project_session.h"
+#include "locales.h"
 #include "scripted_prompts.h"
 #include "ui/main/main_form.h"
 #include "wiring/main_form_project_window.h"
@@ -22,7 +23,7 @@
 namespace terval {
 namespace {
 
-const QLocale kItalian(QLocale::Italian, QLocale::Italy);
+using test::kItalian;
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 const QString kOpenFailed = QString::fromUtf8("Impossibile aprire il file ");
 const QString kSaveFailed = QString::fromUtf8("Errore durante il salvataggio del file");
@@ -55,8 +56,8 @@ QStringList snapshot(const MainForm& f) {
     return all;
 }
 
-struct Form {
-    explicit Form(const QLocale& locale = kItalian) : form(prompts, locale) {}
+struct CommandsForm {
+    explicit CommandsForm(const QLocale& locale = kItalian) : form(prompts, locale) {}
     ScriptedPrompts prompts;
     MainForm form;
     MainFormProjectWindow window{form};
@@ -106,7 +107,7 @@ class ProjectCommands : public ::testing::Test {
 };
 
 TEST_F(ProjectCommands, SavesTheExampleFileByteForByte) {
-    Form f;
+    CommandsForm f;
     f.fillExample();
     ASSERT_TRUE(f.prompts.messages().isEmpty()) << f.prompts.messages().join('|').toStdString();
     EXPECT_TRUE(SaveProject(f.window, path("esempio.qam")));
@@ -118,13 +119,13 @@ TEST_F(ProjectCommands, SavesTheExampleFileByteForByte) {
 
 TEST_F(ProjectCommands, SaveThenLoadGivesBackEveryBoxAndLayer) {
     for (Drainage check : {Drainage::Drained, Drainage::Undrained}) {
-        Form saved;
+        CommandsForm saved;
         saved.fillThreeLayers(check);
         saved.type(Box::Year, "2003");
         ASSERT_TRUE(saved.prompts.messages().isEmpty());
         ASSERT_TRUE(SaveProject(saved.window, path("progetto.qam")));
 
-        Form loaded;
+        CommandsForm loaded;
         ASSERT_TRUE(LoadProject(loaded.window, path("progetto.qam")));
         EXPECT_TRUE(loaded.prompts.messages().isEmpty());
         for (Box box : kFileBoxes) EXPECT_EQ(loaded.form.text(box), saved.form.text(box));
@@ -167,13 +168,13 @@ TEST_F(ProjectCommands, SaveThenLoadGivesBackEveryBoxAndLayer) {
 
 // A project saved on an Italian system and opened on an English one keeps its values.
 TEST_F(ProjectCommands, AFileReadsTheSameWhereTheOtherDecimalSeparatorIsUsed) {
-    Form italian;
+    CommandsForm italian;
     italian.fillThreeLayers(Drainage::Drained);
     italian.form.setLayerText(LayerBox::Cohesion, 1, "0,125");
     ASSERT_TRUE(SaveProject(italian.window, path("p.qam")));
     ASSERT_TRUE(readAll(path("p.qam")).contains("\r\n 600 \r\n 12,5 \r\n 2750 \r\n"));
 
-    Form english(kEnglish);
+    CommandsForm english(kEnglish);
     ASSERT_TRUE(LoadProject(english.window, path("p.qam")));
     EXPECT_TRUE(english.prompts.messages().isEmpty());
     EXPECT_EQ(english.form.layerText(LayerBox::Cohesion, 1), "0.125");
@@ -188,7 +189,7 @@ TEST_F(ProjectCommands, AFileReadsTheSameWhereTheOtherDecimalSeparatorIsUsed) {
 }
 
 TEST_F(ProjectCommands, AnUndrainedFileHoldsThreeLinesPerLayer) {
-    Form f;
+    CommandsForm f;
     f.fillThreeLayers(Drainage::Undrained);
     ASSERT_TRUE(SaveProject(f.window, path("nd.qam")));
     const QByteArray bytes = readAll(path("nd.qam"));
@@ -201,7 +202,7 @@ TEST_F(ProjectCommands, AnUndrainedFileHoldsThreeLinesPerLayer) {
 
 TEST_F(ProjectCommands, EmptyEccentricitySlopeAndTiltLinesSetTheirFieldsToZero) {
     writeAll(path("esempio.qam"), test::kExampleFile);
-    Form f;
+    CommandsForm f;
     f.fillThreeLayers(Drainage::Drained);
     ASSERT_NE(f.form.state().EccentricityB, 0.0);
     ASSERT_TRUE(LoadProject(f.window, path("esempio.qam")));
@@ -218,7 +219,7 @@ TEST_F(ProjectCommands, ReadsAFileOfTheOlderProgramWithAccentedTexts) {
     bytes.replace("Impresa Bianchi", "Societ\xE0 Edile Per\xF9");
     bytes.replace("Localit\xE0 Prati", "Localit\xE0 Sant'Andrea");
     writeAll(path("vecchio.qam"), bytes);
-    Form f;
+    CommandsForm f;
     ASSERT_TRUE(LoadProject(f.window, path("vecchio.qam")));
     EXPECT_EQ(f.form.text(Box::Client), QString::fromUtf8("Società Edile Perù"));
     EXPECT_EQ(f.form.text(Box::Locality), QString::fromUtf8("Località Sant'Andrea"));
@@ -242,7 +243,7 @@ TEST_F(ProjectCommands, AnUnreadableFileChangesNothingAndGivesTheMessage) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.qam")).constData(), 0600), 0);
     for (const char* name :
          {"manca.qam", "binario.qam", "enorme.qam", "cartella.qam", "fifo.qam"}) {
-        Form f;
+        CommandsForm f;
         f.fillThreeLayers(Drainage::Undrained);
         const QStringList before = snapshot(f.form);
         EXPECT_FALSE(LoadProject(f.window, path(name))) << name;
@@ -256,7 +257,7 @@ TEST_F(ProjectCommands, AnUnreadableFileChangesNothingAndGivesTheMessage) {
 
 TEST_F(ProjectCommands, ATruncatedFileKeepsTheFieldsReadAndGivesTheMessage) {
     writeAll(path("corto.qam"), test::kExampleFile.left(test::kExampleFile.indexOf("500")));
-    Form f;
+    CommandsForm f;
     f.type(Box::Length, "800");
     f.type(Box::SafetyFactor, "2");
     EXPECT_FALSE(LoadProject(f.window, path("corto.qam")));
@@ -276,7 +277,7 @@ TEST_F(ProjectCommands, ATruncatedFileKeepsTheFieldsReadAndGivesTheMessage) {
 // A file whose last line has no line end was cut short ("200" would read as "2"): refused whole,
 // as an unreadable file, wherever the cut falls. The whole file opens.
 TEST_F(ProjectCommands, AFileCutInsideALineIsRefusedWhole) {
-    Form saved;
+    CommandsForm saved;
     saved.fillThreeLayers(Drainage::Drained);
     saved.form.state().LimitState.combination = "ntc2018";
     ASSERT_TRUE(SaveProject(saved.window, path("intero.qam")));
@@ -296,14 +297,14 @@ TEST_F(ProjectCommands, AFileCutInsideALineIsRefusedWhole) {
     for (const auto& c : cuts) {
         ASSERT_GT(c.cut, 0) << c.name;
         writeAll(path("tagliato.qam"), whole.left(c.cut));
-        Form f;
+        CommandsForm f;
         f.fillExample();
         const QStringList before = snapshot(f.form);
         EXPECT_FALSE(LoadProject(f.window, path("tagliato.qam"))) << c.name;
         EXPECT_EQ(snapshot(f.form), before) << c.name;
         EXPECT_EQ(f.prompts.messages(), QStringList{kOpenFailed + path("tagliato.qam")}) << c.name;
     }
-    Form f;
+    CommandsForm f;
     EXPECT_TRUE(LoadProject(f.window, path("intero.qam")));
     EXPECT_EQ(f.form.layerText(LayerBox::Gamma, 2), "2");
     EXPECT_EQ(f.form.state().LimitState.combination, "ntc2018");
@@ -316,7 +317,7 @@ TEST_F(ProjectCommands, ALayerCountThatIsNoItemLeavesTheListAndGivesTheMessage) 
         QByteArray bytes = test::kExampleFile;
         bytes.replace(" 2 \r\n1\r\n", QByteArray(count) + "\r\n1\r\n");
         writeAll(path("strati.qam"), bytes);
-        Form f;
+        CommandsForm f;
         f.form.chooseLayerCount(1);
         EXPECT_FALSE(LoadProject(f.window, path("strati.qam")));
         EXPECT_EQ(f.form.layerCountText(), "1") << count;
@@ -346,7 +347,7 @@ TEST_F(ProjectCommands, ASaveRefusesATextTheFileCannotHold) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         writeAll(path("p.qam"), old);
-        Form f(c.locale);
+        CommandsForm f(c.locale);
         f.fillExample();
         f.form.setText(c.box, c.text);
         f.prompts.clear();
@@ -369,7 +370,7 @@ TEST_F(ProjectCommands, ASaveRefusesATextTheFileCannotHold) {
 TEST_F(ProjectCommands, AFailedSaveLeavesTheFileOnDiskIntact) {
     const QByteArray old = "vecchio progetto\r\n";
     writeAll(path("p.qam"), old);
-    Form f;
+    CommandsForm f;
     f.fillExample();
     // Accepted by its box, but a hundred times it is no finite number.
     f.form.setLayerText(LayerBox::Cohesion, 0, "1" + QString(307, '0'));
@@ -405,7 +406,7 @@ TEST_F(ProjectCommands, AReadOnlyProjectIsNotReplaced) {
     const QByteArray old = "vecchio progetto\r\n";
     writeAll(path("p.qam"), old);
     ASSERT_EQ(::chmod(QFile::encodeName(path("p.qam")).constData(), 0444), 0);
-    Form f;
+    CommandsForm f;
     f.fillExample();
     EXPECT_FALSE(SaveProject(f.window, path("p.qam")));
     EXPECT_EQ(readAll(path("p.qam")), old);
@@ -447,7 +448,7 @@ TEST_F(ProjectCommands, ASaveThatCannotWriteEveryByteLeavesTheFileOnDiskIntact) 
          {FailingSteps::Create, FailingSteps::FirstWrite, FailingSteps::LaterWrite,
           FailingSteps::Sync, FailingSteps::Close, FailingSteps::Rename}) {
         writeAll(path("p.qam"), old);
-        Form f;
+        CommandsForm f;
         f.fillExample();
         const QString caption = f.form.windowCaption();
         FailingSteps steps(step);
@@ -465,7 +466,7 @@ TEST_F(ProjectCommands, ASaveThatCannotWriteEveryByteLeavesTheFileOnDiskIntact) 
 // project is saved, and a warning says what could not be confirmed.
 TEST_F(ProjectCommands, AFolderThatCannotBeSyncedSavesWithAWarning) {
     writeAll(path("p.qam"), "vecchio progetto\r\n");
-    Form f;
+    CommandsForm f;
     f.fillExample();
     FailingSteps steps(FailingSteps::SyncFolder);
     EXPECT_TRUE(SaveProject(f.window, path("p.qam"), steps));
@@ -482,7 +483,7 @@ TEST_F(ProjectCommands, AFolderThatCannotBeSyncedSavesWithAWarning) {
 TEST_F(ProjectCommands, ASaveKeepsThePermissionsOfTheFileItReplaces) {
     writeAll(path("p.qam"), "vecchio progetto\r\n");
     ASSERT_EQ(::chmod(QFile::encodeName(path("p.qam")).constData(), 0640), 0);
-    Form f;
+    CommandsForm f;
     f.fillExample();
     ASSERT_TRUE(SaveProject(f.window, path("p.qam")));
     struct stat info {};
@@ -502,7 +503,7 @@ TEST_F(ProjectCommands, AnUnwritableFolderLeavesTheFileOnDiskIntact) {
     const QByteArray old = "vecchio progetto\r\n";
     writeAll(path("p.qam"), old);
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    Form f;
+    CommandsForm f;
     f.fillExample();
     EXPECT_FALSE(SaveProject(f.window, path("p.qam")));
     QFile::setPermissions(dir.path(),
@@ -512,7 +513,7 @@ TEST_F(ProjectCommands, AnUnwritableFolderLeavesTheFileOnDiskIntact) {
 }
 
 TEST_F(ProjectCommands, CancelledDialogsChangeNothing) {
-    Form f;
+    CommandsForm f;
     f.fillExample();
     const QStringList before = snapshot(f.form);
     ProjectSession session(f.window);
@@ -531,13 +532,13 @@ TEST_F(ProjectCommands, CancelledDialogsChangeNothing) {
 }
 
 TEST_F(ProjectCommands, TheDialogsSaveAndOpenTheChosenFile) {
-    Form saved;
+    CommandsForm saved;
     saved.fillExample();
     saved.prompts.fileNames.push_back(path("scelto.qam"));
     ProjectSession(saved.window).saveAs();
     EXPECT_EQ(readAll(path("scelto.qam")), test::kExampleFile + test::kStartBlock);
 
-    Form loaded;
+    CommandsForm loaded;
     loaded.prompts.fileNames.push_back(path("scelto.qam"));
     ProjectSession(loaded.window).open();
     EXPECT_EQ(loaded.form.text(Box::Client), "Impresa Bianchi");

@@ -7,11 +7,12 @@
 
 #include "common/number_text.h"
 #include "example_file.h"
+#include "locales.h"
 
 namespace terval {
 namespace {
 
-const QLocale kItalian(QLocale::Italian, QLocale::Italy);
+using test::kItalian;
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 
 using test::kExampleFile;

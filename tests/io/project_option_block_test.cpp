@@ -10,6 +10,7 @@
 #include "io/project_commands.h"
 #include "io/project_option_keys.h"
 #include "io/project_options.h"
+#include "locales.h"
 #include "model/project_inputs.h"
 #include "project/sweep/state_sweep.h"
 #include "scripted_prompts.h"
@@ -21,13 +22,13 @@ namespace {
 
 using test::u8;
 
-const QLocale kItalian(QLocale::Italian, QLocale::Italy);
+using test::kItalian;
 
 using terval::test::readAll;
 using terval::test::writeAll;
 
-struct Form {
-    Form() : form(prompts, kItalian) {}
+struct BlockForm {
+    BlockForm() : form(prompts, kItalian) {}
     ScriptedPrompts prompts;
     MainForm form;
     MainFormProjectWindow window{form};
@@ -80,7 +81,7 @@ TEST_F(ProjectOptionBlock, EveryOptionReopensAsSavedWithTheSameTable) {
     for (const Case& c : cases) {
         const std::string name = methodName(c.method).toStdString() + (c.water ? " water " : " ") +
                                  loadName(c.load).toStdString();
-        Form saved;
+        BlockForm saved;
         saved.form.clickMethod(c.method);
         saved.form.clickWaterTable(c.water);
         saved.form.clickLoad(c.load);
@@ -89,7 +90,7 @@ TEST_F(ProjectOptionBlock, EveryOptionReopensAsSavedWithTheSameTable) {
         const std::vector<float> expected = saved.table();
         ASSERT_FALSE(expected.empty()) << name << test::shownLine(saved.prompts).toStdString();
 
-        Form loaded;
+        BlockForm loaded;
         ASSERT_TRUE(LoadProject(loaded.window, path("p.qam"))) << name;
         EXPECT_EQ(loaded.form.method(), c.method) << name;
         EXPECT_EQ(loaded.form.waterTablePresent(), c.water) << name;
@@ -97,7 +98,7 @@ TEST_F(ProjectOptionBlock, EveryOptionReopensAsSavedWithTheSameTable) {
         EXPECT_EQ(loaded.table(), expected) << name;
     }
     // The water table and the inclined load change the numbers: the cases above compare something.
-    Form dry, wet;
+    BlockForm dry, wet;
     dry.fill();
     wet.form.clickWaterTable(true);
     wet.fill();
@@ -105,7 +106,7 @@ TEST_F(ProjectOptionBlock, EveryOptionReopensAsSavedWithTheSameTable) {
 }
 
 TEST_F(ProjectOptionBlock, TestNumberAndDateReopenAsSaved) {
-    Form saved;
+    BlockForm saved;
     saved.fill();
     saved.form.setText(Box::TestNumber, "12 bis");
     saved.form.setText(Box::Day, "31");
@@ -116,7 +117,7 @@ TEST_F(ProjectOptionBlock, TestNumberAndDateReopenAsSaved) {
                     .endsWith("test-number=12 bis\r\nday=31\r\nmonth=12\r\nyear=2003\r\n" +
                               test::kStartLimitStateKeys));
 
-    Form loaded;
+    BlockForm loaded;
     ASSERT_TRUE(LoadProject(loaded.window, path("p.qam")));
     EXPECT_EQ(loaded.form.text(Box::TestNumber), "12 bis");
     EXPECT_EQ(loaded.form.text(Box::Day), "31");
@@ -128,7 +129,7 @@ TEST_F(ProjectOptionBlock, TestNumberAndDateReopenAsSaved) {
 // held; saving it keeps its bytes and appends the block.
 TEST_F(ProjectOptionBlock, AnOlderFileLoadsAsBeforeAndSavingAppendsTheBlock) {
     writeAll(path("vecchio.qam"), test::kExampleFile);
-    Form f;
+    BlockForm f;
     f.form.clickMethod(MethodCode::Vesic);
     f.form.clickWaterTable(true);
     f.form.clickLoad(LoadOption::InclinedB);
@@ -141,7 +142,7 @@ TEST_F(ProjectOptionBlock, AnOlderFileLoadsAsBeforeAndSavingAppendsTheBlock) {
     EXPECT_EQ(f.form.text(Box::Year), "");
     EXPECT_EQ(f.form.text(Box::TestNumber), "1");
 
-    Form plain;
+    BlockForm plain;
     ASSERT_TRUE(LoadProject(plain.window, path("vecchio.qam")));
     ASSERT_TRUE(SaveProject(plain.window, path("vecchio.qam")));
     EXPECT_EQ(readAll(path("vecchio.qam")), test::kExampleFile + test::kStartBlock);
@@ -170,7 +171,7 @@ TEST_F(ProjectOptionBlock, AnUnreadableValueIsAFailedFieldAndTheRestLoads) {
         writeAll(path("p.qam"), test::kExampleFile +
                                     "[terval]\r\nmethod=meyerhof\r\nload=inclined-l\r\n" + c.line +
                                     "\r\n");
-        Form f;
+        BlockForm f;
         EXPECT_FALSE(LoadProject(f.window, path("p.qam"))) << c.name;
         EXPECT_EQ(f.prompts.messages(), QStringList{"Impossibile aprire il file " + path("p.qam")})
             << c.name;
@@ -183,7 +184,7 @@ TEST_F(ProjectOptionBlock, AnUnreadableValueIsAFailedFieldAndTheRestLoads) {
 // The limit-state window's inputs are part of the project: a change there asks to be saved, the
 // save writes them, and they reopen as typed.
 TEST_F(ProjectOptionBlock, TheLimitStateCheckReopensAsSaved) {
-    Form saved;
+    BlockForm saved;
     saved.fill();
     saved.window.markUnmodified();
     LimitStateInputs& check = saved.form.state().LimitState;
@@ -211,7 +212,7 @@ TEST_F(ProjectOptionBlock, TheLimitStateCheckReopensAsSaved) {
                               "limit-state-horizontal-along=l\r\n"
                               "limit-state-factors=1.35,1,1,1,1,1,2.3\r\n"));
 
-    Form loaded;
+    BlockForm loaded;
     ASSERT_TRUE(LoadProject(loaded.window, path("p.qam")));
     EXPECT_EQ(loaded.form.state().LimitState, check);
 
@@ -227,7 +228,7 @@ TEST_F(ProjectOptionBlock, TheLimitStateCheckReopensAsSaved) {
 // The settlement window's inputs go the same way: none while they are the defaults (the file stays
 // as before), then saved, reopened as typed and part of the unsaved-change question.
 TEST_F(ProjectOptionBlock, TheSettlementsReopenAsSaved) {
-    Form saved;
+    BlockForm saved;
     saved.fill();
     saved.window.markUnmodified();
     ASSERT_TRUE(SaveProject(saved.window, path("plain.qam")));
@@ -254,7 +255,7 @@ TEST_F(ProjectOptionBlock, TheSettlementsReopenAsSaved) {
                               "settlement-pressure=actions\r\nsettlement-influence-ratio=0.1\r\n"
                               "settlement-tolerable=40\r\n"));
 
-    Form loaded;
+    BlockForm loaded;
     ASSERT_TRUE(LoadProject(loaded.window, path("p.qam")));
     EXPECT_TRUE(loaded.prompts.shown.empty());
     const SettlementInputs& inputs = saved.form.state().Settlement;
@@ -274,7 +275,7 @@ TEST_F(ProjectOptionBlock, TheSettlementsReopenAsSaved) {
     writeAll(path("bad.qam"), test::kExampleFile +
                                   "[terval]\r\nlimit-state=ntc2018\r\nsettlement-layer-1=-5,0.3,"
                                   "\r\nsettlement-tolerable=12\r\n");
-    Form bad;
+    BlockForm bad;
     EXPECT_FALSE(LoadProject(bad.window, path("bad.qam")));
     EXPECT_EQ(bad.form.state().LimitState.combination, "ntc2018");
     EXPECT_EQ(bad.form.state().Settlement.layers[0].young, "");
@@ -284,7 +285,7 @@ TEST_F(ProjectOptionBlock, TheSettlementsReopenAsSaved) {
 TEST_F(ProjectOptionBlock, AnUnknownKeyIsKeptWithoutAWord) {
     writeAll(path("p.qam"),
              test::kExampleFile + "[terval]\r\nbase-tilt=yes\r\nmethod=brinch-hansen\r\n");
-    Form f;
+    BlockForm f;
     EXPECT_TRUE(LoadProject(f.window, path("p.qam")));
     EXPECT_TRUE(f.prompts.shown.empty());
     EXPECT_EQ(f.form.method(), MethodCode::BrinchHansen);
@@ -296,7 +297,7 @@ TEST_F(ProjectOptionBlock, AnUnknownKeyIsKeptWithoutAWord) {
 // options, test number and date, its check, its settlements) reaches the second, on screen or in
 // its file. Each second file opens as it does in a window that opened nothing before.
 TEST_F(ProjectOptionBlock, AProjectOpenedAfterAnotherInheritsNothing) {
-    Form first;
+    BlockForm first;
     first.fill();
     first.form.clickMethod(MethodCode::Vesic);
     first.form.clickWaterTable(true);
@@ -326,11 +327,11 @@ TEST_F(ProjectOptionBlock, AProjectOpenedAfterAnotherInheritsNothing) {
     for (const auto& second : seconds) {
         SCOPED_TRACE(second.name);
         writeAll(path("b.qam"), second.bytes);
-        Form fresh;
+        BlockForm fresh;
         ASSERT_TRUE(LoadProject(fresh.window, path("b.qam")));
         ASSERT_TRUE(SaveProject(fresh.window, path("fresh.qam")));
 
-        Form after;
+        BlockForm after;
         ASSERT_TRUE(LoadProject(after.window, path("a.qam")));
         ASSERT_TRUE(LoadProject(after.window, path("b.qam")));
         EXPECT_TRUE(after.prompts.shown.empty());
@@ -361,7 +362,7 @@ TEST_F(ProjectOptionBlock, KeysTheProgramDoesNotKnowAreKeptAndMisspeltOnesNamed)
                                 "limit-state-action=\r\n Limit-State = ntc2018 \r\n"
                                 "settlement-layer-5=30,0.3,\r\n[altro]\r\nx=1\r\n"
                                 "[terval]\r\nmonth=3\r\n");
-    Form f;
+    BlockForm f;
     ASSERT_TRUE(LoadProject(f.window, path("p.qam")));
     EXPECT_EQ(f.prompts.messages(),
               QStringList({"Blocco [terval] ripetuto nel file " + path("p.qam") +
@@ -391,7 +392,7 @@ TEST_F(ProjectOptionBlock, KeysTheProgramDoesNotKnowAreKeptAndMisspeltOnesNamed)
                          "future-key=42\r\nlimit-state-action=\r\nLimit-State = ntc2018\r\n"
                          "[altro]\r\nx=1\r\n");
     // Opened and saved again, the file stays as it is.
-    Form again;
+    BlockForm again;
     ASSERT_TRUE(LoadProject(again.window, path("p.qam")));
     ASSERT_TRUE(SaveProject(again.window, path("again.qam")));
     EXPECT_EQ(readAll(path("again.qam")), saved);
@@ -416,7 +417,7 @@ TEST_F(ProjectOptionBlock, TheKeysReadAndWrittenAreTheRegistrys) {
                 registry << QLatin1String(key) + QString::number(layer);
         }
     }
-    Form f;
+    BlockForm f;
     for (const QString& key : registry)
         EXPECT_TRUE(isKnownOptionKey(f.window, key)) << key.toStdString();
     for (const QString& key : f.window.extraOptionKeys())
@@ -427,7 +428,7 @@ TEST_F(ProjectOptionBlock, TheKeysReadAndWrittenAreTheRegistrys) {
     ASSERT_TRUE(SaveProject(f.window, path("p.qam")));
     writeAll(path("p.qam"), readAll(path("p.qam")) +
                                 "limit-state-worked-cell=150,50\r\nsettlement-layer-1=30,0.3,\r\n");
-    Form g;
+    BlockForm g;
     ASSERT_TRUE(LoadProject(g.window, path("p.qam")));
     ASSERT_TRUE(SaveProject(g.window, path("p.qam")));
     const QString saved = QString::fromLatin1(readAll(path("p.qam")));
@@ -449,7 +450,7 @@ TEST_F(ProjectOptionBlock, OverridesReplaceTheFilesValuesOfTheSameKey) {
     writeAll(
         path("p.qam"),
         test::kExampleFile + "[terval]\r\nmethod=vesic\r\nwater-table=yes\r\nload=inclined-b\r\n");
-    Form f;
+    BlockForm f;
     ASSERT_TRUE(
         LoadProject(f.window, path("p.qam"), {{kWaterTableKey, "no"}, {kLoadKey, "inclined-l"}}));
     EXPECT_EQ(f.form.method(), MethodCode::Vesic);
@@ -457,7 +458,7 @@ TEST_F(ProjectOptionBlock, OverridesReplaceTheFilesValuesOfTheSameKey) {
     EXPECT_EQ(f.form.load(), LoadOption::InclinedL);
 
     writeAll(path("old.qam"), test::kExampleFile);
-    Form old;
+    BlockForm old;
     ASSERT_TRUE(LoadProject(old.window, path("old.qam"), {{kMethodKey, "meyerhof"}}));
     EXPECT_EQ(old.form.method(), MethodCode::Meyerhof);
 }
@@ -478,7 +479,7 @@ TEST_F(ProjectOptionBlock, ExtraKeysOfOtherWindowsAreWrittenAndOffered) {
         }
         QStringList offered;
     };
-    Form f;
+    BlockForm f;
     f.fill();
     WithExtras window(f.form);
     ASSERT_TRUE(SaveProject(window, path("p.qam")));

@@ -13,6 +13,7 @@
 #include "example_file.h"
 #include "file_bytes.h"
 #include "form_fixture.h"
+#include "locales.h"
 #include "scripted_prompts.h"
 #include "ui/main/main_form.h"
 #include "wiring/main_form_project_window.h"
@@ -20,7 +21,7 @@
 namespace terval {
 namespace {
 
-const QLocale kItalian(QLocale::Italian, QLocale::Italy);
+using test::kItalian;
 const QString kAskNew =
     QString::fromUtf8("Eventuali dati in memoria saranno cancellati. Continuare?");
 

@@ -9,7 +9,7 @@ namespace {
 
 // Three widths at one depth: the first limited by the settlement, the second by the bearing, the
 // third without a Qamm.
-SettlementResult threeCells() {
+SettlementResult threeSettlementCells() {
     SettlementResult r;
     r.widths = 3;
     r.depths = 1;
@@ -41,7 +41,8 @@ LimitStateTableFrame frame() {
 }
 
 TEST(SettlementOutput, TextTablesWithTitlesAndTheMark) {
-    const std::string text = settlementsAsText(threeCells(), frame(), QLocale(QLocale::Italian));
+    const std::string text =
+        settlementsAsText(threeSettlementCells(), frame(), QLocale(QLocale::Italian));
     EXPECT_EQ(text,
               "Cedimento edometrico s_oed (mm)\n"
               "\tB = 100\tB = 150\tB = 200\tB = 250\n"
@@ -62,7 +63,7 @@ TEST(SettlementOutput, TextTablesWithTitlesAndTheMark) {
 }
 
 TEST(SettlementOutput, CsvTablesAndWhatGoverns) {
-    const std::string csv = settlementsAsCsv(threeCells(), frame());
+    const std::string csv = settlementsAsCsv(threeSettlementCells(), frame());
     EXPECT_EQ(csv,
               ",100,150,200,250\r\n50,13.66,0.04,,\r\n\r\n"
               ",100,150,200,250\r\n50,15.42,15.42,,\r\n\r\n"
@@ -79,10 +80,11 @@ TEST(SettlementOutput, WindowCsvInTheUsersDialectWithUnits) {
     LimitStateTableFrame f = frame();
     f.widthsCm = {100, 150, 200, 300.0001F};
     const QLocale it(QLocale::Italian, QLocale::Italy);
-    EXPECT_EQ(settlementTableAsCsv(threeCells(), f, SettlementTable::Oedometric, it),
+    EXPECT_EQ(settlementTableAsCsv(threeSettlementCells(), f, SettlementTable::Oedometric, it),
               "Cedimento edometrico s_oed (mm) - D / B (cm);100;150;200;300\r\n"
               "50;13,7;0,0;;\r\n");
-    EXPECT_EQ(settlementTableAsCsv(threeCells(), f, SettlementTable::LimitedBearing, QLocale::c()),
+    EXPECT_EQ(settlementTableAsCsv(threeSettlementCells(), f, SettlementTable::LimitedBearing,
+                                   QLocale::c()),
               "Qamm limitato dal cedimento (kPa) - D / B (cm),100,150,200,300\r\n"
               "50,231.6,200.0,,\r\n\r\n"
               "Governa - D / B (cm),100,150,200,300\r\n50,cedimento,Qamm,,\r\n");
@@ -92,7 +94,7 @@ TEST(SettlementOutput, JsonWithTheIssuesKeys) {
     SettlementSettings s;
     s.layers[0] = {15, 0.5, 5};
     s.layers[1] = {30, 0.25, 36};
-    SettlementResult r = threeCells();
+    SettlementResult r = threeSettlementCells();
     r.extent.size = {5, 2, 4, 1};
     const std::string json = settlementsAsJson(s, 2, r);
     EXPECT_EQ(json,

@@ -12,7 +12,7 @@
 namespace terval {
 namespace {
 
-const QLocale kItalian(QLocale::Italian, QLocale::Italy);
+using test::kItalian;
 
 bool sameGrid(const Grid& a, const Grid& b, int widths, int depths) {
     for (int k = 0; k < widths; ++k)

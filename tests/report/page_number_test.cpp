@@ -20,7 +20,7 @@ namespace {
 using Op = RecordingCanvas::Op;
 
 // A square pad on clay after Calculate, with the check of `combination` ("" for none).
-ProjectState clayPad(const char* combination) {
+ProjectState checkedClayPad(const char* combination) {
     ProjectState st = makeState(MethodCode::TerzaghiSquare, Drainage::Undrained, {});
     RunSweep(st);
     st.LimitState.combination = combination;
@@ -44,7 +44,7 @@ TEST(PageNumbers, OnlyAReportOfMoreThanOnePageIsNumbered) {
         std::vector<QString> numbers;  // the last text of each page when numbered
     } cases[] = {{"", {}}, {"ntc2018", {"Pagina 1 di 2", "Pagina 2 di 2"}}};
     for (const auto& c : cases) {
-        const ProjectState st = clayPad(c.combination);
+        const ProjectState st = checkedClayPad(c.combination);
         LimitStateResult check;
         ReportInputs inputs = italianInputs();
         if (runProjectLimitStateCheck(st, check)) {
@@ -75,7 +75,7 @@ TEST(PageNumbers, OnlyAReportOfMoreThanOnePageIsNumbered) {
 // Printed, the number is on its page: in the page's text, not cut off by the margin.
 TEST(PageNumbers, ArePrintedOnTheirPages) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
-    const ProjectState st = clayPad("ntc2018");
+    const ProjectState st = checkedClayPad("ntc2018");
     LimitStateResult check;
     ReportInputs inputs = italianInputs();
     ASSERT_TRUE(runProjectLimitStateCheck(st, check));

@@ -7,6 +7,8 @@
 namespace terval::test {
 
 inline QLocale italian() { return QLocale(QLocale::Italian, QLocale::Italy); }
+// The locale most tests read and write in.
+inline const QLocale kItalian = italian();
 inline QLocale english() { return QLocale(QLocale::English, QLocale::UnitedStates); }
 // Formats without the point: French groups with a space and takes the comma for decimals, Persian
 // and Arabic have separators of their own (U+066B, U+066C).

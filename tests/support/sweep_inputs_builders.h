@@ -10,6 +10,11 @@
 // only: the engine's tests build their inputs with these alone, the project's states build on them.
 namespace terval::test {
 
+// The methods the older program has (EC7 Annex D is ours).
+inline constexpr MethodCode kOlderMethods[] = {
+    MethodCode::TerzaghiStrip, MethodCode::TerzaghiSquare, MethodCode::TerzaghiCircular,
+    MethodCode::Meyerhof,      MethodCode::BrinchHansen,   MethodCode::Vesic};
+
 // The ranges in centimetres, as typed in the boxes.
 struct Ranges {
     std::string bMin = "100", bMax = "200", bStep = "50";

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 
+#include "common/utf8.h"
 #include "ui/main/main_form.h"
 
 // Shared by the files of the main window's widgets.
@@ -12,7 +13,7 @@ namespace terval::main_window {
 inline int px(int twips) { return qRound(twips / 15.0); }
 inline int index(Box box) { return static_cast<int>(box); }
 inline int index(Control control) { return static_cast<int>(control); }
-inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using ::terval::u;
 
 // Properties that tie a widget to the form: which box, which layer cell, which option.
 inline constexpr const char* kBoxProperty = "tervalBox";

@@ -7,12 +7,13 @@
 #include <QScreen>
 
 #include "common/titles.h"
+#include "ui/main/main_window_internal.h"
 
 namespace terval {
 
 namespace {
 
-int px(int twips) { return qRound(twips / 15.0); }
+using main_window::px;
 
 QLabel* addLabel(QWidget* parent, const QString& text, double points, QColor colour,
                  Qt::Alignment alignment, QRect place, bool bold = true) {

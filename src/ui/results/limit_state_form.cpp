@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "common/exact_number.h"
+#include "common/utf8.h"
 #include "model/method_table.h"
 #include "present/worked_footing_texts.h"
 #include "project/limit_state/check_settings.h"
@@ -16,8 +17,6 @@ namespace terval {
 namespace entry = limit_state_entry;
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 bool isFactorBox(LimitStateBox box) { return partialFactorOfBox(box) != nullptr; }
 

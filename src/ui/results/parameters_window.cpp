@@ -17,8 +17,8 @@ namespace {
 // The layout is drawn in twips. At 12 twips to the pixel, rather than the 15 of a 96-dpi screen,
 // the boxes are wide enough for a factor such as 271,760 in today's fonts, and the whole window
 // still fits a 1024 x 768 screen.
-int px(int twips) { return (twips + 6) / 12; }
-QRect at(int x, int y, int w, int h) { return QRect(px(x), px(y), px(w), px(h)); }
+int px12(int twips) { return (twips + 6) / 12; }
+QRect at(int x, int y, int w, int h) { return QRect(px12(x), px12(y), px12(w), px12(h)); }
 
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
@@ -155,7 +155,7 @@ ParametersWindow::ParametersWindow(const ProjectState& state, const QLocale& loc
     mirrorSetUp();
     // Opened maximised; restored, the frames laid out in twips (to 11655 x 7455) with their
     // margin.
-    resize(px(11655 + 480), px(7455 + 480));
+    resize(px12(11655 + 480), px12(7455 + 480));
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -177,7 +177,7 @@ void ParametersWindow::build() {
         colourText(label, colour, QPalette::WindowText);
         label->adjustSize();
         // Centred on the line of the box beside it.
-        label->move(px(x), px(y) + (px(315) - label->height()) / 2);
+        label->move(px12(x), px12(y) + (px12(315) - label->height()) / 2);
         return label;
     };
     caption("DIMENSIONE LATO B DELLA FONDAZIONE (cm)", 840, 1800, kBlue);

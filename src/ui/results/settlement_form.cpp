@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
+#include "common/utf8.h"
 #include "project/settlement/entry_rules.h"
 
 namespace terval {
 
-namespace entry = settlement_entry;
-
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 // The tables, in the order of their tabs.
 constexpr SettlementTable kTables[] = {SettlementTable::Oedometric, SettlementTable::Elastic,
@@ -21,15 +18,15 @@ SettlementTable tableAt(int table) {
     return kTables[std::clamp(table, 0, static_cast<int>(std::size(kTables)) - 1)];
 }
 
-entry::EntryResult check(SettlementBox box, const QString& text) {
+settlement_entry::EntryResult check(SettlementBox box, const QString& text) {
     const std::string typed = text.toStdString();
     switch (box.kind) {
         case SettlementBox::Kind::Layer:
-            return entry::checkLayerText(box.column, typed);
+            return settlement_entry::checkLayerText(box.column, typed);
         case SettlementBox::Kind::InfluenceRatio:
-            return entry::checkInfluenceRatioText(typed);
+            return settlement_entry::checkInfluenceRatioText(typed);
         case SettlementBox::Kind::Tolerable:
-            return entry::checkTolerableText(typed);
+            return settlement_entry::checkTolerableText(typed);
     }
     return {};
 }
@@ -67,7 +64,7 @@ QString SettlementForm::storedText(int place) const {
 // An empty ratio or s_amm is no value at all: it waits like a refused one.
 TypedText SettlementForm::readTyped(int place, const QString& text) const {
     const SettlementBox box = SettlementBox::atPlace(place);
-    const entry::EntryResult r = check(box, text);
+    const settlement_entry::EntryResult r = check(box, text);
     return {!r.message && (r.value || box.kind == SettlementBox::Kind::Layer), r.message};
 }
 

@@ -14,7 +14,6 @@ namespace {
 
 using Box = LimitStateBox;
 using View = LimitStateView;
-namespace entry = limit_state_entry;
 
 // The list's entries: "Nessuna verifica", then the combinations in their order.
 constexpr int kNone = 0, kNtc = 1, kSeismic = 2, kDa1 = 3, kCustom = 8;
@@ -23,8 +22,8 @@ constexpr ActionCell kG1N{ActionRow::PermanentStructural, ActionComponent::Verti
 constexpr ActionCell kG1H{ActionRow::PermanentStructural, ActionComponent::Horizontal};
 
 // A strip after Calculate: B 100 to 200, D 50 to 100 cm, c 1, φ 30°; the table exists.
-struct Fixture {
-    Fixture() { EXPECT_TRUE(test::calculateSandStrip(project)); }
+struct CheckFixture {
+    CheckFixture() { EXPECT_TRUE(test::calculateSandStrip(project)); }
     ScriptedPrompts prompts;
     Project project{prompts, QLocale::c()};
     ProjectState& state = project.state();
@@ -34,7 +33,7 @@ struct Fixture {
 // Issue 26: opening the window to look changes nothing: no combination chosen, the project not
 // modified, no page added to the report.
 TEST(LimitStateForm, OpeningChangesNothing) {
-    Fixture f;
+    CheckFixture f;
     f.project.markUnmodified();
     f.form.open();
     EXPECT_EQ(f.form.combinationIndex(), kNone);
@@ -46,7 +45,7 @@ TEST(LimitStateForm, OpeningChangesNothing) {
 }
 
 TEST(LimitStateForm, Ntc2018ShowsItsFactorsAndNoCheckShowsNone) {
-    Fixture f;
+    CheckFixture f;
     EXPECT_EQ(f.form.combinationIndex(), kNone);
     EXPECT_EQ(f.form.boxText(Box::FactorG1), "");
     EXPECT_EQ(f.form.factorsText(), "");
@@ -89,7 +88,7 @@ TEST(LimitStateForm, Ntc2018ShowsItsFactorsAndNoCheckShowsNone) {
 // before any Enter or change of focus; a text the rule refuses waits (the tables marked out of
 // date) and gives its message on Enter.
 TEST(LimitStateForm, ATypedValueReachesTheTablesAsTyped) {
-    Fixture f;
+    CheckFixture f;
     f.form.chooseCombination(kNtc);
     for (const char* typed : {"1", "15", "150"}) f.form.typeActionText(kG1N, typed);
     EXPECT_EQ(f.state.LimitState.action(kG1N), "150");
@@ -107,7 +106,7 @@ TEST(LimitStateForm, ATypedValueReachesTheTablesAsTyped) {
     EXPECT_EQ(f.state.LimitState.action(kG1N), "150");
     EXPECT_TRUE(f.prompts.messages().isEmpty());
     EXPECT_FALSE(f.form.setActionText(kG1N, "-"));
-    EXPECT_EQ(f.prompts.messages(), QStringList{QString::fromUtf8(entry::kNotANumber)});
+    EXPECT_EQ(f.prompts.messages(), QStringList{QString::fromUtf8(limit_state_entry::kNotANumber)});
     EXPECT_FALSE(f.form.pending());
     EXPECT_EQ(f.form.actionText(kG1N), "150");
 
@@ -131,13 +130,13 @@ TEST(LimitStateForm, ACommaOrALetterWaitsAndNoShorterNumberIsApplied) {
         const char* message;
     };
     const Case cases[] = {
-        {Box::FactorR, "1.8", "2,3", entry::kUsePoint},
-        {Box::FootingUnitWeight, "20", "18,5", entry::kUsePoint},
-        {Box::FactorG1, "1.3", "12abc", entry::kNotANumber},
+        {Box::FactorR, "1.8", "2,3", limit_state_entry::kUsePoint},
+        {Box::FootingUnitWeight, "20", "18,5", limit_state_entry::kUsePoint},
+        {Box::FactorG1, "1.3", "12abc", limit_state_entry::kNotANumber},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        Fixture f;
+        CheckFixture f;
         f.form.chooseCombination(kCustom);
         ASSERT_TRUE(f.form.setBoxText(c.box, c.before));
         const QString typed = QString::fromUtf8(c.typed);
@@ -153,16 +152,17 @@ TEST(LimitStateForm, ACommaOrALetterWaitsAndNoShorterNumberIsApplied) {
         EXPECT_FALSE(f.form.pending());
     }
     // An action: "600,5" over 600 leaves 600, never the 6 or 60 typed on the way.
-    Fixture f;
+    CheckFixture f;
     f.form.chooseCombination(kNtc);
     ASSERT_TRUE(f.form.setActionText(kG1N, "600"));
     for (const char* typed : {"6", "60", "600", "600,", "600,5"})
         f.form.typeActionText(kG1N, typed);
     EXPECT_EQ(f.state.LimitState.action(kG1N), "600");
     EXPECT_EQ(f.form.actionText(kG1N), "600,5");
-    EXPECT_EQ(f.form.pendingMessages(), QStringList{QString::fromUtf8(entry::kUsePoint)});
+    EXPECT_EQ(f.form.pendingMessages(),
+              QStringList{QString::fromUtf8(limit_state_entry::kUsePoint)});
     f.form.leaveAction(kG1N);
-    EXPECT_EQ(f.prompts.messages(), QStringList{QString::fromUtf8(entry::kUsePoint)});
+    EXPECT_EQ(f.prompts.messages(), QStringList{QString::fromUtf8(limit_state_entry::kUsePoint)});
     EXPECT_EQ(f.form.actionText(kG1N), "600");
     // The next edit starts from the value accepted last.
     for (const char* typed : {"6", "65", "650"}) f.form.typeActionText(kG1N, typed);
@@ -174,18 +174,20 @@ TEST(LimitStateForm, ACommaOrALetterWaitsAndNoShorterNumberIsApplied) {
 // Issue 26: G1 N 600, "abc" typed, the window closed: the message, and G1 N still 600 (it was
 // emptied: Ed 1050 went to 450 kN). "12abc" is no number, not a negative action.
 TEST(LimitStateForm, ARefusedTextLeavesTheLastAcceptedValue) {
-    Fixture f;
+    CheckFixture f;
     f.form.chooseCombination(kNtc);
     ASSERT_TRUE(f.form.setActionText(kG1N, "600"));
     const QString ed = f.form.designActionText();
     for (const char* typed : {"a", "ab", "abc"}) f.form.typeActionText(kG1N, typed);
     f.form.leaveAction(kG1N);
-    EXPECT_EQ(f.prompts.messages(), QStringList{QString::fromUtf8(entry::kNotANumber)});
+    EXPECT_EQ(f.prompts.messages(), QStringList{QString::fromUtf8(limit_state_entry::kNotANumber)});
     EXPECT_EQ(f.state.LimitState.action(kG1N), "600");
     EXPECT_EQ(f.form.actionText(kG1N), "600");
     EXPECT_EQ(f.form.designActionText(), ed);
-    EXPECT_STREQ(entry::checkActionText("12abc").message, entry::kNotANumber);
-    EXPECT_STREQ(entry::checkActionText("-12").message, entry::kActionsNotNegative);
+    EXPECT_STREQ(limit_state_entry::checkActionText("12abc").message,
+                 limit_state_entry::kNotANumber);
+    EXPECT_STREQ(limit_state_entry::checkActionText("-12").message,
+                 limit_state_entry::kActionsNotNegative);
 }
 
 TEST(LimitStateForm, ABadTextIsRefusedOnEnterWithItsMessageAndTheValueKept) {
@@ -196,13 +198,13 @@ TEST(LimitStateForm, ABadTextIsRefusedOnEnterWithItsMessageAndTheValueKept) {
         const char* kept;
     };
     const Case cases[] = {
-        {Box::SeismicCoefficient, "1.2", entry::kSeismicCoefficientRange, ""},
-        {Box::FootingUnitWeight, "101", entry::kUnitWeightRange, "20"},
-        {Box::FactorR, "0", entry::kFactorAboveZero, "1"},
-        {Box::FactorRSliding, "", entry::kFactorAboveZero, "1"},
+        {Box::SeismicCoefficient, "1.2", limit_state_entry::kSeismicCoefficientRange, ""},
+        {Box::FootingUnitWeight, "101", limit_state_entry::kUnitWeightRange, "20"},
+        {Box::FactorR, "0", limit_state_entry::kFactorAboveZero, "1"},
+        {Box::FactorRSliding, "", limit_state_entry::kFactorAboveZero, "1"},
     };
     for (const Case& c : cases) {
-        Fixture f;
+        CheckFixture f;
         f.form.chooseCombination(kCustom);
         f.form.typeBoxText(c.box, QString::fromUtf8(c.text));
         EXPECT_TRUE(f.prompts.messages().isEmpty()) << c.text;
@@ -213,7 +215,7 @@ TEST(LimitStateForm, ABadTextIsRefusedOnEnterWithItsMessageAndTheValueKept) {
 }
 
 TEST(LimitStateForm, Da1NamesTheRunThatGovernsEachCell) {
-    Fixture f;
+    CheckFixture f;
     f.form.chooseCombination(kDa1);
     f.form.typeActionText(kG1N, "150");
     ASSERT_TRUE(f.form.viewAvailable(View::Governing));
@@ -240,13 +242,13 @@ TEST(LimitStateForm, Da1NamesTheRunThatGovernsEachCell) {
 }
 
 TEST(LimitStateForm, ARefusedCheckGivesItsMessageInsteadOfTables) {
-    Fixture f;
+    CheckFixture f;
     f.form.chooseCombination(kNtc);
     EXPECT_EQ(f.form.refusal(), "");
     f.form.typeActionText(kG1N, "150");
     f.form.typeActionText(kG1H, "10");
     EXPECT_FALSE(f.form.computed());
-    EXPECT_EQ(f.form.refusal(), QString::fromUtf8(entry::kMethodTakesNoInclination));
+    EXPECT_EQ(f.form.refusal(), QString::fromUtf8(limit_state_entry::kMethodTakesNoInclination));
     EXPECT_EQ(f.form.copyText(View::Resistance), "");
     f.form.typeActionText(kG1H, "");
     EXPECT_TRUE(f.form.computed());
@@ -255,7 +257,7 @@ TEST(LimitStateForm, ARefusedCheckGivesItsMessageInsteadOfTables) {
 
 // φ 30°: tan φ 0.577. Above it the kinematic factors zq and zγ are 0 and the window says so.
 TEST(LimitStateForm, KinematicFactorsOfZeroAreSaid) {
-    Fixture f;
+    CheckFixture f;
     f.form.chooseCombination(kSeismic);
     f.form.typeBoxText(Box::SeismicCoefficient, "0.5");
     EXPECT_EQ(f.form.kinematicNote(), "");
@@ -266,7 +268,7 @@ TEST(LimitStateForm, KinematicFactorsOfZeroAreSaid) {
 }
 
 TEST(LimitStateForm, CopyGivesTheShownViewTabSeparated) {
-    Fixture f;
+    CheckFixture f;
     f.form.chooseCombination(kNtc);
     f.form.typeActionText(kG1N, "150");
     const QString text = f.form.copyText(View::Verdict);
@@ -282,7 +284,7 @@ TEST(LimitStateForm, CopyGivesTheShownViewTabSeparated) {
 
 // "Esporta CSV..." writes the shown view; the current cell is the footing the report works out.
 TEST(LimitStateForm, ExportsTheShownViewAndChoosesTheWorkedCell) {
-    Fixture f;
+    CheckFixture f;
     f.form.chooseCombination(kNtc);
     f.form.typeActionText(kG1N, "150");
     QTemporaryDir dir;

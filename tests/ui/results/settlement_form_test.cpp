@@ -9,7 +9,6 @@
 namespace terval {
 namespace {
 
-namespace entry = settlement_entry;
 using Table = SettlementTable;
 
 const SettlementBox kE = SettlementBox::of(0, SettlementLayerBox::Young);
@@ -17,8 +16,8 @@ const SettlementBox kNu = SettlementBox::of(0, SettlementLayerBox::Poisson);
 const SettlementBox kEed = SettlementBox::of(0, SettlementLayerBox::Oedometric);
 
 // The sand strip after Calculate (B 100 to 200, D 50 to 100 cm; one layer).
-struct Fixture {
-    Fixture() { EXPECT_TRUE(test::calculateSandStrip(project)); }
+struct SettlementFixture {
+    SettlementFixture() { EXPECT_TRUE(test::calculateSandStrip(project)); }
     void type(SettlementBox box, const char* text) {
         QString typed;
         for (const char ch : std::string(text)) form.typeBoxText(box, typed += QLatin1Char(ch));
@@ -29,18 +28,18 @@ struct Fixture {
 };
 
 TEST(SettlementForm, WithoutModuliTheRefusalNamesTheBox) {
-    Fixture f;
+    SettlementFixture f;
     f.form.refresh();
     EXPECT_FALSE(f.form.computed());
     EXPECT_EQ(f.form.refusal(),
-              QStringLiteral("Strato 1, E: ") + QString::fromUtf8(entry::kYoungMissing));
+              QStringLiteral("Strato 1, E: ") + QString::fromUtf8(settlement_entry::kYoungMissing));
     f.type(kE, "5");
-    EXPECT_EQ(f.form.refusal(),
-              QString::fromUtf8("Strato 1, ν: ") + QString::fromUtf8(entry::kPoissonMissing));
+    EXPECT_EQ(f.form.refusal(), QString::fromUtf8("Strato 1, ν: ") +
+                                    QString::fromUtf8(settlement_entry::kPoissonMissing));
     // ν = 0.5 is taken as typed; without Eed the settlements cannot run.
     f.type(kNu, "0.5");
-    EXPECT_EQ(f.form.refusal(),
-              QStringLiteral("Strato 1, Eed: ") + QString::fromUtf8(entry::kOedometricNeeded));
+    EXPECT_EQ(f.form.refusal(), QStringLiteral("Strato 1, Eed: ") +
+                                    QString::fromUtf8(settlement_entry::kOedometricNeeded));
     EXPECT_TRUE(f.prompts.messages().isEmpty());
     f.type(kEed, "6");
     EXPECT_EQ(f.form.refusal(), QString());
@@ -50,12 +49,12 @@ TEST(SettlementForm, WithoutModuliTheRefusalNamesTheBox) {
 // Values each accepted with which no cell settles by a number (E of 1e-308 MPa): the window says
 // why instead of showing four empty tables (before, no refusal and empty tables).
 TEST(SettlementForm, NoCellWithAValueSaysWhy) {
-    Fixture f;
+    SettlementFixture f;
     f.type(kNu, "0.3");
     f.type(kE, ("0." + std::string(307, '0') + "1").c_str());
     f.form.refresh();
     EXPECT_FALSE(f.form.computed());
-    EXPECT_EQ(f.form.refusal(), QString::fromUtf8(entry::kNoSettlementValue));
+    EXPECT_EQ(f.form.refusal(), QString::fromUtf8(settlement_entry::kNoSettlementValue));
     EXPECT_TRUE(f.prompts.messages().isEmpty());
     f.type(kE, "5");
     f.form.refresh();
@@ -65,7 +64,7 @@ TEST(SettlementForm, NoCellWithAValueSaysWhy) {
 
 // Each key the rule accepts reaches the tables at once; a refused one waits for Enter.
 TEST(SettlementForm, ATypedValueReachesTheTablesAsTyped) {
-    Fixture f;
+    SettlementFixture f;
     f.type(kNu, "0.3");
     f.type(kE, "5");
     ASSERT_TRUE(f.form.computed());
@@ -86,7 +85,8 @@ TEST(SettlementForm, ATypedValueReachesTheTablesAsTyped) {
     EXPECT_EQ(f.form.boxText(SettlementBox::ratio()), QStringLiteral("2"));
     EXPECT_EQ(f.project.state().Settlement.influenceRatio, "0.2");
     EXPECT_FALSE(f.form.setBoxText(SettlementBox::ratio(), QStringLiteral("2")));
-    EXPECT_EQ(f.prompts.messages(), QStringList{QString::fromUtf8(entry::kInfluenceRatioRange)});
+    EXPECT_EQ(f.prompts.messages(),
+              QStringList{QString::fromUtf8(settlement_entry::kInfluenceRatioRange)});
     EXPECT_FALSE(f.form.pending());
 }
 
@@ -106,20 +106,22 @@ TEST(SettlementForm, ACommaWaitsAndNoShorterNumberIsApplied) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        Fixture f;
+        SettlementFixture f;
         ASSERT_TRUE(f.form.setBoxText(c.box, QString::fromLatin1(c.before)));
         f.type(c.box, c.typed);
         EXPECT_TRUE(f.prompts.messages().isEmpty());
         EXPECT_EQ(f.form.boxText(c.box), QString::fromLatin1(c.typed));
-        EXPECT_EQ(f.form.pendingMessages(), QStringList{QString::fromUtf8(entry::kUsePoint)});
+        EXPECT_EQ(f.form.pendingMessages(),
+                  QStringList{QString::fromUtf8(settlement_entry::kUsePoint)});
         EXPECT_EQ(f.form.boxText(c.box), QString::fromLatin1(c.typed));
         f.form.leaveBox(c.box);
-        EXPECT_EQ(f.prompts.messages(), QStringList{QString::fromUtf8(entry::kUsePoint)});
+        EXPECT_EQ(f.prompts.messages(),
+                  QStringList{QString::fromUtf8(settlement_entry::kUsePoint)});
         EXPECT_EQ(f.form.boxText(c.box), QString::fromLatin1(c.before));
         EXPECT_FALSE(f.form.pending());
     }
     // A refused text leaves the last accepted value; the next edit starts from it.
-    Fixture f;
+    SettlementFixture f;
     f.type(kNu, "0.3");
     f.form.leaveBox(kNu);
     f.type(kNu, "abc");
@@ -128,7 +130,7 @@ TEST(SettlementForm, ACommaWaitsAndNoShorterNumberIsApplied) {
 }
 
 TEST(SettlementForm, TheLimitedTableMarksWhereTheSettlementGoverns) {
-    Fixture f;
+    SettlementFixture f;
     f.type(kNu, "0.3");
     f.type(kE, "1");
     f.type(SettlementBox::tolerable(), "1");  // 1 mm on 1 MPa: the settlement governs

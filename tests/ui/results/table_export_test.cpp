@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <limits>
 
+#include "locales.h"
 #include "present/table_output.h"
 #include "project/sweep/state_sweep.h"
 #include "project_states.h"
@@ -21,7 +22,7 @@ namespace {
 using test::FakeHost;
 using test::makeState;
 
-const QLocale kItalian(QLocale::Italian, QLocale::Italy);
+using test::kItalian;
 
 // Widths 100 to 200 by 50, depths 50 and 100: a table of 3 rows and 4 columns.
 ProjectState smallState() {
@@ -30,7 +31,7 @@ ProjectState smallState() {
 }
 
 // Chosen cells in place of a sweep's: the table's extent, and these values in its grid.
-ProjectState withCells(ProjectState state, std::vector<std::tuple<int, int, float>> cells) {
+ProjectState stateWithCells(ProjectState state, std::vector<std::tuple<int, int, float>> cells) {
     const TableSize size = computeTableSize(state);
     state.Result.Extent = gridExtentOf(sweepInputsOf(state));
     state.Result.Widths = size.widths;
@@ -43,7 +44,7 @@ ProjectState withCells(ProjectState state, std::vector<std::tuple<int, int, floa
 TEST(TableCopy, IsTheWholeTableTabSeparatedWithEmptyCellsWithoutAValue) {
     FakeHost host;
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const ProjectState state = withCells(
+    const ProjectState state = stateWithCells(
         smallState(), {{0, 0, 12.35f}, {1, 0, 0.0f}, {2, 0, 1234.5f}, {0, 1, nan}, {1, 1, 7.5f}});
     TableForm form(state, host, kItalian);
     form.activate();
@@ -52,7 +53,7 @@ TEST(TableCopy, IsTheWholeTableTabSeparatedWithEmptyCellsWithoutAValue) {
               "D = 50\t12,35\t0\t1234,5\n"
               "D = 100\t\t7,5\t\n");
 
-    const ProjectState one = withCells(smallState(), {{0, 0, 12.35f}});
+    const ProjectState one = stateWithCells(smallState(), {{0, 0, 12.35f}});
     TableForm english(one, host, QLocale(QLocale::English, QLocale::UnitedStates));
     english.activate();
     EXPECT_TRUE(english.copyText().startsWith("\tB = 100\tB = 150\tB = 200\nD = 50\t12.35\t\t\n"));
@@ -68,7 +69,7 @@ class TableCsvExport : public ::testing::Test {
     }
 
     QTemporaryDir dir;
-    ProjectState state = withCells(smallState(), {{0, 0, 12.35f}, {2, 1, 7.5f}});
+    ProjectState state = stateWithCells(smallState(), {{0, 0, 12.35f}, {2, 1, 7.5f}});
     FakeHost host;
     TableForm form;
     ScriptedPrompts prompts;
@@ -96,8 +97,7 @@ TEST_F(TableCsvExport, WritesTheTableInTheDialectOfTheUsersLocale) {
         EXPECT_EQ(prompts.shown[0].text, "File CSV (*.csv)|*.csv|");
         EXPECT_EQ(prompts.busyDepth, 0);
     }
-    EXPECT_EQ(tableAsCsv(state.Result),
-              ",100,150,200\r\n50,12.35,,\r\n100,,,7.5\r\n");
+    EXPECT_EQ(tableAsCsv(state.Result), ",100,150,200\r\n50,12.35,,\r\n100,,,7.5\r\n");
 }
 
 TEST_F(TableCsvExport, ACancelledDialogWritesNothing) {

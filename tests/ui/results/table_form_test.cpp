@@ -11,6 +11,7 @@
 
 #include "case_names.h"
 #include "common/number_text.h"
+#include "locales.h"
 #include "project/sweep/state_sweep.h"
 #include "project_states.h"
 #include "table_test_support.h"
@@ -22,7 +23,7 @@ using test::FakeHost;
 using test::makeState;
 using test::setRanges;
 
-const QLocale kItalian(QLocale::Italian, QLocale::Italy);
+using test::kItalian;
 
 // Records the order in which the form drives its window.
 struct FakeView : TableFormView {

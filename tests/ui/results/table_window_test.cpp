@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include "common/number_text.h"
+#include "locales.h"
 #include "project/sweep/state_sweep.h"
 #include "project_states.h"
 #include "run_and_answer.h"
@@ -35,7 +36,7 @@ using terval::test::runAndAnswer;
 
 namespace {
 
-const QLocale kItalian(QLocale::Italian, QLocale::Italy);
+using test::kItalian;
 
 void activate(QWidget& window) {
     window.activateWindow();
