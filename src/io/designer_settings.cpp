@@ -1,0 +1,41 @@
+#include "io/designer_settings.h"
+
+#include <QString>
+
+namespace terval {
+
+namespace {
+
+struct DesignerKey {
+    const char* key;
+    std::string DesignerData::*field;
+};
+
+constexpr DesignerKey kDesignerKeys[] = {
+    {"designer/studio", &DesignerData::studio},     {"designer/engineer", &DesignerData::engineer},
+    {"designer/registry", &DesignerData::registry}, {"designer/address", &DesignerData::address},
+    {"designer/logo", &DesignerData::logoPath},
+};
+
+}  // namespace
+
+DesignerData SettingsDesignerStore::load() const {
+    DesignerData data;
+    for (const DesignerKey& k : kDesignerKeys)
+        data.*k.field = settings_.value(QLatin1String(k.key)).toString().trimmed().toStdString();
+    return data;
+}
+
+bool SettingsDesignerStore::save(const DesignerData& data) {
+    for (const DesignerKey& k : kDesignerKeys) {
+        const QString value = QString::fromStdString(data.*k.field).trimmed();
+        if (value.isEmpty())
+            settings_.remove(QLatin1String(k.key));
+        else
+            settings_.setValue(QLatin1String(k.key), value);
+    }
+    settings_.sync();
+    return settings_.status() == QSettings::NoError;
+}
+
+}  // namespace terval
