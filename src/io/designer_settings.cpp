@@ -1,6 +1,8 @@
 #include "io/designer_settings.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 namespace terval {
 
@@ -21,8 +23,14 @@ constexpr DesignerKey kDesignerKeys[] = {
 
 DesignerData SettingsDesignerStore::load() const {
     DesignerData data;
-    for (const DesignerKey& k : kDesignerKeys)
-        data.*k.field = settings_.value(QLatin1String(k.key)).toString().trimmed().toStdString();
+    for (const DesignerKey& k : kDesignerKeys) {
+        const QVariant value = settings_.value(QLatin1String(k.key));
+        // A settings file edited by hand reads "Via Roma 1, Lodi" as a list.
+        const QString text = value.typeId() == QMetaType::QStringList
+                                 ? value.toStringList().join(QStringLiteral(", "))
+                                 : value.toString();
+        data.*k.field = text.trimmed().toStdString();
+    }
     return data;
 }
 
