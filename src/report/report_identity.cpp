@@ -12,7 +12,6 @@ namespace terval {
 
 namespace {
 
-constexpr double W = kContentWidth;
 constexpr double kFooterTop = 14800;
 constexpr double kFooterHeight = 550;
 // The logo keeps its proportions inside the box's height less a margin, and no wider than this.
@@ -30,9 +29,9 @@ QString twoDigits(const QString& text, int max) {
 void drawPlaceholder(PageCanvas& c) {
     const QString text = QStringLiteral("SPAZIO RISERVATO DATI PERSONALI");
     c.setFont(11, true, true);
-    c.text((W - c.textWidth(text)) / 2, 14815, text);
+    c.text((kContentWidth - c.textWidth(text)) / 2, 14815, text);
     c.setFont(9, true, true);
-    c.text((W - c.textWidth(text)) / 2, 15100, text);
+    c.text((kContentWidth - c.textWidth(text)) / 2, 15100, text);
 }
 
 // A line centred over [left, right], its font made smaller until it fits.
@@ -75,7 +74,7 @@ void drawPageTitle(PageCanvas& c, const QString& title, const QString& placedBy,
                    const ReportIdentity& identity, const QString& note) {
     c.setFont(7, false, true);
     const QString project = reportProjectLine(identity);
-    const double projectX = W - c.textWidth(project);
+    const double projectX = kContentWidth - c.textWidth(project);
     if (note.isEmpty()) {
         c.text(0, -200, QString::fromUtf8(kReportCreditLine));
     } else {
@@ -85,17 +84,17 @@ void drawPageTitle(PageCanvas& c, const QString& title, const QString& placedBy,
     }
     c.text(projectX, -200, project);
 
-    c.box(0, 0, W, 350);
+    c.box(0, 0, kContentWidth, 350);
     c.setTextColor(kBlue);
     c.setFont(13, true, true);
-    const double x = (W - c.textWidth(placedBy)) / 2;
+    const double x = (kContentWidth - c.textWidth(placedBy)) / 2;
     c.text(x, (350 - c.lineHeight()) / 2, title);
     c.setTextColor(kBlack);
 }
 
 void drawFooter(PageCanvas& c, const ReportIdentity& identity) {
     c.setFont(11, true, true);
-    c.box(0, kFooterTop, W, kFooterHeight);
+    c.box(0, kFooterTop, kContentWidth, kFooterHeight);
     const QStringList lines = designerLines(identity.designer);
     if (lines.isEmpty() && identity.logo.isNull()) {
         drawPlaceholder(c);
@@ -110,8 +109,8 @@ void drawFooter(PageCanvas& c, const ReportIdentity& identity) {
         left = kLogoMargin + width;
     }
     if (lines.isEmpty()) return;
-    centredLine(c, left, W, 14815, lines.front(), 11);
-    if (lines.size() > 1) centredLine(c, left, W, 15100, lines.mid(1).join(" - "), 9);
+    centredLine(c, left, kContentWidth, 14815, lines.front(), 11);
+    if (lines.size() > 1) centredLine(c, left, kContentWidth, 15100, lines.mid(1).join(" - "), 9);
 }
 
 }  // namespace terval

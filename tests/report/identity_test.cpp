@@ -153,7 +153,7 @@ TEST(Identity, OnEveryPage) {
     }
 }
 
-QString run(const QString& program, const QStringList& arguments) {
+QString toolOutput(const QString& program, const QStringList& arguments) {
     QProcess p;
     p.start(program, arguments);
     p.waitForFinished(30000);
@@ -173,13 +173,13 @@ TEST(ReportPdfProperties, TitleCreatorAuthor) {
     const QString path = dir.filePath("r.pdf");
     QString error;
     ASSERT_TRUE(writeReportPdf(path, s.st, s.inputs, 5, &error)) << error.toStdString();
-    const QString info = run("pdfinfo", {path});
+    const QString info = toolOutput("pdfinfo", {path});
     EXPECT_TRUE(info.contains(QRegularExpression("Title: +Capannone \\(lotto 2\\)\n")))
         << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Creator: +Terval 1.0\n")));
     EXPECT_TRUE(info.contains(QRegularExpression(u("Author: +Ing. Niccolò Rossi\n"))));
-    EXPECT_FALSE(run("pdfinfo", {"-meta", path}).contains("Syntax Error"));
-    const QStringList pages = run("pdftotext", {"-layout", path, "-"}).split('\f');
+    EXPECT_FALSE(toolOutput("pdfinfo", {"-meta", path}).contains("Syntax Error"));
+    const QStringList pages = toolOutput("pdftotext", {"-layout", path, "-"}).split('\f');
     ASSERT_GE(pages.size(), 4);
     for (int p = 0; p + 1 < pages.size(); ++p) {
         SCOPED_TRACE(p);
@@ -193,7 +193,7 @@ TEST(ReportPdfProperties, TitleCreatorAuthor) {
     bare.site.clear();
     bare.identity.designer = {};
     ASSERT_TRUE(writeReportPdf(path, s.st, bare, 5, &error));
-    const QString plain = run("pdfinfo", {path});
+    const QString plain = toolOutput("pdfinfo", {path});
     EXPECT_TRUE(plain.contains(QRegularExpression("Title: +Report Terval\n")));
     EXPECT_FALSE(plain.contains("Author:"));
 }
