@@ -2,12 +2,14 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QSettings>
 #include <QStringList>
 #include <QtGlobal>
 #include <iostream>
 #include <memory>
 
 #include "batch/batch_run.h"
+#include "io/designer_settings.h"
 
 // Standard error is for the program's own messages, which scripts read; Qt's notes on the
 // environment (no XDG_RUNTIME_DIR, the offscreen platform) are not among them.
@@ -30,5 +32,8 @@ int main(int argc, char** argv) {
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    return terval::runBatch(arguments, QLocale::system(), std::cout, std::cerr);
+    // The window program's settings, where "Dati del progettista" are kept.
+    QSettings settings(QStringLiteral("Terval"), QStringLiteral("terval"));
+    const terval::SettingsDesignerStore designer(settings);
+    return terval::runBatch(arguments, QLocale::system(), std::cout, std::cerr, designer.load());
 }

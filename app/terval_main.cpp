@@ -5,11 +5,13 @@
 #include <QSettings>
 #include <memory>
 
+#include "io/designer_settings.h"
 #include "io/project_commands.h"
 #include "io/project_session.h"
 #include "io/recent_projects.h"
 #include "project/project.h"
 #include "report/print_command.h"
+#include "ui/main/designer_dialog.h"
 #include "ui/main/main_form.h"
 #include "ui/main/main_window.h"
 #include "ui/main/qt_prompts.h"
@@ -89,19 +91,28 @@ int main(int argc, char** argv) {
         if (!tableWindow) tableWindow = std::make_unique<terval::TableWindow>(tableForm);
         tableWindow->showTable();
     };
+    QSettings settings;
+    // "Dati del progettista", read again for each report so that an edit shows at once.
+    terval::SettingsDesignerStore designer(settings);
+    const auto reportInputs = [&] { return terval::reportInputsOf(project, designer.load()); };
+    window.onDesignerData = [&] {
+        terval::DesignerDialog dialog(designer.load(), &window);
+        if (dialog.exec() != QDialog::Accepted) return;
+        if (!designer.save(dialog.data()))
+            prompts.message(QString::fromUtf8(terval::kDesignerSaveFailedMessage),
+                            terval::MessageIcon::Exclamation);
+    };
     tableForm.onExportCsv = [&] { terval::exportTableCsv(form.state(), prompts, locale); };
     tableForm.onExportPdf = [&] {
-        terval::exportReportPdf(form.state(), printScaleY, terval::reportInputsOf(project),
-                                prompts);
+        terval::exportReportPdf(form.state(), printScaleY, reportInputs(), prompts);
     };
     tableForm.onPreview = [&] {
-        terval::previewReport(form.state(), printScaleY, terval::reportInputsOf(project), prompts);
+        terval::previewReport(form.state(), printScaleY, reportInputs(), prompts);
     };
     tableForm.onPrint = [&] {
-        terval::ConfirmPrint(form.state(), printScaleY, terval::reportInputsOf(project), prompts);
+        terval::ConfirmPrint(form.state(), printScaleY, reportInputs(), prompts);
     };
     terval::MainFormProjectWindow projectWindow(form);
-    QSettings settings;
     terval::RecentProjects recent(settings);
     terval::ProjectSession session(projectWindow, &recent);
     session.onRecentChanged = [&] { window.setRecentProjects(recent.paths()); };

@@ -269,7 +269,11 @@ constexpr BatchOption kBatchOptions[] = {
      "                  the project file; FILE is replaced only once complete)\n"},
     {Input::ScaleY, keepText<&O::scaleY>,
      "  --scale-y STEP  step of the graph's vertical axis in the report (t/m2, point\n"
-     "                  for decimals; default 1)\n"},
+     "                  for decimals), or auto (default): the smallest step whose\n"
+     "                  labels stand apart; a step that would crowd them widens\n"},
+    {Input::Designer, keepText<&O::designer>,
+     "  --designer NAME  the engineer's name on the report for this run, in place of\n"
+     "                  the one in \"Dati del progettista\"\n"},
     {Input::Combination, readCombination,
      "  --limit-state NAME  the ultimate limit-state check of the table with a\n"
      "                  combination of partial factors: ntc2018, ntc2018-seismic,\n"
@@ -406,6 +410,9 @@ std::variant<BatchOptions, BatchHelp, BatchUsageError> parseBatchArguments(
     }
     if (options.scaleY && !options.pdfPath) {
         return BatchUsageError{QStringLiteral("--scale-y applies only to --pdf")};
+    }
+    if (options.designer && !options.pdfPath) {
+        return BatchUsageError{QStringLiteral("--designer applies only to --pdf")};
     }
     if (options.noLimitState && options.limitState) {
         return BatchUsageError{

@@ -24,8 +24,9 @@ struct BatchOptions {
     std::optional<bool> waterTable;
     std::optional<LoadOption> load;
     BatchFormat format = BatchFormat::Text;
-    std::optional<QString> pdfPath;  // the printed report instead of the table
-    std::optional<QString> scaleY;   // the step of the graph's vertical axis, with --pdf
+    std::optional<QString> pdfPath;   // the printed report instead of the table
+    std::optional<QString> scaleY;    // the step of the graph's vertical axis, with --pdf
+    std::optional<QString> designer;  // the engineer's name on the report, for this run
     // The limit-state check: the combination's name and the boxes' texts as given.
     std::optional<QString> limitState;
     bool noLimitState = false;  // --no-limit-state: the Qamm table even when the file holds a check

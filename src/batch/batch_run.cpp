@@ -173,7 +173,7 @@ void noteIgnoredSeismicRow(const LimitStateInputs& inputs, std::ostream& err) {
 }  // namespace
 
 int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& out,
-             std::ostream& err) {
+             std::ostream& err, const DesignerData& designer) {
     const auto parsed = parseBatchArguments(arguments);
     if (std::holds_alternative<BatchHelp>(parsed)) {
         out << batchUsage().toStdString();
@@ -274,7 +274,11 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
     }
     if (options.cellCm && withCheck && !chooseCellCm(project, *options.cellCm, prompts))
         return kBatchRefused;
-    if (options.pdfPath) return writePdfReport(project, *options.pdfPath, options.scaleY, err);
+    if (options.pdfPath) {
+        DesignerData signer = designer;
+        if (options.designer) signer.engineer = options.designer->simplified().toStdString();
+        return writePdfReport(project, *options.pdfPath, options.scaleY, signer, err);
+    }
 
     const ProjectState& state = project.state();
     // Every table is written over the extent of the Calculate that made it.

@@ -7,6 +7,8 @@
 #include <optional>
 #include <ostream>
 
+#include "model/designer_data.h"
+
 namespace terval {
 
 // Exit statuses of terval-batch.
@@ -18,8 +20,10 @@ inline constexpr int kBatchWriteFailed = 74;  // the table could not be written 
 
 // terval-batch without its process: `arguments` without the program's name, `locale` the user's
 // number format. The table goes to `out`, every message to `err`; returns the exit status.
+// `designer`: the user's "Dati del progettista", which sign a report (--designer names another
+// engineer).
 int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& out,
-             std::ostream& err);
+             std::ostream& err, const DesignerData& designer = {});
 
 // The command line's arguments (the program's name not included) as texts. Empty, after the usage
 // message on `err`, when one of them is not valid in the system's encoding (UTF-8): read as text,

@@ -51,6 +51,7 @@ enum class Input {
     Format,
     Pdf,
     ScaleY,
+    Designer,
     NoLimitState,
     Settlements,
     Help,
@@ -72,7 +73,7 @@ struct InputRow {
 // settlement-layer-N: one key for each layer N from 1, "E,nu,Eed" as typed.
 inline constexpr std::string_view kPerLayerKey = "settlement-layer-";
 
-inline constexpr std::array<InputRow, 31> kInputs{{
+inline constexpr std::array<InputRow, 32> kInputs{{
     {Input::Method, "METODO DI CALCOLO", "method", nullptr, "--method", nullptr, "NAME", nullptr,
      "a method's name", "terzaghi-strip"},
     {Input::WaterTable, "FALDA ACQUIFERA", "water-table", nullptr, "--water-table", nullptr,
@@ -128,7 +129,10 @@ inline constexpr std::array<InputRow, 31> kInputs{{
      "text, csv or json", "text"},
     {Input::Pdf, nullptr, nullptr, nullptr, "--pdf", nullptr, "FILE", nullptr, "a file's name",
      nullptr},
-    {Input::ScaleY, nullptr, nullptr, nullptr, "--scale-y", nullptr, "STEP", "t/m²", "> 0", "1"},
+    {Input::ScaleY, nullptr, nullptr, nullptr, "--scale-y", nullptr, "STEP", "t/m²", "> 0 or auto",
+     "auto"},
+    {Input::Designer, "Progettista", nullptr, nullptr, "--designer", nullptr, "NAME", nullptr,
+     nullptr, nullptr},
     {Input::NoLimitState, nullptr, nullptr, nullptr, "--no-limit-state", nullptr, nullptr, nullptr,
      nullptr, nullptr},
     {Input::Settlements, nullptr, nullptr, nullptr, "--settlements", nullptr, nullptr, nullptr,

@@ -8,9 +8,14 @@
 
 namespace terval::limit_state_page {
 
-PageFlow::PageFlow(PageCanvas& canvas, QString title, int pageNumber, int pages)
-    : c_(canvas), title_(std::move(title)), firstNumber_(pageNumber), total_(pages) {
-    drawPageTitle(c_, title_, title_);
+PageFlow::PageFlow(PageCanvas& canvas, QString title, const ReportIdentity& identity,
+                   int pageNumber, int pages)
+    : c_(canvas),
+      title_(std::move(title)),
+      identity_(identity),
+      firstNumber_(pageNumber),
+      total_(pages) {
+    drawPageTitle(c_, title_, title_, identity_);
 }
 
 void PageFlow::numberPage() {
@@ -19,10 +24,10 @@ void PageFlow::numberPage() {
 
 double PageFlow::place(double height) {
     if (y_ + height > kPageBottom && y_ > kPageTop) {
-        drawFooter(c_);
+        drawFooter(c_, identity_);
         numberPage();
         c_.newPage();
-        drawPageTitle(c_, title_, title_);
+        drawPageTitle(c_, title_, title_, identity_);
         y_ = kPageTop;
         ++pages_;
     }

@@ -11,6 +11,7 @@
 #include "model/worked_footing.h"
 #include "report/page_canvas.h"
 #include "report/report_geometry.h"
+#include "report/report_identity.h"
 
 // The limit-state pages' layout: the sections flow down the page and go on to a new page (the
 // same title, the footer on each) when the next one does not fit above the footer.
@@ -28,7 +29,8 @@ using ::terval::u;
 class PageFlow {
   public:
     // With `pageNumber` > 0 each page is numbered, from it, out of `pages`.
-    PageFlow(PageCanvas& canvas, QString title, int pageNumber = 0, int pages = 0);
+    PageFlow(PageCanvas& canvas, QString title, const ReportIdentity& identity, int pageNumber = 0,
+             int pages = 0);
     PageCanvas& canvas() { return c_; }
     double y() const { return y_; }
     // The top of a section `height` high: here, or at the top of a new page when it does not fit
@@ -42,6 +44,7 @@ class PageFlow {
   private:
     PageCanvas& c_;
     QString title_;
+    const ReportIdentity& identity_;
     double y_ = kPageTop;
     int pages_ = 1;
     int firstNumber_ = 0, total_ = 0;

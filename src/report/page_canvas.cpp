@@ -43,6 +43,11 @@ void PageCanvas::box(double x, double y, double w, double v) {
     current_ = QPointF(x + w, y + v);
 }
 
+void PageCanvas::image(double x, double y, double w, double v, const QImage& picture) {
+    requireFinite({x, y, w, v});
+    drawImage(x, y, w, v, picture);
+}
+
 double PageCanvas::textWidth(const QString& t) { return measureWidth(t); }
 
 double PageCanvas::lineHeight() { return measureHeight(); }

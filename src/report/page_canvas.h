@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPointF>
 #include <QString>
 #include <stdexcept>
@@ -59,6 +60,8 @@ class PageCanvas {
     void lineTo(double x1, double y1, double x2, double y2, Rgb color = kBlack);
     // The outline of the rectangle with the corners (x, y) and (x + w, y + v).
     void box(double x, double y, double w, double v);
+    // `picture` scaled to the rectangle (x, y, w, v); the current point does not move.
+    void image(double x, double y, double w, double v, const QImage& picture);
 
     // tw(t) and h in the current state.
     double textWidth(const QString& t);
@@ -75,6 +78,7 @@ class PageCanvas {
     virtual void drawText(double x, double y, const QString& t) = 0;
     virtual void drawLine(double x1, double y1, double x2, double y2, Rgb color) = 0;
     virtual void drawBox(double x, double y, double w, double v) = 0;
+    virtual void drawImage(double x, double y, double w, double v, const QImage& picture) = 0;
     virtual double measureWidth(const QString& t) = 0;
     virtual double measureHeight() = 0;
     virtual void beginPage() = 0;

@@ -9,6 +9,7 @@
 
 #include "common/axis_step.h"
 #include "common/single_value.h"
+#include "common/titles.h"
 #include "report/print_progress_window.h"
 #include "report/qt_page_canvas.h"
 #include "report/report_graph.h"
@@ -26,8 +27,8 @@ PrintOutcome printToPdfFile(const QPrinter& printer, const ProjectState& state,
                             const ReportInputs& inputs, UserPrompts& prompts, double stepY,
                             const PrintOptions& options) {
     bool complete = false;
-    const QByteArray pdf = reportPdfBytes(printer.pageLayout(), printer.resolution(),
-                                          printer.docName(), state, inputs, stepY, complete);
+    const QByteArray pdf =
+        reportPdfBytes(printer.pageLayout(), printer.resolution(), state, inputs, stepY, complete);
     QString error;
     QString warning;
     if (!replaceWithReport(printer.outputFileName(), pdf, complete,
@@ -44,6 +45,7 @@ PrintOutcome printToPdfFile(const QPrinter& printer, const ProjectState& state,
 
 void setUpReportPrinter(QPrinter& printer) {
     printer.setDocName(QString::fromUtf8(kReportDocumentName));
+    printer.setCreator(QString::fromUtf8(kProgramNameVersion));
     printer.setFullPage(false);
     printer.setPageLayout(reportPageLayout());
 }

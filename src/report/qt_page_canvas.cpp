@@ -98,6 +98,11 @@ void QtPageCanvas::drawBox(double x, double y, double w, double v) {
     painter_.drawRect(QRectF(x, y, w, v));
 }
 
+void QtPageCanvas::drawImage(double x, double y, double w, double v, const QImage& picture) {
+    requireOpen();
+    painter_.drawImage(QRectF(x, y, w, v), picture);
+}
+
 double QtPageCanvas::measureWidth(const QString& t) {
     const QFont font = currentFont();
     return painter_.isActive() ? QFontMetricsF(font, painter_.device()).horizontalAdvance(t)

@@ -26,6 +26,7 @@ class QtPageCanvas : public PageCanvas {
     void drawText(double x, double y, const QString& t) override;
     void drawLine(double x1, double y1, double x2, double y2, Rgb color) override;
     void drawBox(double x, double y, double w, double v) override;
+    void drawImage(double x, double y, double w, double v, const QImage& picture) override;
     double measureWidth(const QString& t) override;
     double measureHeight() override;
     void beginPage() override;

@@ -39,6 +39,18 @@ void RecordingCanvas::drawLine(double x1, double y1, double x2, double y2, Rgb c
     ops.push_back(op);
 }
 
+void RecordingCanvas::drawImage(double x, double y, double w, double v, const QImage&) {
+    countDrawing();
+    Op op;
+    op.kind = Op::Image;
+    op.x = x;
+    op.y = y;
+    op.w = w;
+    op.v = v;
+    op.state = state();
+    ops.push_back(op);
+}
+
 void RecordingCanvas::drawBox(double x, double y, double w, double v) {
     countDrawing();
     Op op;

@@ -13,10 +13,10 @@ namespace terval {
 class RecordingCanvas : public PageCanvas {
   public:
     struct Op {
-        enum Kind { Text, Line, Box, NewPage, EndDocument } kind = Text;
+        enum Kind { Text, Line, Box, NewPage, EndDocument, Image } kind = Text;
         double x = 0, y = 0;    // text position, line start, box corner
         double x2 = 0, y2 = 0;  // line end
-        double w = 0, v = 0;    // box size
+        double w = 0, v = 0;    // box or image size
         QString text;
         Rgb lineColor = kBlack;
         DrawState state;
@@ -49,6 +49,7 @@ class RecordingCanvas : public PageCanvas {
     void drawText(double x, double y, const QString& t) override;
     void drawLine(double x1, double y1, double x2, double y2, Rgb color) override;
     void drawBox(double x, double y, double w, double v) override;
+    void drawImage(double x, double y, double w, double v, const QImage& picture) override;
     double measureWidth(const QString& t) override;
     double measureHeight() override;
     void beginPage() override;

@@ -1,6 +1,7 @@
 // The graph of Qamm against B, one curve per depth, and the footer box.
 #include "report/report_graph.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "graph/graph_painter.h"
@@ -146,6 +147,20 @@ VerticalScale reportScaleOf(const ProjectState& state) {
     return printedScaleOf(state.Result.QammMin, state.Result.QammMax);
 }
 
+double printedAxisStep(const ProjectState& state, std::optional<double> typed) {
+    const double range = reportScaleOf(state).range();
+    const double readable = range * kMinValueLabelSpacing / kPlotHeight;
+    if (typed && *typed >= readable) return *typed;
+    const double least = std::max(readable, typed.value_or(0.0));
+    double decade = std::pow(10.0, std::floor(std::log10(least)));
+    for (;; decade *= 10) {
+        for (const double factor : {1.0, 2.0, 5.0}) {
+            const double step = factor * decade;
+            if (step >= least) return step;
+        }
+    }
+}
+
 bool stepAllowed(const ProjectState& state, double step) {
     return stepAllowed(reportScaleOf(state), step, GridStepping::Multiples);
 }
@@ -160,20 +175,13 @@ void drawGraph(PageCanvas& c, const ProjectState& st, const ReportInputs& in, do
     c.setLineStyle(LineStyle::Solid);
     c.box(0, 7700, kContentWidth, 7000);
 
-    const GraphModel model = buildGraphModel(graphSweepOf(st), GraphKind::Report, s);
+    // A typed step that would crowd the value labels gives way to a readable one.
+    const GraphModel model =
+        buildGraphModel(graphSweepOf(st), GraphKind::Report, printedAxisStep(st, s));
     CanvasGraphSurface surface(c);
     const ReportGraphLayout layout(model, surface);
     paintGraph(surface, model, layout, reportGraphStyle(), in.locale);
     c.setLineWidth(1);
-}
-
-void drawFooter(PageCanvas& c) {
-    const QString text = QStringLiteral("SPAZIO RISERVATO DATI PERSONALI");
-    c.setFont(11, true, true);
-    c.box(0, 14800, kContentWidth, 550);
-    c.text((kContentWidth - c.textWidth(text)) / 2, 14815, text);
-    c.setFont(9, true, true);
-    c.text((kContentWidth - c.textWidth(text)) / 2, 15100, text);
 }
 
 }  // namespace terval

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocale>
+#include <optional>
 
 #include "graph/graph_model.h"
 #include "graph/vertical_scale.h"
@@ -18,6 +19,15 @@ VerticalScale reportScaleOf(const ProjectState& state);
 // drawn by the graph's one painter in the report's fonts; the bottom of what it took.
 double drawSettlementFigure(PageCanvas& canvas, const GraphModel& model, double top, double height,
                             const QLocale& locale);
+
+// The closest two value labels of the printed graph may stand, in twips: about one and a half
+// lines of their 9 pt font.
+inline constexpr double kMinValueLabelSpacing = 300;
+
+// The step the printed graph draws (t/m2): `typed` while its value labels stand at least
+// kMinValueLabelSpacing apart; otherwise, and without `typed` ("auto"), the smallest step of 1, 2
+// or 5 times a power of ten, not below `typed`, that keeps them so.
+double printedAxisStep(const ProjectState& state, std::optional<double> typed);
 
 // Whether `step` (t/m2) can scale the printed graph's vertical axis: a finite positive number that
 // draws at most kMaxGridLines grid lines.

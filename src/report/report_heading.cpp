@@ -114,22 +114,12 @@ QString reportMethodName(MethodCode method) {
     return row ? QLatin1String(row->reportName) : QString();
 }
 
-void drawPageTitle(PageCanvas& c, const QString& title, const QString& placedBy) {
-    c.setFont(7, false, true);
-    c.text(0, -200, QString::fromUtf8(kReportCreditLine));
-
-    c.box(0, 0, kContentWidth, 350);
-    c.setTextColor(kBlue);
-    c.setFont(13, true, true);
-    const double x = (kContentWidth - c.textWidth(placedBy)) / 2;
-    c.text(x, (350 - c.lineHeight()) / 2, title);
-    c.setTextColor(kBlack);
-}
-
-void drawCreditAndTitle(PageCanvas& c, const ProjectState& st) {
+void drawCreditAndTitle(PageCanvas& c, const ProjectState& st, const ReportIdentity& identity,
+                        const QString& note) {
     // Every title is placed by the width of the Brinch Hansen one; the blanks of the others bring
     // them close to the centre.
-    drawPageTitle(c, methodTitle(st.MethodCode), methodTitle(MethodCode::BrinchHansen));
+    drawPageTitle(c, methodTitle(st.MethodCode), methodTitle(MethodCode::BrinchHansen), identity,
+                  note);
 }
 
 void drawSiteBlock(PageCanvas& c, const ProjectState& st, const ReportInputs& in) {

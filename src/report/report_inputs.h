@@ -11,6 +11,7 @@
 #include "model/settlement_result.h"
 #include "model/settlement_settings.h"
 #include "model/worked_footing.h"
+#include "report/report_identity.h"
 
 namespace terval {
 struct LimitStateResult;
@@ -35,6 +36,8 @@ struct ReportInputs {
     QString client;    // TxtCommittente
     QString site;      // TxtCantiere
     QString locality;  // TxtLocalità
+    // The designer, the project's date and "Verifica n°": every page's heading and reserved box.
+    ReportIdentity identity;
     std::array<ReportLayerTexts, kMaxLayers> layers;
     // The user's number format, for the numbers printed and for reading the axis step.
     QLocale locale = QLocale::system();

@@ -90,9 +90,24 @@ std::vector<LegendLine> legendLines(MethodCode method, bool drained, bool vertic
             {6900, "Bc' = fattore correttivo di inclinazione base fondazione"}};
 }
 
+// EN 1997-1 Annex D gives qlim, which the check divides by its partial factor gR, not by F.
+QString limitFormula(const QString& formula) {
+    QString text = formula;
+    if (text.startsWith(QStringLiteral("Qamm = "))) text.replace(0, 4, QStringLiteral("qlim"));
+    if (text.endsWith(QStringLiteral(") / F"))) {
+        text.chop(4);
+        // "(a + b)" without a divisor needs no brackets.
+        if (text.startsWith(QStringLiteral("qlim = (")) && text.endsWith(QLatin1Char(')'))) {
+            text.remove(7, 1);
+            text.chop(1);
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
-void drawFormulaLegend(PageCanvas& c, const ProjectState& st) {
+void drawFormulaLegend(PageCanvas& c, const ProjectState& st, bool checkChosen) {
     // The title takes the place measured for a text that is never drawn.
     c.setFont(10, false, true);
     const double titleX =
@@ -103,9 +118,11 @@ void drawFormulaLegend(PageCanvas& c, const ProjectState& st) {
 
     const bool drained = st.Selections.check == Drainage::Drained;
     const bool vertical = st.Selections.load == LoadOption::Vertical;
+    const bool limitOnly = checkChosen && st.MethodCode == MethodCode::Ec7AnnexD;
     for (const LegendLine& line : legendLines(st.MethodCode, drained, vertical)) {
         c.setFont(9, line.y == 5400, true);
-        const QString text = QString::fromUtf8(line.text);
+        QString text = QString::fromUtf8(line.text);
+        if (limitOnly && line.y == 5400) text = limitFormula(text);
         c.text(kContentWidth / 3 + (2 * kContentWidth / 3 - c.textWidth(text)) / 2,
                line.y + c.lineHeight() / 4, text);
     }

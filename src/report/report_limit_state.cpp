@@ -161,7 +161,7 @@ void drawLimitStatePage(PageCanvas& c, const ProjectState& st, const ReportInput
     PageFlow flow(c,
                   QStringLiteral("VERIFICA AGLI STATI LIMITE ULTIMI: METODO DI ") +
                       reportMethodName(st.MethodCode),
-                  pageNumber, pages);
+                  in.identity, pageNumber, pages);
     const auto section = [&](double height, const auto& draw) {
         flow.advance(draw(flow.place(height)));
     };
@@ -201,7 +201,7 @@ void drawLimitStatePage(PageCanvas& c, const ProjectState& st, const ReportInput
     }
     const LinesBox formulas = formulasBox(st, locale, first.seismic);
     section(formulas.height(), [&](double y) { return drawLinesBox(c, y, formulas); });
-    drawFooter(c);
+    drawFooter(c, in.identity);
     flow.numberPage();
 }
 

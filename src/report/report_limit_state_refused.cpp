@@ -30,11 +30,11 @@ std::vector<QString> wrapped(const QString& text, qsizetype width) {
 }  // namespace
 
 void drawLimitStateRefusalPage(PageCanvas& c, const ProjectState& state, const QString& reason,
-                               int pageNumber, int pages) {
+                               const ReportIdentity& identity, int pageNumber, int pages) {
     PageFlow flow(c,
                   QStringLiteral("VERIFICA AGLI STATI LIMITE ULTIMI: METODO DI ") +
                       reportMethodName(state.MethodCode),
-                  pageNumber, pages);
+                  identity, pageNumber, pages);
     LinesBox box;
     box.title = u("VERIFICA NON ESEGUITA");
     box.lines.push_back(
@@ -44,7 +44,7 @@ void drawLimitStateRefusalPage(PageCanvas& c, const ProjectState& state, const Q
     for (QString& line : wrapped(reason, 110)) box.lines.push_back(std::move(line));
     const double y = flow.place(box.height());
     flow.advance(drawLinesBox(c, y, box));
-    drawFooter(c);
+    drawFooter(c, identity);
     flow.numberPage();
 }
 

@@ -5,11 +5,25 @@
 #include "model/settlement_result.h"
 #include "model/settlement_settings.h"
 #include "report/page_canvas.h"
+#include "report/report_identity.h"
 #include "report/report_inputs.h"
 
 // The report, drawn on a PageCanvas in twips: one page, and the limit-state check's pages (two or
 // three) when a combination is chosen. Every section only reads the state.
 namespace terval {
+
+// How many pages the parts after page one take.
+struct ReportPages {
+    int check = 0;  // the check's pages, or its refusal's one
+    int settlements = 0;
+    bool checkRefused = false;
+    int total() const { return 1 + check + settlements; }
+};
+ReportPages reportPagesOf(const ProjectState& state, const ReportInputs& inputs);
+
+// Page one's heading with a check: its Qamm table is indicative and the design verification
+// follows, on the pages named. Empty without a check.
+QString pageOneNote(const ReportPages& pages);
 
 // The whole first page in its order; the caller ends the document. `stepY` is the step of the
 // graph's vertical axis (t/m2), already accepted by stepAllowed.
@@ -27,14 +41,19 @@ bool drawReportDocument(PageCanvas& canvas, const ProjectState& state, const Rep
 void drawPageNumber(PageCanvas& canvas, int page, int pages);
 
 // The sections, in the order drawReportPage draws them.
-void drawCreditAndTitle(PageCanvas& canvas, const ProjectState& state);
+// With `note`, the heading band says it in place of the credit line (page one with a check).
+void drawCreditAndTitle(PageCanvas& canvas, const ProjectState& state,
+                        const ReportIdentity& identity, const QString& note = {});
 void drawSiteBlock(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs);
 void drawQammTable(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs);
-void drawFoundationData(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs);
-void drawFormulaLegend(PageCanvas& canvas, const ProjectState& state);
+// With a check chosen, the load and eccentricity lines close in and say that the check reads the
+// actions of page two.
+void drawFoundationData(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
+                        bool checkChosen = false);
+// With a check chosen, EN 1997-1 Annex D's formula is that of qlim, without a global factor.
+void drawFormulaLegend(PageCanvas& canvas, const ProjectState& state, bool checkChosen = false);
 void drawGraph(PageCanvas& canvas, const ProjectState& state, const ReportInputs& inputs,
                double stepY);
-void drawFooter(PageCanvas& canvas);
 
 // The check's pages, from the second: the combination, its clauses and factors, the design soil of
 // each layer, the actions table when actions are given, the qRd table, the utilisation table with
@@ -48,7 +67,7 @@ void drawLimitStatePage(PageCanvas& canvas, const ProjectState& state, const Rep
 // In place of the check's pages when a combination is chosen and its check has no result: one
 // page that says so and why (`reason`, the check's refusal). Numbered as drawLimitStatePage.
 void drawLimitStateRefusalPage(PageCanvas& canvas, const ProjectState& state, const QString& reason,
-                               int pageNumber = 0, int pages = 0);
+                               const ReportIdentity& identity, int pageNumber = 0, int pages = 0);
 
 // How many pages the check's part takes (its layout does not depend on the canvas's measures).
 int limitStatePageCount(const ProjectState& state, const ReportInputs& inputs,
@@ -62,9 +81,5 @@ void drawSettlementPage(PageCanvas& canvas, const ProjectState& state, const Rep
                         int pageNumber = 0, int pages = 0);
 int settlementPageCount(const ProjectState& state, const ReportInputs& inputs,
                         const SettlementResult& result, const SettlementSettings& settings);
-
-// Our own credit line, in the band above the title box.
-inline constexpr const char* kReportCreditLine =
-    "Terval - capacità portante delle fondazioni superficiali";
 
 }  // namespace terval

@@ -5,6 +5,7 @@
 #include "model/project_state.h"
 #include "report/page_canvas.h"
 #include "report/report_geometry.h"
+#include "report/report_identity.h"
 
 // What the report's two pages share: the title band, and the B x D grid of their tables (the Qamm
 // table of page one, the limit-state tables of page two).
@@ -13,10 +14,6 @@ namespace terval {
 // The method's name in the report's titles: "TERZAGHI" for its three footings, "MEYERHOF",
 // "BRINCH HANSEN", "VESIC".
 QString reportMethodName(MethodCode method);
-
-// The credit line and the title box, the title in blue 13 pt bold italic, placed by the width of
-// `placedBy` (page one places every method's title by the widest one).
-void drawPageTitle(PageCanvas& canvas, const QString& title, const QString& placedBy);
 
 // Always this many widths and depths of headers, going on by the same step beyond the sweep's
 // range; cells only where the sweep has them.

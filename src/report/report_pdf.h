@@ -10,8 +10,20 @@
 
 namespace terval {
 
-// The name the report's print job and PDF file carry.
+// The name the report's print job carries, and its PDF's Title when the project names no site.
 inline constexpr const char* kReportDocumentName = "Report Terval";
+
+// The PDF's Title (the project's site), Creator ("Terval 1.0") and Author (the designer).
+struct PdfProperties {
+    QString title;
+    QString creator;
+    QString author;
+};
+PdfProperties reportPdfProperties(const ReportInputs& inputs);
+
+// `pdf`, a document of QPdfWriter, with `author` in its document information; the xref offsets
+// follow the entry. Unchanged when `author` is empty or the document is not laid out as expected.
+QByteArray withPdfAuthor(const QByteArray& pdf, const QString& author);
 
 // Followed by the file's name and, after ": ", the system's reason.
 inline constexpr const char* kPdfWriteFailedMessage = "Errore durante la scrittura del file PDF ";
@@ -20,11 +32,11 @@ inline constexpr const char* kPdfWriteFailedMessage = "Errore durante la scrittu
 // edge: the page is centred across the sheet.
 QPageLayout reportPageLayout();
 
-// The report as PDF bytes on `layout` at `resolution` dots per inch. Drawn in memory, so that the
-// file is written, and checked, in one piece; `complete` tells whether every operation drew.
-QByteArray reportPdfBytes(const QPageLayout& layout, int resolution, const QString& title,
-                          const ProjectState& state, const ReportInputs& inputs, double stepY,
-                          bool& complete);
+// The report as PDF bytes on `layout` at `resolution` dots per inch, with the properties of
+// reportPdfProperties. Drawn in memory, so that the file is written, and checked, in one piece;
+// `complete` tells whether every operation drew.
+QByteArray reportPdfBytes(const QPageLayout& layout, int resolution, const ProjectState& state,
+                          const ReportInputs& inputs, double stepY, bool& complete);
 
 // Replaces the file at `path` with a report drawn in memory, only when every page was drawn and
 // every byte written; false, with the reason in `error` and the file on disk as it was, otherwise.

@@ -149,7 +149,8 @@ void drawSettlementPage(PageCanvas& c, const ProjectState& st, const ReportInput
                         const SettlementResult& result, const SettlementSettings& settings,
                         int pageNumber, int pages) {
     const QLocale& locale = in.locale;
-    PageFlow flow(c, QStringLiteral("VERIFICA DEI CEDIMENTI (SLE)"), pageNumber, pages);
+    PageFlow flow(c, QStringLiteral("VERIFICA DEI CEDIMENTI (SLE)"), in.identity, pageNumber,
+                  pages);
     const auto section = [&](double height, const auto& draw) {
         flow.advance(draw(flow.place(height)));
     };
@@ -173,7 +174,7 @@ void drawSettlementPage(PageCanvas& c, const ProjectState& st, const ReportInput
             room >= kFigureMinHeight ? std::min(room, kFigureMaxHeight) : kFigureMaxHeight;
         section(height, [&](double y) { return drawFigure(c, graph, locale, y, height); });
     }
-    drawFooter(c);
+    drawFooter(c, in.identity);
     flow.numberPage();
 }
 

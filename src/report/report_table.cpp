@@ -6,6 +6,7 @@
 #include "common/number_text.h"
 #include "model/method_table.h"
 #include "present/footing_texts.h"
+#include "report/limit_state_layout.h"
 #include "report/report_geometry.h"
 #include "report/report_page.h"
 #include "report/report_parts.h"
@@ -27,6 +28,24 @@ void tableSectionTitle(PageCanvas& c, double boxY, double textBaseY, const QStri
     c.setFont(10, true, true);
     c.text(x, textBaseY + c.lineHeight() / 2, title);
 }
+
+// A cell's number with `picture`, without the separator a whole value would end with ("12." is 12).
+QString cellNumber(float q, const char* picture, const QLocale& locale) {
+    QString text = formatPicture(q, picture, locale);
+    if (text.endsWith(locale.decimalPoint())) text.chop(locale.decimalPoint().size());
+    return text;
+}
+
+// Every cell of the table in one font and picture, the first of these in which the widest number
+// fits its cell: two decimals from 8 pt down to 6.5 pt, then one decimal, then none.
+struct CellStyle {
+    const char* picture;
+    double points;
+};
+constexpr CellStyle kCellStyles[] = {{"0.##", 8},  {"0.##", 7.5}, {"0.##", 7}, {"0.##", 6.5},
+                                     {"0.#", 6.5}, {"0", 6.5},    {"0", 5}};
+// Room left in a cell beside its number, so that neighbours never touch.
+constexpr double kCellMargin = 60;
 
 bool usesBaseTilt(MethodCode method) {
     return method == MethodCode::BrinchHansen || method == MethodCode::Vesic ||
@@ -69,21 +88,36 @@ void drawQammTable(PageCanvas& c, const ProjectState& st, const ReportInputs& in
     drawReportGridFrame(c, extent, in.locale, frame);
 
     c.setTextColor(kRed);
-    c.setFont(8, false, false);
-    // Cells beyond the table may hold values of an earlier one.
-    for (int n = 0; n < std::min(kReportGridDepths, extent.depths()); ++n) {
-        for (int k = 0; k < std::min(kReportGridWidths, extent.widths()); ++k) {
-            if (!st.Result.Grids.hasValue(k, n)) continue;  // a cell without a value stays empty
-            const float q = st.Result.Grids.QammGrid.at(k, n);
-            // Placed by the width of the general form, which the picture may not match ("12,").
-            const double x = frame.cellCentreX(k) - c.textWidth(generalSingle(q, in.locale)) / 2;
-            c.text(x, frame.cellTextY(n, c.lineHeight()), formatPicture(q, "0.##", in.locale));
+    // Cells beyond the table may hold values of an earlier one; a cell without a value stays
+    // empty.
+    const int depths = std::min(kReportGridDepths, extent.depths());
+    const int widths = std::min(kReportGridWidths, extent.widths());
+    const auto fits = [&](const CellStyle& style) {
+        c.setFont(style.points, false, false);
+        for (int n = 0; n < depths; ++n)
+            for (int k = 0; k < widths; ++k)
+                if (st.Result.Grids.hasValue(k, n) &&
+                    c.textWidth(cellNumber(st.Result.Grids.QammGrid.at(k, n), style.picture,
+                                           in.locale)) > frame.columnWidth - kCellMargin)
+                    return false;
+        return true;
+    };
+    const CellStyle* style = std::find_if(std::begin(kCellStyles), std::end(kCellStyles) - 1, fits);
+    c.setFont(style->points, false, false);
+    for (int n = 0; n < depths; ++n) {
+        for (int k = 0; k < widths; ++k) {
+            if (!st.Result.Grids.hasValue(k, n)) continue;
+            const QString text =
+                cellNumber(st.Result.Grids.QammGrid.at(k, n), style->picture, in.locale);
+            c.text(frame.cellCentreX(k) - c.textWidth(text) / 2, frame.cellTextY(n, c.lineHeight()),
+                   text);
         }
     }
     c.setTextColor(kBlack);
 }
 
-void drawFoundationData(PageCanvas& c, const ProjectState& st, const ReportInputs& in) {
+void drawFoundationData(PageCanvas& c, const ProjectState& st, const ReportInputs& in,
+                        bool checkChosen) {
     const QLocale& loc = in.locale;
     const MethodCode method = st.MethodCode;
 
@@ -119,24 +153,40 @@ void drawFoundationData(PageCanvas& c, const ProjectState& st, const ReportInput
     c.lineBy(0, 5350, kContentWidth, 0);
     c.setFont(8, false, false);
     auto below = [&](double y, const QString& t) { c.text(50, y + c.lineHeight() / 4, t); };
+    // The lines at their places; with a check they close in, to leave room for its note.
+    int line = 0;
+    const double loadSlots[] = {5430, 5675, 5920, 6165};
+    auto next = [&](int slot, const QString& t) {
+        below(checkChosen ? 5430 + 165.0 * line : loadSlots[slot], t);
+        ++line;
+    };
     const bool vertical = st.Selections.load == LoadOption::Vertical;
     const QString verticalLoad = QStringLiteral("CARICO VERTICALE");
     if (isTerzaghi(method) || vertical) {
-        below(5430, verticalLoad);
+        next(0, verticalLoad);
     } else if (method == MethodCode::Meyerhof) {
-        below(5430, QStringLiteral("ANGOLO INCLINAZIONE CARICO ") +
-                        generalSingle(st.LoadAngle, loc) + QStringLiteral("°"));
+        next(0, QStringLiteral("ANGOLO INCLINAZIONE CARICO ") + generalSingle(st.LoadAngle, loc) +
+                    QStringLiteral("°"));
     } else {
-        below(5430, QStringLiteral("COMPONENTE VERTICALE CARICO t ") +
-                        shortestDouble(st.LoadVertical, loc));
-        below(5675, QStringLiteral("COMPONENTE ORIZZONTALE CARICO t ") +
-                        shortestDouble(st.LoadHorizontal, loc));
+        next(0, QStringLiteral("COMPONENTE VERTICALE CARICO t ") +
+                    shortestDouble(st.LoadVertical, loc));
+        next(1, QStringLiteral("COMPONENTE ORIZZONTALE CARICO t ") +
+                    shortestDouble(st.LoadHorizontal, loc));
     }
     if (methodRow(method).eccentricities()) {
-        below(5920, QStringLiteral("ECCENTRICITA' DIREZIONE B: cm ") +
-                        shortestDouble(100 * st.EccentricityB, loc));
-        below(6165, QStringLiteral("ECCENTRICITA' DIREZIONE L: cm ") +
-                        shortestDouble(100 * st.EccentricityL, loc));
+        next(2, QStringLiteral("ECCENTRICITA' DIREZIONE B: cm ") +
+                    shortestDouble(100 * st.EccentricityB, loc));
+        next(3, QStringLiteral("ECCENTRICITA' DIREZIONE L: cm ") +
+                    shortestDouble(100 * st.EccentricityL, loc));
+    }
+    if (checkChosen) {
+        for (const char* note : {"Carico ed eccentricità: per la tabella Qamm;",
+                                 "la verifica legge le azioni di pagina 2."}) {
+            const QString text = QString::fromUtf8(note);
+            limit_state_page::fitFont(c, text, kContentWidth / 3 - 100, 7, false, true);
+            next(0, text);
+        }
+        c.setFont(8, false, false);
     }
 
     // Other data

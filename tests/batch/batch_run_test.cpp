@@ -8,7 +8,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <bit>
 #include <cerrno>
@@ -397,6 +399,7 @@ TEST_F(BatchRun, UsageErrorsExitWith64AndHelpWith0) {
         {"--load", "inclined", kSquarePad},  // Terzaghi has no load section
         {"--method", "meyerhof", "--load", "inclined-b", kSquarePad},
         {"--scale-y", "5", kSquarePad},
+        {"--designer", "Ing. Anna Verdi", kSquarePad},
         {"--pdf", "r.pdf", "--format", "csv", kSquarePad},
     };
     for (const QStringList& arguments : wrong) {
@@ -443,6 +446,41 @@ TEST_F(BatchRun, WritesTheReportAsAPdf) {
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.read(5).toStdString(), "%PDF-");
+}
+
+QString processOutput(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.start(program, arguments);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The report is signed with the user's "Dati del progettista"; --designer names the engineer for
+// one run. Without --scale-y the graph takes the smallest readable step.
+TEST_F(BatchRun, TheReportIsSignedByTheDesigner) {
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) GTEST_SKIP() << "no pdfinfo";
+    DesignerData designer;
+    designer.studio = "Studio Tecnico Rossi";
+    designer.engineer = "Ing. Mario Rossi";
+    const QString pdf = dir.filePath("r.pdf");
+    for (const auto& [line, engineer] :
+         {std::pair{QStringList{}, "Ing. Mario Rossi"},
+          std::pair{QStringList{"--designer", "Ing. Anna Verdi"}, "Ing. Anna Verdi"}}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(runBatch(QStringList{"--method", "terzaghi-square", "--pdf", pdf} + line +
+                               QStringList{kSquarePad},
+                           kItalian, out, err, designer),
+                  0)
+            << err.str();
+        const QString info = processOutput("pdfinfo", {pdf});
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Author: +") + engineer)))
+            << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression("Creator: +Terval 1.0\n")));
+        const QString text = processOutput("pdftotext", {"-layout", pdf, "-"});
+        EXPECT_TRUE(text.contains("Studio Tecnico Rossi"));
+        EXPECT_TRUE(text.contains(engineer));
+        EXPECT_FALSE(text.contains("SPAZIO RISERVATO DATI PERSONALI"));
+    }
 }
 
 // A report that cannot be written in full leaves the file on disk as it was and exits with 74.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <ostream>
 
 #include "report/report_graph.h"
@@ -298,9 +300,57 @@ TEST(Graph, StepsThatDrawTooManyGridLinesAreRefused) {
     for (auto [step, allowed] : cases) EXPECT_EQ(stepAllowed(st, step), allowed) << step;
 }
 
+// Qamm from 10 to 125 t/m2: the step of 1 would print 115 value labels over 6000 twips, a black
+// band. A step that crowds them, and the batch's default (no step), give way to the smallest
+// readable one, 10; a step that does not crowd them stands.
+TEST(Graph, ACrowdingStepGivesWayToAReadableOne) {
+    ProjectState st = makeState(MethodCode::Vesic, {"50", "300", "50", "100", "200", "50"});
+    st.Result.QammMin = 10;
+    st.Result.QammMax = 125;
+    fillGrid(st, {{10, 40, 70, 90, 110, 125}, {12, 42, 72, 92, 112, 124}});
+    const std::optional<double> steps[] = {1, 0.5, std::nullopt, 25};
+    const double expected[] = {10, 10, 10, 25};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(printedAxisStep(st, steps[i]), expected[i]);
+        RecordingCanvas c;
+        drawGraph(c, st, italianInputs(), printedAxisStep(st, steps[i]));
+        std::vector<double> ys;
+        for (const auto& op : c.texts())
+            if (op.x == valueX) ys.push_back(op.y);
+        ASSERT_GE(ys.size(), 2u);
+        EXPECT_EQ(ys.size(), static_cast<size_t>(std::floor(115 / expected[i])) + 1);
+        std::sort(ys.begin(), ys.end());
+        for (size_t k = 1; k < ys.size(); ++k) EXPECT_GE(ys[k] - ys[k - 1], 1.4 * h(9));
+        // A typed step is widened the same way when handed to the graph directly.
+        if (steps[i]) {
+            RecordingCanvas typed;
+            drawGraph(typed, st, italianInputs(), *steps[i]);
+            EXPECT_EQ(typed.ops, c.ops);
+        }
+    }
+}
+
+TEST(Graph, PrintedAxisStepIsOneTwoOrFiveTimesAPowerOfTen) {
+    ProjectState st = makeState(MethodCode::Vesic);
+    struct Case {
+        float qMin, qMax;
+        std::optional<double> typed;
+        double step;
+    };
+    const Case cases[] = {{12.3f, 25.7f, 5, 5},  {12.3f, 25.7f, 0.5, 1}, {12.3f, 25.7f, {}, 1},
+                          {10, 410, 1, 20},      {10, 2010, {}, 100},    {10, 2010, 150, 150},
+                          {0.2f, 0.9f, {}, 0.05}};
+    for (const Case& e : cases) {
+        st.Result.QammMin = e.qMin;
+        st.Result.QammMax = e.qMax;
+        EXPECT_DOUBLE_EQ(printedAxisStep(st, e.typed), e.step) << e.qMin << " " << e.qMax;
+    }
+}
+
 TEST(Footer, TwoCentredTexts) {
     RecordingCanvas c;
-    drawFooter(c);
+    drawFooter(c, ReportIdentity{});
     const QString text = "SPAZIO RISERVATO DATI PERSONALI";
     const auto boxes = c.boxes();
     ASSERT_EQ(boxes.size(), 1u);

@@ -21,7 +21,7 @@ class TitleTest : public ::testing::TestWithParam<TitleCase> {};
 TEST_P(TitleTest, EveryTitleIsPlacedByTheBrinchHansenWidth) {
     ProjectState st = makeState(GetParam().method);
     RecordingCanvas c;
-    drawCreditAndTitle(c, st);
+    drawCreditAndTitle(c, st, ReportIdentity{});
 
     const auto& title = c.findText(GetParam().title);
     const double bh = tw("CALCOLO CAPACITA' PORTANTE: METODO DI BRINCH HANSEN", 13, true, true);
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CreditLine, StaysInTheTopBandAndNamesNoMaker) {
     RecordingCanvas c;
-    drawCreditAndTitle(c, makeState(MethodCode::Vesic));
+    drawCreditAndTitle(c, makeState(MethodCode::Vesic), ReportIdentity{});
     const auto credit = c.texts().front();
     EXPECT_EQ(credit.text,
               QString::fromUtf8("Terval - capacità portante delle fondazioni superficiali"));

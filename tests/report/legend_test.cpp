@@ -165,5 +165,29 @@ INSTANTIATE_TEST_SUITE_P(
                     {6700, "Gc' = fattore correttivo di inclinazione del pendio"},
                     {6900, "Bc' = fattore correttivo di inclinazione base fondazione"}}}));
 
+// With a check chosen, EN 1997-1 Annex D prints the formula of qlim, without "/ F" (the check
+// divides by its partial factor); the other methods keep theirs.
+TEST(Legend, AnnexDWithACheckPrintsQlim) {
+    struct Case {
+        MethodCode method;
+        Drainage check;
+        bool checkChosen;
+        const char* formula;
+    };
+    const Case cases[] = {
+        {MethodCode::Ec7AnnexD, Drainage::Drained, true,
+         "qlim = C' Nc Bc Sc Ic + q Nq Bq Sq Iq + 0.5 y B Ny By Sy Iy"},
+        {MethodCode::Ec7AnnexD, Drainage::Undrained, true, "qlim = Cu Nc Bc' Sc' Ic' + q"},
+        {MethodCode::Ec7AnnexD, Drainage::Undrained, false, "Qamm = (Cu Nc Bc' Sc' Ic' + q) / F"},
+        {MethodCode::TerzaghiSquare, Drainage::Undrained, true, "Qamm = (Cu Nc Sc' + q) / F"}};
+    for (const Case& k : cases) {
+        ProjectState st = makeState(k.method);
+        st.Selections.check = k.check;
+        RecordingCanvas c;
+        drawFormulaLegend(c, st, k.checkChosen);
+        EXPECT_TRUE(c.hasText(k.formula)) << k.formula;
+    }
+}
+
 }  // namespace
 }  // namespace terval::test

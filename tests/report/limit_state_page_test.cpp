@@ -17,24 +17,48 @@
 namespace terval::test {
 namespace {
 
-TEST(LimitStatePage, PageOneIsDrawnAsWithoutACombination) {
+// Page one with a check is page one without, but for its heading, which says that the Qamm table is
+// indicative and where the check is, and the load lines, which say that the check reads the actions
+// of page two.
+TEST(LimitStatePage, PageOneWithACheckNamesItsPages) {
     ProjectState without = clayPad("");
     const RecordingCanvas plain = document(without);
     ASSERT_TRUE(plain.ended());
-    const std::vector<Op> pageOne(plain.ops.begin(), plain.ops.end() - 1);
     EXPECT_EQ(newPageOf(plain), plain.ops.end());
+    // The heading's left text and the load block's lines, which differ on purpose.
+    const auto differs = [](const Op& op) {
+        return op.kind == Op::Text &&
+               ((op.x == 0 && op.y == -200) || (op.x == 50 && op.y > 5350 && op.y < 6500) ||
+                op.text.startsWith(QStringLiteral("Pagina 1 di ")));
+    };
+    std::vector<Op> pageOne;
+    std::remove_copy_if(plain.ops.begin(), plain.ops.end() - 1, std::back_inserter(pageOne),
+                        differs);
+    EXPECT_TRUE(plain.hasText(u("Terval - capacità portante delle fondazioni superficiali")));
+    EXPECT_TRUE(plain.hasText("CARICO VERTICALE"));
 
     for (const char* combination : {"ntc2018", "ntc2018-seismic", "ec7-da1-2", "ec7-da1"}) {
+        SCOPED_TRACE(combination);
         const RecordingCanvas checked = document(clayPad(combination));
         const auto page = newPageOf(checked);
-        ASSERT_NE(page, checked.ops.end()) << combination;
-        // Page one as it was, its number apart.
+        ASSERT_NE(page, checked.ops.end());
         std::vector<Op> checkedPageOne;
-        std::copy_if(
-            checked.ops.begin(), page, std::back_inserter(checkedPageOne),
-            [](const Op& op) { return !op.text.startsWith(QStringLiteral("Pagina 1 di ")); });
-        EXPECT_TRUE(checkedPageOne == pageOne) << combination;
+        std::remove_copy_if(checked.ops.begin(), page, std::back_inserter(checkedPageOne), differs);
+        EXPECT_TRUE(checkedPageOne == pageOne);
         EXPECT_TRUE(checked.ended());
+
+        const int pages = static_cast<int>(checkPages(checked).size()) + 1;
+        const QString note =
+            QStringLiteral("Tabella Qamm indicativa: verifica di progetto (SLU) ") +
+            (pages == 2 ? QStringLiteral("a pagina 2")
+                        : QStringLiteral("alle pagine 2-%1").arg(pages));
+        const Op& heading = checked.findText(note);
+        EXPECT_EQ(heading.x, 0);
+        EXPECT_TRUE(heading.state.bold);
+        EXPECT_TRUE(std::none_of(checked.ops.cbegin(), page, [](const Op& op) {
+            return op.text == u("Terval - capacità portante delle fondazioni superficiali");
+        }));
+        EXPECT_TRUE(checked.hasText("la verifica legge le azioni di pagina 2."));
     }
 }
 
@@ -77,6 +101,9 @@ TEST(LimitStatePage, ARefusedCheckPrintsWhy) {
           "SCEGLIERE MEYERHOF,",
           "BRINCH HANSEN, VESIC O EC7 - ALLEGATO D", "Pagina 2 di 2"})
         EXPECT_TRUE(pageTwoHas(c, u(text))) << text;
+    // Page one's heading says so too.
+    EXPECT_TRUE(c.hasText(
+        "Tabella Qamm indicativa: verifica di progetto (SLU) non eseguita, motivo a pagina 2"));
 }
 
 // The worked footing says why it is the one worked out.

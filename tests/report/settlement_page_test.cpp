@@ -3,42 +3,15 @@
 #include <QRectF>
 #include <algorithm>
 
-#include "engine/settlement/settlement_sweep.h"
 #include "graph/settlement_graph.h"
-#include "limit_state_page_fixture.h"
 #include "present/settlement_output.h"
-#include "project/settlement/entry_rules.h"
 #include "report/report_pdf.h"
+#include "settlement_page_fixture.h"
 
 // The settlements' page (SLE): after page one and the check's pages, numbered with them, and laid
 // out inside the page.
 namespace terval::test {
 namespace {
-
-struct Settled {
-    explicit Settled(const char* combination) : st(clayPad(combination)) {
-        st.Settlement.layers[0].young = "10";
-        st.Settlement.layers[0].poisson = "0.3";
-        st.Settlement.tolerableMm = "5";
-        const auto reading = settlement_entry::readSettlementInputs(st.Settlement, st.LayerCount);
-        EXPECT_TRUE(reading.settings);
-        settings = *reading.settings;
-        result = runSettlements(sweepInputsOf(st), st.Result, settings);
-        inputs = inputsOf(st, check);
-        inputs.settlements = &result;
-        inputs.settlementSettings = &settings;
-    }
-    RecordingCanvas draw() const {
-        RecordingCanvas c;
-        EXPECT_TRUE(drawReportDocument(c, st, inputs, 5));
-        return c;
-    }
-    ProjectState st;
-    SettlementSettings settings;
-    SettlementResult result;
-    LimitStateResult check;
-    ReportInputs inputs;
-};
 
 bool hasText(const std::vector<Op>& page, const QString& text) {
     return std::any_of(page.begin(), page.end(),
@@ -60,6 +33,16 @@ TEST(SettlementPage, FollowsTheCheckAndIsNumberedWithIt) {
             << combination;
         EXPECT_TRUE(hasText(pages.back(), QStringLiteral("Pagina %1 di %1").arg(total)));
         EXPECT_TRUE(hasText(page, QStringLiteral("MODULI DEGLI STRATI")));
+        // Page one's heading names the check's pages and the settlements'.
+        if (checkCount > 0) {
+            EXPECT_TRUE(c.hasText(
+                QStringLiteral("Tabella Qamm indicativa: verifica di progetto "
+                               "(SLU) %1, cedimenti (SLE) alle pagine %2-%3")
+                    .arg(checkCount == 1 ? QStringLiteral("a pagina 2")
+                                         : QStringLiteral("alle pagine 2-%1").arg(1 + checkCount))
+                    .arg(checkCount + 2)
+                    .arg(total)));
+        }
         EXPECT_TRUE(hasText(page, QStringLiteral("FORMULE UTILIZZATE")));
         EXPECT_TRUE(hasText(page, QString::fromUtf8("Cedimento ammissibile s_amm = 5 mm")));
         // Eed from E and ν: 10 × 0.7 / (1.3 × 0.4) = 13.46 MPa, marked as derived.

@@ -77,15 +77,15 @@ TEST(QammTable, HeadingsGoOnBeyondTheSweepCellsDoNot) {
     struct Cell {
         int k, n;
         const char* text;
-        const char* centredBy;
     };
-    const Cell expected[] = {{0, 0, "12,5", "12,5"}, {1, 0, "12,", "12"}, {2, 0, "13,25", "13,25"},
-                             {0, 1, "20,", "20"},    {1, 1, "21,", "21"}, {2, 1, "22,", "22"}};
+    // A whole value without a trailing separator, each centred by its own width.
+    const Cell expected[] = {{0, 0, "12,5"}, {1, 0, "12"}, {2, 0, "13,25"},
+                             {0, 1, "20"},   {1, 1, "21"}, {2, 1, "22"}};
     ASSERT_EQ(cells.size(), std::size(expected));
     for (size_t i = 0; i < cells.size(); ++i) {
         const Cell& e = expected[i];
         EXPECT_EQ(cells[i].text, e.text);
-        EXPECT_DOUBLE_EQ(cells[i].x, W / 3 + (e.k + 1) * cq + 250 - tw(e.centredBy, 8) / 2);
+        EXPECT_DOUBLE_EQ(cells[i].x, W / 3 + (e.k + 1) * cq + 250 - tw(e.text, 8) / 2);
         EXPECT_DOUBLE_EQ(cells[i].y, 3790 + 250 * e.n - h(8));
         EXPECT_FALSE(cells[i].state.bold);
     }
@@ -100,7 +100,35 @@ TEST(QammTable, OnlyTheCellsWithoutAValueAreEmpty) {
     drawQammTable(c, st, italianInputs());
     QStringList texts;
     for (const auto& op : redTexts(c)) texts << op.text;
-    EXPECT_EQ(texts, QStringList({"1,", "2,", "4,", "5,", "7,", "0,", "9,", "10,", "11,", "12,"}));
+    EXPECT_EQ(texts, QStringList({"1", "2", "4", "5", "7", "0", "9", "10", "11", "12"}));
+}
+
+// Five-digit numbers: every cell in the same smaller font, each narrower than its cell less a
+// margin, so that neighbours never run into each other ("111,34112,68").
+TEST(QammTable, CellsFitTheirNumbersInOneFont) {
+    struct Case {
+        float q;        // the table's widest values, every cell q + k
+        double points;  // the font every cell takes
+        const char* first;
+    };
+    const Case cases[] = {{111.34f, 7, "111,34"},
+                          {1111.34f, 6.5, "1111,3"},
+                          {11111.34f, 6.5, "11111"},
+                          {12.5f, 8, "12,5"}};
+    for (const Case& e : cases) {
+        SCOPED_TRACE(e.first);
+        ProjectState st = makeState(MethodCode::Vesic, {"100", "400", "50", "50", "300", "50"});
+        fillGrid(st, {{e.q, e.q + 1, e.q + 2, e.q + 3, e.q + 4, e.q + 5, e.q + 6}});
+        RecordingCanvas c;
+        drawQammTable(c, st, italianInputs());
+        const auto cells = redTexts(c);
+        ASSERT_EQ(cells.size(), 7u);
+        EXPECT_EQ(cells[0].text, e.first);
+        for (const auto& cell : cells) {
+            EXPECT_EQ(cell.state.fontSize, e.points) << cell.text.toStdString();
+            EXPECT_LE(tw(cell.text, cell.state.fontSize), cq - 60) << cell.text.toStdString();
+        }
+    }
 }
 
 TEST(QammTable, OnlyTheFirstThirteenWidthsAndSixDepths) {
@@ -114,6 +142,7 @@ TEST(QammTable, OnlyTheFirstThirteenWidthsAndSixDepths) {
     ASSERT_EQ(cells.size(), 13u * 6u);
     EXPECT_EQ(cells.back().text, "112,5");
     EXPECT_DOUBLE_EQ(cells.back().x, W / 3 + 13 * cq + 250 - tw("112,5", 8) / 2);
+    EXPECT_EQ(cells.back().state.fontSize, 8);
     EXPECT_DOUBLE_EQ(cells.back().y, 3790 + 250 * 5 - h(8));
 }
 
@@ -274,6 +303,33 @@ TEST(FoundationData, BaseTiltAndSlopeOnlyWhereTheMethodUsesThem) {
         EXPECT_EQ(boxes.back().y, 6500);
         EXPECT_DOUBLE_EQ(boxes.back().w, W / 3);
     }
+}
+
+// With a check chosen, the load and eccentricity lines close in and two lines say that the check
+// reads the actions of page two, all above the "ALTRI DATI" box at 6500.
+TEST(FoundationData, WithACheckTheLoadLinesNameTheCheckActions) {
+    ProjectState st = makeState(MethodCode::Vesic);
+    st.Selections.load = LoadOption::InclinedL;
+    st.LoadVertical = 100;
+    st.LoadHorizontal = 20;
+    st.EccentricityB = 0.25f;
+    RecordingCanvas c;
+    drawFoundationData(c, st, italianInputs(), true);
+    const QString expected[] = {"COMPONENTE VERTICALE CARICO t 100",
+                                "COMPONENTE ORIZZONTALE CARICO t 20",
+                                "ECCENTRICITA' DIREZIONE B: cm 25",
+                                "ECCENTRICITA' DIREZIONE L: cm 0",
+                                QString::fromUtf8("Carico ed eccentricità: per la tabella Qamm;"),
+                                "la verifica legge le azioni di pagina 2."};
+    for (int i = 0; i < 6; ++i) {
+        const auto& line = c.findText(expected[i]);
+        EXPECT_EQ(line.x, 50);
+        EXPECT_DOUBLE_EQ(line.y, 5430 + 165 * i + h(line.state.fontSize) / 4);
+        EXPECT_LE(line.y + h(line.state.fontSize), 6500) << line.text.toStdString();
+        EXPECT_LE(50 + tw(line.text, line.state.fontSize, false, line.state.italic), W / 3);
+    }
+    EXPECT_EQ(c.findText(expected[4]).state.fontSize, 7);
+    EXPECT_TRUE(c.findText(expected[4]).state.italic);
 }
 
 }  // namespace

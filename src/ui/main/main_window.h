@@ -45,6 +45,7 @@ class MainWindow : public QMainWindow, public TableHost {
     std::function<bool()> onExit;   // "&Esci": true to end; unset, the form's own question
     std::function<bool()> onClose;  // the close box: true to end; unset, it ends
     std::function<void(const QString&)> onOpenRecent;  // a recent project of the File menu
+    std::function<void()> onDesignerData;              // "Dati del &progettista..."
 
     // The File menu's recent projects, newest first, numbered from 1.
     void setRecentProjects(const QStringList& paths);

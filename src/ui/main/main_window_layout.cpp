@@ -91,6 +91,11 @@ void MainWindow::buildMenus() {
     item(file, "&Esci", "mnuFExit", Command::Exit)
         ->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)});
     file->addSeparator();
+    QAction* designer = file->addAction(QStringLiteral("Dati del &progettista..."));
+    designer->setObjectName(QStringLiteral("mnuFProgettista"));
+    connect(designer, &QAction::triggered, this, [this] {
+        if (onDesignerData) onDesignerData();
+    });
     item(file, "&Informazioni su...", "mnuFileInfo", Command::About);
     QMenu* calculation = menuBar()->addMenu(QStringLiteral("&Esegui il calcolo"));
     calculation->setObjectName(QStringLiteral("mnuCalcolo"));

@@ -21,6 +21,7 @@
 
 #include "scripted_prompts.h"
 #include "ui/main/about_window.h"
+#include "ui/main/designer_dialog.h"
 #include "ui/main/qt_prompts.h"
 #include "ui/main/splash_window.h"
 
@@ -51,6 +52,35 @@ class MainWindowTest : public QObject {
         window.reset();
         form.reset();
         prompts.reset();
+    }
+
+    // "Dati del progettista..." in the File menu calls the program's handler; the dialog shows the
+    // data it is given and hands back what its boxes hold.
+    void designerDataFromTheFileMenu() {
+        int asked = 0;
+        window->onDesignerData = [&] { ++asked; };
+        auto* action = window->findChild<QAction*>(QStringLiteral("mnuFProgettista"));
+        QVERIFY(action);
+        QCOMPARE(action->text(), QStringLiteral("Dati del &progettista..."));
+        action->trigger();
+        QCOMPARE(asked, 1);
+
+        DesignerData data;
+        data.studio = "Studio Tecnico Rossi";
+        data.engineer = "Ing. Mario Rossi";
+        data.address = "Via Roma 1, Lodi";
+        DesignerDialog dialog(data);
+        QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("TxtStudio"))->text(),
+                 QStringLiteral("Studio Tecnico Rossi"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("TxtAlbo"))
+            ->setText(QStringLiteral(" Albo n. 5 "));
+        dialog.findChild<QLineEdit*>(QStringLiteral("TxtIndirizzo"))->clear();
+        DesignerData expected = data;
+        expected.registry = "Albo n. 5";
+        expected.address.clear();
+        QVERIFY(dialog.data() == expected);
+        const QString shots = qEnvironmentVariable("TERVAL_SHOTS");
+        if (!shots.isEmpty()) dialog.grab().save(shots + QStringLiteral("/designer-dialog.png"));
     }
 
     void hasTheWrittenSizeAndCaption() {
