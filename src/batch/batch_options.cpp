@@ -218,6 +218,16 @@ std::optional<QString> readModuli(ReadLine& line, const QString& value) {
     return std::nullopt;
 }
 
+std::optional<QString> readStrength(ReadLine& line, const QString& value) {
+    line.options.strength = parseLayerStrength(value.toStdString());
+    if (!line.options.strength) {
+        return QStringLiteral(
+            "--strength takes c',phi',cu of each layer (t/m2, degrees, point for decimals; a "
+            "field may be empty), layers separated by ';'");
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> readService(ReadLine& line, const QString& value) {
     line.options.service = servicePressureByName(value.toStdString());
     if (!line.options.service) return QStringLiteral("--service takes qamm or actions");
@@ -262,6 +272,11 @@ constexpr BatchOption kBatchOptions[] = {
      "  --load KIND     vertical; inclined or inclined-l (horizontal\n"
      "                  component parallel to L: meyerhof, brinch-hansen, vesic,\n"
      "                  ec7-annex-d); inclined-b (parallel to B: vesic, ec7-annex-d)\n"},
+    {Input::LayerStrength, readStrength,
+     "  --strength C',PHI',CU;...  c' (t/m2), phi' (degrees) and cu (t/m2) of the\n"
+     "                  layers from the first, ';' between layers, point for\n"
+     "                  decimals; an empty field keeps the file's. The drained check\n"
+     "                  reads c' and phi', the undrained one cu\n"},
     {Input::Format, readFormat,
      "  --format KIND   text (default, the table as the window shows it), csv, json\n"},
     {Input::Pdf, readPdf,
@@ -461,10 +476,11 @@ QString batchUsage() {
         "LANG); csv and json always use the point. Messages go to standard error.\n"
         "Exit status: 0 done, 2 file unreadable or data refused (a refused --scale-y,\n"
         "--actions, --g1, --g2, --q, --kh, --psi2, --footing-unit-weight, --factors,\n"
-        "--cell, --moduli, --influence-ratio or --tolerable-settlement value, and\n"
-        "settlements that cannot run, included), 64 wrong command line (an\n"
+        "--cell, --strength, --moduli, --influence-ratio or --tolerable-settlement\n"
+        "value, and settlements that cannot run, included), 64 wrong command line (an\n"
         "unknown combination, actions without --limit-state or --settlements, a\n"
-        "malformed --moduli and --pdf naming the project included), 74 output could\n"
+        "malformed --strength or --moduli, one with more layers than the project,\n"
+        "and --pdf naming the project included), 74 output could\n"
         "not be written (an existing PDF is then left as it was).\n");
     return usage;
 }

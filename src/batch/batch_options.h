@@ -11,6 +11,7 @@
 #include "model/method_code.h"
 #include "model/option_selections.h"
 #include "model/settlement_settings.h"
+#include "project/layer_strength.h"
 
 namespace terval {
 
@@ -23,6 +24,8 @@ struct BatchOptions {
     std::optional<MethodCode> method;
     std::optional<bool> waterTable;
     std::optional<LoadOption> load;
+    // --strength: c', phi', cu of the layers from the first; an empty field keeps the file's.
+    std::optional<std::vector<LayerStrengthFields>> strength;
     BatchFormat format = BatchFormat::Text;
     std::optional<QString> pdfPath;   // the printed report instead of the table
     std::optional<QString> scaleY;    // the step of the graph's vertical axis, with --pdf

@@ -216,6 +216,17 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
     // A check saved with the project runs with Calculate as it was saved, unless the line names
     // another or none; the line's combination is chosen after its values, so that the check
     // runs once.
+    // The line's strength goes in over the file's, through the boxes' rules.
+    if (options.strength) {
+        const size_t layers = static_cast<size_t>(project.state().LayerCount);
+        if (options.strength->size() > layers) {
+            err << "terval-batch: --strength gives " << options.strength->size()
+                << " layers, the project has " << layers << '\n'
+                << "Try 'terval-batch --help'.\n";
+            return kBatchUsage;
+        }
+        if (!project.setLayerStrength(*options.strength)) return kBatchRefused;
+    }
     LimitStateInputs& saved = project.state().LimitState;
     if (options.noLimitState || options.limitState) saved.combination.clear();
     // The settlements' inputs, and without --limit-state the check's actions they may take, go

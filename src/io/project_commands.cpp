@@ -163,12 +163,14 @@ bool apply(ProjectAccess& window, const ProjectFileReading& reading,
     if (reading.drainageText) window.setBoxText(Box::DrainageCode, *reading.drainageText);
     if (reading.drainage == DrainageCode::None) return optionsRead && !reading.failed;
 
-    window.setDrainage(reading.drainage == DrainageCode::Drained ? Drainage::Drained
-                                                                 : Drainage::Undrained);
+    const bool drained = reading.drainage == DrainageCode::Drained;
+    window.setDrainage(drained ? Drainage::Drained : Drainage::Undrained);
+    // An undrained file's cohesion is its cu.
+    const LayerBox cohesion = drained ? LayerBox::Cohesion : LayerBox::UndrainedCohesion;
     for (int row = 0; row < static_cast<int>(reading.rows.size()); ++row) {
         const LayerRowTexts& texts = reading.rows[row];
         if (texts.bottom) window.setLayerText(LayerBox::Bottom, row, *texts.bottom);
-        if (texts.cohesion) window.setLayerText(LayerBox::Cohesion, row, *texts.cohesion);
+        if (texts.cohesion) window.setLayerText(cohesion, row, *texts.cohesion);
         if (texts.phi) window.setLayerText(LayerBox::Phi, row, *texts.phi);
         if (texts.gamma) window.setLayerText(LayerBox::Gamma, row, *texts.gamma);
     }

@@ -94,8 +94,12 @@ std::optional<QByteArray> writeProjectFile(const ProjectFileContent& content,
         const int rows = std::clamp(content.layerCount, 0, kMaxLayers);
         for (int i = 0; i < rows; ++i) {
             const SoilLayer& layer = content.layers[i];
-            std::vector<double> values = {layer.LayerBottom, layer.LayerCohesion};
-            if (drainage == DrainageCode::Drained) values.push_back(layer.LayerPhi);
+            // The lines hold the set the check reads, as the older program wrote it: c' and
+            // phi' drained, cu undrained. The other set goes into the [terval] block.
+            const bool drained = drainage == DrainageCode::Drained;
+            std::vector<double> values = {
+                layer.LayerBottom, drained ? layer.LayerCohesion : layer.LayerUndrainedCohesion};
+            if (drained) values.push_back(layer.LayerPhi);
             values.push_back(layer.LayerGamma);
             for (const double value : values) {
                 const double hundredfold = 100 * value;

@@ -70,10 +70,12 @@ std::optional<QStringList> readProjectFields(QByteArrayView bytes);
 
 // Texts for one row of the layer table; empty where the field was missing or unreadable.
 struct LayerRowTexts {
-    std::optional<QString> bottom;    // TxtA(i), as read
-    std::optional<QString> cohesion;  // TxtCoesione(i): the value / 100 in the user's format
-    std::optional<QString> phi;       // TxtPhi(i); drained files only
-    std::optional<QString> gamma;     // TxtGamma(i)
+    std::optional<QString> bottom;  // TxtA(i), as read
+    // The value / 100 in the user's format: c' (TxtCoesione(i)) in a drained file, cu (TxtCu(i))
+    // in an undrained one.
+    std::optional<QString> cohesion;
+    std::optional<QString> phi;    // TxtPhi(i); drained files only
+    std::optional<QString> gamma;  // TxtGamma(i)
 };
 
 // The window state that decides how far a file is read: the layer count the list shows and the

@@ -33,12 +33,16 @@ enum class Box {
 inline constexpr int kBoxCount = static_cast<int>(Box::WaterDepth) + 1;
 
 // The columns of the layer table. Rows 0..9; Top also has row 10, which is never shown.
+// Each layer holds both strength sets: c' and phi' (effective stresses) and cu (total stresses);
+// the drainage check chooses the one the Qamm table reads.
 enum class LayerBox {
-    Top,       // TxtDa, "da cm": read-only, chained from the row above
-    Bottom,    // TxtA, "a cm"
-    Cohesion,  // TxtCoesione
-    Phi,       // TxtPhi
-    Gamma,     // TxtGamma
+    Top,                // TxtDa, "da cm": read-only, chained from the row above
+    Bottom,             // TxtA, "a cm"
+    Cohesion,           // TxtCoesione: effective cohesion c'
+    Phi,                // TxtPhi: effective friction angle phi'
+    Gamma,              // TxtGamma
+    UndrainedCohesion,  // TxtCu: undrained cohesion cu
 };
+inline constexpr int kLayerBoxCount = static_cast<int>(LayerBox::UndrainedCohesion) + 1;
 
 }  // namespace terval

@@ -27,6 +27,7 @@ enum class Input {
     Day,
     Month,
     Year,
+    LayerStrength,
     // The limit-state check's.
     Combination,
     ActionG1,
@@ -73,7 +74,7 @@ struct InputRow {
 // settlement-layer-N: one key for each layer N from 1, "E,nu,Eed" as typed.
 inline constexpr std::string_view kPerLayerKey = "settlement-layer-";
 
-inline constexpr std::array<InputRow, 32> kInputs{{
+inline constexpr std::array<InputRow, 33> kInputs{{
     {Input::Method, "METODO DI CALCOLO", "method", nullptr, "--method", nullptr, "NAME", nullptr,
      "a method's name", "terzaghi-strip"},
     {Input::WaterTable, "FALDA ACQUIFERA", "water-table", nullptr, "--water-table", nullptr,
@@ -88,6 +89,8 @@ inline constexpr std::array<InputRow, 32> kInputs{{
      "1 to 12", nullptr},
     {Input::Year, "GENERALITA' PROVA", "year", nullptr, nullptr, nullptr, nullptr, nullptr,
      "digits", nullptr},
+    {Input::LayerStrength, "PARAMETRI GEOTECNICI", "layer-strength", nullptr, "--strength", nullptr,
+     "C',PHI',CU;...", "t/m², °", "c' >= 0, 0 < phi' < 90, cu >= 0; empty: kept", nullptr},
     {Input::Combination, "Combinazione", "limit-state", "limit_state", "--limit-state", nullptr,
      "NAME", nullptr, "a combination's name, empty: no check", ""},
     {Input::ActionG1, "G1", "limit-state-g1", "limit_state_g1", "--g1", nullptr, "KN", "kN",

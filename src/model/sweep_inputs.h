@@ -12,12 +12,25 @@ inline constexpr int kMaxLayers = 10;
 // Depth standing for "no water table" and for the bottom of the last layer, in metres.
 inline constexpr double kUnbounded = 1000000000.0;
 
+// A layer of the project holds both strength sets; the sweep's inputs hold the one its check
+// reads in LayerCohesion and LayerPhi (layerAsChecked).
 struct SoilLayer {
-    double LayerBottom = 0;    // m
-    double LayerCohesion = 0;  // t/m2
-    double LayerPhi = 0;       // degrees
-    double LayerGamma = 0;     // t/m3
+    double LayerBottom = 0;             // m
+    double LayerCohesion = 0;           // t/m2: c'
+    double LayerPhi = 0;                // degrees: phi'
+    double LayerGamma = 0;              // t/m3
+    double LayerUndrainedCohesion = 0;  // t/m2: cu
 };
+
+// The layer as a check of the given drainage reads it: undrained, cu with phi = 0 (total stresses,
+// EN 1997-1 D.3); drained, c' and phi'.
+constexpr SoilLayer layerAsChecked(SoilLayer layer, Drainage check) {
+    if (check == Drainage::Undrained) {
+        layer.LayerCohesion = layer.LayerUndrainedCohesion;
+        layer.LayerPhi = 0;
+    }
+    return layer;
+}
 
 // The numbers of a project as its boxes give them, shared by the windows' state and the sweep's
 // inputs (lengths in m). Field names follow the older program.

@@ -148,11 +148,8 @@ void Project::setDrainage(Drainage check) {
     // The option is selected before its rule runs: the angle rule sees the new check.
     state_.Selections.check = check;
     emit drainageChosen(check);
+    // The other strength set stays as typed: the check only chooses which one the table reads.
     const bool drained = check == Drainage::Drained;
-    const QString undrainedPhi = undrainedPhiText(locale_);
-    for (int row = 0; row < kMaxLayers; ++row) {
-        setLayerText(LayerBox::Phi, row, drained ? QString() : undrainedPhi);
-    }
     setText(Box::DrainageCode, drained ? QStringLiteral("1") : QStringLiteral("2"));
 }
 
@@ -205,8 +202,21 @@ QString Project::layerCountText() const {
 bool Project::isRowVisible(int row) const { return row >= 0 && row < state_.LayerCount; }
 
 bool Project::isLayerBoxEnabled(LayerBox column, int row) const {
-    if (row < 0 || row >= kMaxLayers || column == LayerBox::Top) return false;
-    return column != LayerBox::Phi || state_.Selections.check == Drainage::Drained;
+    return row >= 0 && row < kMaxLayers && column != LayerBox::Top;
+}
+
+std::vector<LayerBox> Project::checkedLayerBoxes() const {
+    if (check() == Drainage::Undrained)
+        return {LayerBox::Bottom, LayerBox::UndrainedCohesion, LayerBox::Gamma};
+    return {LayerBox::Bottom, LayerBox::Cohesion, LayerBox::Phi, LayerBox::Gamma};
+}
+
+QString Project::checkedLayerText(LayerBox column, int row) const {
+    if (check() == Drainage::Undrained) {
+        if (column == LayerBox::Cohesion) return layerText(LayerBox::UndrainedCohesion, row);
+        if (column == LayerBox::Phi) return undrainedPhiText(locale_);
+    }
+    return layerText(column, row);
 }
 
 void Project::markUnmodified() {
@@ -235,8 +245,8 @@ void Project::clearProject() {
     chooseLayerCount(1);
     setDrainage(Drainage::Drained);
     for (int row = 0; row < kMaxLayers; ++row)
-        for (LayerBox column :
-             {LayerBox::Bottom, LayerBox::Cohesion, LayerBox::Phi, LayerBox::Gamma})
+        for (LayerBox column : {LayerBox::Bottom, LayerBox::Cohesion, LayerBox::Phi,
+                                LayerBox::Gamma, LayerBox::UndrainedCohesion})
             setLayerText(column, row, QString());
     setLayerText(LayerBox::Top, kMaxLayers, QString());
     keptFileLines_.clear();

@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "common/single_value.h"
 #include "common/user_prompts.h"
@@ -17,6 +18,7 @@
 #include "model/settlement_result.h"
 #include "model/settlement_settings.h"
 #include "model/worked_footing.h"
+#include "project/layer_strength.h"
 #include "project/limit_state/file_keys.h"
 
 namespace terval {
@@ -81,9 +83,24 @@ class Project : public QObject {
     // has that text.
     bool chooseLayerCountText(const QString& itemText);
     QString layerCountText() const;  // empty until a count is chosen
-    // The rows the count shows; Phi follows the drainage check, Top is never typed into.
+    // The rows the count shows; every box of a row but Top is typed into, whichever the check.
     bool isRowVisible(int row) const;
     bool isLayerBoxEnabled(LayerBox column, int row) const;
+    // The columns the chosen check reads (Bottom, the strength set, Gamma), in row order.
+    std::vector<LayerBox> checkedLayerBoxes() const;
+    // Sets the given fields into the boxes c', phi', cu of the layers from the first (the user's
+    // number format), each through its rule; false when a rule refused one (its message given).
+    bool setLayerStrength(const std::vector<LayerStrengthFields>& layers);
+    // The [terval] key of the strength set the chosen check does not read (the layer lines of
+    // the file hold the other): none while its boxes are empty. Reading a file, the key comes
+    // before the layer lines, which then hold; false when it is refused.
+    std::vector<FileKey> layerStrengthFileKeys() const;
+    bool applyLayerStrengthKeys(const std::vector<FileKey>& keys);
+    static bool isLayerStrengthKey(std::string_view key);
+    static std::string_view layerStrengthKeyName();
+    // The text of Cohesion or Phi as the chosen check reads it, as the older program showed it:
+    // undrained, cu and a friction angle of "0.0". Other columns: the box's own text.
+    QString checkedLayerText(LayerBox column, int row) const;
 
     // --- Whole-number check shared by the year box and the depth column -----------------------
     // Checks `text` as IntegerCheckText and returns IntegerCheckFailed (true when refused);
@@ -231,7 +248,7 @@ class Project : public QObject {
     void eccentricityMessage(Box box);
     SingleValue singleValueOf(Box box);
     void depthRule(int row);
-    void cohesionRule(int row);
+    void cohesionRule(LayerBox column, int row);
     void phiRule(int row);
     void gammaRule(int row);
     bool savableLayerValue(double value) const;
@@ -245,6 +262,7 @@ class Project : public QObject {
     bool incomplete(const Focus& empty);
     bool incomplete(Box box);
     bool inconsistent();
+    bool missingStrength(LayerBox column, int row);
     bool calculateChecks();
     std::optional<std::pair<int, int>> chosenWorkedCell() const;
     bool takeResultText(std::string& stored, const std::string& typed, const char* refusal,
@@ -257,8 +275,8 @@ class Project : public QObject {
     ProjectState state_;
 
     std::array<QString, kBoxCount> texts_;
-    std::array<std::array<QString, kMaxLayers>, 4> layerTexts_;  // Bottom .. Gamma
-    std::array<QString, kMaxLayers + 1> daTexts_;                // Top(0..10)
+    std::array<std::array<QString, kMaxLayers>, kLayerBoxCount - 1> layerTexts_;  // but Top
+    std::array<QString, kMaxLayers + 1> daTexts_;                                 // Top(0..10)
 
     QString integerCheckText_;
     bool integerCheckFailed_ = false;

@@ -39,6 +39,18 @@ bool Project::incomplete(const Focus& empty) {
 
 bool Project::incomplete(Box box) { return incomplete(Focus{false, box, LayerBox::Bottom, 0}); }
 
+bool Project::missingStrength(LayerBox column, int row) {
+    const char* box = column == LayerBox::Cohesion ? project_texts::kCohesionBox
+                      : column == LayerBox::Phi    ? project_texts::kPhiBox
+                                                   : project_texts::kUndrainedCohesionBox;
+    prompts_.message(u(check() == Drainage::Undrained ? project_texts::kMissingUndrained
+                                                      : project_texts::kMissingDrained) +
+                         u(box) + u(project_texts::kOfLayer) + QString::number(row + 1),
+                     MessageIcon::Information);
+    requestLayerFocus(column, row);
+    return false;
+}
+
 bool Project::inconsistent() {
     prompts_.message(u(project_texts::kInconsistentData), MessageIcon::Information);
     return false;
@@ -51,10 +63,10 @@ bool Project::calculateChecks() {
     // Neither the menu nor the toolbar takes the focus, so the box typed into last has not been
     // left: a separator its leave rule refuses would reach the sweep read as a thousands separator
     // (1.85 as 185 on an Italian system). The leave rule runs here instead.
+    const std::vector<LayerBox> checked = checkedLayerBoxes();
     for (int row = 0; row < s.LayerCount; ++row)
-        for (LayerBox column : {LayerBox::Cohesion, LayerBox::Phi, LayerBox::Gamma})
-            if (isLayerBoxEnabled(column, row) && decimalSeparatorOnLeave(column, row))
-                return false;
+        for (LayerBox column : checked)
+            if (column != LayerBox::Bottom && decimalSeparatorOnLeave(column, row)) return false;
 
     // 1. Geometry and safety factor
     for (Box box : {Box::WidthMin, Box::WidthMax, Box::WidthStep})
@@ -65,11 +77,14 @@ bool Project::calculateChecks() {
 
     // 2. Layer count, 3. layer rows
     if (layerCountText().isEmpty()) return incomplete(Focus{.layerCount = true});
+    // Only the strength set of the chosen check counts; its empty box is named.
     for (int row = 0; row < s.LayerCount; ++row)
-        for (LayerBox column :
-             {LayerBox::Bottom, LayerBox::Cohesion, LayerBox::Phi, LayerBox::Gamma})
-            if (layerText(column, row).isEmpty())
-                return incomplete(Focus{true, Box::WidthMin, column, row});
+        for (LayerBox column : checked)
+            if (layerText(column, row).isEmpty()) {
+                if (column == LayerBox::Bottom || column == LayerBox::Gamma)
+                    return incomplete(Focus{true, Box::WidthMin, column, row});
+                return missingStrength(column, row);
+            }
 
     // 4. Water table
     if (waterTablePresent() && text(Box::WaterDepth).isEmpty()) return incomplete(Box::WaterDepth);

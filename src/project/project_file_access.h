@@ -47,7 +47,8 @@ class ProjectFileAccess : public ProjectAccess {
     ProjectOptions extraOptions() const override {
         ProjectOptions options;
         const ProjectState& state = project_.state();
-        std::vector<FileKey> keys = limitStateFileKeys(state.LimitState);
+        std::vector<FileKey> keys = project_.layerStrengthFileKeys();
+        for (FileKey& key : limitStateFileKeys(state.LimitState)) keys.push_back(std::move(key));
         for (FileKey& key : settlementFileKeys(state.Settlement, state.LayerCount))
             keys.push_back(std::move(key));
         for (const FileKey& key : keys) {
@@ -63,15 +64,19 @@ class ProjectFileAccess : public ProjectAccess {
         // Both read every key, so that a refusal in one still applies the other.
         const bool check = project_.applyLimitStateKeys(keys);
         const bool settlements = project_.applySettlementKeys(keys);
-        return check && settlements;
+        const bool strength = project_.applyLayerStrengthKeys(keys);
+        return check && settlements && strength;
     }
 
     bool isExtraOptionKey(const QString& key) const override {
         const std::string name = key.toStdString();
-        return isLimitStateFileKey(name) || isSettlementFileKey(name);
+        return Project::isLayerStrengthKey(name) || isLimitStateFileKey(name) ||
+               isSettlementFileKey(name);
     }
     QStringList extraOptionKeys() const override {
-        QStringList names;
+        const std::string_view strength = Project::layerStrengthKeyName();
+        QStringList names{
+            QString::fromUtf8(strength.data(), static_cast<qsizetype>(strength.size()))};
         for (const std::string_view name : limitStateFileKeyNames())
             names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
         for (const std::string& name : settlementFileKeyNames())

@@ -75,7 +75,8 @@ void Project::runLayerRule(LayerBox column, int row) {
             depthRule(row);
             break;
         case LayerBox::Cohesion:
-            cohesionRule(row);
+        case LayerBox::UndrainedCohesion:
+            cohesionRule(column, row);
             break;
         case LayerBox::Phi:
             phiRule(row);
@@ -309,16 +310,18 @@ void Project::depthOrderOnLeave(int k) {
 
 // --- Layer parameters --------------------------------------------------------------------------
 
-void Project::cohesionRule(int row) {
-    const QString t = layerText(LayerBox::Cohesion, row);
+// c' and cu alike.
+void Project::cohesionRule(LayerBox column, int row) {
+    const QString t = layerText(column, row);
     if (t.isEmpty()) return;
     const std::optional<double> value = readFinite(t, locale_);
     if (!value || *value < 0 || !savableLayerValue(*value)) {
-        refuseLayer(LayerBox::Cohesion, row, u(project_texts::kPositiveNumber),
-                    MessageIcon::Critical);
+        refuseLayer(column, row, u(project_texts::kPositiveNumber), MessageIcon::Critical);
         return;
     }
-    state_.Layers[row].LayerCohesion = *value;
+    SoilLayer& layer = state_.Layers[row];
+    (column == LayerBox::UndrainedCohesion ? layer.LayerUndrainedCohesion : layer.LayerCohesion) =
+        *value;
 }
 
 void Project::phiRule(int row) {
@@ -329,7 +332,9 @@ void Project::phiRule(int row) {
         refuseLayer(LayerBox::Phi, row, u(project_texts::kPositiveNumber), MessageIcon::Critical);
         return;
     }
-    if (state_.Selections.check == Drainage::Drained && *value <= 0) {
+    // phi' belongs to the drained check whichever check is chosen: the drained formulas divide by
+    // tan phi'.
+    if (*value <= 0) {
         refuseLayer(LayerBox::Phi, row, u(project_texts::kAboveZero), MessageIcon::Information);
         return;
     }
@@ -367,6 +372,7 @@ void Project::layerFocusLost(LayerBox column, int row) {
         case LayerBox::Cohesion:
         case LayerBox::Phi:
         case LayerBox::Gamma:
+        case LayerBox::UndrainedCohesion:
             decimalSeparatorOnLeave(column, row);
             break;
     }

@@ -36,6 +36,15 @@ inline constexpr const char* kIncompleteData =
     "DATI INCOMPLETI PER ESEGUIRE IL CALCOLO. Controllare di aver immesso tutti i dati necessari "
     "per il calcolo. Se si seleziona 'CARICO INCLINATO' o 'FALDA PRESENTE' riempire le "
     "corrispondenti caselle";
+// A strength box the chosen check reads is empty: the message names it and its layer.
+inline constexpr const char* kMissingDrained =
+    "DATI INCOMPLETI PER LA VERIFICA IN CONDIZIONI DRENATE: manca ";
+inline constexpr const char* kMissingUndrained =
+    "DATI INCOMPLETI PER LA VERIFICA IN CONDIZIONI NON DRENATE: manca ";
+inline constexpr const char* kCohesionBox = "la coesione efficace c' (t/mq)";
+inline constexpr const char* kPhiBox = "l'angolo di attrito efficace φ' (gradi)";
+inline constexpr const char* kUndrainedCohesionBox = "la coesione non drenata cu (t/mq)";
+inline constexpr const char* kOfLayer = " dello strato ";
 inline constexpr const char* kInconsistentData =
     "IMMESSI DATI NON CORRETTI. Possibili cause: Lato B MAX inferiore a Lato B MIN - Prof. D MAX "
     "inferiore a prof. D MIN - Lato L inferiore a Lato B MAX - INCREMENTO troppo elevato";

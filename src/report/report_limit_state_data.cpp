@@ -82,7 +82,7 @@ TextTable soilTable(const ProjectState& st, const QLocale& locale,
     t.widths = columnsAfter(900, static_cast<int>(t.header.size()) - 1);
     double top = 0;
     for (int i = 0; i < runs.front().layerCount; ++i) {
-        const SoilLayer& k = st.Layers[i];
+        const SoilLayer k = layerAsChecked(st.Layers[i], st.Selections.check);
         std::vector<QString> row{QString::number(i + 1),
                                  formatPicture(top, "0.00", locale) + QStringLiteral(" - ") +
                                      bottomText(k.LayerBottom, locale),

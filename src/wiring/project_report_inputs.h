@@ -26,8 +26,8 @@ inline ReportInputs reportInputsOf(const Project& project, const DesignerData& d
     for (int row = 0; row < kMaxLayers; ++row) {
         inputs.layers[row] = {
             project.layerText(LayerBox::Top, row), project.layerText(LayerBox::Bottom, row),
-            project.layerText(LayerBox::Cohesion, row), project.layerText(LayerBox::Phi, row),
-            project.layerText(LayerBox::Gamma, row)};
+            project.checkedLayerText(LayerBox::Cohesion, row),
+            project.checkedLayerText(LayerBox::Phi, row), project.layerText(LayerBox::Gamma, row)};
     }
     inputs.locale = project.locale();
     inputs.limitState = project.limitStateResult();

@@ -112,6 +112,13 @@ const std::vector<OptionCase>& optionCases() {
          {"--limit-state", "ntc2018-seismic"},
          "0.1",
          [](const BatchOptions& o) { return o.kh == "0.1"; }},
+        {"--strength",
+         {},
+         ",24;0.5,,4",
+         [](const BatchOptions& o) {
+             return o.strength && *o.strength == std::vector<LayerStrengthFields>{{"", "24", ""},
+                                                                                  {"0.5", "", "4"}};
+         }},
         {"--psi2",
          {"--limit-state", "ntc2018-seismic"},
          "0.2",

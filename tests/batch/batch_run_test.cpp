@@ -697,3 +697,71 @@ TEST(BatchArguments, ArgumentsThatAreNotUtf8AreRefused) {
 
 }  // namespace
 }  // namespace terval
+
+namespace terval {
+namespace {
+
+// --strength c',phi',cu over the file's layers: a given field replaces the file's, an empty one
+// keeps it, and each check reads its own set only.
+TEST_F(BatchRun, StrengthOverridesTheFilesLayersForTheCheckThatReadsThem) {
+    const QString square = QStringLiteral("terzaghi-square");
+    // The file's cu is 5 t/m2; a drained variant of it holds c' 0.5 t/m2 and phi' 30.
+    const QString cu6 = variant(22, " 600 ");
+    const QString drained = variant({{20, "1"}, {22, " 50 \r\n 3000 "}});
+    const QString drained25 = variant({{20, "1"}, {22, " 50 \r\n 2500 "}});
+    const QString drained0 = variant({{20, "1"}, {22, " 0 \r\n 3000 "}});
+    const struct {
+        QStringList line;
+        QString sameAs;
+    } cases[] = {
+        {{"--strength", ",,6", kProject}, cu6},
+        {{"--strength", "0.5,25", kProject}, kProject},  // not read by the undrained check
+        {{"--strength", ",25", drained}, drained25},
+        {{"--strength", "0,", drained}, drained0},
+        {{"--strength", ",,6", drained}, drained},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.join(' ').toStdString());
+        const Outcome r = run(QStringList{"--method", square} + c.line);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, run({"--method", square, c.sameAs}).out);
+    }
+    // 12.68 t/m2 at D 50 with cu 5; (6 * 5.7 * 1.3 + 2 * 0.5) / 3 = 15.15 with cu 6.
+    EXPECT_TRUE(run({"--method", square, cu6}).out.find("15,15") != std::string::npos);
+}
+
+TEST_F(BatchRun, ARefusedOrMalformedStrengthExits) {
+    const struct {
+        QStringList line;
+        int status;
+        const char* err;
+    } cases[] = {
+        {{"--strength", ",0"}, 2, "Immettere valore maggiore di 0\n"},
+        {{"--strength", ",90"}, 2, "Immettere un valore inferiore a 90\n"},
+        {{"--strength", "a"},
+         64,
+         "terval-batch: --strength takes c',phi',cu of each layer (t/m2, degrees, point for "
+         "decimals; a field may be empty), layers separated by ';'\n"
+         "Try 'terval-batch --help'.\n"},
+        {{"--strength", "1,2,3,4"},
+         64,
+         "terval-batch: --strength takes c',phi',cu of each layer (t/m2, degrees, point for "
+         "decimals; a field may be empty), layers separated by ';'\n"
+         "Try 'terval-batch --help'.\n"},
+        {{"--strength", "1,30;2,30"},
+         64,
+         "terval-batch: --strength gives 2 layers, the project has 1\n"
+         "Try 'terval-batch --help'.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.join(' ').toStdString());
+        const Outcome r = run(QStringList(c.line) << kProject);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+}  // namespace
+}  // namespace terval

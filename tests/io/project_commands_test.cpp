@@ -41,7 +41,7 @@ constexpr Box kFileBoxes[] = {Box::Client,        Box::Site,          Box::Local
                               Box::BaseTiltAngle, Box::LoadVertical,  Box::LoadHorizontalOrAngle,
                               Box::DrainageCode};
 constexpr LayerBox kLayerColumns[] = {LayerBox::Bottom, LayerBox::Cohesion, LayerBox::Phi,
-                                      LayerBox::Gamma};
+                                      LayerBox::Gamma, LayerBox::UndrainedCohesion};
 
 using terval::test::readAll;
 using terval::test::writeAll;
@@ -65,7 +65,10 @@ struct CommandsForm {
     void type(Box box, const char* text) { form.setText(box, QString::fromUtf8(text)); }
     void typeRow(int row, const char* bottom, const char* c, const char* phi, const char* gamma) {
         form.setLayerText(LayerBox::Bottom, row, QString::fromUtf8(bottom));
-        form.setLayerText(LayerBox::Cohesion, row, QString::fromUtf8(c));
+        // The cohesion of the chosen check: c' drained, cu undrained.
+        const bool drained = form.check() == Drainage::Drained;
+        form.setLayerText(drained ? LayerBox::Cohesion : LayerBox::UndrainedCohesion, row,
+                          QString::fromUtf8(c));
         if (phi) form.setLayerText(LayerBox::Phi, row, QString::fromUtf8(phi));
         form.setLayerText(LayerBox::Gamma, row, QString::fromUtf8(gamma));
     }
@@ -139,7 +142,7 @@ TEST_F(ProjectCommands, SaveThenLoadGivesBackEveryBoxAndLayer) {
         EXPECT_EQ(loaded.form.layerText(LayerBox::Top, 2), "600");
         EXPECT_EQ(loaded.form.layerCountText(), "3");
         EXPECT_EQ(loaded.form.check(), check);
-        EXPECT_EQ(loaded.form.isLayerBoxEnabled(LayerBox::Phi, 0), check == Drainage::Drained);
+        EXPECT_TRUE(loaded.form.isLayerBoxEnabled(LayerBox::Phi, 0));
         EXPECT_EQ(loaded.form.text(Box::Year), "2003");
 
         const ProjectState& a = saved.form.state();
@@ -150,9 +153,12 @@ TEST_F(ProjectCommands, SaveThenLoadGivesBackEveryBoxAndLayer) {
             EXPECT_EQ(b.Layers[i].LayerCohesion, a.Layers[i].LayerCohesion) << i;
             EXPECT_EQ(b.Layers[i].LayerPhi, a.Layers[i].LayerPhi) << i;
             EXPECT_EQ(b.Layers[i].LayerGamma, a.Layers[i].LayerGamma) << i;
+            EXPECT_EQ(b.Layers[i].LayerUndrainedCohesion, a.Layers[i].LayerUndrainedCohesion) << i;
         }
-        EXPECT_EQ(b.Layers[1].LayerCohesion, 1.25);
-        EXPECT_EQ(b.Layers[1].LayerPhi, check == Drainage::Drained ? 27.5 : 0.0);
+        // The cohesion the check reads; undrained, phi' stays the example's.
+        const bool drained = check == Drainage::Drained;
+        EXPECT_EQ(drained ? b.Layers[1].LayerCohesion : b.Layers[1].LayerUndrainedCohesion, 1.25);
+        EXPECT_EQ(b.Layers[1].LayerPhi, drained ? 27.5 : 35.0);
         EXPECT_EQ(b.Layers[2].LayerBottom, kUnbounded);
         EXPECT_EQ(b.WidthB, a.WidthB);
         EXPECT_EQ(b.DepthStep, a.DepthStep);
@@ -198,6 +204,101 @@ TEST_F(ProjectCommands, AnUndrainedFileHoldsThreeLinesPerLayer) {
     EXPECT_TRUE(
         file.endsWith("2\r\n 300 \r\n 50 \r\n 185 \r\n 600 \r\n 125 \r\n 190 \r\n"
                       " 100000000000 \r\n 0 \r\n 200 \r\n"));
+}
+
+// Both strength sets of a clay, c' phi' cu: 0,5 24 4 over 0,8 25 6.
+void typeClay(Form& f) {
+    f.fillExample();
+    const char* texts[2][3] = {{"0,5", "24", "4"}, {"0,8", "25", "6"}};
+    for (int row = 0; row < 2; ++row) {
+        f.form.setLayerText(LayerBox::Cohesion, row, QString::fromUtf8(texts[row][0]));
+        f.form.setLayerText(LayerBox::Phi, row, QString::fromUtf8(texts[row][1]));
+        f.form.setLayerText(LayerBox::UndrainedCohesion, row, QString::fromUtf8(texts[row][2]));
+    }
+}
+
+// The layer lines hold what the Qamm table reads, as the older program wrote them; the other set
+// follows in the block, and a load gives both back.
+TEST_F(ProjectCommands, ASaveKeepsTheOtherStrengthSetInTheBlock) {
+    const struct {
+        Drainage check;
+        QByteArray layerLines;
+        QByteArray key;
+    } cases[] = {
+        {Drainage::Drained,
+         "1\r\n 300 \r\n 50 \r\n 2400 \r\n 185 \r\n 100000000000 \r\n 80 \r\n 2500 \r\n 200 \r\n",
+         "layer-strength=,,4;,,6\r\n"},
+        {Drainage::Undrained,
+         "2\r\n 300 \r\n 400 \r\n 185 \r\n 100000000000 \r\n 600 \r\n 200 \r\n",
+         "layer-strength=0.5,24;0.8,25\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.check));
+        Form saved;
+        typeClay(saved);
+        saved.form.clickCheck(c.check);
+        ASSERT_TRUE(saved.prompts.messages().isEmpty());
+        ASSERT_TRUE(SaveProject(saved.window, path("argilla.qam")));
+        const QByteArray bytes = readAll(path("argilla.qam"));
+        const qsizetype block = bytes.indexOf("[terval]");
+        EXPECT_TRUE(bytes.left(block).endsWith(" 2 \r\n" + c.layerLines));
+        EXPECT_TRUE(bytes.mid(block).contains("\r\nyear=\r\n" + c.key + "limit-state="));
+
+        Form loaded;
+        ASSERT_TRUE(LoadProject(loaded.window, path("argilla.qam")));
+        EXPECT_TRUE(loaded.prompts.messages().isEmpty());
+        EXPECT_EQ(loaded.form.check(), c.check);
+        EXPECT_EQ(snapshot(loaded.form).mid(0, 5 * kMaxLayers + kBoxCount),
+                  snapshot(saved.form).mid(0, 5 * kMaxLayers + kBoxCount));
+        for (int row = 0; row < 2; ++row) {
+            const SoilLayer& a = saved.form.state().Layers[row];
+            const SoilLayer& b = loaded.form.state().Layers[row];
+            EXPECT_EQ(b.LayerCohesion, a.LayerCohesion);
+            EXPECT_EQ(b.LayerPhi, a.LayerPhi);
+            EXPECT_EQ(b.LayerUndrainedCohesion, a.LayerUndrainedCohesion);
+        }
+    }
+}
+
+// A file of the older program holds one set: an undrained file's cohesion is its cu, and the
+// drained set stays empty; a drained file's cu is empty.
+TEST_F(ProjectCommands, AnOlderFileFillsTheSetItsCheckReads) {
+    QByteArray undrained = test::kExampleFile;
+    undrained.replace(
+        "1\r\n 300 \r\n 50 \r\n 3000 \r\n 185 \r\n 100000000000 \r\n 0 \r\n 3500 \r\n",
+        "2\r\n 300 \r\n 400 \r\n 185 \r\n 100000000000 \r\n 600 \r\n");
+    writeAll(path("nd.qam"), undrained);
+    writeAll(path("d.qam"), test::kExampleFile);
+    Form f;
+    ASSERT_TRUE(LoadProject(f.window, path("nd.qam")));
+    EXPECT_EQ(f.form.check(), Drainage::Undrained);
+    EXPECT_EQ(f.form.layerText(LayerBox::UndrainedCohesion, 0), "4");
+    EXPECT_EQ(f.form.layerText(LayerBox::UndrainedCohesion, 1), "6");
+    for (LayerBox column : {LayerBox::Cohesion, LayerBox::Phi})
+        for (int row = 0; row < 2; ++row) EXPECT_EQ(f.form.layerText(column, row), QString());
+    // Saved again, the older lines come back byte for byte, and no strength key.
+    ASSERT_TRUE(SaveProject(f.window, path("nd2.qam")));
+    const QByteArray again = readAll(path("nd2.qam"));
+    EXPECT_TRUE(again.startsWith(undrained));
+    EXPECT_FALSE(again.contains("layer-strength"));
+
+    ASSERT_TRUE(LoadProject(f.window, path("d.qam")));
+    EXPECT_EQ(f.form.check(), Drainage::Drained);
+    EXPECT_EQ(f.form.layerText(LayerBox::Cohesion, 0), "0,5");
+    EXPECT_EQ(f.form.layerText(LayerBox::Phi, 1), "35");
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(f.form.layerText(LayerBox::UndrainedCohesion, row), QString());
+}
+
+TEST_F(ProjectCommands, AStrengthKeyThatCannotBeReadIsAFailedField) {
+    for (const char* value : {"0.5,24,4,1", "1.2.3", "a", "1;2;3;4;5;6;7;8;9;10;11", "-1"}) {
+        SCOPED_TRACE(value);
+        writeAll(path("k.qam"),
+                 test::kExampleFile + "[terval]\r\nlayer-strength=" + value + "\r\n");
+        Form f;
+        EXPECT_FALSE(LoadProject(f.window, path("k.qam")));
+        EXPECT_EQ(f.form.layerText(LayerBox::Cohesion, 0), "0,5");  // the lines still read
+    }
 }
 
 TEST_F(ProjectCommands, EmptyEccentricitySlopeAndTiltLinesSetTheirFieldsToZero) {

@@ -60,13 +60,15 @@ TEST(ProjectFileWriter, WritesTheExampleFileByteForByte) {
     EXPECT_EQ(writeProjectFile(exampleContent(), kItalian), kExampleFile);
 }
 
+// The lines hold cu, as the older program's cohesion of an undrained file; c' and phi' are not
+// among them.
 TEST(ProjectFileWriter, UndrainedWritesThreeLinesPerLayerWithoutTheAngle) {
     ProjectFileContent c = exampleContent();
     c.drainageText = "2";
     c.layerCount = 3;
-    c.layers[0] = {2.5, 1.25, 0, 1.9};
-    c.layers[1] = {4, 0.125, 0, 2.05};
-    c.layers[2] = {kUnbounded, 3, 0, 2};
+    c.layers[0] = {2.5, 0.5, 24, 1.9, 1.25};
+    c.layers[1] = {4, 0.75, 26, 2.05, 0.125};
+    c.layers[2] = {kUnbounded, 0, 28, 2, 3};
     const QByteArray expected = exampleHead() +
                                 " 3 \r\n2\r\n"
                                 " 250 \r\n 125 \r\n 190 \r\n"
@@ -175,7 +177,7 @@ TEST(ProjectFileReader, AClientNameThatLooksLikeTheMarkIsKeptWhole) {
 TEST(ProjectFileReader, UndrainedReadsThreeFieldsPerRow) {
     ProjectFileContent c = exampleContent();
     c.drainageText = "2";
-    c.layers[0] = {2.5, 1.25, 0, 1.9};
+    c.layers[0] = {2.5, 0.5, 24, 1.9, 1.25};
     const QByteArray bytes = writeProjectFile(c, kEnglish).value();
     const ProjectFileReading r = readProjectFile(bytes, {4, "1"}, kEnglish).value();
     EXPECT_FALSE(r.failed);

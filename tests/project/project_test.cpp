@@ -168,14 +168,14 @@ TEST(Project, OptionsAreAnnouncedOnceWhenTheyChange) {
     project.setMethod(MethodCode::Vesic);
     project.setDrainage(Drainage::Undrained);
     EXPECT_EQ(seen, QStringList({"4", "changed", "check", "changed"}));
-    EXPECT_FALSE(project.isLayerBoxEnabled(LayerBox::Phi, 0));
+    EXPECT_TRUE(project.isLayerBoxEnabled(LayerBox::Phi, 0));
     EXPECT_TRUE(project.usesLength());
     project.setMethod(MethodCode::TerzaghiSquare);
     EXPECT_FALSE(project.usesLength());
 }
 
-// An undrained project computes whatever the user's number format: the friction-angle boxes are
-// set to a text that format reads back as 0.
+// An undrained project computes whatever the user's number format, and its report shows a
+// friction angle that format reads back as 0.
 TEST(Project, UndrainedProjectsComputeInEveryNumberFormat) {
     const struct {
         QLocale::Language language;
@@ -200,14 +200,14 @@ TEST(Project, UndrainedProjectsComputeInEveryNumberFormat) {
         project.setMethod(MethodCode::Vesic);
         project.setDrainage(Drainage::Undrained);
         for (int row = 0; row < 2; ++row) {
-            project.setLayerText(LayerBox::Cohesion, row, QStringLiteral("5"));
+            project.setLayerText(LayerBox::UndrainedCohesion, row, QStringLiteral("5"));
             project.setLayerText(LayerBox::Gamma, row, QStringLiteral("2"));
         }
         prompts.clear();
-        EXPECT_EQ(project.layerText(LayerBox::Phi, 0), QString::fromLatin1(c.phiText));
+        EXPECT_EQ(project.checkedLayerText(LayerBox::Phi, 0), QString::fromLatin1(c.phiText));
+        EXPECT_EQ(project.checkedLayerText(LayerBox::Cohesion, 1), QStringLiteral("5"));
         EXPECT_TRUE(project.calculate()) << test::shownLine(prompts).toStdString();
         EXPECT_TRUE(prompts.messages().isEmpty());
-        EXPECT_EQ(project.state().Layers[1].LayerPhi, 0.0);
     }
 }
 

@@ -72,3 +72,32 @@ TEST(RunSweep, ASecondRunOnOtherInputsLeavesTheStateAlone) {
 
 }  // namespace
 }  // namespace terval
+
+namespace terval {
+namespace {
+
+// A layer holds both strength sets; the sweep and the check read the one of the chosen check:
+// undrained, cu with phi 0 (total stresses), drained, c' and phi'.
+TEST(SweepInputsOf, TheCheckChoosesTheStrengthSet) {
+    const struct {
+        Drainage check;
+        double cohesion, phi;
+    } cases[] = {{Drainage::Drained, 0.5, 24}, {Drainage::Undrained, 4, 0}};
+    for (const auto& c : cases) {
+        ProjectState s = test::busyState();
+        s.Selections.check = c.check;
+        s.Layers[1] = SoilLayer{1.6, 0.5, 24, 1.9, 4};
+        const SweepInputs in = sweepInputsOf(s);
+        EXPECT_EQ(in.Check, c.check);
+        EXPECT_EQ(in.Layers[1].LayerCohesion, c.cohesion);
+        EXPECT_EQ(in.Layers[1].LayerPhi, c.phi);
+        EXPECT_EQ(in.Layers[1].LayerGamma, 1.9);
+        EXPECT_EQ(in.Layers[1].LayerBottom, 1.6);
+        // The state keeps both sets as typed.
+        EXPECT_EQ(s.Layers[1].LayerCohesion, 0.5);
+        EXPECT_EQ(s.Layers[1].LayerUndrainedCohesion, 4.0);
+    }
+}
+
+}  // namespace
+}  // namespace terval

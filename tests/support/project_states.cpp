@@ -42,7 +42,7 @@ ProjectState makeState(MethodCode method, Drainage check, const Ranges& r) {
     s.LengthL = 50;
     s.SafetyFactorX10 = 30;
     s.LayerCount = 1;
-    s.Layers[0] = SoilLayer{kUnbounded, drained ? 1.0 : 5.0, drained ? 30.0 : 0.0, 1.8};
+    s.Layers[0] = SoilLayer{kUnbounded, drained ? 1.0 : 5.0, drained ? 30.0 : 0.0, 1.8, 5.0};
     setRanges(s, r);
     return s;
 }

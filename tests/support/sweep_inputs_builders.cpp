@@ -27,8 +27,9 @@ void setLayers(FoundationData& f, const std::vector<Layer>& layers) {
     f.LayerCount = static_cast<int>(layers.size());
     for (size_t i = 0; i < layers.size(); ++i) {
         const bool last = i + 1 == layers.size();
+        // The one cohesion given stands for c' and cu alike: the check chooses.
         f.Layers[i] = SoilLayer{last ? kUnbounded : layers[i].bottomM, layers[i].cohesion,
-                                layers[i].phi, layers[i].gamma};
+                                layers[i].phi, layers[i].gamma, layers[i].cohesion};
     }
 }
 

@@ -19,6 +19,8 @@ SweepInputs sweepInputsOf(const ProjectState& s) {
     static_cast<FoundationData&>(in) = s;
     in.Method = s.MethodCode;
     in.Check = sel.check;
+    // The sweep and the check read the strength set of the chosen drainage.
+    for (SoilLayer& layer : in.Layers) layer = layerAsChecked(layer, sel.check);
     in.Load = sel.load;
     // The count comes from the typed decimals: 10 to 70 by 10 is 7 widths, where the quotient of
     // the singles falls a hair short.

@@ -12,6 +12,11 @@ namespace {
 
 int index(Control control) { return static_cast<int>(control); }
 
+constexpr Control kLayerHeaders[] = {Control::LayerNumberHeader, Control::TopHeader,
+                                     Control::BottomHeader,      Control::CohesionHeader,
+                                     Control::PhiHeader,         Control::UndrainedCohesionHeader,
+                                     Control::GammaHeader};
+
 constexpr Control kInputSections[] = {Control::GroupSiteData,       Control::GroupMethod,
                                       Control::GroupWaterTable,     Control::GroupSoil,
                                       Control::GroupFootingAndLoad, Control::GroupWidth,
@@ -82,8 +87,9 @@ void MainForm::loadWindow() {
     captions_[index(Control::LayerNumberHeader)] = u("Strato n°");
     captions_[index(Control::TopHeader)] = u("da cm");
     captions_[index(Control::BottomHeader)] = u("a cm");
-    captions_[index(Control::CohesionHeader)] = u("Coesione efficace (t/mq)");
-    captions_[index(Control::PhiHeader)] = u("Angolo attrito interno (gradi)");
+    captions_[index(Control::CohesionHeader)] = u("Coesione efficace c' (t/mq)");
+    captions_[index(Control::PhiHeader)] = u("Angolo attrito efficace φ' (gradi)");
+    captions_[index(Control::UndrainedCohesionHeader)] = u("Coesione non drenata cu (t/mq)");
     captions_[index(Control::GammaHeader)] = u("Peso di volume (t/mc)");
     captions_[index(Control::VerticalOptionLabel)] = u("CARICO VERTICALE");
     captions_[index(Control::InclinedBOptionLabel)] =
@@ -107,9 +113,8 @@ void MainForm::loadWindow() {
     visible_[index(Control::WaterDepthLabel)] = false;
     visible_[index(Control::WaterDepth)] = false;
     // No layer count yet: the whole table hidden
-    for (Control c : {Control::LayerNumberHeader, Control::TopHeader, Control::BottomHeader,
-                      Control::CohesionHeader, Control::PhiHeader, Control::GammaHeader})
-        visible_[index(c)] = false;
+    for (Control c : kLayerHeaders) visible_[index(c)] = false;
+    followCheck(Drainage::Drained);
 }
 
 // --- Options -----------------------------------------------------------------------------------
@@ -144,9 +149,12 @@ void MainForm::followMethod(MethodCode method) {
                  : u("COMPONENTE ORIZZONTALE DEL CARICO (t)");
 }
 
+// Both sets stay typed in; the headers of the one the Qamm table reads are underlined.
 void MainForm::followCheck(Drainage check) {
-    captions_[index(Control::CohesionHeader)] =
-        check == Drainage::Drained ? u("Coesione efficace (t/mq)") : u("Coesione totale (t/mq)");
+    const bool drained = check == Drainage::Drained;
+    underlined_[index(Control::CohesionHeader)] = drained;
+    underlined_[index(Control::PhiHeader)] = drained;
+    underlined_[index(Control::UndrainedCohesionHeader)] = !drained;
 }
 
 void MainForm::followWaterTable(bool present) {
@@ -172,9 +180,7 @@ void MainForm::followLoad(LoadOption load) {
 }
 
 void MainForm::followLayerCount() {
-    for (Control c : {Control::LayerNumberHeader, Control::TopHeader, Control::BottomHeader,
-                      Control::CohesionHeader, Control::PhiHeader, Control::GammaHeader})
-        visible_[index(c)] = true;
+    for (Control c : kLayerHeaders) visible_[index(c)] = true;
 }
 
 // --- Window state ------------------------------------------------------------------------------

@@ -34,9 +34,10 @@ enum class Control {
     LayerNumberHeader,           // Label13, "Strato n°"
     TopHeader,                   // Label14, "da cm"
     BottomHeader,                // Label15, "a cm"
-    CohesionHeader,              // Label16: caption by drainage
-    PhiHeader,                   // Label17
+    CohesionHeader,              // Label16, c'; the set the check reads is underlined
+    PhiHeader,                   // Label17, phi'
     GammaHeader,                 // Label18, "Peso di volume (t/mc)"
+    UndrainedCohesionHeader,     // Label19, cu
     LoadHorizontalOrAngleLabel,  // Label25, beside the box LoadHorizontalOrAngle
     VerticalOptionLabel,         // Label28, "CARICO VERTICALE" beside Option4
     InclinedLOptionLabel,        // Label30, beside Option5

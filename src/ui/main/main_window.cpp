@@ -99,7 +99,7 @@ void MainWindow::refresh() {
     mirrorList(comboMonth_, Box::Month);
     combo4_->setCurrentIndex(combo4_->findText(form_.layerCountText()));
 
-    for (int c = 0; c < 5; ++c) {
+    for (int c = 0; c < kLayerBoxCount; ++c) {
         const auto column = static_cast<LayerBox>(c);
         for (int row = 0; row < kMaxLayers; ++row) {
             QLineEdit* edit = layerEdits_[c][row];

@@ -105,7 +105,7 @@ class MainWindow : public QMainWindow, public TableHost {
     QComboBox* comboDay_ = nullptr;
     QComboBox* comboMonth_ = nullptr;
     QComboBox* combo4_ = nullptr;
-    std::array<std::array<QLineEdit*, kMaxLayers>, 5> layerEdits_{};
+    std::array<std::array<QLineEdit*, kMaxLayers>, kLayerBoxCount> layerEdits_{};
     std::array<QLabel*, kMaxLayers> rowLabels_{};
     std::array<QWidget*, kControlCount> controls_{};
     QButtonGroup* methodGroup_ = nullptr;

@@ -228,36 +228,48 @@ void MainWindow::buildSoilSection(QWidget* client) {
     connect(combo4_, &QComboBox::activated, this,
             [this](int i) { form_.chooseLayerCountText(combo4_->itemText(i)); });
 
-    // Columns of the layer table: number, from, to, cohesion, angle, unit weight.
-    const int left[] = {6, 33, 84, 154, 238, 322};
-    const int width[] = {26, 48, 66, 80, 80, 80};
-    const int headerLeft[] = {1, 33, 84, 154, 238, 322};
-    const int headerWidth[] = {34, 48, 66, 80, 80, 80};
-    const Control headers[] = {Control::LayerNumberHeader, Control::TopHeader,
-                               Control::BottomHeader,      Control::CohesionHeader,
-                               Control::PhiHeader,         Control::GammaHeader};
-    for (int c = 0; c < 6; ++c) {
-        auto* header = new QLabel(layerHeaderText(form_.caption(headers[c])), frame);
-        header->setObjectName(QStringLiteral("Label%1").arg(13 + c));
-        header->setGeometry(headerLeft[c], 74, headerWidth[c], 39);
+    // Columns of the layer table: number, then the boxes in LayerBox's order (from, to, c',
+    // phi', unit weight, cu), placed number, from, to, c', phi', cu, unit weight.
+    struct Column {
+        int left;
+        int width;
+        Control header;
+        const char* headerName;
+        const char* boxName;
+    };
+    const Column number{6, 26, Control::LayerNumberHeader, "Label13", nullptr};
+    const Column columns[kLayerBoxCount] = {
+        {33, 44, Control::TopHeader, "Label14", "TxtDa"},
+        {79, 54, Control::BottomHeader, "Label15", "TxtA"},
+        {135, 66, Control::CohesionHeader, "Label16", "TxtCoesione"},
+        {203, 66, Control::PhiHeader, "Label17", "TxtPhi"},
+        {339, 64, Control::GammaHeader, "Label18", "TxtGamma"},
+        {271, 66, Control::UndrainedCohesionHeader, "Label19", "TxtCu"},
+    };
+    const auto addHeader = [this, frame](const Column& c, int left, int width) {
+        auto* header = new QLabel(layerHeaderText(form_.caption(c.header)), frame);
+        header->setObjectName(QLatin1String(c.headerName));
+        header->setGeometry(left, 74, width, 39);
         header->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         header->setWordWrap(true);
         header->setFont(layerHeaderFont());
-        controls_[index(headers[c])] = header;
-    }
-    const char* names[] = {"TxtDa", "TxtA", "TxtCoesione", "TxtPhi", "TxtGamma"};
+        controls_[index(c.header)] = header;
+    };
+    addHeader(number, 1, 34);
+    for (const Column& c : columns) addHeader(c, c.left, c.width);
     for (int row = 0; row < kMaxLayers; ++row) {
         const int y = 114 + 17 * row;
-        auto* number = new QLabel(QString::number(row + 1), frame);
-        number->setObjectName(QStringLiteral("LblStr_%1").arg(row));
-        number->setGeometry(left[0], y, width[0], 16);
-        number->setAlignment(Qt::AlignCenter);
-        rowLabels_[row] = number;
-        for (int c = 0; c < 5; ++c) {
+        auto* label = new QLabel(QString::number(row + 1), frame);
+        label->setObjectName(QStringLiteral("LblStr_%1").arg(row));
+        label->setGeometry(number.left, y, number.width, 16);
+        label->setAlignment(Qt::AlignCenter);
+        rowLabels_[row] = label;
+        for (int c = 0; c < kLayerBoxCount; ++c) {
             const auto column = static_cast<LayerBox>(c);
             auto* edit = new QLineEdit(frame);
-            edit->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(names[c])).arg(row));
-            edit->setGeometry(left[c + 1], y, width[c + 1], 16);
+            edit->setObjectName(
+                QStringLiteral("%1_%2").arg(QLatin1String(columns[c].boxName)).arg(row));
+            edit->setGeometry(columns[c].left, y, columns[c].width, 16);
             edit->setProperty(kLayerColumnProperty, c);
             edit->setProperty(kLayerRowProperty, row);
             layerEdits_[c][row] = edit;

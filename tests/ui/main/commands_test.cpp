@@ -394,15 +394,36 @@ TEST_F(FormTest, CalculateSetsTheOptionalValuesAndTheLoad) {
     EXPECT_TRUE(form.isWindowEnabled());
 }
 
-TEST_F(FormTest, UndrainedAnglesPassAndDrainedAgainRefusesUntilRetyped) {
-    fillValidProject();
+// Each check needs its own strength set only; the first empty box of it is named, with its layer,
+// and takes the focus.
+TEST_F(FormTest, CalculateRefusesACheckWhoseStrengthIsMissingNamingTheBox) {
+    fillValidProject();  // c' and phi' typed, no cu
     form.clickCheck(Drainage::Undrained);
+    prompts.clear();
+    EXPECT_FALSE(form.calculate());
+    EXPECT_EQ(shown(), QString::fromUtf8("info:DATI INCOMPLETI PER LA VERIFICA IN CONDIZIONI NON "
+                                         "DRENATE: manca la coesione non drenata cu (t/mq) dello "
+                                         "strato 1"));
+    EXPECT_TRUE(focusLayer);
+    EXPECT_EQ(focusColumn, LayerBox::UndrainedCohesion);
+    EXPECT_EQ(focusRow, 0);
+
+    for (int row = 0; row < 2; ++row)
+        form.setLayerText(LayerBox::UndrainedCohesion, row, QStringLiteral("4"));
+    EXPECT_TRUE(form.calculate());
+    form.returnFromTable();
+
+    form.setLayerText(LayerBox::Phi, 1, QString());  // the drained set only
     EXPECT_TRUE(form.calculate());
     form.returnFromTable();
     form.clickCheck(Drainage::Drained);
     prompts.clear();
     EXPECT_FALSE(form.calculate());
-    EXPECT_EQ(shown(), QString::fromUtf8(kIncomplete));
+    EXPECT_EQ(shown(), QString::fromUtf8("info:DATI INCOMPLETI PER LA VERIFICA IN CONDIZIONI "
+                                         "DRENATE: manca l'angolo di attrito efficace φ' (gradi) "
+                                         "dello strato 2"));
+    EXPECT_EQ(focusColumn, LayerBox::Phi);
+    EXPECT_EQ(focusRow, 1);
 }
 
 TEST_F(FormTest, TheTableWindowHidesTheSectionsAndChiudiBringsThemBack) {

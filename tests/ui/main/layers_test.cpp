@@ -13,7 +13,8 @@ TEST_F(FormTest, ChoosingTheCountShowsTheRowsWithEmptyDepths) {
     EXPECT_EQ(form.layerCountText(), QStringLiteral("3"));
     for (int row = 0; row < 10; ++row) EXPECT_EQ(form.isRowVisible(row), row < 3);
     for (Control c : {Control::LayerNumberHeader, Control::TopHeader, Control::BottomHeader,
-                      Control::CohesionHeader, Control::PhiHeader, Control::GammaHeader})
+                      Control::CohesionHeader, Control::PhiHeader, Control::GammaHeader,
+                      Control::UndrainedCohesionHeader})
         EXPECT_TRUE(form.isVisible(c));
     EXPECT_EQ(da(form, 0), QStringLiteral("0"));
     for (int row = 0; row < 3; ++row) EXPECT_EQ(a(form, row), QString());
@@ -190,9 +191,10 @@ struct ParameterCase {
 
 double layerValue(const MainForm& form, LayerBox column, int row) {
     const SoilLayer& layer = form.state().Layers[row];
-    return column == LayerBox::Cohesion ? layer.LayerCohesion
-           : column == LayerBox::Phi    ? layer.LayerPhi
-                                        : layer.LayerGamma;
+    return column == LayerBox::Cohesion            ? layer.LayerCohesion
+           : column == LayerBox::Phi               ? layer.LayerPhi
+           : column == LayerBox::UndrainedCohesion ? layer.LayerUndrainedCohesion
+                                                   : layer.LayerGamma;
 }
 
 void expectParameterRules(MainForm& form, ScriptedPrompts& prompts,
@@ -201,7 +203,7 @@ void expectParameterRules(MainForm& form, ScriptedPrompts& prompts,
         SCOPED_TRACE(c.text);
         form.setLayerText(c.column, 4, QString());
         SoilLayer& layer = form.state().Layers[4];
-        layer.LayerCohesion = layer.LayerPhi = layer.LayerGamma = 7;
+        layer.LayerCohesion = layer.LayerPhi = layer.LayerGamma = layer.LayerUndrainedCohesion = 7;
         prompts.clear();
         form.setLayerText(c.column, 4, QString::fromUtf8(c.text));
         EXPECT_EQ(shownLine(prompts), QString::fromUtf8(c.shown));
@@ -231,11 +233,26 @@ TEST_F(FormTest, LayerParameterRulesInAnItalianLocale) {
             {LayerBox::Gamma, "0,9", kCritical, 7},  // leading number 0
             {LayerBox::Gamma, "abc", kCritical, 7},
             {LayerBox::Gamma, "2", "", 2},
+            {LayerBox::UndrainedCohesion, "4,5", "", 4.5},
+            {LayerBox::UndrainedCohesion, "0", "", 0},
+            {LayerBox::UndrainedCohesion, "-1", kCritical, 7},
         });
 }
 
+// phi' is the drained check's even while the undrained one is chosen: 0 would divide by zero
+// once the user switches.
+TEST_F(FormTest, UndrainedCheckStillRefusesAZeroEffectiveAngle) {
+    form.clickCheck(Drainage::Undrained);
+    expectParameterRules(form, prompts,
+                         {
+                             {LayerBox::Phi, "0", "beep | info:Immettere valore maggiore di 0", 7},
+                             {LayerBox::Phi, "24", "", 24},
+                         });
+}
+
 TEST_F(FormTest, LeavingALayerBoxWithAPointEmptiesItInACommaLocale) {
-    for (LayerBox column : {LayerBox::Cohesion, LayerBox::Phi, LayerBox::Gamma}) {
+    for (LayerBox column :
+         {LayerBox::Cohesion, LayerBox::Phi, LayerBox::Gamma, LayerBox::UndrainedCohesion}) {
         form.chooseLayerCount(2);
         form.setLayerText(column, 1, QStringLiteral("2.0"));  // reads as twenty here
         const double before = layerValue(form, column, 1);
@@ -255,13 +272,14 @@ TEST_F(FormTest, LeavingALayerBoxWithAPointEmptiesItInACommaLocale) {
     EXPECT_TRUE(prompts.shown.empty());
 }
 
-TEST_F(FormTest, UndrainedAnglesAreNotCheckedOnLeaving) {
+TEST_F(FormTest, UndrainedAnglesAreCheckedOnLeavingToo) {
     form.chooseLayerCount(1);
     form.clickCheck(Drainage::Undrained);
+    EXPECT_TRUE(form.isLayerBoxEnabled(LayerBox::Phi, 0));
+    form.setLayerText(LayerBox::Phi, 0, QStringLiteral("2.0"));  // reads as twenty here
     prompts.clear();
-    form.layerFocusLost(LayerBox::Phi, 0);  // disabled: it never had the focus
-    EXPECT_EQ(form.layerText(LayerBox::Phi, 0), QStringLiteral("0.0"));
-    EXPECT_TRUE(prompts.shown.empty());
+    form.layerFocusLost(LayerBox::Phi, 0);
+    EXPECT_EQ(shown(), QStringLiteral("beep | info:Usare la virgola al posto del punto"));
 }
 
 class EnglishFormTest : public FormTest {

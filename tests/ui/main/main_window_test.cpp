@@ -188,15 +188,23 @@ class MainWindowTest : public QObject {
         QCOMPARE(gamma->text(), QString());
     }
 
-    void undrainedDisablesTheAngleBoxes() {
+    void undrainedKeepsTheAngleBoxes() {
         chooseLayers(2);
+        QLineEdit* phi = window->layerEdit(LayerBox::Phi, 1);
+        QTest::keyClicks(phi, QStringLiteral("25"));
         QTest::mouseClick(window->findChild<QRadioButton*>(QStringLiteral("OptNonDrenate")),
                           Qt::LeftButton);
-        QLineEdit* phi = window->layerEdit(LayerBox::Phi, 1);
-        QCOMPARE(phi->text(), QStringLiteral("0.0"));
-        QVERIFY(!phi->isEnabled());
-        QCOMPARE(qobject_cast<QLabel*>(window->controlWidget(Control::CohesionHeader))->text(),
-                 QStringLiteral("Coesione totale\n(t/mq)"));
+        QCOMPARE(phi->text(), QStringLiteral("25"));
+        QVERIFY(phi->isEnabled());
+        QLineEdit* cu = window->layerEdit(LayerBox::UndrainedCohesion, 1);
+        QCOMPARE(cu->objectName(), QStringLiteral("TxtCu_1"));
+        QVERIFY(cu->isEnabled());
+        QVERIFY(!cu->isHidden());
+        auto* header =
+            qobject_cast<QLabel*>(window->controlWidget(Control::UndrainedCohesionHeader));
+        QVERIFY(header->font().underline());
+        QVERIFY(
+            !qobject_cast<QLabel*>(window->controlWidget(Control::PhiHeader))->font().underline());
     }
 
     void calculateOpensTheTableOverADisabledWindow() {

@@ -21,7 +21,7 @@ TEST_F(FormTest, StartsAsTheWindowLoads) {
     EXPECT_EQ(form.text(Box::DrainageCode), QStringLiteral("1"));
     EXPECT_EQ(form.layerText(LayerBox::Top, 0), QStringLiteral("0"));
     EXPECT_EQ(form.caption(Control::GroupWidth), QStringLiteral("LATO MINORE FONDAZIONE (B)"));
-    EXPECT_EQ(form.caption(Control::CohesionHeader), QStringLiteral("Coesione efficace (t/mq)"));
+    EXPECT_EQ(form.caption(Control::CohesionHeader), QStringLiteral("Coesione efficace c' (t/mq)"));
     EXPECT_FALSE(form.isEnabled(Control::GroupLoad));
     EXPECT_FALSE(form.isEnabled(Control::GroupSlopeAndBaseTilt));
     EXPECT_TRUE(form.isEnabled(Control::GroupLength));
@@ -174,29 +174,37 @@ TEST_F(FormTest, InclinedAlongBMovesTheFocusToTheVerticalComponent) {
     EXPECT_EQ(*focusBox, Box::LoadVertical);
 }
 
-TEST_F(FormTest, UndrainedFillsEveryAngleWithZeroAndDrainedEmptiesThem) {
+// Both strength sets stay as typed: the check only chooses which one the table reads, and the
+// headers of that one are underlined.
+TEST_F(FormTest, SwitchingTheCheckKeepsBothStrengthSets) {
     form.chooseLayerCount(2);
-    form.setLayerText(LayerBox::Phi, 0, QStringLiteral("30"));
+    form.setLayerText(LayerBox::Cohesion, 0, QStringLiteral("0,5"));
+    form.setLayerText(LayerBox::Phi, 0, QStringLiteral("24"));
+    form.setLayerText(LayerBox::UndrainedCohesion, 0, QStringLiteral("4"));
     form.setLayerText(LayerBox::Phi, 7, QStringLiteral("25"));  // a hidden row
 
-    form.clickCheck(Drainage::Undrained);
-    EXPECT_EQ(form.state().Selections.check, Drainage::Undrained);
-    EXPECT_EQ(form.caption(Control::CohesionHeader), QStringLiteral("Coesione totale (t/mq)"));
-    EXPECT_EQ(form.text(Box::DrainageCode), QStringLiteral("2"));
-    for (int row = 0; row < 10; ++row) {
-        EXPECT_EQ(form.layerText(LayerBox::Phi, row), QStringLiteral("0.0"));
-        EXPECT_FALSE(form.isLayerBoxEnabled(LayerBox::Phi, row));
-        EXPECT_EQ(form.state().Layers[row].LayerPhi, 0.0);
-    }
-    EXPECT_TRUE(prompts.shown.empty());
-
-    form.clickCheck(Drainage::Drained);
-    EXPECT_EQ(form.caption(Control::CohesionHeader), QStringLiteral("Coesione efficace (t/mq)"));
-    EXPECT_EQ(form.text(Box::DrainageCode), QStringLiteral("1"));
-    for (int row = 0; row < 10; ++row) {
-        EXPECT_EQ(form.layerText(LayerBox::Phi, row), QString());
-        EXPECT_TRUE(form.isLayerBoxEnabled(LayerBox::Phi, row));
-        EXPECT_EQ(form.state().Layers[row].LayerPhi, 0.0);  // kept until a new angle is typed
+    for (const Drainage check : {Drainage::Undrained, Drainage::Drained}) {
+        form.clickCheck(check);
+        const bool drained = check == Drainage::Drained;
+        EXPECT_EQ(form.state().Selections.check, check);
+        EXPECT_EQ(form.text(Box::DrainageCode),
+                  drained ? QStringLiteral("1") : QStringLiteral("2"));
+        EXPECT_EQ(form.layerText(LayerBox::Cohesion, 0), QStringLiteral("0,5"));
+        EXPECT_EQ(form.layerText(LayerBox::Phi, 0), QStringLiteral("24"));
+        EXPECT_EQ(form.layerText(LayerBox::UndrainedCohesion, 0), QStringLiteral("4"));
+        EXPECT_EQ(form.layerText(LayerBox::Phi, 7), QStringLiteral("25"));
+        const SoilLayer& layer = form.state().Layers[0];
+        EXPECT_EQ(layer.LayerCohesion, 0.5);
+        EXPECT_EQ(layer.LayerPhi, 24.0);
+        EXPECT_EQ(layer.LayerUndrainedCohesion, 4.0);
+        for (const LayerBox column :
+             {LayerBox::Cohesion, LayerBox::Phi, LayerBox::UndrainedCohesion, LayerBox::Gamma})
+            EXPECT_TRUE(form.isLayerBoxEnabled(column, 0));
+        EXPECT_EQ(form.isUnderlined(Control::CohesionHeader), drained);
+        EXPECT_EQ(form.isUnderlined(Control::PhiHeader), drained);
+        EXPECT_EQ(form.isUnderlined(Control::UndrainedCohesionHeader), !drained);
+        EXPECT_EQ(form.caption(Control::UndrainedCohesionHeader),
+                  QStringLiteral("Coesione non drenata cu (t/mq)"));
     }
     EXPECT_TRUE(prompts.shown.empty());
 }
