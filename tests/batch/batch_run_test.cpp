@@ -714,8 +714,8 @@ TEST_F(BatchRun, StrengthOverridesTheFilesLayersForTheCheckThatReadsThem) {
         QStringList line;
         QString sameAs;
     } cases[] = {
-        {{"--strength", ",,6", kProject}, cu6},
-        {{"--strength", "0.5,25", kProject}, kProject},  // not read by the undrained check
+        {{"--strength", ",,6", kSquarePad}, cu6},
+        {{"--strength", "0.5,25", kSquarePad}, kSquarePad},  // not read by the undrained check
         {{"--strength", ",25", drained}, drained25},
         {{"--strength", "0,", drained}, drained0},
         {{"--strength", ",,6", drained}, drained},
@@ -756,7 +756,7 @@ TEST_F(BatchRun, ARefusedOrMalformedStrengthExits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line.join(' ').toStdString());
-        const Outcome r = run(QStringList(c.line) << kProject);
+        const Outcome r = run(QStringList(c.line) << kSquarePad);
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.err, c.err);
         EXPECT_EQ(r.out, "");

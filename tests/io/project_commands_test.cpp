@@ -207,7 +207,7 @@ TEST_F(ProjectCommands, AnUndrainedFileHoldsThreeLinesPerLayer) {
 }
 
 // Both strength sets of a clay, c' phi' cu: 0,5 24 4 over 0,8 25 6.
-void typeClay(Form& f) {
+void typeClay(CommandsForm& f) {
     f.fillExample();
     const char* texts[2][3] = {{"0,5", "24", "4"}, {"0,8", "25", "6"}};
     for (int row = 0; row < 2; ++row) {
@@ -234,7 +234,7 @@ TEST_F(ProjectCommands, ASaveKeepsTheOtherStrengthSetInTheBlock) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.check));
-        Form saved;
+        CommandsForm saved;
         typeClay(saved);
         saved.form.clickCheck(c.check);
         ASSERT_TRUE(saved.prompts.messages().isEmpty());
@@ -244,7 +244,7 @@ TEST_F(ProjectCommands, ASaveKeepsTheOtherStrengthSetInTheBlock) {
         EXPECT_TRUE(bytes.left(block).endsWith(" 2 \r\n" + c.layerLines));
         EXPECT_TRUE(bytes.mid(block).contains("\r\nyear=\r\n" + c.key + "limit-state="));
 
-        Form loaded;
+        CommandsForm loaded;
         ASSERT_TRUE(LoadProject(loaded.window, path("argilla.qam")));
         EXPECT_TRUE(loaded.prompts.messages().isEmpty());
         EXPECT_EQ(loaded.form.check(), c.check);
@@ -269,7 +269,7 @@ TEST_F(ProjectCommands, AnOlderFileFillsTheSetItsCheckReads) {
         "2\r\n 300 \r\n 400 \r\n 185 \r\n 100000000000 \r\n 600 \r\n");
     writeAll(path("nd.qam"), undrained);
     writeAll(path("d.qam"), test::kExampleFile);
-    Form f;
+    CommandsForm f;
     ASSERT_TRUE(LoadProject(f.window, path("nd.qam")));
     EXPECT_EQ(f.form.check(), Drainage::Undrained);
     EXPECT_EQ(f.form.layerText(LayerBox::UndrainedCohesion, 0), "4");
@@ -295,7 +295,7 @@ TEST_F(ProjectCommands, AStrengthKeyThatCannotBeReadIsAFailedField) {
         SCOPED_TRACE(value);
         writeAll(path("k.qam"),
                  test::kExampleFile + "[terval]\r\nlayer-strength=" + value + "\r\n");
-        Form f;
+        CommandsForm f;
         EXPECT_FALSE(LoadProject(f.window, path("k.qam")));
         EXPECT_EQ(f.form.layerText(LayerBox::Cohesion, 0), "0,5");  // the lines still read
     }
