@@ -15,52 +15,46 @@ void RecordingCanvas::countDrawing() {
     ++drawn_;
 }
 
+RecordingCanvas::Op& RecordingCanvas::record(Op::Kind kind) {
+    Op& op = ops.emplace_back();
+    op.kind = kind;
+    op.state = state();
+    return op;
+}
+
+void RecordingCanvas::recordArea(Op::Kind kind, double x, double y, double w, double v) {
+    countDrawing();
+    Op& op = record(kind);
+    op.x = x;
+    op.y = y;
+    op.w = w;
+    op.v = v;
+}
+
 void RecordingCanvas::drawText(double x, double y, const QString& t) {
     countDrawing();
-    Op op;
-    op.kind = Op::Text;
+    Op& op = record(Op::Text);
     op.x = x;
     op.y = y;
     op.text = t;
-    op.state = state();
-    ops.push_back(op);
 }
 
 void RecordingCanvas::drawLine(double x1, double y1, double x2, double y2, Rgb color) {
     countDrawing();
-    Op op;
-    op.kind = Op::Line;
+    Op& op = record(Op::Line);
     op.x = x1;
     op.y = y1;
     op.x2 = x2;
     op.y2 = y2;
     op.lineColor = color;
-    op.state = state();
-    ops.push_back(op);
 }
 
 void RecordingCanvas::drawImage(double x, double y, double w, double v, const QImage&) {
-    countDrawing();
-    Op op;
-    op.kind = Op::Image;
-    op.x = x;
-    op.y = y;
-    op.w = w;
-    op.v = v;
-    op.state = state();
-    ops.push_back(op);
+    recordArea(Op::Image, x, y, w, v);
 }
 
 void RecordingCanvas::drawBox(double x, double y, double w, double v) {
-    countDrawing();
-    Op op;
-    op.kind = Op::Box;
-    op.x = x;
-    op.y = y;
-    op.w = w;
-    op.v = v;
-    op.state = state();
-    ops.push_back(op);
+    recordArea(Op::Box, x, y, w, v);
 }
 
 double RecordingCanvas::measureWidth(const QString& t) {
@@ -71,17 +65,11 @@ double RecordingCanvas::measureHeight() { return heightOf(state().fontSize); }
 
 void RecordingCanvas::beginPage() {
     countDrawing();
-    Op op;
-    op.kind = Op::NewPage;
-    op.state = state();
-    ops.push_back(op);
+    record(Op::NewPage);
 }
 
 bool RecordingCanvas::finishDocument() {
-    Op op;
-    op.kind = Op::EndDocument;
-    op.state = state();
-    ops.push_back(op);
+    record(Op::EndDocument);
     return !sendingFails_;
 }
 

@@ -57,6 +57,10 @@ class RecordingCanvas : public PageCanvas {
 
   private:
     void countDrawing();
+    // A new operation of this kind, with the drawing state it is made in.
+    Op& record(Op::Kind kind);
+    // A drawn box or image: its corner and size.
+    void recordArea(Op::Kind kind, double x, double y, double w, double v);
     int drawn_ = 0;
     int failFrom_ = -1;
     bool sendingFails_ = false;

@@ -38,12 +38,7 @@ using CheckCellText = std::function<std::optional<std::pair<QString, bool>>(int 
 double drawCheckTable(PageCanvas& c, const QLocale& locale, const LimitStateResult& r, double y,
                       const QString& title, const CheckCellText& cellOf) {
     sectionTitle(c, y, title);
-    const ReportGridFrame f{0,
-                            y + 400,
-                            kContentWidth,
-                            kReportGridColumnWidth,
-                            kReportGridColumnWidth - 150,
-                            kReportGridColumnWidth / 2};
+    const ReportGridFrame f = checkGridFrame(y + 400);
     drawReportGridFrame(c, r.extent, locale, f);
     c.setTextColor(kRed);
     for (int n = 0; n <= lastDepth(r); ++n) {

@@ -41,6 +41,17 @@ struct ReportGridFrame {
     }
 };
 
+// The frame of the check's and the settlements' grid tables, the whole content wide, its header
+// row's top at `top`.
+inline ReportGridFrame checkGridFrame(double top) {
+    return {0,
+            top,
+            kContentWidth,
+            kReportGridColumnWidth,
+            kReportGridColumnWidth - 150,
+            kReportGridColumnWidth / 2};
+}
+
 // The rules, the corner's diagonal with "D" and "B", the widths and the depths (cm); leaves the
 // font at 8 pt bold.
 // The headers are those of `extent`, continued past it where the table is narrower than the frame.

@@ -111,12 +111,7 @@ double drawFigure(PageCanvas& c, const GraphModel& graph, const QLocale& locale,
 double drawSettlementTable(PageCanvas& c, const QLocale& locale, const SettlementResult& r,
                            SettlementTable table, double y) {
     sectionTitle(c, y, u(settlementTableTitle(table)) + u(" - B e D in cm"));
-    const ReportGridFrame f{0,
-                            y + 400,
-                            kContentWidth,
-                            kReportGridColumnWidth,
-                            kReportGridColumnWidth - 150,
-                            kReportGridColumnWidth / 2};
+    const ReportGridFrame f = checkGridFrame(y + 400);
     drawReportGridFrame(c, r.extent, locale, f);
     c.setTextColor(kRed);
     for (int n = 0; n < std::min(kReportGridDepths, r.depths); ++n) {

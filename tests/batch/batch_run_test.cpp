@@ -8,7 +8,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,6 +21,7 @@
 #include "common/atomic_file.h"
 #include "locales.h"
 #include "present/table_output.h"
+#include "tool_output.h"
 
 namespace terval {
 namespace {
@@ -448,12 +448,7 @@ TEST_F(BatchRun, WritesTheReportAsAPdf) {
     EXPECT_EQ(file.read(5).toStdString(), "%PDF-");
 }
 
-QString processOutput(const QString& program, const QStringList& arguments) {
-    QProcess p;
-    p.start(program, arguments);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using test::toolOutput;
 
 // The report is signed with the user's "Dati del progettista"; --designer names the engineer for
 // one run. Without --scale-y the graph takes the smallest readable step.
@@ -472,11 +467,11 @@ TEST_F(BatchRun, TheReportIsSignedByTheDesigner) {
                            kItalian, out, err, designer),
                   0)
             << err.str();
-        const QString info = processOutput("pdfinfo", {pdf});
+        const QString info = toolOutput("pdfinfo", {pdf});
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Author: +") + engineer)))
             << info.toStdString();
         EXPECT_TRUE(info.contains(QRegularExpression("Creator: +Terval 1.0\n")));
-        const QString text = processOutput("pdftotext", {"-layout", pdf, "-"});
+        const QString text = toolOutput("pdftotext", {"-layout", pdf, "-"});
         EXPECT_TRUE(text.contains("Studio Tecnico Rossi"));
         EXPECT_TRUE(text.contains(engineer));
         EXPECT_FALSE(text.contains("SPAZIO RISERVATO DATI PERSONALI"));

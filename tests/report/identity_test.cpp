@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "report/report_pdf.h"
 #include "settlement_page_fixture.h"
+#include "tool_output.h"
 
 // Who signs the report and for which project: every page's heading band and reserved box, and the
 // PDF's properties.
@@ -153,12 +153,7 @@ TEST(Identity, OnEveryPage) {
     }
 }
 
-QString toolOutput(const QString& program, const QStringList& arguments) {
-    QProcess p;
-    p.start(program, arguments);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using test::toolOutput;
 
 // pdfinfo reads Title (the site), Creator (the program) and Author (the designer), and pdftotext
 // every page's heading and reserved box.
