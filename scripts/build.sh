@@ -9,9 +9,10 @@ launcher=()
 if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$PWD")}
-  # The precompiled headers are cached too: their time stamps and the macros they define do not
-  # change what a source compiles to, and each header is written just before its first use.
-  export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
+  # A source the cache has not seen costs only what the compiler writes anyway: its dependencies
+  # come from the compiler's own list (-MD), not from a second run of the preprocessor.
+  export CCACHE_DEPEND=${CCACHE_DEPEND:-1}
+  export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-time_macros,include_file_mtime,include_file_ctime}
 fi
 if [ "${1:-}" = --preset ]; then
   preset=${2:?build.sh: --preset needs a name (dev, asan, fuzz)}
