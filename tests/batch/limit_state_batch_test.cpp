@@ -185,7 +185,8 @@ TEST(LimitStateBatch, RefusedValuesExitWithTwoAndTheWindowsMessage) {
         const char* err;
     };
     const Case cases[] = {
-        {{"--limit-state", "ntc2018", "--g1", "-5"}, "Le azioni devono essere positive o nulle\n"},
+        {{"--limit-state", "ntc2018", "--g1", "-5x"},
+         "Immettere un numero (cifre e il punto per i decimali)\n"},
         {{"--limit-state", "ntc2018", "--q", "abc"},
          "Immettere un numero (cifre e il punto per i decimali)\n"},
         {{"--limit-state", "ntc2018", "--g2", "1,5"}, "Usare il punto per separare i decimali\n"},
@@ -199,8 +200,14 @@ TEST(LimitStateBatch, RefusedValuesExitWithTwoAndTheWindowsMessage) {
          "Le azioni non devono superare 1000000000 kN\n"},
         {{"--limit-state", "ntc2018", "--g1", "1" + QString(308, u'0')},
          "Le azioni non devono superare 1000000000 kN\n"},
-        {{"--limit-state", "ntc2018", "--actions", "g1=100,-1"},
-         "Le azioni devono essere positive o nulle\n"},
+        {{"--limit-state", "ntc2018", "--actions", "g1=100,-2000000000"},
+         "Le azioni non devono superare 1000000000 kN\n"},
+        {{"--limit-state", "ntc2018", "--delta", "k=1.5"},
+         "Il coefficiente k di δ = k φ'd deve essere compreso tra 0 (escluso) e 1\n"},
+        {{"--limit-state", "ntc2018", "--delta", "peak"},
+         "δ: scrivere phi, cv oppure k=K (per esempio k=0.667)\n"},
+        {{"--limit-state", "ntc2018", "--phi-cv", "30;95"},
+         "L'angolo φ'cv deve essere compreso tra 0 e 90 gradi (esclusi)\n"},
         {{"--limit-state", "ntc2018", "--actions", "g1=100;x=1"},
          "Azioni: scrivere le righe come g1=N,H,MB,ML separate da ; (righe g1, g2, q, e)\n"},
         {{"--limit-state", "ntc2018", "--footing-unit-weight", "101"},
