@@ -18,42 +18,42 @@ QJsonObject firstCellOf(const Outcome& r) {
     return json["limit_state"].toObject()["cells"].toArray()[0].toObject();
 }
 
-// The square pad (undrained, cu 5 t/m2) at B 100, D 50 cm: Wk = 20 × 0.5 × 1 = 10 kN.
-// SLV with kh 0: Nd = (500 + 10) + 120 + 0.3 × 200 − 150 = 540 kN, eB = 140 / 540 m, and the
-// uplift of the row e, once refused, is read.
+// The pad of the batch tests as Meyerhof reads it (undrained, cu 5 t/m2, L 5 m) at B 100, D 50
+// cm: Wk = 20 × 0.5 × 1 × 5 = 50 kN. SLV: Nd = (500 + 50) + 120 + 0.3 × 200 − 150 = 580 kN,
+// eB = 140 / 580 m, and the uplift of the row e, once refused, is read.
 TEST(SignedActionsBatch, TheSeismicRowMayPullTheBaseUp) {
     const Outcome r =
         runOnProject({"--method", "meyerhof", "--format", "json", "--limit-state",
                       "ntc2018-seismic", "--actions", "g1=500;g2=120;q=200;e=-150,90,140"});
     ASSERT_EQ(r.status, 0) << r.err;
     const QJsonObject cell = firstCellOf(r);
-    EXPECT_EQ(cell["weight_kn"].toDouble(), 10);
-    EXPECT_EQ(cell["n_d_kn"].toDouble(), 540);
-    EXPECT_EQ(cell["e_b_m"].toDouble(), 140.0 / 540);
+    EXPECT_EQ(cell["weight_kn"].toDouble(), 50);
+    EXPECT_EQ(cell["n_d_kn"].toDouble(), 580);
+    EXPECT_EQ(cell["e_b_m"].toDouble(), 140.0 / 580);
 }
 
-// Nd = 1.3 × (−100 + 10) = −117 kN: the base lifts, "fails-uplift".
+// Nd = 1.3 × (−100 + 50) = −65 kN: the base lifts, "fails-uplift".
 TEST(SignedActionsBatch, ANegativeNdFailsWithUplift) {
     const Outcome r = runOnProject({"--method", "meyerhof", "--format", "json", "--limit-state",
                                     "ntc2018", "--actions", "g1=-100"});
     ASSERT_EQ(r.status, 0) << r.err;
     const QJsonObject cell = firstCellOf(r);
-    EXPECT_EQ(cell["n_d_kn"].toDouble(), -117);
+    EXPECT_EQ(cell["n_d_kn"].toDouble(), -65);
     EXPECT_EQ(cell["verdict"].toString(), "fails-uplift");
     EXPECT_TRUE(cell["bearing_utilisation"].isNull());
 }
 
-// Undrained sliding at B 100, D 50: A' cu,d / γR,h = 1 × 5 × 9.80665 / 1.1 = 44.5756818 kN;
-// with water or air at the interface at most 0.4 Nfav = 0.4 × (100 + 10) = 44 kN.
+// Undrained sliding at B 100, D 50: A' cu,d / γR,h = 1 × 5 × 5 × 9.80665 / 1.1 = 222.878 kN;
+// with water or air at the interface at most 0.4 Nfav = 0.4 × (100 + 50) = 60 kN.
 TEST(SignedActionsBatch, InterfaceWaterBoundsTheUndrainedSliding) {
     const QStringList check{"--method",      "meyerhof", "--format",  "json",
                             "--limit-state", "ntc2018",  "--actions", "g1=100,50"};
     const Outcome dry = runOnProject(check);
     ASSERT_EQ(dry.status, 0) << dry.err;
-    EXPECT_EQ(firstCellOf(dry)["sliding_rd_kn"].toDouble(), 5 * 9.80665 / 1.1);
+    EXPECT_EQ(firstCellOf(dry)["sliding_rd_kn"].toDouble(), 5 * (5 * 9.80665) / 1.1);
     const Outcome wet = runOnProject(QStringList(check) << "--interface-water");
     ASSERT_EQ(wet.status, 0) << wet.err;
-    EXPECT_EQ(firstCellOf(wet)["sliding_rd_kn"].toDouble(), 44);
+    EXPECT_EQ(firstCellOf(wet)["sliding_rd_kn"].toDouble(), 60);
 }
 
 // δd = φ'cv,d needs each layer's φ'cv: the check's message, exit 2; given, the check runs.

@@ -27,7 +27,7 @@ TEST_P(Entry, ValueOrMessage) {
     EXPECT_EQ(r.value, c.value);
     EXPECT_EQ(r.message ? std::string(r.message) : "", c.message ? std::string(c.message) : "");
     // An accepted −0 must not print as "-0".
-    if (r.value) {
+    if (r.value && *r.value == 0) {
         EXPECT_FALSE(std::signbit(*r.value));
     }
 }

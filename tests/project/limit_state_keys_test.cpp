@@ -72,9 +72,9 @@ TEST(LimitStateKeys, ValuesTheWindowWouldRefuseEmptyTheirBox) {
         std::vector<int> emptied;         // boxes, by LimitStateBox
         std::vector<ActionCell> actions;  // cells of the actions table
     } refused[] = {
-        {"limit-state-g1", "-1", {}, {kG1}},
+        {"limit-state-g1", "-1x", {}, {kG1}},
         {"limit-state-q", "1,5", {}, {kQ}},
-        {"limit-state-actions", "g1=1,-2", {}, {}},
+        {"limit-state-actions", "g1=1,-2e9", {}, {}},
         {"limit-state-actions", "w=1", {}, {}},
         {"limit-state-actions", "g1=1,2,3,4,5", {}, {}},
         {"limit-state-horizontal-along", "B", {}, {}},
