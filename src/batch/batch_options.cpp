@@ -69,6 +69,10 @@ std::optional<QString> limitStateConflict(const BatchOptions& o) {
             return QStringLiteral(
                 "--kh, --psi2, --factors and --horizontal-along apply only to --limit-state");
         }
+        if (o.delta || o.criticalAngles || o.interfaceWater) {
+            return QStringLiteral(
+                "--delta, --phi-cv and --interface-water apply only to --limit-state");
+        }
         if ((actions || o.footingUnitWeight) && !o.settlements) {
             return QStringLiteral(
                 "--actions, --g1, --g2, --q and --footing-unit-weight apply only to "
@@ -308,6 +312,15 @@ constexpr BatchOption kBatchOptions[] = {
     {Input::ActionQ, keepText<&O::q>, ""},
     {Input::HorizontalAlong, readAlong,
      "  --horizontal-along b|l  the side the horizontal actions are parallel to\n"},
+    {Input::BaseFriction, keepText<&O::delta>,
+     "  --delta phi|cv|k=K  the base's friction angle for sliding: phi'd (default),\n"
+     "                  phi'cv,d (--phi-cv; cast in place, EN 1997-1 6.5.3(10)) or\n"
+     "                  K phi'd with 0 < K <= 1 (k=0.667 for a precast base)\n"},
+    {Input::CriticalAngles, keepText<&O::criticalAngles>,
+     "  --phi-cv PHI;...  phi'cv of the layers from the first, degrees, 0 to 90\n"
+     "                  (an empty field leaves that layer without one)\n"},
+    {Input::InterfaceWater, setFlag<&O::interfaceWater>,
+     "  --interface-water  water or air can reach the base: undrained Rh,d <= 0.4 Vd\n"},
     {Input::FootingUnitWeight, keepText<&O::footingUnitWeight>,
      "  --footing-unit-weight KN_M3  unit weight of footing and backfill (default\n"
      "                  20, also when empty)\n"},
@@ -476,9 +489,10 @@ QString batchUsage() {
         "LANG); csv and json always use the point. Messages go to standard error.\n"
         "Exit status: 0 done, 2 file unreadable or data refused (a refused --scale-y,\n"
         "--actions, --g1, --g2, --q, --kh, --psi2, --footing-unit-weight, --factors,\n"
-        "--cell, --strength, --moduli, --influence-ratio or --tolerable-settlement\n"
-        "value, and settlements that cannot run, included), 64 wrong command line (an\n"
-        "unknown combination, actions without --limit-state or --settlements, a\n"
+        "--delta, --phi-cv, --cell, --strength, --moduli, --influence-ratio or\n"
+        "--tolerable-settlement value, and settlements that cannot run, included), 64\n"
+        "wrong command line (an unknown combination, actions without --limit-state or\n"
+        "--settlements, a\n"
         "malformed --strength or --moduli, one with more layers than the project,\n"
         "and --pdf naming the project included), 74 output could\n"
         "not be written (an existing PDF is then left as it was).\n");

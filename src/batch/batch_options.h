@@ -39,6 +39,11 @@ struct BatchOptions {
     std::optional<QString> horizontalAlong;    // "b" or "l"
     std::optional<QString> footingUnitWeight;  // γf, kN/m3
     std::optional<QString> psi2;
+    // Sliding: δd's rule as the file writes it (phi, cv, k=K), φ'cv,k of each layer ("30;32"),
+    // water or air at the interface.
+    std::optional<QString> delta;
+    std::optional<QString> criticalAngles;
+    bool interfaceWater = false;
     // The settlements (--settlements) and the line's overrides of the file's inputs: the moduli
     // E, ν, Eed of the first layers, as typed (Eed may be empty).
     bool settlements = false;

@@ -89,6 +89,9 @@ bool applyLimitStateOptions(Project& project, const BatchOptions& o) {
     if (o.horizontalAlong)
         project.chooseHorizontalAlong(*o.horizontalAlong == u"l" ? HorizontalAlong::L
                                                                  : HorizontalAlong::B);
+    if (o.delta && !project.setFrictionText(*o.delta)) return false;
+    if (o.criticalAngles && !project.setCriticalAnglesText(*o.criticalAngles)) return false;
+    if (o.interfaceWater) project.chooseInterfaceWater(true);
     if (o.factors) {
         // The line's factors come in the table's order: the seven listed, then γG2,fav and γR,h.
         qsizetype i = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/limit_state_actions.h"
+#include "model/limit_state_sliding.h"
 
 namespace terval {
 
@@ -42,6 +43,12 @@ struct LimitStateInputs {
     // The actions table, row by row; an empty cell reads 0.
     std::array<std::string, kActionCells> actions{};
     HorizontalAlong along = HorizontalAlong::B;
+    // Sliding: δd's rule, k as typed (δd = k φ'd), φ'cv,k of each layer as typed (degrees) and
+    // whether water or air reaches the interface.
+    BaseFriction friction = BaseFriction::Peak;
+    std::string frictionFraction;
+    std::array<std::string, kMaxLayers> criticalAngles{};
+    bool interfaceWater = false;
     // The footing the report works out, chosen in the check's tables: "B_CM,D_CM" as the table's
     // headers show them; empty: the default (the smallest passing width at the smallest depth).
     std::string workedCell;

@@ -13,8 +13,8 @@
 namespace terval {
 
 // A cell passes when bearing, sliding and eccentricity all pass; otherwise it names the first that
-// fails, in that order.
-enum class Verdict { NoValue, Passes, FailsBearing, FailsSliding, FailsEccentricity };
+// fails, in that order. Nd ≤ 0 fails before any: the base lifts.
+enum class Verdict { NoValue, Passes, FailsBearing, FailsSliding, FailsEccentricity, FailsUplift };
 
 inline bool fails(Verdict v) { return v != Verdict::NoValue && v != Verdict::Passes; }
 

@@ -16,13 +16,15 @@ inline constexpr double kKilopascalsPerTonnePerSquareMetre = 9.80665;
 // The design actions of one cell (kN and m; per metre for the strip).
 struct CellDesignActions {
     double weight = 0;         // Wk = γf · D · plan area
-    double vertical = 0;       // Nd, the footing's weight included
+    double uplift = 0;         // U = γw · the footing's volume below the water table
+    double inertia = 0;        // kh · Wk, in Hd in the seismic combination
+    double vertical = 0;       // Nd, the footing's weight less its uplift included
     double horizontal = 0;     // Hd, its magnitude
     double momentB = 0;        // MB,d
     double momentL = 0;        // ML,d
     double favourable = 0;     // Nfav: the vertical load that resists sliding
-    double eccentricityB = 0;  // eB = MB,d / Nd
-    double eccentricityL = 0;  // eL = ML,d / Nd
+    double eccentricityB = 0;  // eB = MB,d / Nd, signed
+    double eccentricityL = 0;  // eL = ML,d / Nd, signed
     // Nd = 0 under a moment: the resultant is at infinity, eB and eL are left 0 and the cell
     // fails the eccentricity limit.
     bool noResultant = false;

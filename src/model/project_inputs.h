@@ -40,6 +40,9 @@ enum class Input {
     FactorG2Favourable,
     FactorRSliding,
     HorizontalAlong,
+    BaseFriction,
+    CriticalAngles,
+    InterfaceWater,
     Factors,
     WorkedCell,
     // The settlements'.
@@ -74,7 +77,7 @@ struct InputRow {
 // settlement-layer-N: one key for each layer N from 1, "E,nu,Eed" as typed.
 inline constexpr std::string_view kPerLayerKey = "settlement-layer-";
 
-inline constexpr std::array<InputRow, 33> kInputs{{
+inline constexpr std::array<InputRow, 36> kInputs{{
     {Input::Method, "METODO DI CALCOLO", "method", nullptr, "--method", nullptr, "NAME", nullptr,
      "a method's name", "terzaghi-strip"},
     {Input::WaterTable, "FALDA ACQUIFERA", "water-table", nullptr, "--water-table", nullptr,
@@ -94,13 +97,13 @@ inline constexpr std::array<InputRow, 33> kInputs{{
     {Input::Combination, "Combinazione", "limit-state", "limit_state", "--limit-state", nullptr,
      "NAME", nullptr, "a combination's name, empty: no check", ""},
     {Input::ActionG1, "G1", "limit-state-g1", "limit_state_g1", "--g1", nullptr, "KN", "kN",
-     "0 to 1000000000", "0"},
+     "-1000000000 to 1000000000", "0"},
     {Input::ActionG2, "G2", "limit-state-g2", "limit_state_g2", "--g2", nullptr, "KN", "kN",
-     "0 to 1000000000", "0"},
+     "-1000000000 to 1000000000", "0"},
     {Input::ActionQ, "Q", "limit-state-q", "limit_state_q", "--q", nullptr, "KN", "kN",
-     "0 to 1000000000", "0"},
+     "-1000000000 to 1000000000", "0"},
     {Input::Actions, "Azioni caratteristiche", "limit-state-actions", nullptr, "--actions", nullptr,
-     "ROWS", "kN, kNm", "each 0 to 1000000000", "0"},
+     "ROWS", "kN, kNm", "each -1000000000 to 1000000000, N positive downwards", "0"},
     {Input::SeismicCoefficient, "kh", "limit-state-kh", "limit_state_kh", "--kh", nullptr, "K",
      nullptr, "0 <= kh < 1", ""},
     {Input::FootingUnitWeight, "Peso di volume fondazione + rinterro (kN/m³)",
@@ -114,6 +117,12 @@ inline constexpr std::array<InputRow, 33> kInputs{{
      nullptr, nullptr, "> 0", "1"},
     {Input::HorizontalAlong, "Azioni orizzontali parallele a", "limit-state-horizontal-along",
      nullptr, "--horizontal-along", nullptr, "b|l", nullptr, "b or l", "b"},
+    {Input::BaseFriction, "Attrito alla base", "limit-state-delta", nullptr, "--delta", nullptr,
+     "phi|cv|k=K", nullptr, "phi, cv or k= with 0 < K <= 1", "phi"},
+    {Input::CriticalAngles, "φ'cv (gradi)", "limit-state-phi-cv", nullptr, "--phi-cv", nullptr,
+     "PHI;...", "°", "0 < phi'cv < 90 per layer; empty: none", ""},
+    {Input::InterfaceWater, "acqua o aria all'interfaccia", "limit-state-interface-water", nullptr,
+     "--interface-water", nullptr, nullptr, nullptr, "yes or no", "no"},
     {Input::Factors, "Coefficienti parziali", "limit-state-factors", "limit_state_factors",
      "--factors", nullptr, "gG1,gG2,gQ,gphi,gc,gcu,gR[,gG2fav,gRh]", nullptr, "each > 0", "1"},
     {Input::WorkedCell, nullptr, "limit-state-worked-cell", nullptr, "--cell", nullptr, "B_CM,D_CM",

@@ -45,6 +45,8 @@ const char* verdictName(Verdict v) {
             return "fails-sliding";
         case Verdict::FailsEccentricity:
             return "fails-eccentricity";
+        case Verdict::FailsUplift:
+            return "fails-uplift";
         case Verdict::NoValue:
             break;
     }

@@ -37,6 +37,8 @@ std::optional<double> governingUtilisation(const LimitStateCell& cell) {
 QString failingChecksText(const LimitStateCell& cell) {
     if (cell.verdict == Verdict::NoValue) return {};
     QString letters;
+    // Nd ≤ 0: the base lifts, whatever the other checks read.
+    if (cell.verdict == Verdict::FailsUplift) letters += QLatin1Char('N');
     if (!cell.bearingPasses) letters += QLatin1Char('P');
     if (!cell.slidingPasses) letters += QLatin1Char('S');
     if (!cell.eccentricityPasses) letters += QLatin1Char('E');

@@ -75,6 +75,7 @@ CellMark cellMarkOf(const LimitStateResult& result, int k, int n) {
         case Verdict::FailsBearing:
         case Verdict::FailsSliding:
         case Verdict::FailsEccentricity:
+        case Verdict::FailsUplift:
             return CellMark::Fails;
         case Verdict::Passes:
             break;

@@ -45,6 +45,8 @@ QString verdictText(Verdict verdict, PlanShape plan, const QLocale& locale) {
             return QStringLiteral("Hd > Rh,d");
         case Verdict::FailsEccentricity:
             return eccentricityFailureText(plan, locale);
+        case Verdict::FailsUplift:
+            return QStringLiteral("sollevamento");
     }
     return {};
 }
@@ -114,7 +116,8 @@ QStringList limitStateLegend(PlanShape plan, bool twoRuns, const QLocale& locale
         u("Nd > Rd: carico limite   Hd > Rh,d: scorrimento   ") +
             verdictText(Verdict::FailsEccentricity, plan, locale) +
             u(": eccentricità   Hd / Rh,d vuota: nessuna azione orizzontale"),
-        u("e > B/2, e > L/2: risultante fuori dalla base, A' = 0 e Rd = 0 (nessun qRd)"),
+        u("e > B/2, e > L/2: risultante fuori dalla base, A' = 0 e Rd = 0 (nessun qRd)   "
+          "sollevamento: Nd ≤ 0"),
     };
     if (twoRuns)
         lines << u(

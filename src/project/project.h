@@ -162,6 +162,15 @@ class Project : public QObject {
     // kept, and false.
     bool setLimitStateActionsText(const QString& text);
     void chooseHorizontalAlong(HorizontalAlong along);
+    // Sliding: δd's rule (choosing k φ'd with no k typed offers 2/3 as 0.667), k typed, a layer's
+    // φ'cv,k typed (layer from 0), each as setLimitStateText; the text forms of the file and the
+    // command line (sliding_text.h); water or air at the interface.
+    void chooseBaseFriction(BaseFriction friction);
+    bool setFrictionFraction(const QString& text);
+    bool setCriticalAngle(int layer, const QString& text);
+    bool setFrictionText(const QString& text);
+    bool setCriticalAnglesText(const QString& text);
+    void chooseInterfaceWater(bool water);
     // The combination by the name files and the command line use; an empty or unknown name is
     // no check. The check runs again.
     void chooseCombination(const std::string& name);
@@ -267,6 +276,8 @@ class Project : public QObject {
     std::optional<std::pair<int, int>> chosenWorkedCell() const;
     bool takeResultText(std::string& stored, const std::string& typed, const char* refusal,
                         void (Project::*recompute)());
+    // A sliding text (sliding_text.h) applied: its refusal's message, or the check run again.
+    bool takeSlidingText(const char* refusal);
 
     QString& layerCell(LayerBox column, int row);
 

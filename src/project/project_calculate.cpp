@@ -216,7 +216,8 @@ void Project::recomputeLimitState() {
 
 const char* Project::limitStateRefusal() const {
     if (!calculatedInputs_ || !chosenCombination(state_.LimitState)) return nullptr;
-    return limitStateCheckRefusal(state_.LimitState, calculatedInputs_->Method);
+    return limitStateCheckRefusal(state_.LimitState, calculatedInputs_->Method,
+                                  calculatedInputs_->LayerCount);
 }
 
 std::optional<std::pair<int, int>> Project::chosenWorkedCell() const {

@@ -4,6 +4,7 @@
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/file_keys.h"
 #include "project/limit_state/project_check.h"
+#include "project/limit_state/sliding_text.h"
 #include "project/project.h"
 #include "project/project_scope.h"
 
@@ -62,6 +63,59 @@ bool Project::setLimitStateActionsText(const QString& text) {
 void Project::chooseHorizontalAlong(HorizontalAlong along) {
     ChangeScope scope(*this);
     state_.LimitState.along = along;
+    recomputeLimitState();
+}
+
+void Project::chooseBaseFriction(BaseFriction friction) {
+    ChangeScope scope(*this);
+    LimitStateInputs& in = state_.LimitState;
+    in.friction = friction;
+    // A smooth precast base: δd = 2/3 φ'd (EN 1997-1 §6.5.3 (10)).
+    if (friction == BaseFriction::Fraction && in.frictionFraction.empty())
+        in.frictionFraction = "0.667";
+    recomputeLimitState();
+}
+
+bool Project::setFrictionFraction(const QString& text) {
+    ChangeScope scope(*this);
+    const std::string typed = text.toStdString();
+    return takeResultText(state_.LimitState.frictionFraction, typed,
+                          limit_state_entry::checkFrictionFractionText(typed).message,
+                          &Project::recomputeLimitState);
+}
+
+bool Project::setCriticalAngle(int layer, const QString& text) {
+    ChangeScope scope(*this);
+    if (layer < 0 || layer >= kMaxLayers) return false;
+    const std::string typed = text.toStdString();
+    return takeResultText(state_.LimitState.criticalAngles[static_cast<size_t>(layer)], typed,
+                          limit_state_entry::checkCriticalAngleText(typed).message,
+                          &Project::recomputeLimitState);
+}
+
+bool Project::setFrictionText(const QString& text) {
+    ChangeScope scope(*this);
+    return takeSlidingText(applyFrictionText(state_.LimitState, text.toStdString()));
+}
+
+bool Project::setCriticalAnglesText(const QString& text) {
+    ChangeScope scope(*this);
+    return takeSlidingText(applyCriticalAnglesText(state_.LimitState, text.toStdString()));
+}
+
+bool Project::takeSlidingText(const char* refusal) {
+    if (refusal) {
+        prompts_.beep();
+        prompts_.message(QString::fromUtf8(refusal), MessageIcon::Information);
+        return false;
+    }
+    recomputeLimitState();
+    return true;
+}
+
+void Project::chooseInterfaceWater(bool water) {
+    ChangeScope scope(*this);
+    state_.LimitState.interfaceWater = water;
     recomputeLimitState();
 }
 

@@ -9,6 +9,7 @@
 #include "present/footing_texts.h"
 #include "present/limit_state_page_texts.h"
 #include "present/limit_state_texts.h"
+#include "present/sliding_texts.h"
 #include "report/limit_state_layout.h"
 #include "report/recording_canvas.h"
 #include "report/report_page.h"
@@ -65,12 +66,13 @@ double drawResistanceTable(PageCanvas& c, const QLocale& locale, const LimitStat
 
 // The legend under the utilisation table: what the marks mean, so that the table reads on a
 // black and white print.
-std::vector<QString> utilisationLegend(bool twoRuns) {
+std::vector<QString> utilisationLegend(bool twoRuns, bool uplift = false) {
     std::vector<QString> lines{
         u("Valore = max(Nd / Rd, Hd / Rh,d).   Grassetto con * = larghezza minima verificata per "
           "ogni profondità;   tra parentesi = non verificata"),
         u("Verifiche non soddisfatte:   P = portanza (Nd > Rd)   S = scorrimento (Hd > Rh,d)   "
           "E = eccentricità (oltre B/3, L/3)")};
+    if (uplift) lines.back() += u("   N = sollevamento (Nd ≤ 0)");
     if (twoRuns) lines.back() += u("   ² = governa la Comb. 2 (senza segno: la Comb. 1)");
     lines.push_back(
         u("e > B/2, e > L/2 = risultante fuori dalla base (A' = 0, Rd = 0, nessun qRd);   - = "
@@ -95,7 +97,10 @@ double drawUtilisationTable(PageCanvas& c, const QLocale& locale, const LimitSta
         drawCheckTable(c, locale, r, y, QStringLiteral("COEFFICIENTE DI UTILIZZO - B e D in cm"),
                        cellOf) +
         40;
-    for (const QString& line : utilisationLegend(twoRuns)) {
+    const bool uplift = std::any_of(r.cells.begin(), r.cells.end(), [](const LimitStateCell& cell) {
+        return cell.verdict == Verdict::FailsUplift;
+    });
+    for (const QString& line : utilisationLegend(twoRuns, uplift)) {
         fitFont(c, line, kContentWidth - 100, 8, false, true);
         c.text(50, bottom, line);
         bottom += kLineStep;
@@ -128,11 +133,13 @@ LinesBox formulasBox(const ProjectState& st, const QLocale& locale, bool seismic
                       u("); verificata se Nd ≤ Rd"),
         u("Hd, MB,d, ML,d con gli stessi coefficienti;   eB = MB,d / Nd,   eL = ML,d / Nd;   "
           "inclinazione: Hd e Nd in t, o θ = atan(Hd / Nd)"),
-        u("Rh,d = Nfav tan δd / γR,h (drenato, δd = φ'd alla base) o A' cu,d / γR,h (non "
-          "drenato);   verificata se Hd ≤ Rh,d"),
+        slidingFormulaText(st.LimitState, locale),
         eccentricityLimitText(planShapeOf(st.MethodCode), locale),
     };
     if (seismic) {
+        box.lines.push_back(
+            u("Sisma: Hd = |H| + kh Wk, l'inerzia della fondazione (NTC 2018 "
+              "§7.11.5.3.1), parallela a B o L come H"));
         box.lines.push_back(u("zq = zγ = (1 − kh / tan φ'd)^") + shortestDouble(0.35, locale) +
                             u(" (0 se kh ≥ tan φ'd; 1 se non drenato)     zc = 1 − ") +
                             shortestDouble(0.32, locale) + u(" kh"));

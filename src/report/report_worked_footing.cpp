@@ -6,6 +6,7 @@
 #include "present/footing_texts.h"
 #include "present/limit_state_page_texts.h"
 #include "present/limit_state_texts.h"
+#include "present/sliding_texts.h"
 #include "present/worked_footing_texts.h"
 #include "report/limit_state_layout.h"
 
@@ -70,10 +71,14 @@ LinesBox workedFootingBox(const ProjectState& st, const QLocale& locale,
     lines.push_back(geometry);
 
     if (const std::optional<CellDesignActions>& a = cell.actions) {
-        QString actions = u("Azioni di progetto:   Wk = ") + num(a->weight, "0.00", locale) +
-                          force + u("   Nd = ") + num(a->vertical, "0.00", locale) + force +
-                          u("   Hd = ") + num(a->horizontal, "0.00", locale) + force +
-                          u("   MB,d = ") + num(a->momentB, "0.00", locale) + moment;
+        QString actions = u("Azioni di progetto:   Wk = ") + num(a->weight, "0.00", locale) + force;
+        // The footing's weight below the water table less the water it displaces.
+        if (a->uplift > 0) actions += u("   U = γw Vw = ") + num(a->uplift, "0.00", locale) + force;
+        actions += u("   Nd = ") + num(a->vertical, "0.00", locale) + force + u("   Hd = ") +
+                   num(a->horizontal, "0.00", locale) + force;
+        if (a->inertia > 0)
+            actions += u(" (kh Wk = ") + num(a->inertia, "0.00", locale) + force + u(")");
+        actions += u("   MB,d = ") + num(a->momentB, "0.00", locale) + moment;
         if (!perMetre) actions += u("   ML,d = ") + num(a->momentL, "0.00", locale) + moment;
         actions += u("   Nfav = ") + num(a->favourable, "0.00", locale) + force;
         lines.push_back(actions);
@@ -115,10 +120,10 @@ LinesBox workedFootingBox(const ProjectState& st, const QLocale& locale,
         if (cell.actions->horizontal == 0) {
             sliding += u("nessuna azione orizzontale (Hd = 0): verifica non necessaria");
         } else {
-            sliding += undrained ? u("Rh,d = A' cu,d / γR,h")
-                                 : u("δd = ") + num(cell.baseFriction, "0.00", locale) +
-                                       u("° (φ'd dello strato alla base)   Rh,d = Nfav tan δd / "
-                                         "γR,h");
+            sliding += undrained ? undrainedSlidingText(st.LimitState, locale)
+                                 : u("δd = ") + num(cell.baseFriction, "0.00", locale) + u("° (") +
+                                       baseFrictionRuleText(st.LimitState) +
+                                       u(")   Rh,d = Nfav tan δd / γR,h");
             sliding += cell.slidingResistance
                            ? u(" = ") + num(*cell.slidingResistance, "0.00", locale) + force
                            : u(": nessun valore");
@@ -164,6 +169,9 @@ LinesBox verdictsBox(const ProjectState& st, const QLocale& locale, const Worked
     box.title = u("ESITO DELLE VERIFICHE DELLA FONDAZIONE DI CALCOLO");
     box.points = 9;
 
+    if (cell.verdict == Verdict::FailsUplift)
+        box.lines.push_back(u("Sollevamento:   Nd = ") + num(a.vertical, "0.00", locale) + force +
+                            u(" ≤ 0, la base si solleva   ") + verdictWord(false));
     QString bearing = u("Portanza:   Nd = ") + num(a.vertical, "0.00", locale) + force;
     if (cell.rd) {
         bearing += (cell.bearingPasses ? u(" ≤ Rd = ") : u(" > Rd = ")) +
@@ -184,9 +192,11 @@ LinesBox verdictsBox(const ProjectState& st, const QLocale& locale, const Worked
     }
     box.lines.push_back(sliding + u("   ") + verdictWord(cell.slidingPasses));
 
+    // The limits bound |eB| and |eL|, whichever side the load moves to.
     const QString eccentricity =
-        u("Eccentricità:   ") +
-        eccentricitiesAgainstLimitsText(planOf(st, w), a.eccentricityB, a.eccentricityL, locale);
+        u("Eccentricità:   ") + eccentricitiesAgainstLimitsText(planOf(st, w),
+                                                                std::fabs(a.eccentricityB),
+                                                                std::fabs(a.eccentricityL), locale);
     box.lines.push_back(eccentricity + u("   ") + verdictWord(cell.eccentricityPasses));
 
     QString overall = u("Fondazione B = ") + num(w.widthB * 100.0, "0", locale) + u(" cm, D = ") +

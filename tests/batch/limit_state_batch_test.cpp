@@ -15,6 +15,7 @@
 #include "batch_outcome.h"
 #include "file_bytes.h"
 #include "locales.h"
+#include "project/limit_state/entry_rules.h"
 
 namespace terval {
 namespace {
@@ -185,7 +186,8 @@ TEST(LimitStateBatch, RefusedValuesExitWithTwoAndTheWindowsMessage) {
         const char* err;
     };
     const Case cases[] = {
-        {{"--limit-state", "ntc2018", "--g1", "-5"}, "Le azioni devono essere positive o nulle\n"},
+        {{"--limit-state", "ntc2018", "--g1", "-5x"},
+         "Immettere un numero (cifre e il punto per i decimali)\n"},
         {{"--limit-state", "ntc2018", "--q", "abc"},
          "Immettere un numero (cifre e il punto per i decimali)\n"},
         {{"--limit-state", "ntc2018", "--g2", "1,5"}, "Usare il punto per separare i decimali\n"},
@@ -199,8 +201,14 @@ TEST(LimitStateBatch, RefusedValuesExitWithTwoAndTheWindowsMessage) {
          "Le azioni non devono superare 1000000000 kN\n"},
         {{"--limit-state", "ntc2018", "--g1", "1" + QString(308, u'0')},
          "Le azioni non devono superare 1000000000 kN\n"},
-        {{"--limit-state", "ntc2018", "--actions", "g1=100,-1"},
-         "Le azioni devono essere positive o nulle\n"},
+        {{"--limit-state", "ntc2018", "--actions", "g1=100,-2000000000"},
+         "Le azioni non devono superare 1000000000 kN\n"},
+        {{"--limit-state", "ntc2018", "--delta", "k=1.5"},
+         "Il coefficiente k di δ = k φ'd deve essere compreso tra 0 (escluso) e 1\n"},
+        {{"--limit-state", "ntc2018", "--delta", "peak"},
+         "δ: scrivere phi, cv oppure k=K (per esempio k=0.667)\n"},
+        {{"--limit-state", "ntc2018", "--phi-cv", "30;95"},
+         "L'angolo φ'cv deve essere compreso tra 0 e 90 gradi (esclusi)\n"},
         {{"--limit-state", "ntc2018", "--actions", "g1=100;x=1"},
          "Azioni: scrivere le righe come g1=N,H,MB,ML separate da ; (righe g1, g2, q, e)\n"},
         {{"--limit-state", "ntc2018", "--footing-unit-weight", "101"},
@@ -298,12 +306,14 @@ TEST(LimitStateBatch, EveryResultantBeyondTheBaseGivesTheFailingTable) {
 }
 
 // kh = 0.6 ≥ tan 30° on sand without cohesion: zq = zγ = 0, qRd = 0 and Rd = 0 in every cell, all
-// failing bearing; the run was refused.
+// failing bearing; the run was refused. A footing without weight has no inertia kh Wk, which
+// Terzaghi's formulas, taking no inclination, would refuse.
 TEST(LimitStateBatch, KinematicFactorsOfZeroEverywhereGiveTheFailingTable) {
     QTemporaryDir dir;
-    const Outcome r = runOnProject({"--method", "terzaghi-square", "--limit-state",
-                                    "ntc2018-seismic", "--kh", "0.6", "--actions", "g1=100"},
-                                   drainedSand(dir));
+    const QStringList check{
+        "--method", "terzaghi-square", "--limit-state", "ntc2018-seismic",       "--kh",
+        "0.6",      "--actions",       "g1=100",        "--footing-unit-weight", "0"};
+    const Outcome r = runOnProject(check, drainedSand(dir));
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string resistance = "\t0,0\t0,0\t0,0\t0,0\t\n";
     const std::string bearing = "\tRd = 0\tRd = 0\tRd = 0\tRd = 0\t\n";
@@ -311,6 +321,9 @@ TEST(LimitStateBatch, KinematicFactorsOfZeroEverywhereGiveTheFailingTable) {
     EXPECT_EQ(r.out, head + "D = 50" + resistance + "D = 100" + resistance + "D = 150" +
                          resistance + "D = 200" + resistance + "\n" + head + "D = 50" + bearing +
                          "D = 100" + bearing + "D = 150" + bearing + "D = 200" + bearing);
+    const Outcome weighs = runOnProject(check.first(check.size() - 2), drainedSand(dir));
+    EXPECT_EQ(weighs.status, 2);
+    EXPECT_EQ(weighs.err, std::string(limit_state_entry::kMethodTakesNoInclination) + "\n");
 }
 
 // Annex D undrained holds for H ≤ A' cu (EN 1997-1 D.3). Hd = 1.3 · 400 = 520 kN = 53.03 t;
@@ -335,12 +348,13 @@ TEST(LimitStateBatch, AnnexDBeyondItsUndrainedBoundFailsBearingAndSliding) {
 
 // Nd = 0 under a moment or a horizontal action: Nd / Rd read 0 beside "fails-eccentricity". The
 // moment puts the resultant at infinity, beyond the base; H alone leaves no bearing figure.
+// Nothing presses the base: both lift ("fails-uplift").
 TEST(LimitStateBatch, NoVerticalActionGivesNoBearingFigure) {
     const struct {
         const char* actions;
         bool outside;
         const char* verdict;
-    } cases[] = {{"g1=0,0,10", true, "fails-eccentricity"}, {"g1=0,10", false, "passes"}};
+    } cases[] = {{"g1=0,0,10", true, "fails-uplift"}, {"g1=0,10", false, "fails-uplift"}};
     for (const auto& c : cases) {
         const Outcome r =
             runOnProject({"--method", "vesic", "--format", "json", "--limit-state", "ntc2018",

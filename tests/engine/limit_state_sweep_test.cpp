@@ -99,11 +99,15 @@ TEST_P(EveryMethod, Ntc2018IsTheQammFormulaOverGammaR) {
             EXPECT_EQ(*cell.qlimKpa, static_cast<double>(qlim) * 9.80665);
             EXPECT_EQ(*cell.qRd, static_cast<double>(qlim) * 9.80665 / 2.3);
             EXPECT_EQ(*cell.rd, *cell.qRd * cell.area);
-            // Nd adds the footing's weight, 20 kN/m3 × D × plan area, to G1.
-            const double weight = 20 * static_cast<double>(qamm.DepthsD[n]) *
-                                  footingPlanOf(in.Method, qamm.WidthsB[k], in.LengthL).area();
+            // Nd adds the footing's weight, 20 kN/m3 × D × plan area, to G1, less the water it
+            // displaces below the water table at 1.2 m: 9.80665 kN/m3 × (D − 1.2) × plan area.
+            const double d = qamm.DepthsD[n];
+            const double area = footingPlanOf(in.Method, qamm.WidthsB[k], in.LengthL).area();
+            const double weight = 20 * d * area;
+            const double uplift = d > 1.2 ? 9.80665 * (d - 1.2) * area : 0.0;
             EXPECT_DOUBLE_EQ(cell.actions->weight, weight);
-            EXPECT_DOUBLE_EQ(cell.actions->vertical, *ls.ed + 1.3 * weight);
+            EXPECT_DOUBLE_EQ(cell.actions->uplift, uplift);
+            EXPECT_DOUBLE_EQ(cell.actions->vertical, *ls.ed + 1.3 * (weight - uplift));
             EXPECT_EQ(*cell.utilisation, cell.actions->vertical / *cell.rd);
         }
     }

@@ -293,7 +293,7 @@ TEST(LimitStateCell, NoAreaGivesNoUtilisation) {
     const LimitStateCell unloaded = evaluate(in, ntc2018(CharacteristicActions{}));
     EXPECT_EQ(*unloaded.rd, 0);
     EXPECT_FALSE(unloaded.utilisation);
-    EXPECT_EQ(unloaded.verdict, Verdict::Passes);  // Ed = 0 ≤ Rd = 0
+    EXPECT_EQ(unloaded.verdict, Verdict::FailsUplift);  // Nd = 0: nothing presses the base
     const LimitStateCell loaded = evaluate(in, ntc2018(verticals(1, 0, 0)));
     EXPECT_FALSE(loaded.utilisation);
     EXPECT_EQ(loaded.verdict, Verdict::FailsBearing);
@@ -366,7 +366,7 @@ TEST(DesignActions, AMomentWithoutVerticalLoadHasNoResultant) {
     EXPECT_TRUE(d->noResultant);
     EXPECT_EQ(d->eccentricityB, 0);
     LimitStateCellInputs in = vesicCell({60, 30, 10});
-    EXPECT_EQ(evaluate(in, s).verdict, Verdict::FailsEccentricity);
+    EXPECT_EQ(evaluate(in, s).verdict, Verdict::FailsUplift);
     // With the footing's weight the resultant is back: e = 13 / (1.3 · 120).
     EXPECT_DOUBLE_EQ(designActionsOf(a, s, 120, false)->eccentricityB, 13.0 / 156);
 }
@@ -437,7 +437,8 @@ TEST_P(Outside, NoBearingFigure) {
     a[ActionRow::PermanentStructural].of = {c.n, 0, c.mB, c.mL};
     const LimitStateCell cell = evaluate(in, ntc2018(a));
     EXPECT_EQ(cell.outsideBase, c.outside);
-    EXPECT_EQ(cell.verdict, Verdict::FailsEccentricity);
+    // Without N nothing presses the base: it lifts before any eccentricity.
+    EXPECT_EQ(cell.verdict, c.n > 0 ? Verdict::FailsEccentricity : Verdict::FailsUplift);
     if (c.outside == OutsideBase::No) {
         EXPECT_TRUE(cell.qRd && cell.utilisation);
         return;
@@ -454,6 +455,10 @@ INSTANTIATE_TEST_SUITE_P(
         OutsideCase{"BeyondHalfB", MethodCode::Vesic, 100, 120, 0, OutsideBase::AcrossB},
         OutsideCase{"AtHalfB", MethodCode::Vesic, 100, 100, 0, OutsideBase::AcrossB},
         OutsideCase{"WithinHalfB", MethodCode::Vesic, 100, 99, 0, OutsideBase::No},
+        // A moment of the other sign moves the resultant as far the other way.
+        OutsideCase{"BeyondHalfBNegative", MethodCode::Vesic, 100, -120, 0, OutsideBase::AcrossB},
+        OutsideCase{"WithinHalfBNegative", MethodCode::Vesic, 100, -99, 0, OutsideBase::No},
+        OutsideCase{"AtHalfLNegative", MethodCode::Meyerhof, 100, 0, -200, OutsideBase::AlongL},
         OutsideCase{"AtHalfL", MethodCode::Meyerhof, 100, 0, 200, OutsideBase::AlongL},
         OutsideCase{"Strip", MethodCode::TerzaghiStrip, 100, 100, 0, OutsideBase::AcrossB},
         // √(0.8² + 0.6²) = 1 m = B/2.

@@ -27,7 +27,7 @@ TEST_P(Entry, ValueOrMessage) {
     EXPECT_EQ(r.value, c.value);
     EXPECT_EQ(r.message ? std::string(r.message) : "", c.message ? std::string(c.message) : "");
     // An accepted −0 must not print as "-0".
-    if (r.value) {
+    if (r.value && *r.value == 0) {
         EXPECT_FALSE(std::signbit(*r.value));
     }
 }
@@ -54,10 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"1.2.3", kFactor, std::nullopt, kNotANumber},
         EntryCase{".", kFactor, std::nullopt, kNotANumber},
         EntryCase{"1 5", kFactor, std::nullopt, kNotANumber},
-        // Actions: ≥ 0.
+        // Actions: signed, |N| ≤ 1e9 kN (N positive downwards, -150: an uplift).
         EntryCase{"0", kAction, 0.0, nullptr}, EntryCase{"-0", kAction, 0.0, nullptr},
-        EntryCase{"1250.5", kAction, 1250.5, nullptr},
-        EntryCase{"-10", kAction, std::nullopt, kActionsNotNegative},
+        EntryCase{"1250.5", kAction, 1250.5, nullptr}, EntryCase{"-10", kAction, -10.0, nullptr},
+        EntryCase{"-1000000000", kAction, -1e9, nullptr},
+        EntryCase{"-1000000000.5", kAction, std::nullopt, kActionsTooLarge},
+        EntryCase{"-inf", kAction, std::nullopt, kNotANumber},
         EntryCase{"12,5", kAction, std::nullopt, kUsePoint},
         EntryCase{"kN", kAction, std::nullopt, kNotANumber},
         // Issue 26: a typo is no negative action.
@@ -73,7 +75,7 @@ TEST(Entry, NumbersBeyondTheDoubleRangeAreRefused) {
     const std::string huge = "1" + std::string(400, '0');
     EXPECT_FALSE(readPointNumber(huge));
     EXPECT_EQ(std::string(checkActionText(huge).message), kActionsTooLarge);
-    EXPECT_EQ(std::string(checkActionText("-" + huge).message), kActionsNotNegative);
+    EXPECT_EQ(std::string(checkActionText("-" + huge).message), kActionsTooLarge);
 }
 
 TEST(Entry, ValuesReadElsewhere) {
@@ -81,9 +83,9 @@ TEST(Entry, ValuesReadElsewhere) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(factorProblem(1e-9), nullptr);
     for (double bad : {0.0, -1.0, inf, nan}) EXPECT_STREQ(factorProblem(bad), kFactorAboveZero);
-    EXPECT_EQ(actionProblem(0), nullptr);
-    for (double bad : {-1e-9, -inf, nan}) EXPECT_STREQ(actionProblem(bad), kActionsNotNegative);
-    EXPECT_STREQ(actionProblem(inf), kActionsTooLarge);
+    for (double good : {0.0, -1e-9, -1e9}) EXPECT_EQ(actionProblem(good), nullptr);
+    for (double bad : {-inf, inf, -1e10}) EXPECT_STREQ(actionProblem(bad), kActionsTooLarge);
+    EXPECT_STREQ(actionProblem(nan), kNotANumber);
     for (double bad : {1.0, -1e-9, nan}) {
         EXPECT_STREQ(seismicCoefficientProblem(bad), kSeismicCoefficientRange);
     }
@@ -92,8 +94,8 @@ TEST(Entry, ValuesReadElsewhere) {
     EXPECT_EQ(factorsProblem(f), nullptr);
     f.gammaR = 0;
     EXPECT_STREQ(factorsProblem(f), kFactorAboveZero);
-    EXPECT_EQ(actionsProblem({10, 0, 5}), nullptr);
-    EXPECT_STREQ(actionsProblem({10, 0, -5}), kActionsNotNegative);
+    EXPECT_EQ(actionsProblem({10, 0, -5}), nullptr);
+    EXPECT_STREQ(actionsProblem({10, 0, nan}), kNotANumber);
 }
 
 }  // namespace

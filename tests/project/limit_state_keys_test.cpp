@@ -72,9 +72,9 @@ TEST(LimitStateKeys, ValuesTheWindowWouldRefuseEmptyTheirBox) {
         std::vector<int> emptied;         // boxes, by LimitStateBox
         std::vector<ActionCell> actions;  // cells of the actions table
     } refused[] = {
-        {"limit-state-g1", "-1", {}, {kG1}},
+        {"limit-state-g1", "-1x", {}, {kG1}},
         {"limit-state-q", "1,5", {}, {kQ}},
-        {"limit-state-actions", "g1=1,-2", {}, {}},
+        {"limit-state-actions", "g1=1,-2e9", {}, {}},
         {"limit-state-actions", "w=1", {}, {}},
         {"limit-state-actions", "g1=1,2,3,4,5", {}, {}},
         {"limit-state-horizontal-along", "B", {}, {}},
@@ -146,6 +146,10 @@ TEST(LimitStateKeys, TheActionsText) {
     EXPECT_EQ(actionsText(in), "g1=800,100,0,0;q=450,50;e=,,5");
     EXPECT_EQ(applyActionsText(in, ""), nullptr);
     EXPECT_EQ(actionsText(in), "");
+    // Signed: N positive downwards, an uplift and moments of either sign.
+    EXPECT_EQ(applyActionsText(in, "g1=500;g2=120;q=200;e=-150,90,-140"), nullptr);
+    EXPECT_EQ(in.action({ActionRow::Seismic, ActionComponent::Vertical}), "-150");
+    EXPECT_EQ(actionsText(in), "g1=500;g2=120;q=200;e=-150,90,-140");
 
     const struct {
         const char* text;
@@ -155,7 +159,9 @@ TEST(LimitStateKeys, TheActionsText) {
         {"g3=1", kActionsTextForm},
         {"g1 800", kActionsTextForm},
         {"g1=1,2,3,4,5", kActionsTextForm},
-        {"g1=-1", "Le azioni devono essere positive o nulle"},
+        {"g1=-inf", "Immettere un numero (cifre e il punto per i decimali)"},
+        {"g1=nan", "Immettere un numero (cifre e il punto per i decimali)"},
+        {"g1=-2000000000", "Le azioni non devono superare 1000000000 kN"},
         {"q=2e9", "Immettere un numero (cifre e il punto per i decimali)"},
         {"q=2000000000", "Le azioni non devono superare 1000000000 kN"},
     };
@@ -266,6 +272,52 @@ TEST(LimitStateKeys, AnEmptiedFactorReadsBackEmpty) {
     LimitStateInputs back;
     for (const auto& [key, value] : keys) EXPECT_TRUE(applyLimitStateFileKey(back, key, value));
     EXPECT_EQ(back, in);
+}
+
+}  // namespace
+}  // namespace terval
+
+namespace terval {
+namespace {
+
+// The sliding choices are written once made, after the horizontal's side, and read back; a
+// project that keeps δd = φ'd, no φ'cv and no water at the interface writes none of them.
+TEST(LimitStateKeys, TheSlidingChoicesOnceMade) {
+    LimitStateInputs in = customInputs();
+    in.friction = BaseFriction::Fraction;
+    in.frictionFraction = "0.667";
+    in.criticalAngles[0] = "28";
+    in.criticalAngles[2] = "31.5";
+    in.interfaceWater = true;
+    const std::vector<FileKey> keys = limitStateFileKeys(in);
+    const auto along = std::find_if(keys.begin(), keys.end(), [](const FileKey& k) {
+        return k.first == "limit-state-horizontal-along";
+    });
+    ASSERT_NE(along, keys.end());
+    EXPECT_EQ(std::vector<FileKey>(along + 1, along + 4),
+              (std::vector<FileKey>{{"limit-state-delta", "k=0.667"},
+                                    {"limit-state-phi-cv", "28;;31.5"},
+                                    {"limit-state-interface-water", "yes"}}));
+    LimitStateInputs back;
+    EXPECT_TRUE(applyLimitStateFileKeys(back, keys));
+    EXPECT_EQ(back, in);
+
+    const struct {
+        const char* key;
+        const char* value;
+    } refused[] = {{"limit-state-delta", "k=0"},
+                   {"limit-state-delta", "peak"},
+                   {"limit-state-phi-cv", "28;90"},
+                   {"limit-state-phi-cv", "1;2;3;4;5;6;7;8;9;10;11"},
+                   {"limit-state-interface-water", "1"}};
+    for (const auto& r : refused) {
+        LimitStateInputs kept;
+        EXPECT_FALSE(applyLimitStateFileKey(kept, r.key, r.value)) << r.key << '=' << r.value;
+        EXPECT_EQ(kept, LimitStateInputs{}) << r.key << '=' << r.value;
+    }
+    LimitStateInputs cv;
+    EXPECT_TRUE(applyLimitStateFileKey(cv, "limit-state-delta", "cv"));
+    EXPECT_EQ(cv.friction, BaseFriction::CriticalState);
 }
 
 }  // namespace

@@ -82,10 +82,15 @@ TEST(Project, TheCheckFollowsItsInputsWithoutANewSweep) {
     EXPECT_DOUBLE_EQ(*project.limitStateResult()->ed, 1.3 * 200);
 
     // Refused: the last accepted value stays (issue 26).
-    EXPECT_FALSE(project.setLimitStateAction(g1, "-1"));
+    EXPECT_FALSE(project.setLimitStateAction(g1, "-1x"));
     EXPECT_EQ(project.state().LimitState.action(g1), "200");
-    EXPECT_EQ(prompts.messages(),
-              QStringList{QString::fromUtf8("Le azioni devono essere positive o nulle")});
+    EXPECT_EQ(
+        prompts.messages(),
+        QStringList{QString::fromUtf8("Immettere un numero (cifre e il punto per i decimali)")});
+    // A negative action is one: N positive downwards, −50 pulls the base up.
+    const ActionCell q{ActionRow::Variable, ActionComponent::Vertical};
+    EXPECT_TRUE(project.setLimitStateAction(q, "-50"));
+    EXPECT_DOUBLE_EQ(*project.limitStateResult()->ed, 1.3 * 200 - 1.5 * 50);
     EXPECT_EQ(project.sweepRuns(), 1);
 
     project.chooseCombination("");

@@ -26,9 +26,8 @@ void checkBearing(const LimitStateCellInputs& in, const LimitStateSettings& sett
     cell.rd = finiteOrNothing(*cell.qRd * cell.area);
     if (!cell.rd || !cell.actions) return;
     const CellDesignActions& a = *cell.actions;
-    // Nd ≤ 0 under a horizontal action bears nothing: Nd / Rd would read as a safe 0.
-    const bool bears = a.vertical > 0 || a.horizontal == 0;
-    if (*cell.rd > 0 && bears) cell.utilisation = finiteOrNothing(a.vertical / *cell.rd);
+    // Nd ≤ 0 bears nothing (the base lifts): Nd / Rd would read as a safe 0 or less.
+    if (*cell.rd > 0 && a.vertical > 0) cell.utilisation = finiteOrNothing(a.vertical / *cell.rd);
     cell.bearingPasses = a.vertical <= *cell.rd;
 }
 
@@ -40,17 +39,23 @@ void checkSliding(const LimitStateCellInputs& in, const LimitStateSettings& sett
         cell.slidingPasses = true;
         return;
     }
-    cell.slidingResistance = finiteOrNothing(
-        slidingResistance(in.check, a.favourable, in.baseFriction, cell.area,
-                          in.baseUndrainedStrength, settings.factors.gammaRSliding));
+    cell.slidingResistance = finiteOrNothing(slidingResistance(
+        in.check, a.favourable, in.baseFriction, cell.area, in.baseUndrainedStrength,
+        settings.factors.gammaRSliding, settings.sliding.interfaceWater));
     if (!cell.slidingResistance) return;
     if (*cell.slidingResistance > 0)
         cell.slidingUtilisation = finiteOrNothing(a.horizontal / *cell.slidingResistance);
     cell.slidingPasses = a.horizontal <= *cell.slidingResistance;
 }
 
-// Eccentricity first: beyond its limit the base lifts and the bearing figures mean little.
+bool liftsOff(const LimitStateCellInputs& in) {
+    return in.actionsGiven && in.actions && !(in.actions->vertical > 0);
+}
+
+// Uplift first (Nd ≤ 0: nothing presses the base down), then eccentricity: beyond its limit the
+// base lifts and the bearing figures mean little.
 Verdict verdictOf(const LimitStateCell& c) {
+    if (c.actions && !(c.actions->vertical > 0)) return Verdict::FailsUplift;
     if (!c.eccentricityPasses) return Verdict::FailsEccentricity;
     if (!c.bearingPasses) return Verdict::FailsBearing;
     if (!c.slidingPasses) return Verdict::FailsSliding;
@@ -60,16 +65,37 @@ Verdict verdictOf(const LimitStateCell& c) {
 }  // namespace
 
 double slidingResistance(Drainage check, double favourable, double baseFriction, double area,
-                         double undrainedStrength, double gammaRSliding) {
-    if (check == Drainage::Undrained) return area * undrainedStrength / gammaRSliding;
-    return favourable * std::tan(baseFriction * kRadiansPerDegree) / gammaRSliding;
+                         double undrainedStrength, double gammaRSliding, bool interfaceWater) {
+    // A vertical load that pulls the base up presses nothing against the soil.
+    const double pressing = std::max(favourable, 0.0);
+    if (check == Drainage::Undrained) {
+        const double resistance = area * undrainedStrength / gammaRSliding;
+        // EN 1997-1 §6.5.3 (12): with water or air at the interface, Rd ≤ 0.4 Vd.
+        return interfaceWater ? std::min(resistance, kInterfaceWaterRatio * pressing) : resistance;
+    }
+    return pressing * std::tan(baseFriction * kRadiansPerDegree) / gammaRSliding;
+}
+
+double baseFrictionOf(const SlidingSettings& sliding, double designPhi, int layer,
+                      double gammaPhi) {
+    switch (sliding.friction) {
+        case BaseFriction::Peak:
+            return designPhi;
+        case BaseFriction::CriticalState: {
+            const double cv = sliding.criticalAngle[static_cast<size_t>(layer)];
+            return std::atan(std::tan(cv * kRadiansPerDegree) / gammaPhi) / kRadiansPerDegree;
+        }
+        case BaseFriction::Fraction:
+            return sliding.fraction * designPhi;
+    }
+    return designPhi;
 }
 
 OutsideBase outsideBaseOf(const LimitStateCellInputs& in) {
     if (!in.actionsGiven || !in.actions) return OutsideBase::No;
     const CellDesignActions& a = *in.actions;
     if (a.noResultant) return OutsideBase::AcrossB;
-    return in.footing.outsideBase(a.eccentricityB, a.eccentricityL);
+    return in.footing.outsideBase(std::fabs(a.eccentricityB), std::fabs(a.eccentricityL));
 }
 
 LimitStateCell evaluateLimitStateCell(const LimitStateCellInputs& in,
@@ -91,11 +117,15 @@ LimitStateCell evaluateLimitStateCell(const LimitStateCellInputs& in,
     }
     // The load beyond the method's sliding bound leaves no resistance: the cell fails bearing.
     const bool bearingKnown = cell.rd || in.beyondSlidingBound;
-    if (!in.actionsGiven || !in.actions || !bearingKnown) return cell;
+    if (!in.actionsGiven || !in.actions || !bearingKnown) {
+        // A base that lifts fails whatever the soil gives.
+        if (liftsOff(in)) cell.verdict = Verdict::FailsUplift;
+        return cell;
+    }
     checkSliding(in, settings, cell);
-    cell.eccentricityPasses =
-        !in.actions->noResultant &&
-        in.footing.withinEccentricityLimits(in.actions->eccentricityB, in.actions->eccentricityL);
+    cell.eccentricityPasses = !in.actions->noResultant && in.footing.withinEccentricityLimits(
+                                                              std::fabs(in.actions->eccentricityB),
+                                                              std::fabs(in.actions->eccentricityL));
     cell.verdict = verdictOf(cell);
     return cell;
 }

@@ -10,6 +10,7 @@
 #include "model/footing_plan.h"
 #include "model/limit_state_combinations.h"
 #include "model/limit_state_result.h"
+#include "model/limit_state_sliding.h"
 #include "model/option_selections.h"
 
 // The limit-state check of one cell of the B x D table: bearing, sliding and eccentricity. Pure
@@ -28,7 +29,7 @@ struct LimitStateCellInputs {
     std::optional<CellDesignActions> actions;  // none: no actions, or no resultant
     bool actionsGiven = false;
     std::optional<double> ed;          // the rows' design vertical action
-    double baseFriction = 0;           // δd = φ′d of the layer at the base, degrees
+    double baseFriction = 0;           // δd of the layer at the base, degrees (baseFrictionOf)
     double baseUndrainedStrength = 0;  // cu,d of the layer at the base, kPa
     // Hd beyond the method's undrained bound A′ cu (method_table.h): no terms, and the cell fails
     // bearing rather than having no value.
@@ -42,9 +43,15 @@ LimitStateCell evaluateLimitStateCell(const LimitStateCellInputs& in,
                                       const LimitStateSettings& settings);
 
 // Sliding resistance (NTC 2018 §6.4.2.1 and Tab. 6.4.I; EN 1997-1 §6.5.3 eq. 6.3b and 6.4b):
-// drained Nfav tan δd / γR,h, undrained A′ cu,d / γR,h, kN.
+// drained Nfav tan δd / γR,h, undrained A′ cu,d / γR,h, and with water or air at the interface at
+// most 0.4 Nfav (§6.5.3 (12)), kN. A negative Nfav counts as 0.
 double slidingResistance(Drainage check, double favourable, double baseFriction, double area,
-                         double undrainedStrength, double gammaRSliding);
+                         double undrainedStrength, double gammaRSliding,
+                         bool interfaceWater = false);
+
+// δd, degrees, of the layer `layer` at the base whose design angle is `designPhi` (EN 1997-1
+// §6.5.3 (10)): φ'd, φ'cv,d with tan φ'cv,d = tan φ'cv,k / γφ', or k φ'd.
+double baseFrictionOf(const SlidingSettings& sliding, double designPhi, int layer, double gammaPhi);
 
 // The index of the smallest width of a depth's row (cells by increasing width) that passes;
 // nothing when none does or no actions were given.

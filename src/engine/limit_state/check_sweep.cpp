@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/engine_math.h"
 #include "engine/limit_state/check_math.h"
 #include "engine/overburden.h"
 #include "engine/soil_profile.h"
@@ -16,12 +17,16 @@ namespace {
 
 using limit_state_math::kRadiansPerDegree;
 
+// γw, kN/m3: the overburden's 1 t/m3.
+constexpr double kWaterKn = engine::kWaterUnitWeight * kKilopascalsPerTonnePerSquareMetre;
+
 // What the cells of one depth share.
 struct DepthLevel {
     float depth = 0;
     OverburdenAtDepth atDepth;
     double baseFriction = 0;           // degrees
     double baseUndrainedStrength = 0;  // kPa
+    double submerged = 0;              // m of the footing's height below the water table
 };
 
 class CheckRun {
@@ -38,9 +43,13 @@ class CheckRun {
         DepthLevel level;
         level.depth = depth;
         level.atDepth = computeOverburdenAt(depth, soil_, work_);
-        const SoilLayer& layer = soil_[soil_.layerAt(depth)];
-        // Cast in place, the base is as rough as the soil: δ = φ′ (EN 1997-1 §6.5.3 (10)).
-        level.baseFriction = layer.LayerPhi;
+        const int at = soil_.layerAt(depth);
+        const SoilLayer& layer = soil_[at];
+        level.baseFriction =
+            baseFrictionOf(settings_.sliding, layer.LayerPhi, at, settings_.factors.gammaPhi);
+        // The footing and its backfill below the water table, per square metre of plan.
+        level.submerged = std::clamp(static_cast<double>(depth) - design_.WaterDepth, 0.0,
+                                     static_cast<double>(depth));
         level.baseUndrainedStrength = layer.LayerCohesion * kKilopascalsPerTonnePerSquareMetre;
         return level;
     }
@@ -51,8 +60,10 @@ class CheckRun {
         load = {};
         double eB = 0, eL = 0;
         if (a) {
-            eB = a->eccentricityB;
-            eL = a->eccentricityL;
+            // B′ = B − 2 |eB|, L′ = L − 2 |eL| (EN 1997-1 D.1 (2)) whichever side the load moves
+            // to.
+            eB = std::fabs(a->eccentricityB);
+            eL = std::fabs(a->eccentricityL);
             const double t = kKilopascalsPerTonnePerSquareMetre;
             load.vertical = a->vertical / t;
             load.horizontal = a->horizontal / t;
@@ -81,10 +92,13 @@ class CheckRun {
         const FootingPlan footing = footingPlanOf(method, width, design_.LengthL);
         const double weight =
             settings_.footingUnitWeight * static_cast<double>(level.depth) * footing.area();
+        // The water the footing displaces lifts it (Archimedes): γw times its submerged volume.
+        const double uplift =
+            level.submerged > 0 ? kWaterKn * level.submerged * footing.area() : 0.0;
         std::optional<CellDesignActions> actions;
         if (settings_.actions)
-            actions =
-                designActionsOf(*settings_.actions, settings_, weight, perMetre(footing.shape));
+            actions = designActionsOf(*settings_.actions, settings_, weight,
+                                      perMetre(footing.shape), uplift);
         EffectiveSides sides;
         loadOf(actions, footing, load, sides);
         const float reducedB = sides.width;

@@ -29,8 +29,8 @@ double combined(const CharacteristicActions& a, const RowFactors& f, C c, double
 }
 
 bool allFinite(const CellDesignActions& d) {
-    for (double v : {d.weight, d.vertical, d.horizontal, d.momentB, d.momentL, d.favourable,
-                     d.eccentricityB, d.eccentricityL})
+    for (double v : {d.weight, d.uplift, d.inertia, d.vertical, d.horizontal, d.momentB, d.momentL,
+                     d.favourable, d.eccentricityB, d.eccentricityL})
         if (!std::isfinite(v)) return false;
     return true;
 }
@@ -43,23 +43,30 @@ std::optional<double> designAction(const CharacteristicActions& a, const LimitSt
 
 std::optional<CellDesignActions> designActionsOf(const CharacteristicActions& a,
                                                  const LimitStateSettings& s, double weight,
-                                                 bool perMetre) {
+                                                 bool perMetre, double uplift) {
     const RowFactors f = rowFactorsOf(s);
     CellDesignActions d;
     d.weight = weight;
-    d.vertical = combined(a, f, C::Vertical, weight);
-    d.horizontal = std::fabs(combined(a, f, C::Horizontal, 0));
+    d.uplift = uplift;
+    // The footing below the water table weighs less by the water it displaces: a permanent
+    // action, on G1 with its weight.
+    const double footing = weight - uplift;
+    d.vertical = combined(a, f, C::Vertical, footing);
+    // The footing's own inertia in the seismic combination (NTC 2018 §7.11.5.3.1): kh Wk acts
+    // with the seismic action, which takes the unfavourable sense.
+    d.inertia = s.seismic ? s.kh * weight : 0.0;
+    d.horizontal = std::fabs(combined(a, f, C::Horizontal, 0)) + d.inertia;
     d.momentB = combined(a, f, C::MomentB, 0);
     d.momentL = perMetre ? 0.0 : combined(a, f, C::MomentL, 0);
-    d.favourable = a[R::PermanentStructural][C::Vertical] + weight +
+    d.favourable = a[R::PermanentStructural][C::Vertical] + footing +
                    s.factors.gammaG2Favourable * a[R::PermanentNonStructural][C::Vertical];
     // No moment leaves the load centred whatever Nd; a moment without a vertical load has its
-    // resultant at infinity.
+    // resultant at infinity. Signed: a moment of G against one of Q moves the resultant back.
     if ((d.momentB != 0 || d.momentL != 0) && !(d.vertical > 0)) {
         d.noResultant = true;
     } else {
-        d.eccentricityB = d.momentB == 0 ? 0.0 : std::fabs(d.momentB / d.vertical);
-        d.eccentricityL = d.momentL == 0 ? 0.0 : std::fabs(d.momentL / d.vertical);
+        d.eccentricityB = d.momentB == 0 ? 0.0 : d.momentB / d.vertical;
+        d.eccentricityL = d.momentL == 0 ? 0.0 : d.momentL / d.vertical;
     }
     if (!allFinite(d)) return std::nullopt;
     return d;

@@ -15,12 +15,13 @@ namespace terval {
 std::optional<double> designAction(const CharacteristicActions& actions,
                                    const LimitStateSettings& settings);
 
-// Nd, Hd, MB,d, ML,d with the weight Wk on G1 (unfavourable), Nfav = (NG1 + Wk) + γG2,fav NG2 with
-// the variable and seismic vertical rows left out, and the eccentricities eB = MB,d / Nd,
-// eL = ML,d / Nd (Nd = 0 under a moment: noResultant). The strip has no M_L. Nothing when a
-// value is not finite.
+// Nd, Hd, MB,d, ML,d with the weight Wk less the uplift U on G1 (unfavourable), Nfav = (NG1 + Wk
+// − U) + γG2,fav NG2 with the variable and seismic vertical rows left out, and the signed
+// eccentricities eB = MB,d / Nd, eL = ML,d / Nd (Nd ≤ 0 under a moment: noResultant). In the
+// seismic combination Hd = |ΣH| + kh Wk. The strip has no M_L. Nothing when a value is not
+// finite.
 std::optional<CellDesignActions> designActionsOf(const CharacteristicActions& actions,
                                                  const LimitStateSettings& settings, double weight,
-                                                 bool perMetre);
+                                                 bool perMetre, double uplift = 0);
 
 }  // namespace terval

@@ -42,6 +42,16 @@ CharacteristicActions characteristicActionsOf(const LimitStateInputs& in) {
     return actions;
 }
 
+SlidingSettings slidingSettingsOf(const LimitStateInputs& in) {
+    SlidingSettings s;
+    s.friction = in.friction;
+    s.fraction = limit_state_entry::readPointNumber(in.frictionFraction).value_or(1.0);
+    for (size_t i = 0; i < in.criticalAngles.size(); ++i)
+        s.criticalAngle[i] = limit_state_entry::readPointNumber(in.criticalAngles[i]).value_or(0.0);
+    s.interfaceWater = in.interfaceWater;
+    return s;
+}
+
 std::vector<LimitStateSettings> limitStateRunsOf(const LimitStateInputs& in) {
     PartialFactors typed;
     for (const PartialFactorInfo& factor : partialFactorTable())
@@ -51,6 +61,7 @@ std::vector<LimitStateSettings> limitStateRunsOf(const LimitStateInputs& in) {
     shared.footingUnitWeight = valueOf(in, LimitStateBox::FootingUnitWeight);
     shared.psi2 = valueOf(in, LimitStateBox::Psi2);
     shared.along = in.along;
+    shared.sliding = slidingSettingsOf(in);
     const double kh = valueOf(in, LimitStateBox::SeismicCoefficient);
     std::vector<LimitStateSettings> runs;
     const LimitStateCombination chosen =

@@ -20,6 +20,10 @@ bool hasActions(const LimitStateInputs& inputs);
 // The actions table's values; an empty cell reads 0.
 CharacteristicActions characteristicActionsOf(const LimitStateInputs& inputs);
 
+// The sliding choices' values: k and each layer's φ'cv,k as read (an empty box reads 1 and 0;
+// the check refuses to run on them, frictionRefusal).
+SlidingSettings slidingSettingsOf(const LimitStateInputs& inputs);
+
 // The settings of each run the boxes describe (two for EC7 - DA1, one otherwise): the
 // combination's factors (the typed ones for Custom), kh where the combination is seismic, the
 // actions when any was typed, γf, ψ2 and the horizontal's side. An empty box reads 0; without a

@@ -84,8 +84,8 @@ const char* factorProblem(double value) {
 }
 
 const char* actionProblem(double value) {
-    if (std::isnan(value) || value < 0) return kActionsNotNegative;
-    return value <= kMaxActionKn ? nullptr : kActionsTooLarge;
+    if (std::isnan(value)) return kNotANumber;
+    return std::fabs(value) <= kMaxActionKn ? nullptr : kActionsTooLarge;
 }
 
 const char* seismicCoefficientProblem(double value) {
@@ -97,6 +97,14 @@ const char* unitWeightProblem(double value) {
 }
 
 const char* psi2Problem(double value) { return value >= 0 && value <= 1 ? nullptr : kPsi2Range; }
+
+const char* frictionFractionProblem(double value) {
+    return value > 0 && value <= 1 ? nullptr : kFrictionFractionRange;
+}
+
+const char* criticalAngleProblem(double value) {
+    return value > 0 && value < 90 ? nullptr : kCriticalAngleRange;
+}
 
 const char* factorsProblem(const PartialFactors& f) {
     for (const PartialFactorInfo& factor : partialFactorTable()) {
@@ -124,6 +132,14 @@ EntryResult checkSeismicCoefficientText(std::string_view text) {
 EntryResult checkUnitWeightText(std::string_view text) { return check(text, unitWeightProblem); }
 
 EntryResult checkPsi2Text(std::string_view text) { return check(text, psi2Problem); }
+
+EntryResult checkFrictionFractionText(std::string_view text) {
+    return check(text, frictionFractionProblem);
+}
+
+EntryResult checkCriticalAngleText(std::string_view text) {
+    return check(text, criticalAngleProblem);
+}
 
 EntryResult checkBoxText(LimitStateBox box, std::string_view text) {
     switch (box) {

@@ -13,7 +13,6 @@ namespace terval::limit_state_entry {
 
 // Messages (UTF-8)
 inline constexpr const char* kFactorAboveZero = "Il coefficiente deve essere maggiore di zero";
-inline constexpr const char* kActionsNotNegative = "Le azioni devono essere positive o nulle";
 inline constexpr const char* kActionsTooLarge = "Le azioni non devono superare 1000000000 kN";
 inline constexpr const char* kSeismicCoefficientRange =
     "Il coefficiente sismico kh deve essere compreso tra 0 e 1 (escluso)";
@@ -25,6 +24,11 @@ inline constexpr const char* kMethodTakesNoInclination =
     "IL METODO DI TERZAGHI NON CONSIDERA L'INCLINAZIONE DEL CARICO: CON AZIONI ORIZZONTALI "
     "SCEGLIERE MEYERHOF, BRINCH HANSEN, VESIC O EC7 - ALLEGATO D";
 inline constexpr const char* kPsi2Range = "Il coefficiente ψ2 deve essere compreso tra 0 e 1";
+inline constexpr const char* kFrictionFractionRange =
+    "Il coefficiente k di δ = k φ'd deve essere compreso tra 0 (escluso) e 1";
+inline constexpr const char* kCriticalAngleRange =
+    "L'angolo φ'cv deve essere compreso tra 0 e 90 gradi (esclusi)";
+inline constexpr const char* kFrictionFractionMissing = "δ = k φ'd: indicare il coefficiente k";
 
 // The value of a box, or the message that refuses its text. An empty box has neither: whether it
 // may stay empty is for the Calculate check to say.
@@ -46,8 +50,8 @@ inline constexpr double kMaxActionKn = 1e9;
 // with kNotANumber, before its own range.
 // A partial factor (custom combination): a finite number > 0.
 EntryResult checkFactorText(std::string_view text);
-// A characteristic action (a cell of the actions table): a number from 0 (a negative one has no
-// meaning in a bearing check) to kMaxActionKn; −0 is stored as 0.
+// A characteristic action (a cell of the actions table), signed (N positive downwards): a number
+// from −kMaxActionKn to kMaxActionKn; −0 is stored as 0.
 EntryResult checkActionText(std::string_view text);
 // The horizontal seismic coefficient: 0 ≤ kh < 1.
 EntryResult checkSeismicCoefficientText(std::string_view text);
@@ -55,6 +59,10 @@ EntryResult checkSeismicCoefficientText(std::string_view text);
 EntryResult checkUnitWeightText(std::string_view text);
 // ψ2: 0 ≤ ψ2 ≤ 1.
 EntryResult checkPsi2Text(std::string_view text);
+// k of δd = k φ'd: 0 < k ≤ 1.
+EntryResult checkFrictionFractionText(std::string_view text);
+// φ'cv,k of a layer: 0 < φ'cv < 90 degrees.
+EntryResult checkCriticalAngleText(std::string_view text);
 
 // The rule of a box: a factor's, kh's or an action's.
 EntryResult checkBoxText(LimitStateBox box, std::string_view text);
@@ -65,6 +73,8 @@ const char* actionProblem(double value);
 const char* seismicCoefficientProblem(double value);
 const char* unitWeightProblem(double value);
 const char* psi2Problem(double value);
+const char* frictionFractionProblem(double value);
+const char* criticalAngleProblem(double value);
 // Every factor of a set in turn; the first refusal.
 const char* factorsProblem(const PartialFactors& factors);
 const char* actionsProblem(const CharacteristicActions& actions);

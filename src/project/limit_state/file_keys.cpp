@@ -10,6 +10,7 @@
 #include "project/limit_state/actions_text.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/partial_factors.h"
+#include "project/limit_state/sliding_text.h"
 
 namespace terval {
 
@@ -17,7 +18,18 @@ namespace entry = limit_state_entry;
 
 namespace {
 
-enum class KeyRole { Combination, VerticalAction, Actions, Box, Along, Factors, WorkedCell };
+enum class KeyRole {
+    Combination,
+    VerticalAction,
+    Actions,
+    Box,
+    Along,
+    Friction,
+    CriticalAngles,
+    InterfaceWater,
+    Factors,
+    WorkedCell
+};
 
 struct KeyInfo {
     Input input;  // the key and its older spelling: the registry's row
@@ -34,7 +46,7 @@ using B = LimitStateBox;
 
 // In the order they are read, and written. G1k, G2k and Qk of files saved before the actions
 // table are N of its rows; a table given as well comes after them and replaces them.
-constexpr std::array<KeyInfo, 13> kKeys{{
+constexpr std::array<KeyInfo, 16> kKeys{{
     {Input::Combination, KeyRole::Combination},
     {Input::ActionG1, KeyRole::VerticalAction, {}, ActionRow::PermanentStructural, false},
     {Input::ActionG2, KeyRole::VerticalAction, {}, ActionRow::PermanentNonStructural, false},
@@ -46,6 +58,9 @@ constexpr std::array<KeyInfo, 13> kKeys{{
     {Input::FactorG2Favourable, KeyRole::Box, B::FactorG2Favourable},
     {Input::FactorRSliding, KeyRole::Box, B::FactorRSliding},
     {Input::HorizontalAlong, KeyRole::Along},
+    {Input::BaseFriction, KeyRole::Friction},
+    {Input::CriticalAngles, KeyRole::CriticalAngles},
+    {Input::InterfaceWater, KeyRole::InterfaceWater},
     {Input::Factors, KeyRole::Factors},
     {Input::WorkedCell, KeyRole::WorkedCell},
 }};
@@ -150,6 +165,18 @@ std::vector<FileKey> limitStateFileKeys(const LimitStateInputs& in) {
             case KeyRole::Box:
                 keys.emplace_back(k.key(), in.text(k.box));
                 break;
+            // The sliding choices are written once made: a file that keeps δd = φ'd and no φ'cv
+            // stays as before.
+            case KeyRole::Friction:
+                if (in.friction != BaseFriction::Peak) keys.emplace_back(k.key(), frictionText(in));
+                break;
+            case KeyRole::CriticalAngles:
+                if (const std::string angles = criticalAnglesText(in); !angles.empty())
+                    keys.emplace_back(k.key(), angles);
+                break;
+            case KeyRole::InterfaceWater:
+                if (in.interfaceWater) keys.emplace_back(k.key(), "yes");
+                break;
             case KeyRole::Factors:
                 keys.emplace_back(k.key(), factorListOf(in));
                 break;
@@ -205,6 +232,14 @@ bool applyLimitStateFileKey(LimitStateInputs& in, std::string_view key, std::str
                 return false;
             }
             in.text(k->box) = value;
+            return true;
+        case KeyRole::Friction:
+            return applyFrictionText(in, value) == nullptr;
+        case KeyRole::CriticalAngles:
+            return applyCriticalAnglesText(in, value) == nullptr;
+        case KeyRole::InterfaceWater:
+            if (value != "yes" && value != "no") return false;
+            in.interfaceWater = value == "yes";
             return true;
         case KeyRole::Factors:
             return applyFactorList(in, value);

@@ -20,6 +20,11 @@ namespace terval {
 //   limit-state-gamma-g2-fav         γG2,fav of the custom combination
 //   limit-state-gamma-r-sliding      γR,h of the custom combination
 //   limit-state-horizontal-along     b or l: the side the horizontal actions are parallel to
+//   limit-state-delta                phi, cv or k=K: δd of sliding (sliding_text.h), written
+//                                    unless phi
+//   limit-state-phi-cv               φ'cv,k of each layer, "30;;32", written once one is given
+//   limit-state-interface-water      yes: water or air reaches the base (undrained Rh,d ≤ 0.4
+//                                    Vd), written only then
 //   limit-state-factors              the seven listed custom factors (listedPartialFactors())
 //   limit-state-worked-cell          B_CM,D_CM: the footing the report works out, written only
 //                                    once chosen (without it, the default footing)

@@ -3,6 +3,7 @@
 #include "model/method_table.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/run_design_values.h"
+#include "project/limit_state/sliding_text.h"
 #include "project/sweep/state_inputs.h"
 
 namespace terval {
@@ -16,22 +17,26 @@ bool takesInclination(MethodCode method) {
 
 }  // namespace
 
-const char* limitStateCheckRefusal(const LimitStateInputs& inputs, MethodCode method) {
+const char* limitStateCheckRefusal(const LimitStateInputs& inputs, MethodCode method,
+                                   int layerCount) {
     const std::vector<LimitStateSettings> runs = limitStateRunsOf(inputs);
     for (const LimitStateSettings& run : runs) {
         if (const char* problem = limit_state_entry::factorsProblem(run.factors)) return problem;
         if (!run.actions || takesInclination(method)) continue;
         const std::optional<CellDesignActions> d =
             designActionsOf(*run.actions, run, 0, actionsPerMetre(method));
-        if (d && d->horizontal > 0) return limit_state_entry::kMethodTakesNoInclination;
+        // The footing's own inertia kh Wk is a horizontal action of every cell that weighs.
+        const bool inertia = run.seismic && run.kh > 0 && run.footingUnitWeight > 0;
+        if ((d && d->horizontal > 0) || inertia)
+            return limit_state_entry::kMethodTakesNoInclination;
     }
-    return nullptr;
+    return frictionRefusal(inputs, layerCount);
 }
 
 bool runLimitStateCheckOf(const LimitStateInputs& inputs, const SweepInputs& base,
                           const GridExtent& extent, LimitStateResult& result) {
     const std::optional<LimitStateCombination> combination = chosenCombination(inputs);
-    if (!combination || limitStateCheckRefusal(inputs, base.Method)) return false;
+    if (!combination || limitStateCheckRefusal(inputs, base.Method, base.LayerCount)) return false;
     const std::vector<LimitStateSettings> runs = limitStateRunsOf(inputs);
     runLimitStateCheck(base, runs, result);
     result.extent = extent;

@@ -10,10 +10,12 @@
 // the window, the printed page and terval-batch, so that they all show the same numbers.
 namespace terval {
 
-// Why the check cannot run with these inputs on this method's table; null when it can. A custom
-// factor that is not a number above zero (its box was emptied), or a horizontal design action
-// with a method that takes no inclination (Terzaghi's).
-const char* limitStateCheckRefusal(const LimitStateInputs& inputs, MethodCode method);
+// Why the check cannot run with these inputs on this method's table of `layerCount` layers; null
+// when it can. A custom factor that is not a number above zero (its box was emptied), a
+// horizontal design action (the seismic footing's inertia included) with a method that takes no
+// inclination (Terzaghi's), or a δd without its k or a layer's φ'cv.
+const char* limitStateCheckRefusal(const LimitStateInputs& inputs, MethodCode method,
+                                   int layerCount);
 
 // The check of `base`, the inputs of the project's last table of extent `extent`, into `result`,
 // which keeps that extent, the combination and each run's design values; false, with `result`

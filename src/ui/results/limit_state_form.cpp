@@ -106,6 +106,7 @@ bool LimitStateForm::boxVisible(LimitStateBox box) const {
 }
 
 QString LimitStateForm::storedText(int place) const {
+    if (isSliding(place)) return slidingStoredText(place);
     return QString::fromStdString(isAction(place)
                                       ? state_.LimitState.action(actionAt(place))
                                       : state_.LimitState.text(static_cast<LimitStateBox>(place)));
@@ -113,6 +114,7 @@ QString LimitStateForm::storedText(int place) const {
 
 // A factor divides: it may not be empty, and waits with the rule's message for a factor.
 TypedText LimitStateForm::readTyped(int place, const QString& text) const {
+    if (isSliding(place)) return readSlidingTyped(place, text);
     if (isAction(place)) {
         const char* message = entry::checkActionText(text.toStdString()).message;
         return {message == nullptr, message};
@@ -124,6 +126,7 @@ TypedText LimitStateForm::readTyped(int place, const QString& text) const {
 }
 
 bool LimitStateForm::apply(int place, const QString& text) {
+    if (isSliding(place)) return applySliding(place, text);
     if (isAction(place)) return project().setLimitStateAction(actionAt(place), text);
     return project().setLimitStateText(static_cast<LimitStateBox>(place), text);
 }

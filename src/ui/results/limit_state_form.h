@@ -64,6 +64,27 @@ class LimitStateForm : public ResultsForm {
     HorizontalAlong along() const;
     void chooseAlong(HorizontalAlong along);
 
+    // --- Sliding --------------------------------------------------------------------------------
+    // δd's rule, k (editable with δd = k φ'd), φ'cv,k of each layer in use (editable with
+    // δd = φ'cv,d; layer from 0) and water or air at the interface.
+    BaseFriction baseFriction() const;
+    void chooseBaseFriction(BaseFriction friction);
+    QString frictionFractionText() const;
+    bool frictionFractionEditable() const;
+    void typeFrictionFraction(const QString& text) { typeText(kFractionPlace, text); }
+    bool setFrictionFraction(const QString& text) { return setText(kFractionPlace, text); }
+    void leaveFrictionFraction() { leave(kFractionPlace); }
+    int layerCount() const;
+    QString criticalAngleText(int layer) const;
+    bool criticalAnglesEditable() const;
+    void typeCriticalAngle(int layer, const QString& text) { typeText(anglePlace(layer), text); }
+    bool setCriticalAngle(int layer, const QString& text) {
+        return setText(anglePlace(layer), text);
+    }
+    void leaveCriticalAngle(int layer) { leave(anglePlace(layer)); }
+    bool interfaceWater() const;
+    void chooseInterfaceWater(bool water);
+
     // The check of the current inputs on the table of the project's last Calculate, run by the
     // project when an input changed.
     void recompute();
@@ -115,7 +136,16 @@ class LimitStateForm : public ResultsForm {
     static int placeOf(ActionCell cell) {
         return kLimitStateBoxes + LimitStateInputs::placeOf(cell);
     }
-    static bool isAction(int place) { return place >= kLimitStateBoxes; }
+    static bool isAction(int place) {
+        return place >= kLimitStateBoxes && place < kLimitStateBoxes + int{kActionCells};
+    }
+    // Then k and the layers' φ'cv,k.
+    static constexpr int kFractionPlace = kLimitStateBoxes + int{kActionCells};
+    static int anglePlace(int layer) { return kFractionPlace + 1 + layer; }
+    static bool isSliding(int place) { return place >= kFractionPlace; }
+    QString slidingStoredText(int place) const;
+    TypedText readSlidingTyped(int place, const QString& text) const;
+    bool applySliding(int place, const QString& text);
     static ActionCell actionAt(int place);
     QString storedText(int place) const override;
     TypedText readTyped(int place, const QString& text) const override;

@@ -57,6 +57,7 @@ void LimitStateWindow::addInputs(QVBoxLayout* layout) {
     inputs->addWidget(buildActions());
     inputs->addWidget(buildFactors(), 1);
     layout->addLayout(inputs);
+    layout->addWidget(buildSliding());
 
     // A factor typed with hundreds of digits must not widen the window past the screen: these
     // lines take the window's width, and their pointer's tip holds the whole text.
@@ -218,6 +219,7 @@ void LimitStateWindow::refillInputs() {
     designAction_->setToolTip(form_.designActionText());
     perMetre_->setText(form_.perMetreNote());
     perMetre_->setVisible(!perMetre_->text().isEmpty());
+    refillSliding();
 }
 
 // The model was reset: the current cell is the footing the report works out again, not the first

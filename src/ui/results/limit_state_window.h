@@ -6,6 +6,7 @@
 #include "ui/results/results_window.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -25,6 +26,10 @@ class LimitStateWindow : public ResultsWindow {
     QButtonGroup* alongChoice() const { return along_; }
     QLabel* workedFooting() const { return workedFooting_; }
     QLabel* perMetre() const { return perMetre_; }
+    QButtonGroup* frictionChoice() const { return friction_; }
+    QLineEdit* frictionFractionBox() const { return fraction_; }
+    QLineEdit* criticalAngleBox(int layer) const { return criticalAngles_[layer]; }
+    QCheckBox* interfaceWaterChoice() const { return interfaceWater_; }
 
   private:
     void addInputs(QVBoxLayout* column) override;
@@ -33,6 +38,8 @@ class LimitStateWindow : public ResultsWindow {
     void refillUnderTables() override;
     QGroupBox* buildActions();
     QGroupBox* buildFactors();
+    QGroupBox* buildSliding();
+    void refillSliding();
     void connectBox(QLineEdit* edit, LimitStateBox box);
     void connectAction(QLineEdit* edit, ActionCell cell);
 
@@ -49,6 +56,12 @@ class LimitStateWindow : public ResultsWindow {
     QLabel* designAction_ = nullptr;
     QLabel* perMetre_ = nullptr;  // the strip's actions are per metre
     QLabel* workedFooting_ = nullptr;
+    // Sliding: δd's rule, k, φ'cv,k of each layer, water or air at the interface.
+    QButtonGroup* friction_ = nullptr;
+    QLineEdit* fraction_ = nullptr;
+    std::array<QLabel*, kMaxLayers> angleCaptions_{};
+    std::array<QLineEdit*, kMaxLayers> criticalAngles_{};
+    QCheckBox* interfaceWater_ = nullptr;
 };
 
 }  // namespace terval

@@ -186,8 +186,7 @@ TEST(LimitStateForm, ARefusedTextLeavesTheLastAcceptedValue) {
     EXPECT_EQ(f.form.designActionText(), ed);
     EXPECT_STREQ(limit_state_entry::checkActionText("12abc").message,
                  limit_state_entry::kNotANumber);
-    EXPECT_STREQ(limit_state_entry::checkActionText("-12").message,
-                 limit_state_entry::kActionsNotNegative);
+    EXPECT_EQ(limit_state_entry::checkActionText("-12").value, -12.0);
 }
 
 TEST(LimitStateForm, ABadTextIsRefusedOnEnterWithItsMessageAndTheValueKept) {

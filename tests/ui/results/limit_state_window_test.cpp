@@ -1,6 +1,8 @@
 #include "ui/results/limit_state_window.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -64,6 +66,7 @@ class LimitStateWindowTest : public QObject {
     void keepsTheWorkedCellWhenTheTablesAreRebuilt();
     void opensBesideTheTable_data();
     void opensBesideTheTable();
+    void slidingChoicesReachTheProject();
 };
 
 void LimitStateWindowTest::mirrorsTheForm() {
@@ -262,6 +265,31 @@ void LimitStateWindowTest::keepsTheWorkedCellWhenTheTablesAreRebuilt() {
                             "cambia"));
     o.form.refresh();
     QCOMPARE(o.window.table()->currentIndex(), o.window.model()->index(1, 2));
+}
+
+// δd's rule, k and water at the interface go to the project as chosen; φ'cv boxes show one per
+// layer in use, open with δ = φ'cv,d.
+void LimitStateWindowTest::slidingChoicesReachTheProject() {
+    Opened o;
+    LimitStateWindow& w = o.window;
+    const LimitStateInputs& in = o.project.state().LimitState;
+    QVERIFY(w.frictionChoice()->button(static_cast<int>(BaseFriction::Peak))->isChecked());
+    QVERIFY(!w.frictionFractionBox()->isEnabled());
+    QVERIFY(w.criticalAngleBox(0)->isVisible());
+    QVERIFY(w.criticalAngleBox(1)->isHidden());
+    w.frictionChoice()->button(static_cast<int>(BaseFriction::Fraction))->click();
+    QCOMPARE(in.friction, BaseFriction::Fraction);
+    QVERIFY(w.frictionFractionBox()->isEnabled());
+    QCOMPARE(w.frictionFractionBox()->text(), QStringLiteral("0.667"));
+    w.frictionFractionBox()->selectAll();
+    QTest::keyClicks(w.frictionFractionBox(), QStringLiteral("0.5"));
+    QCOMPARE(in.frictionFraction, std::string("0.5"));
+    w.frictionChoice()->button(static_cast<int>(BaseFriction::CriticalState))->click();
+    QVERIFY(w.criticalAngleBox(0)->isEnabled());
+    QTest::keyClicks(w.criticalAngleBox(0), QStringLiteral("28"));
+    QCOMPARE(in.criticalAngles[0], std::string("28"));
+    w.interfaceWaterChoice()->click();
+    QVERIFY(in.interfaceWater);
 }
 
 void LimitStateWindowTest::opensBesideTheTable_data() {
