@@ -5,6 +5,7 @@
 #include "model/footing_plan.h"
 #include "model/limit_state_actions.h"
 #include "model/limit_state_combinations.h"
+#include "model/limit_state_runs.h"
 #include "model/method_table.h"
 
 // What a limit-state check is run with: the combination's factors, kh, the actions and what turns
@@ -25,6 +26,10 @@ struct LimitStateSettings {
     double footingUnitWeight = kDefaultFootingUnitWeight;  // γf, kN/m3 of footing and backfill
     HorizontalAlong along = HorizontalAlong::B;
     std::optional<CharacteristicActions> actions;
+    // The overburden at the base: total in a check's short-term condition (EN 1997-1 D.3), else
+    // effective, as the Qamm table's.
+    bool totalOverburden = false;
+    RunKey key;  // the run these settings make
 };
 
 // The settings of a single combination: its factors (the typed ones for Custom), and kh only where

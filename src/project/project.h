@@ -283,6 +283,9 @@ class Project : public QObject {
 
     // The inputs of the last accepted Calculate, which the check runs on.
     std::optional<SweepInputs> calculatedInputs_;
+    // The layers of the last Calculate with both strength sets: each condition of the check reads
+    // its own.
+    std::array<SoilLayer, kMaxLayers> calculatedLayers_{};
     LimitStateResult limitStateResult_;
     bool limitStateComputed_ = false;
     int sweepRuns_ = 0;

@@ -193,6 +193,7 @@ bool Project::calculate() {
     // The check's own run starts from the factors the table's run left, as the table's next would.
     inputs.StartFactors = state_.Result.Factors;
     calculatedInputs_ = inputs;
+    calculatedLayers_ = state_.Layers;
     recomputeLimitState();
     if (state_.Settlement.pressure != ServicePressure::Actions) recomputeSettlements();
     emit calculated();
@@ -207,8 +208,8 @@ void Project::recomputeLimitState() {
     // show until the inputs change.
     // Settlements under the service actions follow the check's actions and unit weight.
     if (state_.Settlement.pressure == ServicePressure::Actions) recomputeSettlements();
-    if (!runLimitStateCheckOf(state_.LimitState, *calculatedInputs_, state_.Result.Extent,
-                              limitStateResult_))
+    if (!runLimitStateCheckOf(state_.LimitState, *calculatedInputs_, calculatedLayers_,
+                              state_.Result.Extent, limitStateResult_))
         return;
     ++limitStateRuns_;
     limitStateComputed_ = true;
@@ -270,8 +271,8 @@ WorkedFootingChoice Project::workedCellChoice() const {
 std::optional<WorkedFooting> Project::workedFooting() const {
     if (!limitStateComputed_ || !calculatedInputs_) return std::nullopt;
     const auto [k, n] = workedCell();
-    std::optional<WorkedFooting> worked =
-        workedCellOf(state_.LimitState, *calculatedInputs_, limitStateResult_, k, n);
+    std::optional<WorkedFooting> worked = workedCellOf(state_.LimitState, *calculatedInputs_,
+                                                       calculatedLayers_, limitStateResult_, k, n);
     if (worked) {
         // The cell as the check gave it, design actions and resistance kept with the result.
         worked->cell = limitStateResult_.cell(k, n);

@@ -131,7 +131,7 @@ TEST(LimitStatePage, TheWorkedFootingSaysWhyItIsWorkedOut) {
         EXPECT_TRUE(pageTwoHas(c, u(cs.line))) << cs.line;
     }
     // A chosen footing that fails says so.
-    inputs.workedFooting = workedCellOf(st.LimitState, sweepInputsOf(st), check, 0, 0);
+    inputs.workedFooting = workedCellOf(st.LimitState, sweepInputsOf(st), st.Layers, check, 0, 0);
     ASSERT_NE(check.cell(0, 0).verdict, Verdict::Passes);
     inputs.workedFooting->choice = WorkedFootingChoice::Chosen;
     RecordingCanvas c;

@@ -218,7 +218,7 @@ QString LimitStateForm::factorsText() const {
     if (!combination()) return {};
     if (!twoRuns()) return partialFactorsText(settings().factors, locale());
     QStringList lines;
-    const std::vector<LimitStateSettings> runs = limitStateRunsOf(state_.LimitState);
+    const std::vector<LimitStateSettings> runs = limitStateRunsOf(state_.LimitState, state_.Selections.check);
     for (size_t i = 0; i < runs.size(); ++i)
         lines << governingText(static_cast<int>(i)) + QStringLiteral(": ") +
                      partialFactorsText(runs[i].factors, locale());
