@@ -55,6 +55,8 @@ struct LimitStateResult : GridResult<LimitStateCell> {
     std::vector<LimitStateCell> second;
     // Every run's own cells, by its place in `runs`; `cells` is their envelope.
     std::vector<std::vector<LimitStateCell>> runCells;
+    // The inputs named their drainage conditions: the outputs show every run and the envelope.
+    bool conditionsNamed = false;
 };
 
 }  // namespace terval

@@ -165,6 +165,11 @@ class Project : public QObject {
     // The combination by the name files and the command line use; an empty or unknown name is
     // no check. The check runs again.
     void chooseCombination(const std::string& name);
+    // The drainage conditions checked, by the name files and the command line use ("drained",
+    // "undrained", "both"); empty: the Qamm table's alone. The check runs again.
+    void chooseCheckCondition(const std::string& name);
+    // The condition a check starts from: both where any layer in use has a cu, else the long term.
+    std::string defaultCheckCondition() const;
     // The limit-state keys of the project file's block, read as one (applyLimitStateFileKeys);
     // false when one is refused. The check waits for the next Calculate.
     bool applyLimitStateKeys(const std::vector<FileKey>& keys);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -65,6 +66,11 @@ void expectSameCells(const std::vector<LimitStateCell>& a, const std::vector<Lim
         EXPECT_EQ(a[i].verdict, b[i].verdict) << i;
         EXPECT_EQ(a[i].overburden, b[i].overburden) << i;
     }
+}
+
+// The larger of a cell's bearing and sliding utilisations.
+double runsLargerUtilisation(const LimitStateCell& c) {
+    return std::max(c.utilisation.value_or(0), c.slidingUtilisation.value_or(0));
 }
 
 // At D 2 m the long-term run reads the effective overburden, the short-term one the total
@@ -175,7 +181,7 @@ TEST(LimitStateRuns, TheEnvelopeKeepsTheGoverningRunOfEachCell) {
         governing.push_back(cell.governing);
         expectSameCells({cell}, {r.runCells[cell.governing][c]});
         for (const std::vector<LimitStateCell>& run : r.runCells)
-            EXPECT_GE(*governingUtilisation(cell), *governingUtilisation(run[c])) << c;
+            EXPECT_GE(runsLargerUtilisation(cell), runsLargerUtilisation(run[c])) << c;
     }
     // Long-term sliding governs at D 1 and 1.5 m (Hd / Rh,d 0.926, 0.774), short-term bearing at
     // D 2 m (Nd / Rd 0.741 against sliding's 0.688).

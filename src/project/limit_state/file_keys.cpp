@@ -7,6 +7,7 @@
 #include <span>
 
 #include "model/limit_state_combinations.h"
+#include "model/limit_state_runs.h"
 #include "project/limit_state/actions_text.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/partial_factors.h"
@@ -17,7 +18,16 @@ namespace entry = limit_state_entry;
 
 namespace {
 
-enum class KeyRole { Combination, VerticalAction, Actions, Box, Along, Factors, WorkedCell };
+enum class KeyRole {
+    Combination,
+    Condition,
+    VerticalAction,
+    Actions,
+    Box,
+    Along,
+    Factors,
+    WorkedCell
+};
 
 struct KeyInfo {
     Input input;  // the key and its older spelling: the registry's row
@@ -34,8 +44,9 @@ using B = LimitStateBox;
 
 // In the order they are read, and written. G1k, G2k and Qk of files saved before the actions
 // table are N of its rows; a table given as well comes after them and replaces them.
-constexpr std::array<KeyInfo, 13> kKeys{{
+constexpr std::array<KeyInfo, 14> kKeys{{
     {Input::Combination, KeyRole::Combination},
+    {Input::Condition, KeyRole::Condition},
     {Input::ActionG1, KeyRole::VerticalAction, {}, ActionRow::PermanentStructural, false},
     {Input::ActionG2, KeyRole::VerticalAction, {}, ActionRow::PermanentNonStructural, false},
     {Input::ActionQ, KeyRole::VerticalAction, {}, ActionRow::Variable, false},
@@ -139,6 +150,10 @@ std::vector<FileKey> limitStateFileKeys(const LimitStateInputs& in) {
             case KeyRole::Combination:
                 keys.emplace_back(k.key(), in.combination);
                 break;
+            case KeyRole::Condition:
+                // A check that names no condition is written as before.
+                if (!in.condition.empty()) keys.emplace_back(k.key(), in.condition);
+                break;
             case KeyRole::VerticalAction:
                 break;
             case KeyRole::Actions:
@@ -183,6 +198,13 @@ bool applyLimitStateFileKey(LimitStateInputs& in, std::string_view key, std::str
                 return false;
             }
             in.combination = value;
+            return true;
+        case KeyRole::Condition:
+            if (!value.empty() && !conditionByName(value)) {
+                in.condition.clear();
+                return false;
+            }
+            in.condition = value;
             return true;
         case KeyRole::VerticalAction: {
             std::string& text = in.action({k->row, ActionComponent::Vertical});

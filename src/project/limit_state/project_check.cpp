@@ -122,6 +122,7 @@ bool runLimitStateCheckOf(const LimitStateInputs& inputs, const SweepInputs& bas
     result.extent = extent;
     result.combination = *combination;
     result.runs = runDesignValuesOf(inputs, base, layers);
+    result.conditionsNamed = named;
     return true;
 }
 
@@ -153,18 +154,12 @@ LimitStateResult singleRunOf(const LimitStateResult& result, int run) {
     one.combination = result.combination;
     if (static_cast<size_t>(run) < result.runs.size()) {
         one.runs = {result.runs[run]};
-        one.ed = edOf(result.runs[run].settings);
+        one.ed = result.runs[run].ed;
         one.combination = result.runs[run].settings.key.combination;
     }
     for (LimitStateCell& cell : one.cells) cell.governing = 0;
     smallestPassingOf(one);
     return one;
-}
-
-std::optional<double> governingUtilisation(const LimitStateCell& cell) {
-    if (!cell.utilisation) return cell.slidingUtilisation;
-    if (!cell.slidingUtilisation) return cell.utilisation;
-    return std::max(*cell.utilisation, *cell.slidingUtilisation);
 }
 
 }  // namespace terval

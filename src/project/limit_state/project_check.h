@@ -46,7 +46,4 @@ std::optional<WorkedFooting> workedCellOf(const LimitStateInputs& inputs, const 
 // and smallest passing widths; the envelope itself where `run` is out of range.
 LimitStateResult singleRunOf(const LimitStateResult& result, int run);
 
-// The largest utilisation of a cell, bearing or sliding; nothing without either.
-std::optional<double> governingUtilisation(const LimitStateCell& cell);
-
 }  // namespace terval

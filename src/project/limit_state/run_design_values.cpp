@@ -22,8 +22,10 @@ std::vector<RunDesignValues> runDesignValuesOf(const LimitStateInputs& check,
         v.settings = run;
         v.layerCount = count;
         v.soil = designLayers(table.Layers, count, run.factors, table.Check);
-        if (run.actions)
+        if (run.actions) {
             v.actions = designActionsOf(*run.actions, run, 0, actionsPerMetre(inputs.Method));
+            v.ed = designAction(*run.actions, run);
+        }
         out.push_back(v);
     }
     return out;
