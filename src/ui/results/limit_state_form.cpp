@@ -154,7 +154,8 @@ bool LimitStateForm::boxEditable(LimitStateBox box) const {
 }
 
 bool LimitStateForm::boxVisible(LimitStateBox box) const {
-    if (box == LimitStateBox::SeismicCoefficient || box == LimitStateBox::Psi2) return seismic();
+    if (box == LimitStateBox::SeismicCoefficient || box == LimitStateBox::Psi2)
+        return takesSeismicData();
     return true;
 }
 
@@ -193,7 +194,13 @@ QString LimitStateForm::actionText(ActionCell cell) const {
 }
 
 bool LimitStateForm::actionRowVisible(ActionRow row) const {
-    return row != ActionRow::Seismic || seismic();
+    return row != ActionRow::Seismic || takesSeismicData();
+}
+
+bool LimitStateForm::takesSeismicData() const {
+    const std::optional<LimitStateCombination> c = combination();
+    // With its conditions named, NTC 2018 runs its seismic combination beside the static one.
+    return seismic() || (c && chosenCondition(state_.LimitState) && seismicCompanionOf(*c));
 }
 
 bool LimitStateForm::actionEditable(ActionCell cell) const {

@@ -36,6 +36,8 @@ class LimitStateForm : public ResultsForm {
     void chooseCombination(int index);
     std::optional<LimitStateCombination> combination() const;
     bool seismic() const;
+    // kh, ψ2 and the row E are read: the seismic combination, or NTC 2018 with named conditions.
+    bool takesSeismicData() const;
     // The drainage conditions as the list names them: "Lungo termine (drenata)", "Breve termine
     // (non drenata)", "Breve e lungo termine".
     static QStringList conditionLabels();
