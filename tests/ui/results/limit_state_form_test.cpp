@@ -56,6 +56,11 @@ TEST(LimitStateForm, Ntc2018ShowsItsFactorsAndNoCheckShowsNone) {
     EXPECT_EQ(f.form.boxText(Box::FactorRSliding), "1.1");
     EXPECT_FALSE(f.form.boxEditable(Box::FactorR));
     EXPECT_TRUE(f.form.boxEditable(Box::FootingUnitWeight));
+    // A fresh check names its condition: NTC 2018 then runs SLV with kh, ψ2 and E beside the
+    // static combination, and shows their boxes.
+    EXPECT_TRUE(f.form.boxVisible(Box::Psi2));
+    EXPECT_TRUE(f.form.actionRowVisible(ActionRow::Seismic));
+    f.project.chooseCheckCondition("");
     EXPECT_FALSE(f.form.boxVisible(Box::Psi2));
     EXPECT_FALSE(f.form.actionRowVisible(ActionRow::Seismic));
     EXPECT_FALSE(f.form.actionEditable({ActionRow::Variable, ActionComponent::MomentL}));
