@@ -12,7 +12,6 @@ if command -v ccache >/dev/null 2>&1; then
   # A source the cache has not seen costs only what the compiler writes anyway: its dependencies
   # come from the compiler's own list (-MD), not from a second run of the preprocessor.
   export CCACHE_DEPEND=${CCACHE_DEPEND:-1}
-  export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-time_macros,include_file_mtime,include_file_ctime}
 fi
 if [ "${1:-}" = --preset ]; then
   preset=${2:?build.sh: --preset needs a name (dev, asan, fuzz)}

@@ -6,6 +6,7 @@
 
 #include "io/project_options.h"
 #include "model/limit_state_combinations.h"
+#include "model/limit_state_runs.h"
 #include "model/method_table.h"
 #include "model/project_inputs.h"
 
@@ -80,12 +81,15 @@ std::optional<QString> limitStateConflict(const BatchOptions& o) {
         }
         return std::nullopt;
     }
-    const CombinationInfo& info =
-        combinationInfoOf(*combinationByName(o.limitState->toStdString()));
-    if (o.kh && !info.seismic) {
+    const LimitStateCombination chosen = *combinationByName(o.limitState->toStdString());
+    // With --condition, NTC 2018 runs its seismic combination beside the static one.
+    const bool seismic = combinationInfoOf(chosen).seismic ||
+                         (o.condition && seismicCompanionOf(chosen).has_value());
+    const CombinationInfo& info = combinationInfoOf(chosen);
+    if (o.kh && !seismic) {
         return QStringLiteral("--kh applies only to --limit-state ntc2018-seismic");
     }
-    if (o.psi2 && !info.seismic) {
+    if (o.psi2 && !seismic) {
         return QStringLiteral("--psi2 applies only to --limit-state ntc2018-seismic");
     }
     if (o.factors && !info.userTyped) {
@@ -189,6 +193,13 @@ std::optional<QString> readCombination(ReadLine& line, const QString& value) {
     if (!combinationByName(value.toStdString()))
         return QStringLiteral("unknown limit-state combination ") + value;
     line.options.limitState = value;
+    return std::nullopt;
+}
+
+std::optional<QString> readCondition(ReadLine& line, const QString& value) {
+    if (!conditionByName(value.toStdString()))
+        return QStringLiteral("--condition takes drained, undrained or both");
+    line.options.condition = value;
     return std::nullopt;
 }
 
@@ -299,6 +310,13 @@ constexpr BatchOption kBatchOptions[] = {
      "                  ec7-da1 (both combinations, the governing one per cell),\n"
      "                  ec7-da1-1, ec7-da1-2, ec7-da2, ec7-da3, custom; writes the\n"
      "                  qRd table (kPa), and with --pdf adds the report's check pages\n"},
+    {Input::Condition, readCondition,
+     "  --condition drained|undrained|both  the drainage conditions checked: long\n"
+     "                  term (c', phi', effective overburden), short term (cu with\n"
+     "                  phi = 0, total overburden) or both, each cell governed by\n"
+     "                  the worse; with a seismic kh or row e, ntc2018 also runs\n"
+     "                  ntc2018-seismic (default the file's, else the table's\n"
+     "                  drainage alone, as before)\n"},
     {Input::Actions, keepText<&O::actions>,
      "  --actions ROWS  characteristic actions at the centre of the base, rows\n"
      "                  separated by ';', each NAME=N,H,MB,ML (kN, kNm; per metre\n"

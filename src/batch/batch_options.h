@@ -32,6 +32,8 @@ struct BatchOptions {
     std::optional<QString> designer;  // the engineer's name on the report, for this run
     // The limit-state check: the combination's name and the boxes' texts as given.
     std::optional<QString> limitState;
+    // --condition: "drained", "undrained" or "both", the drainage conditions checked.
+    std::optional<QString> condition;
     bool noLimitState = false;  // --no-limit-state: the Qamm table even when the file holds a check
     std::optional<QString> g1, g2, q, kh;
     std::optional<QStringList> factors;        // --factors, seven or nine texts

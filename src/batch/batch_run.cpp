@@ -245,9 +245,15 @@ int runBatch(const QStringList& arguments, const QLocale& locale, std::ostream& 
         if (!applySettlementOptions(project, options, prompts)) return kBatchRefused;
         if (!options.limitState && !applyLimitStateOptions(project, options)) return kBatchRefused;
     }
+    if (options.condition) project.chooseCheckCondition(options.condition->toStdString());
     if (!project.calculate()) return kBatchRefused;
     if (options.limitState && !applyLimitStateOptions(project, options)) return kBatchRefused;
     const bool withCheck = !saved.combination.empty();
+    if (options.condition && !withCheck) {
+        err << "terval-batch: --condition applies only to a limit-state check\n"
+            << "Try 'terval-batch --help'.\n";
+        return kBatchUsage;
+    }
     // A check saved with a factor box emptied has nothing to show: the window's message, no table.
     if (withCheck && !project.limitStateResult()) {
         const char* why = project.limitStateRefusal();

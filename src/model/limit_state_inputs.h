@@ -37,6 +37,10 @@ struct ActionCell {
 // so that they are saved, printed and reopened.
 struct LimitStateInputs {
     std::string combination;  // the name files and the batch use ("ntc2018"); empty: no check
+    // The drainage conditions checked, by name ("drained", "undrained", "both"); empty: the Qamm
+    // table's alone, with its overburden and the choice's own combinations, as files saved before
+    // the choice.
+    std::string condition;
     // Texts of every box; the factor boxes hold the custom combination's values.
     std::array<std::string, kLimitStateBoxes> texts{"",  "20", "0.3", "1", "1", "1",
                                                     "1", "1",  "1",   "1", "1", "1"};

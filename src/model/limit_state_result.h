@@ -35,7 +35,8 @@ struct LimitStateCell {
     double baseFriction = 0;                    // δd, degrees (drained sliding)
     bool bearingPasses = false, slidingPasses = false, eccentricityPasses = false;
     Verdict verdict = Verdict::NoValue;  // with actions
-    int governing = 0;  // the run of a two-run choice (DA1) that governs the cell: 0 or 1
+    int governing = 0;      // the run that governs the cell, by its place in the result's runs
+    double overburden = 0;  // q at the base the run used, t/m2
 };
 
 // The cells over the Qamm table's extent (GridResult).
@@ -52,6 +53,10 @@ struct LimitStateResult : GridResult<LimitStateCell> {
     std::vector<std::optional<int>> smallestPassing;
     // DA1: the second run's cells before each is compared with the first's.
     std::vector<LimitStateCell> second;
+    // Every run's own cells, by its place in `runs`; `cells` is their envelope.
+    std::vector<std::vector<LimitStateCell>> runCells;
+    // The inputs named their drainage conditions: the outputs show every run and the envelope.
+    bool conditionsNamed = false;
 };
 
 }  // namespace terval

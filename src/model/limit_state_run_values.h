@@ -37,6 +37,7 @@ struct RunDesignValues {
     // Nd, Hd, MB,d, ML,d of the rows alone (weight 0); nothing without actions or when a value is
     // not finite.
     std::optional<CellDesignActions> actions;
+    std::optional<double> ed;  // the rows' design vertical action, as the result's `ed`
 };
 
 }  // namespace terval

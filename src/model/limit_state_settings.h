@@ -6,6 +6,7 @@
 #include "model/limit_state_actions.h"
 #include "model/limit_state_combinations.h"
 #include "model/limit_state_sliding.h"
+#include "model/limit_state_runs.h"
 #include "model/method_table.h"
 
 // What a limit-state check is run with: the combination's factors, kh, the actions and what turns
@@ -27,6 +28,10 @@ struct LimitStateSettings {
     HorizontalAlong along = HorizontalAlong::B;
     std::optional<CharacteristicActions> actions;
     SlidingSettings sliding;
+    // The overburden at the base: total in a check's short-term condition (EN 1997-1 D.3), else
+    // effective, as the Qamm table's.
+    bool totalOverburden = false;
+    RunKey key;  // the run these settings make
 };
 
 // The settings of a single combination: its factors (the typed ones for Custom), and kh only where

@@ -30,6 +30,7 @@ enum class Input {
     LayerStrength,
     // The limit-state check's.
     Combination,
+    Condition,
     ActionG1,
     ActionG2,
     ActionQ,
@@ -77,7 +78,7 @@ struct InputRow {
 // settlement-layer-N: one key for each layer N from 1, "E,nu,Eed" as typed.
 inline constexpr std::string_view kPerLayerKey = "settlement-layer-";
 
-inline constexpr std::array<InputRow, 36> kInputs{{
+inline constexpr std::array<InputRow, 37> kInputs{{
     {Input::Method, "METODO DI CALCOLO", "method", nullptr, "--method", nullptr, "NAME", nullptr,
      "a method's name", "terzaghi-strip"},
     {Input::WaterTable, "FALDA ACQUIFERA", "water-table", nullptr, "--water-table", nullptr,
@@ -96,6 +97,9 @@ inline constexpr std::array<InputRow, 36> kInputs{{
      "C',PHI',CU;...", "t/m², °", "c' >= 0, 0 < phi' < 90, cu >= 0; empty: kept", nullptr},
     {Input::Combination, "Combinazione", "limit-state", "limit_state", "--limit-state", nullptr,
      "NAME", nullptr, "a combination's name, empty: no check", ""},
+    {Input::Condition, "Condizione", "limit-state-condition", nullptr, "--condition", nullptr,
+     "drained|undrained|both", nullptr, "drained, undrained or both; empty: the table's drainage",
+     ""},
     {Input::ActionG1, "G1", "limit-state-g1", "limit_state_g1", "--g1", nullptr, "KN", "kN",
      "-1000000000 to 1000000000", "0"},
     {Input::ActionG2, "G2", "limit-state-g2", "limit_state_g2", "--g2", nullptr, "KN", "kN",

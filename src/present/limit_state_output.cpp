@@ -2,6 +2,7 @@
 
 #include "common/exact_number.h"
 #include "model/partial_factors.h"
+#include "present/limit_state_page_texts.h"
 #include "present/limit_state_texts.h"
 #include "present/limit_state_views.h"
 
@@ -103,6 +104,104 @@ std::string runsJson(std::span<const LimitStateCombination> runs, const LimitSta
     return out + "\n    ],\n";
 }
 
+// A text as a JSON string: quotes, backslashes and control characters escaped.
+std::string quotedJsonText(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[(c >> 4) & 0xf];
+            out += kHex[c & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+// The six keys that name a run, as members: ", \"load_case\": ..." without the leading comma.
+std::string runKeyJson(const RunKey& key) {
+    std::string out = "\"load_case\": " + quotedJsonText(key.loadCase);
+    out += std::string(", \"permanent\": \"") +
+           (key.permanent == PermanentSet::Favourable ? "favourable" : "unfavourable") + '"';
+    out += std::string(", \"variable\": \"") +
+           (key.variable == VariableSet::Absent ? "absent" : "present") + '"';
+    out += std::string(", \"seismic_sign\": ") + (key.seismicSign == 0  ? "null"
+                                                  : key.seismicSign > 0 ? "\"+\""
+                                                                        : "\"-\"");
+    out += std::string(", \"combination\": \"") + combinationInfoOf(key.combination).name + '"';
+    out += std::string(", \"condition\": \"") +
+           (key.condition == Drainage::Undrained ? "undrained" : "drained") + '"';
+    return out;
+}
+
+// A cell as today's "cells" write it, the overburden its run read at the base added.
+std::string cellJson(const LimitStateResult& r, std::span<const LimitStateCell> cells, int k,
+                     int n) {
+    const size_t i = static_cast<size_t>(n) * r.widths + k;
+    const bool in = k >= 0 && n >= 0 && k < r.widths && n < r.depths && i < cells.size();
+    const LimitStateCell cell = in ? cells[i] : LimitStateCell{};
+    // A cell without a value has no area worth reading either; a resultant beyond the base has
+    // none: 0.
+    const std::optional<double> area = cell.qlim || cell.outsideBase != OutsideBase::No
+                                           ? std::optional<double>(cell.area)
+                                           : std::nullopt;
+    std::string m;
+    m += ", \"qlim\": " + jsonNumber(cell.qlim);
+    m += ", \"qlim_kpa\": " + jsonNumber(cell.qlimKpa);
+    m += ", \"qrd_kpa\": " + jsonNumber(cell.qRd);
+    m += ", \"area_m2\": " + jsonNumber(area);
+    m += ", \"rd_kn\": " + jsonNumber(cell.rd);
+    m += ", \"utilisation\": " + jsonNumber(cell.utilisation);
+    m += designActionsJson(cell);
+    return m;
+}
+
+// "envelope": each cell's largest utilisation, verdict and governing run; "runs": every run named
+// by its key, with its factors, Ed and cells.
+std::string envelopeJson(const LimitStateResult& r) {
+    std::string out = "    \"envelope\": {\n      \"cells\": ";
+    out += gridJsonCells(r.extent.size, 8, [&](int k, int n) {
+        const LimitStateCell* found = r.find(k, n);
+        const LimitStateCell cell = found ? *found : LimitStateCell{};
+        const char* verdict = verdictName(cell.verdict);
+        const size_t run = static_cast<size_t>(cell.governing);
+        std::string m = ", \"utilisation\": " + jsonNumber(governingUtilisation(cell));
+        m += std::string(", \"verdict\": ") +
+             (verdict ? std::string("\"") + verdict + '"' : std::string("null"));
+        m += ", \"governing\": ";
+        m += found && run < r.runs.size() ? "{" + runKeyJson(r.runs[run].settings.key) + "}"
+                                          : std::string("null");
+        return m;
+    });
+    out += "\n    },\n    \"runs\": [";
+    for (size_t i = 0; i < r.runs.size() && i < r.runCells.size(); ++i) {
+        const LimitStateSettings& run = r.runs[i].settings;
+        out += i == 0 ? "\n      {" : ",\n      {";
+        out += runKeyJson(run.key);
+        out += ", \"factors\": " + factorsJson(run.factors);
+        out += ", \"kh\": " + jsonNumber(std::optional<double>(run.kh));
+        out += ", \"ed_kn\": " + jsonNumber(r.runs[i].ed);
+        out += ",\n        \"cells\": ";
+        out += gridJsonCells(r.extent.size, 10, [&](int k, int n) {
+            const size_t at = static_cast<size_t>(n) * r.widths + k;
+            const bool in = k < r.widths && n < r.depths && at < r.runCells[i].size();
+            std::string m = cellJson(r, r.runCells[i], k, n);
+            const std::optional<double> q =
+                in ? std::optional<double>(r.runCells[i][at].overburden *
+                                           kKilopascalsPerTonnePerSquareMetre)
+                   : std::nullopt;
+            return m + ", \"q_kpa\": " + jsonNumber(q);
+        });
+        out += "}";
+    }
+    return out + "\n    ],\n";
+}
+
 }  // namespace
 
 std::string limitStateAsText(const LimitStateResult& result, bool withActions,
@@ -137,27 +236,25 @@ std::string limitStateAsJson(std::optional<LimitStateCombination> combination,
     out += "    \"ed_kn\": " + jsonNumber(r.ed) + ",\n";
     // Two runs: `factors` and `ed_kn` above are the first's; each run's own, as the cells'
     // "governing" names them.
-    if (runs.size() > 1) out += runsJson(runs, r);
+    // Named conditions: every run with its key and cells, and their envelope.
+    if (r.conditionsNamed) {
+        out += envelopeJson(r);
+    } else if (runs.size() > 1) {
+        out += runsJson(runs, r);
+    }
+    const bool named = r.conditionsNamed && r.runs.size() > 1;
     out += "    \"cells\": ";
     out += gridJsonCells(r.extent.size, 6, [&](int k, int n) {
-        std::string m;
+        std::string m = cellJson(r, r.cells, k, n);
         const LimitStateCell* found = r.find(k, n);
-        const LimitStateCell cell = found ? *found : LimitStateCell{};
-        // A cell without a value has no area worth reading either; a resultant beyond the
-        // base has none: 0.
-        const std::optional<double> area = cell.qlim || cell.outsideBase != OutsideBase::No
-                                               ? std::optional<double>(cell.area)
-                                               : std::nullopt;
-        m += ", \"qlim\": " + jsonNumber(cell.qlim);
-        m += ", \"qlim_kpa\": " + jsonNumber(cell.qlimKpa);
-        m += ", \"qrd_kpa\": " + jsonNumber(cell.qRd);
-        m += ", \"area_m2\": " + jsonNumber(area);
-        m += ", \"rd_kn\": " + jsonNumber(cell.rd);
-        m += ", \"utilisation\": " + jsonNumber(cell.utilisation);
-        m += designActionsJson(cell);
-        if (runs.size() > 1)
-            m += std::string(", \"governing\": \"") + combinationInfoOf(runs[cell.governing]).name +
-                 '"';
+        const size_t run = found ? static_cast<size_t>(found->governing) : 0;
+        if (named && run < r.runs.size()) {
+            m += std::string(", \"governing\": \"") +
+                 combinationInfoOf(r.runs[run].settings.key.combination).name + '"';
+        } else if (!r.conditionsNamed && runs.size() > 1) {
+            m += std::string(", \"governing\": \"") +
+                 combinationInfoOf(runs[found ? found->governing : 0]).name + '"';
+        }
         return m;
     });
     return out + "\n  }";

@@ -27,6 +27,45 @@ const char* combinationLabel(LimitStateCombination combination) {
     return "";
 }
 
+const char* combinationShortLabel(LimitStateCombination combination) {
+    switch (combination) {
+        case LimitStateCombination::Ntc2018:
+            return "A1+M1+R3";
+        case LimitStateCombination::Ntc2018Seismic:
+            return "SLV";
+        case LimitStateCombination::Ec7Da1:
+            return "DA1";
+        case LimitStateCombination::Ec7Da1Comb1:
+            return "DA1 Comb. 1";
+        case LimitStateCombination::Ec7Da1Comb2:
+            return "DA1 Comb. 2";
+        case LimitStateCombination::Ec7Da2:
+            return "DA2";
+        case LimitStateCombination::Ec7Da3:
+            return "DA3";
+        case LimitStateCombination::Custom:
+            return "personalizzata";
+    }
+    return "";
+}
+
+QString runShortName(const RunKey& key) {
+    return QString::fromUtf8(combinationShortLabel(key.combination)) +
+           (key.condition == Drainage::Undrained ? QStringLiteral(", breve termine")
+                                                 : QStringLiteral(", lungo termine"));
+}
+
+QString runName(const RunKey& key) {
+    QString text = QString::fromStdString(key.loadCase);
+    text += key.permanent == PermanentSet::Favourable ? QStringLiteral(", G fav.")
+                                                      : QStringLiteral(", G sfav.");
+    text += key.variable == VariableSet::Absent ? QStringLiteral(", Q assente")
+                                                : QStringLiteral(", Q presente");
+    if (key.seismicSign != 0)
+        text += key.seismicSign > 0 ? QStringLiteral(", E+") : QStringLiteral(", E-");
+    return text + QStringLiteral(", ") + runShortName(key);
+}
+
 QString partialFactorsText(const PartialFactors& f, const QLocale& locale) {
     QString text;
     for (const PartialFactorInfo& factor : partialFactorTable()) {

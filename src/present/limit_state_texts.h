@@ -13,6 +13,16 @@ namespace terval {
 // A combination as the window lists it and the report prints it (UTF-8), character for character.
 const char* combinationLabel(LimitStateCombination combination);
 
+// A combination within a run's name, short: "A1+M1+R3", "SLV", "DA1 Comb. 1" ...
+const char* combinationShortLabel(LimitStateCombination combination);
+
+// A run as a governing cell names it: "A1+M1+R3, lungo termine", "SLV, breve termine".
+QString runShortName(const RunKey& key);
+
+// A run in full: "Caso 1, G sfav., Q presente, SLV, breve termine" (with "E+" or "E-" before the
+// combination where E has a sign).
+QString runName(const RunKey& key);
+
 // The factors in use: "γG1 = 1,3   γG2 = 1,5   γQ = 1,5   γφ' = 1   γc' = 1   γcu = 1   γR = 2,3".
 QString partialFactorsText(const PartialFactors& factors, const QLocale& locale);
 

@@ -77,8 +77,14 @@ QString limitStateCellText(const LimitStateResult& r, LimitStateView view, int k
             if (c.verdict == Verdict::FailsEccentricity && outside)
                 return outsideBaseText(c.outsideBase);
             return verdictText(c.verdict, plan, locale);
-        case LimitStateView::Governing:
-            return c.verdict == Verdict::NoValue && !c.qRd ? QString() : governingText(c.governing);
+        case LimitStateView::Governing: {
+            if (c.verdict == Verdict::NoValue && !c.qRd) return {};
+            const size_t run = static_cast<size_t>(c.governing);
+            // Named conditions: the run by its combination and condition.
+            if (r.conditionsNamed && run < r.runs.size())
+                return runShortName(r.runs[run].settings.key);
+            return governingText(c.governing);
+        }
     }
     return {};
 }

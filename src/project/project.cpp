@@ -205,10 +205,16 @@ bool Project::isLayerBoxEnabled(LayerBox column, int row) const {
     return row >= 0 && row < kMaxLayers && column != LayerBox::Top;
 }
 
+std::vector<LayerBox> strengthBoxesOf(Drainage condition) {
+    if (condition == Drainage::Undrained) return {LayerBox::UndrainedCohesion};
+    return {LayerBox::Cohesion, LayerBox::Phi};
+}
+
 std::vector<LayerBox> Project::checkedLayerBoxes() const {
-    if (check() == Drainage::Undrained)
-        return {LayerBox::Bottom, LayerBox::UndrainedCohesion, LayerBox::Gamma};
-    return {LayerBox::Bottom, LayerBox::Cohesion, LayerBox::Phi, LayerBox::Gamma};
+    std::vector<LayerBox> boxes{LayerBox::Bottom};
+    for (LayerBox box : strengthBoxesOf(check())) boxes.push_back(box);
+    boxes.push_back(LayerBox::Gamma);
+    return boxes;
 }
 
 QString Project::checkedLayerText(LayerBox column, int row) const {

@@ -33,6 +33,9 @@ namespace terval {
 // text runs that box's rule at once, nested. The same holds for the options and the layer count:
 // choosing what is already chosen runs nothing. `state().Selections` always mirrors the options
 // and the boxes the engine reads.
+// The strength boxes of the layer table a drainage condition reads: cu, or c' and φ'.
+std::vector<LayerBox> strengthBoxesOf(Drainage condition);
+
 class Project : public QObject {
     Q_OBJECT
 
@@ -174,6 +177,11 @@ class Project : public QObject {
     // The combination by the name files and the command line use; an empty or unknown name is
     // no check. The check runs again.
     void chooseCombination(const std::string& name);
+    // The drainage conditions checked, by the name files and the command line use ("drained",
+    // "undrained", "both"); empty: the Qamm table's alone. The check runs again.
+    void chooseCheckCondition(const std::string& name);
+    // The condition a check starts from: both where any layer in use has a cu, else the long term.
+    std::string defaultCheckCondition() const;
     // The limit-state keys of the project file's block, read as one (applyLimitStateFileKeys);
     // false when one is refused. The check waits for the next Calculate.
     bool applyLimitStateKeys(const std::vector<FileKey>& keys);
@@ -294,6 +302,9 @@ class Project : public QObject {
 
     // The inputs of the last accepted Calculate, which the check runs on.
     std::optional<SweepInputs> calculatedInputs_;
+    // The layers of the last Calculate with both strength sets: each condition of the check reads
+    // its own.
+    std::array<SoilLayer, kMaxLayers> calculatedLayers_{};
     LimitStateResult limitStateResult_;
     bool limitStateComputed_ = false;
     int sweepRuns_ = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/number_math.h"
+#include "project/limit_state/check_settings.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/project_check.h"
 #include "project/project.h"
@@ -43,8 +44,8 @@ bool Project::missingStrength(LayerBox column, int row) {
     const char* box = column == LayerBox::Cohesion ? project_texts::kCohesionBox
                       : column == LayerBox::Phi    ? project_texts::kPhiBox
                                                    : project_texts::kUndrainedCohesionBox;
-    prompts_.message(u(check() == Drainage::Undrained ? project_texts::kMissingUndrained
-                                                      : project_texts::kMissingDrained) +
+    prompts_.message(u(column == LayerBox::UndrainedCohesion ? project_texts::kMissingUndrained
+                                                             : project_texts::kMissingDrained) +
                          u(box) + u(project_texts::kOfLayer) + QString::number(row + 1),
                      MessageIcon::Information);
     requestLayerFocus(column, row);
@@ -85,6 +86,12 @@ bool Project::calculateChecks() {
                     return incomplete(Focus{true, Box::WidthMin, column, row});
                 return missingStrength(column, row);
             }
+    // A check that names its conditions reads the other set of strengths too.
+    if (chosenCombination(s.LimitState))
+        for (const Drainage condition : conditionsRunOf(s.LimitState, check()))
+            for (int row = 0; row < s.LayerCount; ++row)
+                for (LayerBox column : strengthBoxesOf(condition))
+                    if (layerText(column, row).isEmpty()) return missingStrength(column, row);
 
     // 4. Water table
     if (waterTablePresent() && text(Box::WaterDepth).isEmpty()) return incomplete(Box::WaterDepth);
@@ -193,6 +200,7 @@ bool Project::calculate() {
     // The check's own run starts from the factors the table's run left, as the table's next would.
     inputs.StartFactors = state_.Result.Factors;
     calculatedInputs_ = inputs;
+    calculatedLayers_ = state_.Layers;
     recomputeLimitState();
     if (state_.Settlement.pressure != ServicePressure::Actions) recomputeSettlements();
     emit calculated();
@@ -207,8 +215,8 @@ void Project::recomputeLimitState() {
     // show until the inputs change.
     // Settlements under the service actions follow the check's actions and unit weight.
     if (state_.Settlement.pressure == ServicePressure::Actions) recomputeSettlements();
-    if (!runLimitStateCheckOf(state_.LimitState, *calculatedInputs_, state_.Result.Extent,
-                              limitStateResult_))
+    if (!runLimitStateCheckOf(state_.LimitState, *calculatedInputs_, calculatedLayers_,
+                              state_.Result.Extent, limitStateResult_))
         return;
     ++limitStateRuns_;
     limitStateComputed_ = true;
@@ -271,8 +279,8 @@ WorkedFootingChoice Project::workedCellChoice() const {
 std::optional<WorkedFooting> Project::workedFooting() const {
     if (!limitStateComputed_ || !calculatedInputs_) return std::nullopt;
     const auto [k, n] = workedCell();
-    std::optional<WorkedFooting> worked =
-        workedCellOf(state_.LimitState, *calculatedInputs_, limitStateResult_, k, n);
+    std::optional<WorkedFooting> worked = workedCellOf(state_.LimitState, *calculatedInputs_,
+                                                       calculatedLayers_, limitStateResult_, k, n);
     if (worked) {
         // The cell as the check gave it, design actions and resistance kept with the result.
         worked->cell = limitStateResult_.cell(k, n);

@@ -1,4 +1,6 @@
 // The limit-state check's inputs: their entry rules and the check they run again.
+#include <algorithm>
+
 #include "model/partial_factors.h"
 #include "project/limit_state/actions_text.h"
 #include "project/limit_state/entry_rules.h"
@@ -123,6 +125,19 @@ void Project::chooseCombination(const std::string& name) {
     ChangeScope scope(*this);
     state_.LimitState.combination = name;
     recomputeLimitState();
+}
+
+void Project::chooseCheckCondition(const std::string& name) {
+    ChangeScope scope(*this);
+    state_.LimitState.condition = name;
+    recomputeLimitState();
+}
+
+std::string Project::defaultCheckCondition() const {
+    const int count = std::clamp(state_.LayerCount, 1, kMaxLayers);
+    const bool anyCu = std::any_of(state_.Layers.begin(), state_.Layers.begin() + count,
+                                   [](const SoilLayer& l) { return l.LayerUndrainedCohesion > 0; });
+    return conditionInfoOf(anyCu ? CheckCondition::Both : CheckCondition::Drained).name;
 }
 
 bool Project::applyLimitStateKeys(const std::vector<FileKey>& keys) {

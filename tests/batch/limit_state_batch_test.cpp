@@ -709,5 +709,86 @@ TEST(LimitStateBatch, AMomentAlongLMakesLPrimeTheWidth) {
     EXPECT_EQ(cell["verdict"], "fails-bearing");
 }
 
+// The clay footing (Vesic, B = L = 2 m, D 1 to 2 m; layer 1 to 1.5 m γ 1.90, c' 0.5, φ' 24°,
+// cu 4; layer 2 γ 1.95, c' 0.8, φ' 25°, cu 6; water at 1.5 m; NTC 2018, g1=200;q=50,70), saved
+// without a condition: both conditions on the line. At D 2 m the long-term run reads the
+// effective q, 3.325 t/m2 = 32.61 kPa, the short-term one the total, 3.825 t/m2 = 37.51 kPa;
+// long-term sliding governs at every depth (at D 2 m, 0.5 m below the water table, the footing's
+// uplift lightens Nfav: sliding 0.728 against short-term bearing 0.706).
+const QString kClayFooting = QStringLiteral(TERVAL_BATCH_DATA "/clay_footing.qam");
+
+TEST(LimitStateBatch, ConditionBothWritesEveryRunAndTheEnvelope) {
+    const Outcome r = runOnProject({"--format", "json", "--condition", "both"}, kClayFooting);
+    ASSERT_EQ(r.status, 0) << r.err;
+    QJsonParseError error;
+    const QJsonObject ls = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error)
+                               .object()["limit_state"]
+                               .toObject();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << r.out;
+    const QJsonArray runs = ls["runs"].toArray();
+    ASSERT_EQ(runs.size(), 2);
+    const auto keyOf = [](const QJsonObject& o) {
+        return QStringList{o["load_case"].toString(),   o["permanent"].toString(),
+                           o["variable"].toString(),    o["seismic_sign"].isNull() ? "null" : "?",
+                           o["combination"].toString(), o["condition"].toString()};
+    };
+    EXPECT_EQ(keyOf(runs[0].toObject()),
+              (QStringList{"Caso 1", "unfavourable", "present", "null", "ntc2018", "drained"}));
+    EXPECT_EQ(keyOf(runs[1].toObject()),
+              (QStringList{"Caso 1", "unfavourable", "present", "null", "ntc2018", "undrained"}));
+    const auto qAtTwoMetres = [&](int run) {
+        const QJsonObject cell = runs[run].toObject()["cells"].toArray()[2].toObject();
+        EXPECT_EQ(cell["n"], 2);
+        return QString::number(cell["q_kpa"].toDouble(), 'f', 2);
+    };
+    EXPECT_EQ(qAtTwoMetres(0), "32.61");
+    EXPECT_EQ(qAtTwoMetres(1), "37.51");
+    const QJsonArray envelope = ls["envelope"].toObject()["cells"].toArray();
+    ASSERT_EQ(envelope.size(), 3);
+    QStringList governing;
+    for (const QJsonValue& v : envelope) {
+        const QJsonObject cell = v.toObject();
+        EXPECT_EQ(cell["verdict"], "passes");
+        governing << cell["governing"].toObject()["condition"].toString();
+    }
+    EXPECT_EQ(governing, (QStringList{"drained", "drained", "drained"}));
+    EXPECT_EQ(QString::number(envelope[0].toObject()["utilisation"].toDouble(), 'f', 3), "0.926");
+    // Today's keys stay: the envelope's cells in today's format, the governing run's combination.
+    EXPECT_EQ(ls["cells"].toArray().size(), 3);
+    EXPECT_EQ(ls["cells"].toArray()[2].toObject()["governing"], "ntc2018");
+
+    // Saved without the choice, the file is checked as before: the table's drainage alone.
+    const Outcome before = runOnProject({"--format", "json"}, kClayFooting);
+    ASSERT_EQ(before.status, 0) << before.err;
+    const QJsonObject old = QJsonDocument::fromJson(QByteArray::fromStdString(before.out))
+                                .object()["limit_state"]
+                                .toObject();
+    EXPECT_FALSE(old.contains("envelope"));
+    EXPECT_FALSE(old.contains("runs"));
+}
+
+TEST(LimitStateBatch, ConditionTakesItsThreeNamesAndNeedsACheck) {
+    const Outcome wrong = runOnProject({"--condition", "long"}, kClayFooting);
+    EXPECT_EQ(wrong.status, 64);
+    EXPECT_NE(wrong.err.find("--condition takes drained, undrained or both"), std::string::npos)
+        << wrong.err;
+    const Outcome none = runOnProject({"--condition", "both", "--no-limit-state"}, kClayFooting);
+    EXPECT_EQ(none.status, 64);
+    EXPECT_NE(none.err.find("--condition applies only to a limit-state check"), std::string::npos)
+        << none.err;
+    // With --condition, NTC 2018 takes kh and runs SLV beside A1+M1+R3.
+    const Outcome seismic = runOnProject(
+        {"--format", "json", "--limit-state", "ntc2018", "--condition", "undrained", "--kh", "0.1"},
+        kClayFooting);
+    ASSERT_EQ(seismic.status, 0) << seismic.err;
+    const QJsonArray runs = QJsonDocument::fromJson(QByteArray::fromStdString(seismic.out))
+                                .object()["limit_state"]
+                                .toObject()["runs"]
+                                .toArray();
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_EQ(runs[1].toObject()["combination"], "ntc2018-seismic");
+    EXPECT_EQ(runs[1].toObject()["condition"], "undrained");
+}
+
 }  // namespace
 }  // namespace terval

@@ -163,7 +163,7 @@ TEST_F(ProjectOptionBlock, AnUnreadableValueIsAFailedFieldAndTheRestLoads) {
         {"month that is no item", "month=01"},
         {"year with letters", "year=MMIII"},
         {"unknown combination", "limit_state=ntc2020"},
-        {"negative action", "limit-state-g1=-5"},
+        {"action that is no number", "limit-state-g1=5x"},
         {"kh of one", "limit_state_kh=1"},
         {"six factors", "limit-state-factors=1,1,1,1,1,1"},
     };

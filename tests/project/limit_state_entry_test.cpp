@@ -94,8 +94,14 @@ TEST(Entry, ValuesReadElsewhere) {
     EXPECT_EQ(factorsProblem(f), nullptr);
     f.gammaR = 0;
     EXPECT_STREQ(factorsProblem(f), kFactorAboveZero);
-    EXPECT_EQ(actionsProblem({10, 0, -5}), nullptr);
-    EXPECT_STREQ(actionsProblem({10, 0, nan}), kNotANumber);
+    // N, H and M_B of G1; the other rows 0.
+    const auto g1Row = [](double n, double h, double mB) {
+        CharacteristicActions actions;
+        actions.rows[0].of = {n, h, mB, 0};
+        return actions;
+    };
+    EXPECT_EQ(actionsProblem(g1Row(10, 0, -5)), nullptr);
+    EXPECT_STREQ(actionsProblem(g1Row(10, 0, nan)), kNotANumber);
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ inline ReportInputs inputsOf(const ProjectState& st, LimitStateResult& check) {
         const int k = check.smallestPassing.empty()
                           ? check.widths - 1
                           : check.smallestPassing[0].value_or(check.widths - 1);
-        inputs.workedFooting = workedCellOf(st.LimitState, sweepInputsOf(st), check, k, 0);
+        inputs.workedFooting =
+            workedCellOf(st.LimitState, sweepInputsOf(st), st.Layers, check, k, 0);
         if (inputs.workedFooting && (check.smallestPassing.empty() || !check.smallestPassing[0]))
             inputs.workedFooting->choice = WorkedFootingChoice::WidestNonePassing;
     }

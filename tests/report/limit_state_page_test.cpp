@@ -131,7 +131,7 @@ TEST(LimitStatePage, TheWorkedFootingSaysWhyItIsWorkedOut) {
         EXPECT_TRUE(pageTwoHas(c, u(cs.line))) << cs.line;
     }
     // A chosen footing that fails says so.
-    inputs.workedFooting = workedCellOf(st.LimitState, sweepInputsOf(st), check, 0, 0);
+    inputs.workedFooting = workedCellOf(st.LimitState, sweepInputsOf(st), st.Layers, check, 0, 0);
     ASSERT_NE(check.cell(0, 0).verdict, Verdict::Passes);
     inputs.workedFooting->choice = WorkedFootingChoice::Chosen;
     RecordingCanvas c;
@@ -225,11 +225,14 @@ TEST(LimitStatePage, TheKinematicFactorsOnlyWhenSeismic) {
           "zc = 1 − 0,32 kh");
     ProjectState seismic = clayPad("ntc2018-seismic");
     seismic.LimitState.text(LimitStateBox::SeismicCoefficient) = "0.1";
+    // Terzaghi takes no horizontal action: a weightless footing has no inertia kh Wk.
+    seismic.LimitState.text(LimitStateBox::FootingUnitWeight) = "0";
     const RecordingCanvas s = document(seismic);
     EXPECT_TRUE(pageTwoHas(s, zFormula));
     EXPECT_TRUE(pageTwoHas(s, u("Coefficiente sismico orizzontale:   kh = 0,1")));
     EXPECT_TRUE(pageTwoHas(s, u("COMBINAZIONE: NTC 2018 - combinazione sismica SLV")));
     // Undrained: zc = 1 − 0.32 × 0.1 scales the cohesion term only, q = 0.9 t/m2 stays.
+    ASSERT_FALSE(pageTwoCells(s).empty());
     EXPECT_EQ(pageTwoCells(s).front().text, "156,8");
 
     const RecordingCanvas plain = document(clayPad());

@@ -42,7 +42,11 @@ class CheckRun {
     DepthLevel levelAt(float depth) {
         DepthLevel level;
         level.depth = depth;
-        level.atDepth = computeOverburdenAt(depth, soil_, work_);
+        // A total-stress run reads the soil's full weight above the base: the water table does
+        // not lighten it (EN 1997-1 D.3).
+        SoilProfile above = soil_;
+        if (settings_.totalOverburden) above.waterDepth = kUnbounded;
+        level.atDepth = computeOverburdenAt(depth, above, work_);
         const int at = soil_.layerAt(depth);
         const SoilLayer& layer = soil_[at];
         level.baseFriction =
@@ -124,7 +128,9 @@ class CheckRun {
             !values.hasValue && design_.Check == Drainage::Undrained &&
             methodRow(method).undrainedSlidingBound &&
             load.horizontal > static_cast<double>(reducedB) * reducedL * values.soil.cohesion;
-        return evaluateLimitStateCell(c, settings_);
+        LimitStateCell cell = evaluateLimitStateCell(c, settings_);
+        cell.overburden = level.atDepth.overburden;
+        return cell;
     }
 
     const CellFactors& factors() const { return factors_; }

@@ -1,6 +1,7 @@
 #include "project/limit_state/check_settings.h"
 
 #include <algorithm>
+#include <span>
 
 #include "model/partial_factors.h"
 #include "project/limit_state/entry_rules.h"
@@ -52,7 +53,41 @@ SlidingSettings slidingSettingsOf(const LimitStateInputs& in) {
     return s;
 }
 
-std::vector<LimitStateSettings> limitStateRunsOf(const LimitStateInputs& in) {
+std::optional<CheckCondition> chosenCondition(const LimitStateInputs& inputs) {
+    return conditionByName(inputs.condition);
+}
+
+bool hasSeismicData(const LimitStateInputs& in) {
+    if (valueOf(in, LimitStateBox::SeismicCoefficient) > 0) return true;
+    for (int c = 0; c < kActionComponents; ++c)
+        if (!in.action({ActionRow::Seismic, static_cast<ActionComponent>(c)}).empty()) return true;
+    return false;
+}
+
+std::vector<LimitStateCombination> combinationsRunOf(const LimitStateInputs& in) {
+    const LimitStateCombination chosen =
+        chosenCombination(in).value_or(LimitStateCombination::Ntc2018);
+    const std::span<const LimitStateCombination> own = combinationRuns(chosen);
+    std::vector<LimitStateCombination> runs(own.begin(), own.end());
+    // A check that names its conditions is the whole verification: with seismic data, NTC's
+    // static combination goes with the seismic one.
+    if (chosenCondition(in) && hasSeismicData(in))
+        if (const std::optional<LimitStateCombination> seismic = seismicCompanionOf(chosen))
+            runs.push_back(*seismic);
+    return runs;
+}
+
+std::vector<Drainage> conditionsRunOf(const LimitStateInputs& in, Drainage table) {
+    const std::optional<CheckCondition> chosen = chosenCondition(in);
+    if (!chosen) return {table};
+    const ConditionInfo& info = conditionInfoOf(*chosen);
+    std::vector<Drainage> out;
+    if (info.drained) out.push_back(Drainage::Drained);
+    if (info.undrained) out.push_back(Drainage::Undrained);
+    return out;
+}
+
+std::vector<LimitStateSettings> limitStateRunsOf(const LimitStateInputs& in, Drainage table) {
     PartialFactors typed;
     for (const PartialFactorInfo& factor : partialFactorTable())
         typed.*factor.member = valueOf(in, factor.box);
@@ -64,15 +99,21 @@ std::vector<LimitStateSettings> limitStateRunsOf(const LimitStateInputs& in) {
     shared.sliding = slidingSettingsOf(in);
     const double kh = valueOf(in, LimitStateBox::SeismicCoefficient);
     std::vector<LimitStateSettings> runs;
-    const LimitStateCombination chosen =
-        chosenCombination(in).value_or(LimitStateCombination::Ntc2018);
-    for (LimitStateCombination c : combinationRuns(chosen))
-        runs.push_back(limitStateSettingsOf(c, typed, kh, shared));
+    const bool named = chosenCondition(in).has_value();
+    for (const Drainage condition : conditionsRunOf(in, table)) {
+        for (const LimitStateCombination c : combinationsRunOf(in)) {
+            LimitStateSettings run = limitStateSettingsOf(c, typed, kh, shared);
+            run.totalOverburden = named && condition == Drainage::Undrained;
+            run.key.combination = c;
+            run.key.condition = condition;
+            runs.push_back(run);
+        }
+    }
     return runs;
 }
 
 LimitStateSettings limitStateSettingsOf(const LimitStateInputs& in) {
-    return limitStateRunsOf(in).front();
+    return limitStateRunsOf(in, Drainage::Drained).front();
 }
 
 bool limitStateHasValue(const LimitStateResult& result, bool withActions) {

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "model/limit_state_combinations.h"
+#include "model/limit_state_runs.h"
 #include "project/limit_state/actions_text.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/partial_factors.h"
@@ -20,6 +21,7 @@ namespace {
 
 enum class KeyRole {
     Combination,
+    Condition,
     VerticalAction,
     Actions,
     Box,
@@ -46,8 +48,9 @@ using B = LimitStateBox;
 
 // In the order they are read, and written. G1k, G2k and Qk of files saved before the actions
 // table are N of its rows; a table given as well comes after them and replaces them.
-constexpr std::array<KeyInfo, 16> kKeys{{
+constexpr std::array<KeyInfo, 17> kKeys{{
     {Input::Combination, KeyRole::Combination},
+    {Input::Condition, KeyRole::Condition},
     {Input::ActionG1, KeyRole::VerticalAction, {}, ActionRow::PermanentStructural, false},
     {Input::ActionG2, KeyRole::VerticalAction, {}, ActionRow::PermanentNonStructural, false},
     {Input::ActionQ, KeyRole::VerticalAction, {}, ActionRow::Variable, false},
@@ -154,6 +157,10 @@ std::vector<FileKey> limitStateFileKeys(const LimitStateInputs& in) {
             case KeyRole::Combination:
                 keys.emplace_back(k.key(), in.combination);
                 break;
+            case KeyRole::Condition:
+                // A check that names no condition is written as before.
+                if (!in.condition.empty()) keys.emplace_back(k.key(), in.condition);
+                break;
             case KeyRole::VerticalAction:
                 break;
             case KeyRole::Actions:
@@ -210,6 +217,13 @@ bool applyLimitStateFileKey(LimitStateInputs& in, std::string_view key, std::str
                 return false;
             }
             in.combination = value;
+            return true;
+        case KeyRole::Condition:
+            if (!value.empty() && !conditionByName(value)) {
+                in.condition.clear();
+                return false;
+            }
+            in.condition = value;
             return true;
         case KeyRole::VerticalAction: {
             std::string& text = in.action({k->row, ActionComponent::Vertical});

@@ -13,6 +13,8 @@ namespace terval {
 
 // Every key of the check, in the order they are written:
 //   limit-state                      the combination's name (ntc2018 ... custom), empty: no check
+//   limit-state-condition            drained, undrained or both: the drainage conditions checked,
+//                                    written only once chosen (without it, the Qamm table's)
 //   limit-state-actions              the actions table as one text (actions_text.h)
 //   limit-state-kh                   kh
 //   limit-state-footing-unit-weight  γf, kN/m3

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/limit_state/check_sweep.h"
@@ -17,11 +18,21 @@ namespace terval {
 const char* limitStateCheckRefusal(const LimitStateInputs& inputs, MethodCode method,
                                    int layerCount);
 
-// The check of `base`, the inputs of the project's last table of extent `extent`, into `result`,
-// which keeps that extent, the combination and each run's design values; false, with `result`
-// left as it may be, when limitStateCheckRefusal refuses or no combination is chosen.
+// The table inputs of one run: `base` where the inputs name no condition (the Qamm table's
+// drainage), else `base` with the run's drainage and the project's `layers` as it reads them.
+SweepInputs runTableInputsOf(const SweepInputs& base,
+                             const std::array<SoilLayer, kMaxLayers>& layers,
+                             const LimitStateSettings& run, bool conditionNamed);
+
+// The check of `base`, the inputs of the project's last table of extent `extent` (`layers`: the
+// project's layers with both strength sets), into `result`: every run computed on its own, spread
+// over the machine's cores, and each cell's envelope, the governing run's cell (the same as run
+// one after the other). `result` keeps that extent, the combination, each run's design values and
+// cells; false, with `result` left as it may be, when limitStateCheckRefusal refuses or no
+// combination is chosen.
 bool runLimitStateCheckOf(const LimitStateInputs& inputs, const SweepInputs& base,
-                          const GridExtent& extent, LimitStateResult& result);
+                          const std::array<SoilLayer, kMaxLayers>& layers, const GridExtent& extent,
+                          LimitStateResult& result);
 
 // The check of the project's current table into `result`, as the project runs it. False, with
 // `result` left as it may be, when there is nothing to show: no combination chosen, no table
@@ -30,6 +41,11 @@ bool runProjectLimitStateCheck(const ProjectState& state, LimitStateResult& resu
 
 // The chosen footing worked out, with the settings of the run that governs it.
 std::optional<WorkedFooting> workedCellOf(const LimitStateInputs& inputs, const SweepInputs& base,
+                                          const std::array<SoilLayer, kMaxLayers>& layers,
                                           const LimitStateResult& result, int k, int n);
+
+// The result of run `run` alone, as a check of that run would give it: its cells, design values
+// and smallest passing widths; the envelope itself where `run` is out of range.
+LimitStateResult singleRunOf(const LimitStateResult& result, int run);
 
 }  // namespace terval

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "model/limit_state_inputs.h"
@@ -8,10 +9,12 @@
 
 namespace terval {
 
-// One entry per run of the chosen combination (two for EC7 - DA1), on the layers and drainage of
-// the table's inputs `base`; empty without a combination. The project keeps them with the check's
+// One entry per run of the check (limitStateRunsOf), on the layers and drainage of the table's
+// inputs `base`, or, where the inputs name their conditions, on the project's `layers` as each
+// run's drainage reads them; empty without a combination. The project keeps them with the check's
 // result.
 std::vector<RunDesignValues> runDesignValuesOf(const LimitStateInputs& check,
-                                               const SweepInputs& base);
+                                               const SweepInputs& base,
+                                               const std::array<SoilLayer, kMaxLayers>& layers);
 
 }  // namespace terval

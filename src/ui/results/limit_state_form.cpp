@@ -11,6 +11,7 @@
 #include "project/limit_state/check_settings.h"
 #include "project/limit_state/entry_rules.h"
 #include "project/limit_state/partial_factors.h"
+#include "project/limit_state/project_check.h"
 
 namespace terval {
 
@@ -32,7 +33,55 @@ ActionCell LimitStateForm::actionAt(int place) {
 }
 
 const LimitStateResult& LimitStateForm::result() const {
-    return resultOrNone(project().limitStateResult());
+    const LimitStateResult& all = resultOrNone(project().limitStateResult());
+    if (shownRun_ < 0 || static_cast<size_t>(shownRun_) >= all.runCells.size() ||
+        all.runCells.size() < 2)
+        return all;
+    if (singleStamp_ != project().limitStateRuns() * 100 + shownRun_) {
+        single_ = singleRunOf(all, shownRun_);
+        singleStamp_ = project().limitStateRuns() * 100 + shownRun_;
+    }
+    return single_;
+}
+
+QStringList LimitStateForm::conditionLabels() {
+    QStringList labels;
+    for (const ConditionInfo& c : checkConditions()) labels << u(c.caption);
+    return labels;
+}
+
+int LimitStateForm::conditionIndex() const {
+    const std::optional<CheckCondition> c = chosenCondition(state_.LimitState);
+    if (!c) return -1;
+    const auto all = checkConditions();
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i].id == *c) return static_cast<int>(i);
+    return -1;
+}
+
+void LimitStateForm::chooseCondition(int index) {
+    const auto all = checkConditions();
+    if (index < 0 || index >= static_cast<int>(all.size())) return;
+    shownRun_ = -1;
+    project().chooseCheckCondition(all[index].name);
+    refresh();
+}
+
+QStringList LimitStateForm::shownLabels() const {
+    const LimitStateResult& all = resultOrNone(project().limitStateResult());
+    if (!all.conditionsNamed || all.runs.size() < 2) return {};
+    QStringList labels{QStringLiteral("Inviluppo")};
+    for (const RunDesignValues& run : all.runs) labels << runName(run.settings.key);
+    return labels;
+}
+
+int LimitStateForm::shownIndex() const {
+    return shownRun_ + 1 < static_cast<int>(shownLabels().size()) ? shownRun_ + 1 : 0;
+}
+
+void LimitStateForm::chooseShown(int index) {
+    shownRun_ = index - 1;
+    refresh();
 }
 
 const GridExtent* LimitStateForm::resultExtent() const {
@@ -77,6 +126,10 @@ void LimitStateForm::chooseCombination(int index) {
     // A text waiting in a box belongs to the inputs of the combination left.
     forgetPending();
     const auto all = limitStateCombinations();
+    shownRun_ = -1;
+    // A check chosen afresh starts from both conditions where the soil has a cu.
+    if (!combination() && !chosenCondition(state_.LimitState) && index >= 1)
+        project().chooseCheckCondition(project().defaultCheckCondition());
     project().chooseCombination(
         index >= 1 && index <= static_cast<int>(all.size()) ? all[index - 1].name : "");
     refresh();
@@ -101,7 +154,8 @@ bool LimitStateForm::boxEditable(LimitStateBox box) const {
 }
 
 bool LimitStateForm::boxVisible(LimitStateBox box) const {
-    if (box == LimitStateBox::SeismicCoefficient || box == LimitStateBox::Psi2) return seismic();
+    if (box == LimitStateBox::SeismicCoefficient || box == LimitStateBox::Psi2)
+        return takesSeismicData();
     return true;
 }
 
@@ -143,7 +197,13 @@ QString LimitStateForm::actionText(ActionCell cell) const {
 }
 
 bool LimitStateForm::actionRowVisible(ActionRow row) const {
-    return row != ActionRow::Seismic || seismic();
+    return row != ActionRow::Seismic || takesSeismicData();
+}
+
+bool LimitStateForm::takesSeismicData() const {
+    const std::optional<LimitStateCombination> c = combination();
+    // With its conditions named, NTC 2018 runs its seismic combination beside the static one.
+    return seismic() || (c && chosenCondition(state_.LimitState) && seismicCompanionOf(*c));
 }
 
 bool LimitStateForm::actionEditable(ActionCell cell) const {
@@ -221,7 +281,8 @@ QString LimitStateForm::factorsText() const {
     if (!combination()) return {};
     if (!twoRuns()) return partialFactorsText(settings().factors, locale());
     QStringList lines;
-    const std::vector<LimitStateSettings> runs = limitStateRunsOf(state_.LimitState);
+    const std::vector<LimitStateSettings> runs =
+        limitStateRunsOf(state_.LimitState, state_.Selections.check);
     for (size_t i = 0; i < runs.size(); ++i)
         lines << governingText(static_cast<int>(i)) + QStringLiteral(": ") +
                      partialFactorsText(runs[i].factors, locale());
@@ -242,14 +303,15 @@ bool LimitStateForm::viewAvailable(LimitStateView view) const {
         case LimitStateView::Resistance:
             return true;
         case LimitStateView::Governing:
-            return twoRuns();
+            return (twoRuns() && shownRun_ < 0) || result().runs.size() > 1;
         default:
             return hasActions();
     }
 }
 
 bool LimitStateForm::tableShown(int table) const {
-    return static_cast<LimitStateView>(table) != LimitStateView::Governing || twoRuns();
+    return static_cast<LimitStateView>(table) != LimitStateView::Governing ||
+           (twoRuns() && shownRun_ < 0) || result().runs.size() > 1;
 }
 
 bool LimitStateForm::tableAvailable(int table) const {

@@ -36,6 +36,20 @@ class LimitStateForm : public ResultsForm {
     void chooseCombination(int index);
     std::optional<LimitStateCombination> combination() const;
     bool seismic() const;
+    // kh, ψ2 and the row E are read: the seismic combination, or NTC 2018 with named conditions.
+    bool takesSeismicData() const;
+    // The drainage conditions as the list names them: "Lungo termine (drenata)", "Breve termine
+    // (non drenata)", "Breve e lungo termine".
+    static QStringList conditionLabels();
+    // The condition chosen in the list; -1 where none is (a project saved before the choice: the
+    // Qamm table's drainage).
+    int conditionIndex() const;
+    void chooseCondition(int index);
+    // What the tables show: "Inviluppo" (each cell the governing run's), then each run by name;
+    // empty for a single run.
+    QStringList shownLabels() const;
+    int shownIndex() const;  // in shownLabels: 0 the envelope
+    void chooseShown(int index);
     bool twoRuns() const;   // EC7 - DA1: both runs, the governing one per cell
     bool perMetre() const;  // the strip: actions per metre, M_L not used
 
@@ -160,6 +174,11 @@ class LimitStateForm : public ResultsForm {
     PlanShape plan() const;
 
     const ProjectState& state_;
+    int shownRun_ = -1;  // -1: the envelope
+    // The run shown alone, as last taken from the project's result (`singleStamp_`: its count of
+    // checks then).
+    mutable LimitStateResult single_;
+    mutable int singleStamp_ = -1;
 };
 
 }  // namespace terval

@@ -51,7 +51,26 @@ void LimitStateWindow::addInputs(QVBoxLayout* layout) {
     combinations_->setObjectName(QStringLiteral("CboCombinazione"));
     combinations_->addItems(LimitStateForm::combinationLabels());
     top->addWidget(combinations_, 1);
+    top->addWidget(new QLabel(QStringLiteral("Condizione:"), this));
+    conditions_ = new QComboBox(this);
+    conditions_->setObjectName(QStringLiteral("CboCondizione"));
+    conditions_->addItems(LimitStateForm::conditionLabels());
+    // A project saved before the choice is checked in the Qamm table's drainage alone.
+    conditions_->setPlaceholderText(QStringLiteral("Come la tabella Qamm"));
+    top->addWidget(conditions_);
     layout->addLayout(top);
+    auto* shownRow = new QHBoxLayout;
+    shownRow->addWidget(new QLabel(QStringLiteral("Mostra:"), this));
+    shown_ = new QComboBox(this);
+    shown_->setObjectName(QStringLiteral("CboMostra"));
+    shown_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    shownRow->addWidget(shown_);
+    shownRow->addStretch(1);
+    layout->addLayout(shownRow);
+    connect(conditions_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { form_.chooseCondition(index); });
+    connect(shown_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { form_.chooseShown(index); });
 
     auto* inputs = new QHBoxLayout;
     inputs->addWidget(buildActions());
@@ -184,6 +203,23 @@ void LimitStateWindow::refillInputs() {
     {
         const QSignalBlocker block(combinations_);
         combinations_->setCurrentIndex(form_.combinationIndex());
+    }
+    {
+        const QSignalBlocker block(conditions_);
+        conditions_->setCurrentIndex(form_.conditionIndex());
+        conditions_->setEnabled(form_.combination().has_value());
+    }
+    {
+        const QSignalBlocker block(shown_);
+        const QStringList labels = form_.shownLabels();
+        QStringList now;
+        for (int i = 0; i < shown_->count(); ++i) now << shown_->itemText(i);
+        if (now != labels) {
+            shown_->clear();
+            shown_->addItems(labels);
+        }
+        shown_->setCurrentIndex(labels.isEmpty() ? -1 : form_.shownIndex());
+        shown_->setEnabled(!labels.isEmpty());
     }
     for (int b = 0; b < kLimitStateBoxes; ++b) {
         const auto box = static_cast<LimitStateBox>(b);

@@ -21,6 +21,8 @@ class LimitStateWindow : public ResultsWindow {
     explicit LimitStateWindow(LimitStateForm& form);
 
     QComboBox* combinationList() const { return combinations_; }
+    QComboBox* conditionList() const { return conditions_; }
+    QComboBox* shownList() const { return shown_; }
     QLineEdit* box(LimitStateBox b) const { return boxes_[static_cast<int>(b)]; }
     QLineEdit* actionBox(ActionCell c) const { return actions_[LimitStateInputs::placeOf(c)]; }
     QButtonGroup* alongChoice() const { return along_; }
@@ -45,6 +47,8 @@ class LimitStateWindow : public ResultsWindow {
 
     LimitStateForm& form_;
     QComboBox* combinations_ = nullptr;
+    QComboBox* conditions_ = nullptr;
+    QComboBox* shown_ = nullptr;
     std::array<QLineEdit*, kLimitStateBoxes> boxes_{};
     std::array<QLabel*, kLimitStateBoxes> captions_{};
     std::array<QLineEdit*, kActionCells> actions_{};

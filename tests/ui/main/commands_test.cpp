@@ -426,6 +426,26 @@ TEST_F(FormTest, CalculateRefusesACheckWhoseStrengthIsMissingNamingTheBox) {
     EXPECT_EQ(focusRow, 1);
 }
 
+// A check that names both conditions reads cu beside the drained table's c' and φ'; one that
+// names none reads the table's set only.
+TEST_F(FormTest, CalculateRefusesANamedConditionWhoseStrengthIsMissing) {
+    fillValidProject();  // drained, c' and phi' typed, no cu
+    ProjectState& s = form.state();
+    s.LimitState.combination = "ntc2018";
+    EXPECT_TRUE(form.calculate());
+    form.returnFromTable();
+    s.LimitState.condition = "both";
+    prompts.clear();
+    EXPECT_FALSE(form.calculate());
+    EXPECT_EQ(shown(), QString::fromUtf8("info:DATI INCOMPLETI PER LA VERIFICA IN CONDIZIONI NON "
+                                         "DRENATE: manca la coesione non drenata cu (t/mq) dello "
+                                         "strato 1"));
+    EXPECT_EQ(focusColumn, LayerBox::UndrainedCohesion);
+    EXPECT_EQ(focusRow, 0);
+    s.LimitState.condition = "drained";
+    EXPECT_TRUE(form.calculate());
+}
+
 TEST_F(FormTest, TheTableWindowHidesTheSectionsAndChiudiBringsThemBack) {
     const Control sections[] = {Control::GroupSiteData,       Control::GroupMethod,
                                 Control::GroupWaterTable,     Control::GroupSoil,

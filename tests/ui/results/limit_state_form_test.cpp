@@ -56,6 +56,11 @@ TEST(LimitStateForm, Ntc2018ShowsItsFactorsAndNoCheckShowsNone) {
     EXPECT_EQ(f.form.boxText(Box::FactorRSliding), "1.1");
     EXPECT_FALSE(f.form.boxEditable(Box::FactorR));
     EXPECT_TRUE(f.form.boxEditable(Box::FootingUnitWeight));
+    // A fresh check names its condition: NTC 2018 then runs SLV with kh, ψ2 and E beside the
+    // static combination, and shows their boxes.
+    EXPECT_TRUE(f.form.boxVisible(Box::Psi2));
+    EXPECT_TRUE(f.form.actionRowVisible(ActionRow::Seismic));
+    f.project.chooseCheckCondition("");
     EXPECT_FALSE(f.form.boxVisible(Box::Psi2));
     EXPECT_FALSE(f.form.actionRowVisible(ActionRow::Seismic));
     EXPECT_FALSE(f.form.actionEditable({ActionRow::Variable, ActionComponent::MomentL}));
@@ -216,6 +221,8 @@ TEST(LimitStateForm, ABadTextIsRefusedOnEnterWithItsMessageAndTheValueKept) {
 TEST(LimitStateForm, Da1NamesTheRunThatGovernsEachCell) {
     CheckFixture f;
     f.form.chooseCombination(kDa1);
+    // As a project saved before the condition was chosen: the table's drainage alone.
+    f.project.chooseCheckCondition("");
     f.form.typeActionText(kG1N, "150");
     ASSERT_TRUE(f.form.viewAvailable(View::Governing));
     const LimitStateResult& r = f.form.result();
@@ -302,6 +309,38 @@ TEST(LimitStateForm, ExportsTheShownViewAndChoosesTheWorkedCell) {
 
     f.form.chooseCell(2, 3);
     EXPECT_EQ(f.project.workedCell(), (std::pair<int, int>{2, 1}));
+}
+
+// A check chosen afresh names its conditions: the long term alone on a soil without cu, both where
+// a layer has one; each cell then names its governing run, and each run shows alone on choice.
+TEST(LimitStateForm, AFreshCheckNamesItsConditionsAndShowsEachRun) {
+    CheckFixture f;
+    f.form.chooseCombination(kNtc);
+    EXPECT_EQ(f.state.LimitState.condition, "drained");
+    EXPECT_EQ(f.form.conditionIndex(), 0);
+    EXPECT_TRUE(f.form.shownLabels().isEmpty());
+
+    CheckFixture clay;
+    clay.project.setLayerText(LayerBox::UndrainedCohesion, 0, QStringLiteral("2"));
+    ASSERT_TRUE(clay.project.calculate());
+    clay.form.chooseCombination(kNtc);
+    EXPECT_EQ(clay.state.LimitState.condition, "both");
+    clay.form.typeActionText(kG1N, "150");
+    EXPECT_EQ(clay.form.shownLabels(),
+              (QStringList{"Inviluppo", "Caso 1, G sfav., Q presente, A1+M1+R3, lungo termine",
+                           "Caso 1, G sfav., Q presente, A1+M1+R3, breve termine"}));
+    ASSERT_TRUE(clay.form.viewAvailable(View::Governing));
+    // cu 2 t/m2 with φ = 0 bears less than c' 1 t/m2 with φ' 30°: the short term governs.
+    EXPECT_EQ(clay.form.cellText(View::Governing, 1, 1), "A1+M1+R3, breve termine");
+    const QString envelope = clay.form.cellText(View::Bearing, 1, 1);
+    clay.form.chooseShown(1);
+    EXPECT_FALSE(clay.form.viewAvailable(View::Governing));
+    EXPECT_NE(clay.form.cellText(View::Bearing, 1, 1), envelope);
+    clay.form.chooseShown(2);
+    EXPECT_EQ(clay.form.cellText(View::Bearing, 1, 1), envelope);
+    clay.form.chooseCondition(0);
+    EXPECT_EQ(clay.state.LimitState.condition, "drained");
+    EXPECT_TRUE(clay.form.shownLabels().isEmpty());
 }
 
 }  // namespace

@@ -80,8 +80,9 @@ void LimitStateWindowTest::mirrorsTheForm() {
     QVERIFY(factorR->isReadOnly());
     QCOMPARE(factorR->focusPolicy(), Qt::NoFocus);
     QCOMPARE(factorR->palette().color(QPalette::Base), w.palette().color(QPalette::Window));
-    QVERIFY(w.box(LimitStateBox::SeismicCoefficient)->isHidden());
-    QVERIFY(w.actionBox({ActionRow::Seismic, ActionComponent::Vertical})->isHidden());
+    // NTC 2018 chosen afresh names its condition and runs SLV beside the static combination.
+    QVERIFY(!w.box(LimitStateBox::SeismicCoefficient)->isHidden());
+    QVERIFY(!w.actionBox({ActionRow::Seismic, ActionComponent::Vertical})->isHidden());
     QVERIFY(!w.actionBox({ActionRow::Variable, ActionComponent::MomentL})->isEnabled());
     QCOMPARE(w.model()->rowCount(), 2);
     QCOMPARE(w.model()->columnCount(), 3);
