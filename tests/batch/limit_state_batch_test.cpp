@@ -451,8 +451,8 @@ TEST(LimitStateBatch, TheSavedCheckDoesNotDependOnTheKeysOrder) {
         "limit-state=ntc2018\r\nlimit-state-g1=100\r\nlimit-state-q=20\r\n",
         "limit-state-g1=100\r\nlimit-state-q=20\r\nlimit-state=ntc2018\r\n",
         "limit_state_q=20\r\nlimit-state-g1=100\r\nlimit_state=ntc2018\r\nlimit-state=ntc2018\r\n",
-        "limit-state-g1=-5\r\nlimit-state=ec7-da2\r\nlimit-state-q=20\r\nlimit_state_g1=100\r\n"
-        "limit-state=ntc2018\r\n",
+        ("limit-state-g1=-5\r\nlimit-state=ec7-da2\r\nlimit-state-q=20\r\nlimit_state_g1=100\r\n"
+         "limit-state=ntc2018\r\n"),
     };
     int n = 0;
     for (const char* block : blocks) {

@@ -297,7 +297,6 @@ void LimitStateWindowTest::opensBesideTheTable_data() {
     QTest::addColumn<QRect>("area");
     QTest::addColumn<QRect>("table");
     QTest::addColumn<QPoint>("place");
-    const QSize frame(700, 600);
     QTest::newRow("right of it") << QRect(0, 0, 1920, 1080) << QRect(300, 200, 665, 400)
                                  << QPoint(300 + 665 + 8, 200);
     QTest::newRow("left of it") << QRect(0, 0, 1920, 1080) << QRect(1000, 100, 665, 400)
